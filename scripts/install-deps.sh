@@ -1,0 +1,16 @@
+#!/bin/sh
+# Installs what building, running and testing need on Debian; does nothing
+# for packages already present.
+set -e
+PKGS="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
+libgl-dev libgtest-dev googletest fonts-ipafont-mincho fonts-ipafont-gothic
+cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils xauth xvfb xdg-utils"
+missing=""
+for p in $PKGS; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
+fi

@@ -1,0 +1,10 @@
+#!/bin/sh
+# Installs what is missing, builds and runs every test (with a real CUPS
+# spooler and a PDF printer for the printing tests).
+set -e
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+./scripts/cups-setup.sh
+./scripts/build.sh
+cd build
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 --timeout 300

@@ -1,0 +1,79 @@
+#pragma once
+// The page set-up every document routine performs first: the coordinate
+// mapping with the user's offsets, the base font, the grid units and the
+// label colour, from one table row per routine.
+
+#include "print/PageSurface.h"
+
+#include <QString>
+#include <array>
+
+namespace harunire {
+
+struct AppState;
+
+// Which offset moves the origin along one axis.
+enum class Offset { YohakuLeft, YohakuTop, FutoLeft, FutoTop };
+
+struct PageSetupRow {
+    const char* routine;
+    double baseSize;     // points
+    double columnFactor; // × width of "M"
+    double rowFactor;    // × height of "M"
+    double x1Base;       // X1 = -(x1Base + 10 × step of x1Offset)
+    Offset x1Offset;
+    double y1Base;
+    Offset y1Offset;
+    bool blackLabels;    // frames and labels black instead of the form colour
+};
+
+// The set-up rows of all 43 routines.
+const PageSetupRow* pageSetupRow(const QString& routine);
+const std::array<PageSetupRow, 43>& pageSetupTable();
+
+// Grid units of a page, in logical units: every position of a document is
+// a multiple (possibly fractional) of these.
+struct Grid {
+    double col = 0;
+    double row = 0;
+    double x(double cols) const { return cols * col; }
+    double y(double rows) const { return rows * row; }
+};
+
+// A whole number of logical units, halves to the even neighbour.
+double roundHalfEven(double v);
+
+// Performs the set-up of `routine` on the surface: Scale from the offsets,
+// font "ＭＳ 明朝" at the base size, label colour, solid style; measures and
+// returns the grid units.
+Grid BeginPage(PageSurface& s, const AppState& st, const char* routine);
+
+// The label colour of a routine: the form colour, or black.
+Rgb labelColor(const AppState& st, const char* routine);
+// Input colour (MojiColor) and form colour (frmColor).
+Rgb inputColor(const AppState& st);
+Rgb formColor(const AppState& st);
+
+// Pen width n / divisor rounded to the nearest whole pixel (at least 1).
+int pen(int n, int divisor);
+
+// Prints the application date or a blank date line (wide: six spaces
+// before each label, narrow: four) with its era label at (x, y). The number
+// fields lie at the label column plus 4, 12, 20 (wide) or 2, 8, 14
+// (narrow) columns unless given; the blank line stands on `blankY` when
+// given, else on y. Labels take the surface's colour at the call (the
+// routine's label colour); the numbers the input colour.
+enum class DateStampKind { Wide, Narrow };
+struct DateStampColumns {
+    double year, month, day;  // column multipliers relative to the label
+};
+void DateStamp(PageSurface& s, const AppState& st, const Grid& g, DateStampKind kind,
+               double x, double y, const DateStampColumns* columns = nullptr,
+               const double* blankY = nullptr);
+
+// Printed width of a text in half-width letters, measured in "ＭＳ 明朝" on
+// `device` (the current printer), or on a 1200 dpi reference surface when
+// there is none.
+int HalfWidthCount(const QString& text, const QPaintDevice* device = nullptr);
+
+}  // namespace harunire

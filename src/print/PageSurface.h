@@ -1,0 +1,94 @@
+#pragma once
+// The drawing target of a document routine. A routine sets up its page with
+// Scale and draws texts, lines, boxes, circles and points in logical units;
+// font sizes stay physical (points) whatever the mapping. The same routine
+// draws for the printer, the preview's page image, a PDF page and the
+// recording surface of the tests; it never knows which.
+
+#include <QFont>
+#include <QPaintDevice>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <cstdint>
+
+namespace harunire {
+
+using Rgb = std::int32_t;  // 24-bit colour, red in the low byte
+inline constexpr Rgb kBlack = 0;
+inline constexpr Rgb kRed = 255;
+inline constexpr Rgb kGrey = 12632256;  // C0C0C0: wording that does not apply
+
+enum class LineShape { Plain, Box, Filled };
+
+class PageSurface {
+public:
+    virtual ~PageSurface() = default;
+
+    // Drawing state, assigned directly by the routines.
+    double CurrentX = 0, CurrentY = 0;
+    QString Font = QStringLiteral("ＭＳ 明朝");
+    double FontSize = 12;  // points
+    bool FontBold = false, FontUnderline = false, FontStrikethru = false;
+    Rgb ForeColor = kBlack;
+    int DrawWidth = 1;  // device pixels
+    int DrawStyle = 0;  // 0 solid, 2 dotted (only at DrawWidth 1)
+
+    // Paper size in twips for the current orientation.
+    double Width() const { return paperTwips_.width(); }
+    double Height() const { return paperTwips_.height(); }
+
+    // Logical x1 falls on the left edge of the drawable area, x2 on the
+    // right, y1 on the top and y2 on the bottom.
+    void Scale(double x1, double y1, double x2, double y2);
+
+    double TextWidth(const QString& text) const;
+    double TextHeight(const QString& text) const;
+
+    // Draws text with the top-left of its first cell at (CurrentX, CurrentY).
+    // With `continueLine` CurrentX advances by the text's width; without it
+    // the line ends (CurrentX returns to the left edge, CurrentY moves one
+    // line down), as routines position every next text themselves.
+    void Print(const QString& text, bool continueLine = false);
+    void Line(double x1, double y1, double x2, double y2, Rgb color,
+              LineShape shape = LineShape::Plain);
+    void Circle(double x, double y, double radius, Rgb color);
+    void PSet(double x, double y);
+
+    // Device pixels per logical unit along each axis, after Scale.
+    double scaleX() const { return sx_; }
+    double scaleY() const { return sy_; }
+    // The font the current state describes (face substituted, size in points).
+    QFont currentFont() const;
+    // The device text is measured on (and drawn on, for painting surfaces).
+    virtual const QPaintDevice* metricsDevice() const = 0;
+
+    QPointF toDevice(double x, double y) const {
+        return {drawable_.left() + (x - x1_) * sx_, drawable_.top() + (y - y1_) * sy_};
+    }
+
+protected:
+    // paperTwips: the page; drawableDevice: the drawable area in device
+    // pixels relative to the paper's top-left corner; dpi: device
+    // resolution. Until Scale is called one logical unit is one twip.
+    PageSurface(QSizeF paperTwips, QRectF drawableDevice, double dpi);
+
+    // Backends receive the logical coordinates the routine passed and the
+    // drawing state through the public members; toDevice maps them.
+    virtual void drawText(double x, double y, const QString& text) = 0;
+    virtual void drawLine(double x1, double y1, double x2, double y2, Rgb color,
+                          LineShape shape) = 0;
+    virtual void drawCircle(double x, double y, double radius, Rgb color) = 0;
+    virtual void drawPoint(double x, double y) = 0;
+
+    QSizeF paperTwips_;
+    QRectF drawable_;
+    double x1_ = 0, y1_ = 0, sx_ = 1, sy_ = 1;
+};
+
+// Maps the faces the forms name ("ＭＳ 明朝", "ＭＳ ゴシック", "ＭＳ Ｐゴシック")
+// to installed Japanese faces where the originals are missing. Idempotent.
+void installFontSubstitutions();
+
+}  // namespace harunire

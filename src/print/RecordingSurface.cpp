@@ -1,0 +1,96 @@
+#include "print/RecordingSurface.h"
+
+namespace harunire {
+
+namespace {
+QImage metricsImage(double dpi) {
+    QImage img(1, 1, QImage::Format_RGB32);
+    const int dpm = qRound(dpi / 0.0254);
+    img.setDotsPerMeterX(dpm);
+    img.setDotsPerMeterY(dpm);
+    return img;
+}
+}  // namespace
+
+RecordingSurface::RecordingSurface(QSizeF paperTwips, double marginTwips, double dpi)
+    : PageSurface(paperTwips,
+                  QRectF(marginTwips * dpi / 1440.0, marginTwips * dpi / 1440.0,
+                         (paperTwips.width() - 2 * marginTwips) * dpi / 1440.0,
+                         (paperTwips.height() - 2 * marginTwips) * dpi / 1440.0),
+                  dpi),
+      metrics_(metricsImage(dpi)) {}
+
+void RecordingSurface::drawText(double x, double y, const QString& text) {
+    DrawOp op;
+    op.kind = DrawOp::Text;
+    op.x1 = x;
+    op.y1 = y;
+    op.text = text;
+    op.size = FontSize;
+    op.bold = FontBold;
+    op.underline = FontUnderline;
+    op.strike = FontStrikethru;
+    op.color = ForeColor;
+    op.width = DrawWidth;
+    op.style = DrawStyle;
+    ops_.push_back(op);
+}
+
+void RecordingSurface::drawLine(double x1, double y1, double x2, double y2, Rgb color,
+                                LineShape shape) {
+    DrawOp op;
+    op.kind = DrawOp::Line;
+    op.x1 = x1;
+    op.y1 = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    op.color = color;
+    op.shape = shape;
+    op.width = DrawWidth;
+    op.style = DrawStyle;
+    ops_.push_back(op);
+}
+
+void RecordingSurface::drawCircle(double x, double y, double radius, Rgb color) {
+    DrawOp op;
+    op.kind = DrawOp::Circle;
+    op.x1 = x;
+    op.y1 = y;
+    op.x2 = radius;
+    op.color = color;
+    op.width = DrawWidth;
+    op.style = DrawStyle;
+    ops_.push_back(op);
+}
+
+void RecordingSurface::drawPoint(double x, double y) {
+    DrawOp op;
+    op.kind = DrawOp::Point;
+    op.x1 = x;
+    op.y1 = y;
+    op.color = ForeColor;
+    op.width = DrawWidth;
+    ops_.push_back(op);
+}
+
+std::vector<const DrawOp*> RecordingSurface::texts() const {
+    std::vector<const DrawOp*> out;
+    for (const auto& op : ops_)
+        if (op.kind == DrawOp::Text) out.push_back(&op);
+    return out;
+}
+
+const DrawOp* RecordingSurface::findText(const QString& text) const {
+    for (const auto& op : ops_)
+        if (op.kind == DrawOp::Text && op.text == text) return &op;
+    return nullptr;
+}
+
+std::vector<const DrawOp*> RecordingSurface::textsContaining(const QString& part) const {
+    std::vector<const DrawOp*> out;
+    for (const auto& op : ops_)
+        if (op.kind == DrawOp::Text && op.text.contains(part)) out.push_back(&op);
+    return out;
+}
+
+}  // namespace harunire

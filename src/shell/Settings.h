@@ -1,0 +1,25 @@
+#pragma once
+// The settings kept in "haruNire.ini" between runs.
+
+#include <QString>
+#include <cstdint>
+
+namespace harunire {
+
+struct Settings {
+    double MainLeft = 0, MainTop = 0;  // twips
+    std::int32_t ViewLeft = 0, ViewTop = 0, ViewWidth = 0, ViewHeight = 0;
+    std::int16_t ViewZoom = 0;
+    std::int32_t YohakuLeft = 0, YohakuTop = 0, FutoLeft = 0, FutoTop = 0;
+    std::int32_t MojiColor = 0, frmColor = 0;  // RGB, red in the low byte
+    QString MenkyoData;
+    friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+inline constexpr const char* kSettingsFile = "haruNire.ini";
+
+enum class SettingsReadResult { Read, FileMissing, Unreadable };
+SettingsReadResult SettingsRead(const QString& path, Settings& settings);
+bool SettingsWrite(const QString& path, const Settings& settings, QString* error = nullptr);
+
+}  // namespace harunire

@@ -1,0 +1,56 @@
+#pragma once
+// The program's shared run-time state: the open document (the station
+// record) and the values that live beside it. The windows and the command
+// line tool work on one AppState; document routines only read it.
+
+#include "station-data/Destinations.h"
+#include "shell/Settings.h"
+#include "station-data/StationRecord.h"
+
+#include <QDate>
+#include <QString>
+#include <array>
+#include <functional>
+
+namespace harunire {
+
+// Values the print dialog keeps while the program runs (not saved).
+struct PrintValues {
+    QString dispatchCategory;  // 在中(送付)
+    QString replyCategory;     // 在中(返信)
+    int highPower = 0;         // ハイパワー担当　行
+    int registeredMail = 0;    // 簡易書留(送付)
+    std::array<int, 49> selection{};
+    int currentDocument = -1;
+};
+
+struct AppState {
+    StationRecord record;
+    Destinations dest;
+    Settings settings;
+    PrintValues print;
+    QDate ApplicationDate = QDate::currentDate();
+    QString MenkyoData;
+    int DataChanged = 0;
+    QString dataDir;  // folder of the shipped data files and of haruNire.ini
+
+    // Called when the destinations file is missing (the shell shows
+    // "申請先データファイルが有りません"); may stay empty.
+    std::function<void()> onDestinationsMissing;
+
+    QString dataPath(const QString& fileName) const;
+
+    // Clears the record, sets the application date to today and reloads the
+    // destination data of the cleared bureau (関東).
+    void DataClear();
+    // Reloads the destination data for record.ShinseiArea.
+    void SouTsuRead();
+    // Reads a document file into the (already cleared) record and reloads the
+    // destinations; false when the file cannot be opened.
+    bool DataRead(const QString& path);
+    // Writes the record (see harunire::DataSave) and on success clears
+    // DataChanged; on failure DataChanged keeps its value.
+    bool DataSave(const QString& path, QString* error = nullptr);
+};
+
+}  // namespace harunire

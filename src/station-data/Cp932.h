@@ -1,0 +1,36 @@
+#pragma once
+// Windows-31J (code page 932) text, the encoding of every text file the
+// program reads or writes, and the CR LF line files built on it.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace harunire::cp932 {
+
+// Decodes bytes; an invalid or truncated sequence becomes U+FFFD and
+// decoding goes on with the next byte.
+QString decode(const QByteArray& bytes);
+
+// Encodes text. Characters the code page cannot hold become `replacement`
+// (which must itself be representable).
+QByteArray encode(const QString& text, QChar replacement = QChar(0x3013));
+
+// The distinct characters (as strings: a surrogate pair stays one entry)
+// of `text` that the code page cannot hold, in order of appearance.
+QStringList unrepresentable(const QString& text);
+
+// Replaces every character the code page cannot hold with the geta mark 〓.
+QString withGeta(const QString& text);
+
+// Reads a whole text file as lines (CR LF, LF or CR ends a line; a final
+// line break adds no empty line). Returns false when the file cannot be
+// opened.
+bool readLines(const QString& path, QStringList& lines);
+
+// Writes lines, each ended with CR LF, through a temporary file that
+// replaces `path` only when everything was written: a failure leaves the
+// previous file untouched. On failure `error` holds the system's reason.
+bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+
+}  // namespace harunire::cp932

@@ -1,0 +1,28 @@
+#pragma once
+// Names and addresses the documents are sent to, for the chosen bureau,
+// loaded from "ShinSeiSaki.dat".
+
+#include <QString>
+
+namespace harunire {
+
+struct Destinations {
+    QString AreaSouTsu, AreaZip, AreaAdd, AreaAdd2, AreaName, AreaName2;
+    QString NinTeiZip, NinTeiAdd, NinTeiAdd2, NinTeiName, NinTeiName2;
+    QString JARDZip, JARDAdd, JARDAdd2, JARDName, JARDName2;
+    friend bool operator==(const Destinations&, const Destinations&) = default;
+};
+
+inline constexpr const char* kDestinationsFile = "ShinSeiSaki.dat";
+
+// Code character of a bureau index 0..10 ("1".."9", "0", "+"); null outside.
+QChar bureauCode(int area);
+
+enum class SouTsuResult { Loaded, FileMissing };
+
+// Loads the destination data of bureau `area` from the file at `path`.
+// Empties the bureau and TSS values first; the JARD values keep what the
+// previous load found.
+SouTsuResult SouTsuRead(const QString& path, int area, Destinations& dest);
+
+}  // namespace harunire

@@ -1,0 +1,30 @@
+#pragma once
+// Japanese era dates in the pattern "ggge年m月d日" (令和4年5月17日): era name,
+// era year and month and day without leading zeros.
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace harunire::era {
+
+// The era name and year of a date; dates before Meiji are counted in Meiji.
+struct EraYear {
+    QString name;  // 明治, 大正, 昭和, 平成, 令和
+    int year = 0;  // 1 in the first year
+};
+EraYear eraOf(const QDate& date);
+
+// "令和4年5月17日"; empty for an invalid date.
+QString format(const QDate& date);
+
+// Parses "令和4年5月17日" or "令和元年5月1日" (full-width digits and
+// surrounding spaces accepted); nullopt when the text is no valid date.
+std::optional<QDate> parse(const QString& text);
+
+// The date spinners: a day, a month (clamped to the month's end) or a year
+// forward or back.
+enum class Unit { Day, Month, Year };
+QDate step(const QDate& date, Unit unit, int count);
+
+}  // namespace harunire::era

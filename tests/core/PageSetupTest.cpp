@@ -1,0 +1,199 @@
+// The page set-up shared by every document: origin and offsets, grid units,
+// pens, the date stamp and the half-width measure.
+#include "print/PageSetup.h"
+#include "print/RecordingSurface.h"
+#include "station-data/AppState.h"
+
+#include <gtest/gtest.h>
+
+using namespace harunire;
+
+namespace {
+
+constexpr double kA4W = 11906, kA4H = 16838;  // twips
+constexpr double kMargin = 300;
+
+struct Page {
+    AppState st;
+    RecordingSurface s{QSizeF(kA4W, kA4H), kMargin};
+    Grid begin(const char* routine) { return BeginPage(s, st, routine); }
+};
+
+}  // namespace
+
+TEST(PageSetup, EveryRoutineHasOneRow) {
+    const auto& t = pageSetupTable();
+    for (size_t i = 0; i < t.size(); ++i)
+        for (size_t j = i + 1; j < t.size(); ++j) EXPECT_STRNE(t[i].routine, t[j].routine);
+    EXPECT_NE(pageSetupRow("EmeCalc"), nullptr);
+    EXPECT_EQ(pageSetupRow("NoSuchForm"), nullptr);
+}
+
+TEST(PageSetup, OriginLiesRightAndBelowThePrintableCorner) {
+    struct Case { const char* routine; double right, below; };
+    const Case cases[] = {{"KaiKyoku", 1100, 700}, {"JikouSho", 1350, 1000}, {"FutoSotu", 3000, 800}};
+    for (const Case& c : cases) {
+        Page p;
+        p.begin(c.routine);
+        const double cornerPx = kMargin * 1200.0 / 1440.0;
+        const QPointF o = p.s.toDevice(0, 0);
+        EXPECT_NEAR((o.x() - cornerPx) / p.s.scaleX(), c.right, 1e-6) << c.routine;
+        EXPECT_NEAR((o.y() - cornerPx) / p.s.scaleY(), c.below, 1e-6) << c.routine;
+    }
+}
+
+TEST(PageSetup, OffsetStepsMoveTheAxisTheirRoutineNames) {
+    struct Case {
+        const char* routine;
+        int yohakuLeft, yohakuTop, futoLeft, futoTop;
+        double dx, dy;  // logical units the origin moves
+    };
+    const Case cases[] = {
+        {"JikouSho", 1, 0, 0, 0, 10, 0},   // documents 8-20: LEFT moves right
+        {"KaiKyoku", 1, 0, 0, 0, 0, 10},   // the others: LEFT moves down
+        {"KaiKyoku", 0, 2, 0, 0, 20, 0},
+        {"Rakusei", 0, -3, 0, 0, 0, -30},
+        {"FutoSotu_A4", 0, 1, 5, 5, 10, 0}, // A4 envelopes follow the documents
+        {"FutoJard", 3, 3, 1, 2, 10, 20},  // long envelopes use their own steps
+    };
+    for (const Case& c : cases) {
+        Page base, moved;
+        moved.st.settings.YohakuLeft = c.yohakuLeft;
+        moved.st.settings.YohakuTop = c.yohakuTop;
+        moved.st.settings.FutoLeft = c.futoLeft;
+        moved.st.settings.FutoTop = c.futoTop;
+        base.begin(c.routine);
+        moved.begin(c.routine);
+        const QPointF a = base.s.toDevice(0, 0), b = moved.s.toDevice(0, 0);
+        EXPECT_NEAR((b.x() - a.x()) / moved.s.scaleX(), c.dx, 0.01) << c.routine;
+        EXPECT_NEAR((b.y() - a.y()) / moved.s.scaleY(), c.dy, 0.01) << c.routine;
+    }
+}
+
+TEST(PageSetup, GridUnitsAreWholeAndFollowTheFactors) {
+    EXPECT_EQ(roundHalfEven(2.5), 2);
+    EXPECT_EQ(roundHalfEven(3.5), 4);
+    EXPECT_EQ(roundHalfEven(-2.5), -2);
+    EXPECT_EQ(roundHalfEven(7.49), 7);
+
+    Page p;
+    const Grid g = p.begin("KaiKyoku");
+    EXPECT_EQ(p.s.FontSize, 11);
+    EXPECT_EQ(p.s.Font, QStringLiteral("ＭＳ 明朝"));
+    EXPECT_EQ(g.col, roundHalfEven(p.s.TextWidth("M")));
+    EXPECT_EQ(g.row, roundHalfEven(p.s.TextHeight("M") * 1.1));
+    // About an eleven-point letter: half an em wide in a Japanese face.
+    EXPECT_GT(g.col, 80);
+    EXPECT_LT(g.col, 150);
+
+    Page q;
+    const Grid h = q.begin("SpuriousNintei");
+    EXPECT_EQ(h.col, roundHalfEven(q.s.TextWidth("M") * 0.952));
+    EXPECT_EQ(h.row, roundHalfEven(q.s.TextHeight("M") * 0.495));
+}
+
+TEST(PageSetup, LabelColourIsTheFormColourOrBlack) {
+    Page p;
+    p.st.settings.frmColor = 0x123456;
+    p.begin("KaiKyoku");
+    EXPECT_EQ(p.s.ForeColor, 0x123456);
+    p.begin("FuzokuSouchi");
+    EXPECT_EQ(p.s.ForeColor, kBlack);
+    p.begin("FutoSotu");
+    EXPECT_EQ(p.s.ForeColor, kBlack);
+}
+
+TEST(PageSetup, PenWidthsDivideAndRound) {
+    const int n[] = {2, 3, 5, 6, 7, 8};
+    const int preview[] = {1, 1, 2, 2, 2, 3};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(pen(n[i], 1), n[i]);
+        EXPECT_EQ(pen(n[i], 3), preview[i]) << n[i];
+    }
+}
+
+namespace {
+struct StampCase {
+    DateStampKind kind;
+    QDate date;
+    QString label, year, month, day;
+    double yearCol, monthCol, dayCol;
+};
+}  // namespace
+
+TEST(DateStamp, PrintsTheApplicationDateIntoTheBlanks) {
+    const StampCase cases[] = {
+        {DateStampKind::Wide, QDate(2022, 5, 17), "令和      年      月      日", "   4  ", "   5  ", "  17  ", 4, 12, 20},
+        {DateStampKind::Narrow, QDate(2030, 12, 1), "令和    年    月    日", "  12  ", "  12  ", "   1  ", 2, 8, 14},
+        {DateStampKind::Wide, QDate(2019, 4, 30), "平成      年      月      日", "  31  ", "   4  ", "  30  ", 4, 12, 20},
+    };
+    for (const StampCase& c : cases) {
+        Page p;
+        p.st.settings.frmColor = 0x0000AA;
+        p.st.settings.MojiColor = 0x00BB00;
+        p.st.record.ShinseiDayPrint = 1;
+        p.st.ApplicationDate = c.date;
+        const Grid g = p.begin("KaiKyoku");
+        DateStamp(p.s, p.st, g, c.kind, g.x(30), g.y(5));
+        const auto t = p.s.texts();
+        ASSERT_EQ(t.size(), 4u);
+        EXPECT_EQ(t[0]->text, c.label);
+        EXPECT_EQ(t[0]->color, 0x0000AA);
+        const QString nums[3] = {c.year, c.month, c.day};
+        const double cols[3] = {c.yearCol, c.monthCol, c.dayCol};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(t[i + 1]->text, nums[i]);
+            EXPECT_EQ(t[i + 1]->color, 0x00BB00);
+            EXPECT_DOUBLE_EQ(t[i + 1]->x1, g.x(30 + cols[i]));
+            EXPECT_DOUBLE_EQ(t[i + 1]->y1, g.y(5));
+        }
+        EXPECT_EQ(p.s.ForeColor, 0x0000AA);
+    }
+}
+
+TEST(DateStamp, BlankLineWithoutTheDayPrintFlag) {
+    Page p;
+    p.st.ApplicationDate = QDate(2022, 5, 17);
+    const Grid g = p.begin("KaiKyoku");
+    const double blankRow = g.y(7);
+    DateStamp(p.s, p.st, g, DateStampKind::Narrow, g.x(3), g.y(5), nullptr, &blankRow);
+    const auto t = p.s.texts();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0]->text, QStringLiteral("令和    年    月    日"));
+    EXPECT_DOUBLE_EQ(t[0]->y1, blankRow);
+    EXPECT_DOUBLE_EQ(t[0]->x1, g.x(3));
+}
+
+TEST(HalfWidthCount, CountsHalfWidthLetters) {
+    EXPECT_EQ(HalfWidthCount(""), 0);
+    EXPECT_EQ(HalfWidthCount("H"), 1);
+    EXPECT_EQ(HalfWidthCount("ABCDEFGHIJ"), 10);
+    EXPECT_NEAR(HalfWidthCount(QStringLiteral("無線局")), 6, 1);
+    EXPECT_NEAR(HalfWidthCount(QStringLiteral("ＴＳ５９０ＶＧ")), 14, 1);
+}
+
+TEST(PageSurface, PrintContinuesOrEndsTheLine) {
+    Page p;
+    const Grid g = p.begin("JikouSho");
+    p.s.CurrentX = g.x(10);
+    p.s.CurrentY = g.y(2);
+    p.s.Print("ab", true);
+    EXPECT_DOUBLE_EQ(p.s.CurrentX, g.x(10) + p.s.TextWidth("ab"));
+    p.s.ForeColor = kGrey;
+    p.s.Print("cd");
+    EXPECT_DOUBLE_EQ(p.s.CurrentY, g.y(2) + p.s.TextHeight("cd"));
+    const auto t = p.s.texts();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_DOUBLE_EQ(t[1]->x1, g.x(10) + p.s.TextWidth("ab"));
+    EXPECT_EQ(t[1]->color, kGrey);
+}
+
+TEST(PageSurface, FontSizeIsPhysicalWhateverTheMapping) {
+    RecordingSurface a(QSizeF(kA4W, kA4H)), b(QSizeF(kA4W, kA4H));
+    a.Scale(0, 0, kA4W, kA4H);
+    b.Scale(0, 0, kA4W * 2, kA4H * 2);  // twice as many logical units per page
+    a.FontSize = b.FontSize = 12;
+    EXPECT_NEAR(b.TextWidth("M") / a.TextWidth("M"), 2.0, 1e-6);
+    // 12 pt = 240 twips high for the em box of a Japanese face.
+    EXPECT_NEAR(a.TextWidth(QStringLiteral("あ")), 240, 12);
+}
