@@ -64,9 +64,15 @@ TEST(PageSetup, OffsetStepsMoveTheAxisTheirRoutineNames) {
         moved.st.settings.FutoTop = c.futoTop;
         base.begin(c.routine);
         moved.begin(c.routine);
-        const QPointF a = base.s.toDevice(0, 0), b = moved.s.toDevice(0, 0);
-        EXPECT_NEAR((b.x() - a.x()) / moved.s.scaleX(), c.dx, 0.01) << c.routine;
-        EXPECT_NEAR((b.y() - a.y()) / moved.s.scaleY(), c.dy, 0.01) << c.routine;
+        // Logical units between the printable corner and the origin.
+        const double corner = kMargin * 1200.0 / 1440.0;
+        const auto fromCorner = [corner](const RecordingSurface& s) {
+            const QPointF o = s.toDevice(0, 0);
+            return QPointF((o.x() - corner) / s.scaleX(), (o.y() - corner) / s.scaleY());
+        };
+        const QPointF a = fromCorner(base.s), b = fromCorner(moved.s);
+        EXPECT_NEAR(b.x() - a.x(), c.dx, 1e-6) << c.routine;
+        EXPECT_NEAR(b.y() - a.y(), c.dy, 1e-6) << c.routine;
     }
 }
 
