@@ -11,6 +11,7 @@ namespace harunire::cp932 {
 // Decodes bytes; an invalid or truncated sequence becomes U+FFFD and
 // decoding goes on with the next byte.
 QString decode(const QByteArray& bytes);
+QString decode(const char* data, qsizetype size);
 
 // Encodes text. Characters the code page cannot hold become `replacement`
 // (which must itself be representable).

@@ -44,6 +44,7 @@ struct BandRow {
     std::array<Flag, kBandSlots> JikoMode{};
     QString JikoExtBand;  // rows 25 and 26 only
     QString JikoExtMode;  // full-width text
+    friend bool operator==(const BandRow&, const BandRow&) = default;
 };
 
 struct TxDesign {
@@ -55,6 +56,7 @@ struct TxDesign {
     std::array<QString, 3> SekkeiPower;
     std::array<QString, 3> SekkeiKosu;
     std::array<QString, 3> SekkeiDenatsu;
+    friend bool operator==(const TxDesign&, const TxDesign&) = default;
 };
 
 struct DesignPage {
@@ -62,6 +64,7 @@ struct DesignPage {
     Flag SekkeiChFreY = 0;
     Flag SekkeiChFreN = 0;
     Flag SekkeiKeitozu = 0;
+    friend bool operator==(const DesignPage&, const DesignPage&) = default;
 };
 
 struct TssRow {
@@ -72,6 +75,7 @@ struct TssRow {
     QString TssFukaSochi;
     Flag TssFuzokuSochi = 0;
     Flag TssHosho = 0;
+    friend bool operator==(const TssRow&, const TssRow&) = default;
 };
 
 struct SpuriousRow {
@@ -88,6 +92,7 @@ struct SpuriousRow {
     std::array<QString, 3> SprDenatsu;
     std::array<QString, 3> SprPower;
     std::array<QString, 3> SprRmks;
+    friend bool operator==(const SpuriousRow&, const SpuriousRow&) = default;
 };
 
 struct AttachedDevice {
@@ -96,6 +101,7 @@ struct AttachedDevice {
     std::array<QString, kDeviceLines> TssFuzokuKikaku;
     std::array<QString, kDeviceLines> TssFuzokuData;
     std::array<QString, kDeviceLines> TssFuzokuTrx;
+    friend bool operator==(const AttachedDevice&, const AttachedDevice&) = default;
 };
 
 // One finished result row of the protection calculator: the 21 columns of
@@ -115,6 +121,7 @@ struct DiagramRecord {
     QString KeitozuAmp2Name1, KeitozuAmp2Name2, KeitozuAmp2Name3;
     QString KeitozuXVName1, KeitozuXVName2, KeitozuXVName3;
     QString KeitoAmp1Rmk, KeitoAmp2Rmk, KeitoXvRmk;
+    friend bool operator==(const DiagramRecord&, const DiagramRecord&) = default;
 };
 
 // One reception case of one EME band row.
@@ -144,6 +151,7 @@ struct EmeCase {
     double EmeRxNoisePwr = 0;
     double EmeRxSigPwr = 0;
     double EmeRxSN = 0;
+    friend bool operator==(const EmeCase&, const EmeCase&) = default;
 };
 
 using EmeRow = std::array<EmeCase, kEmeCases>;

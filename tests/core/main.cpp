@@ -4,8 +4,17 @@
 
 #include "print/PageSurface.h"
 
+namespace {
+void setDefault(const char* name, const char* value) {
+    if (qEnvironmentVariableIsEmpty(name)) qputenv(name, value);
+}
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    setDefault("QT_QPA_PLATFORM", "offscreen");
+    setDefault("HARUNIRE_DATA", HARUNIRE_TEST_DATA_DIR);
+    setDefault("HARUNIRE_TESTDATA", HARUNIRE_TEST_TESTDATA_DIR);
+    setDefault("HARUNIRE_BIN", HARUNIRE_TEST_BIN_DIR);
     QGuiApplication app(argc, argv);
     harunire::installFontSubstitutions();
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,89 @@
+#include "shell/Settings.h"
+
+#include "station-data/Cp932.h"
+#include "station-data/DataFile.h"
+
+#include <QFileInfo>
+#include <cmath>
+#include <limits>
+#include <variant>
+
+namespace harunire {
+namespace {
+
+using Ref = std::variant<double Settings::*, std::int32_t Settings::*, std::int16_t Settings::*,
+                         QString Settings::*>;
+struct SettingKey {
+    const char* key;
+    Ref member;
+};
+
+// In the order the file is written.
+const SettingKey kKeys[] = {
+    {"MainLeft", &Settings::MainLeft},     {"MainTop", &Settings::MainTop},
+    {"ViewLeft", &Settings::ViewLeft},     {"ViewTop", &Settings::ViewTop},
+    {"ViewWidth", &Settings::ViewWidth},   {"ViewHeight", &Settings::ViewHeight},
+    {"ViewZoom", &Settings::ViewZoom},     {"YohakuLeft", &Settings::YohakuLeft},
+    {"YohakuTop", &Settings::YohakuTop},   {"FutoLeft", &Settings::FutoLeft},
+    {"FutoTop", &Settings::FutoTop},       {"MojiColor", &Settings::MojiColor},
+    {"frmColor", &Settings::frmColor},     {"MenkyoData", &Settings::MenkyoData},
+};
+
+void store(Settings& s, const Ref& member, const QString& value) {
+    std::visit(
+        [&](auto m) {
+            using T = std::remove_reference_t<decltype(s.*m)>;
+            if constexpr (std::is_same_v<T, QString>) {
+                s.*m = value;
+            } else if constexpr (std::is_same_v<T, double>) {
+                bool ok = false;
+                const double v = value.trimmed().toDouble(&ok);
+                if (ok && std::isfinite(v)) s.*m = v;
+            } else {
+                bool ok = false;
+                const qlonglong v = value.trimmed().toLongLong(&ok);
+                if (ok && v >= std::numeric_limits<T>::min() && v <= std::numeric_limits<T>::max())
+                    s.*m = T(v);
+            }
+        },
+        member);
+}
+
+QString text(const Settings& s, const Ref& member) {
+    return std::visit(
+        [&](auto m) -> QString {
+            using T = std::remove_cvref_t<decltype(s.*m)>;
+            if constexpr (std::is_same_v<T, QString>)
+                return s.*m;
+            else if constexpr (std::is_same_v<T, double>)
+                return realText(s.*m);
+            else
+                return QString::number(s.*m);
+        },
+        member);
+}
+
+}  // namespace
+
+SettingsReadResult SettingsRead(const QString& path, Settings& settings) {
+    if (!QFileInfo::exists(path)) return SettingsReadResult::FileMissing;
+    QStringList lines;
+    if (!cp932::readLines(path, lines)) return SettingsReadResult::Unreadable;
+    for (const QString& line : lines) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0) continue;
+        const QString key = line.left(eq);
+        for (const SettingKey& k : kKeys) {
+            if (key == QLatin1String(k.key)) store(settings, k.member, line.mid(eq + 1));
+        }
+    }
+    return SettingsReadResult::Read;
+}
+
+bool SettingsWrite(const QString& path, const Settings& settings, QString* error) {
+    QStringList lines;
+    for (const SettingKey& k : kKeys) lines << QLatin1String(k.key) + u'=' + text(settings, k.member);
+    return cp932::writeLines(path, lines, error);
+}
+
+}  // namespace harunire

@@ -1,0 +1,73 @@
+#include "station-data/EraDate.h"
+
+#include <QRegularExpression>
+#include <array>
+
+namespace harunire::era {
+namespace {
+
+struct Era {
+    const char16_t* name;
+    QDate start;
+};
+
+// Newest first, so the first era that started on or before a date is its era.
+const std::array<Era, 5>& eras() {
+    static const std::array<Era, 5> list{{
+        {u"令和", QDate(2019, 5, 1)},
+        {u"平成", QDate(1989, 1, 8)},
+        {u"昭和", QDate(1926, 12, 25)},
+        {u"大正", QDate(1912, 7, 30)},
+        {u"明治", QDate(1868, 10, 23)},
+    }};
+    return list;
+}
+
+}  // namespace
+
+EraYear eraOf(const QDate& date) {
+    for (const Era& e : eras()) {
+        if (date >= e.start || &e == &eras().back())
+            return {QString::fromUtf16(e.name), date.year() - e.start.year() + 1};
+    }
+    return {};
+}
+
+QString format(const QDate& date) {
+    if (!date.isValid()) return {};
+    const EraYear e = eraOf(date);
+    return QStringLiteral("%1%2年%3月%4日").arg(e.name).arg(e.year).arg(date.month()).arg(date.day());
+}
+
+std::optional<QDate> parse(const QString& text) {
+    QString s = text;
+    for (QChar& c : s) {
+        if (c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19) c = QChar(u'0' + (c.unicode() - 0xFF10));
+    }
+    static const QRegularExpression pattern(
+        QStringLiteral("^[\\s\u3000]*(明治|大正|昭和|平成|令和)[\\s\u3000]*(元|\\d{1,4})[\\s\u3000]*年"
+                       "[\\s\u3000]*(\\d{1,2})[\\s\u3000]*月[\\s\u3000]*(\\d{1,2})[\\s\u3000]*日[\\s\u3000]*$"));
+    const QRegularExpressionMatch m = pattern.match(s);
+    if (!m.hasMatch()) return std::nullopt;
+    const QString name = m.captured(1);
+    const int eraYear = m.captured(2) == QStringLiteral("元") ? 1 : m.captured(2).toInt();
+    if (eraYear < 1) return std::nullopt;
+    for (const Era& e : eras()) {
+        if (name != QString::fromUtf16(e.name)) continue;
+        const QDate d(e.start.year() + eraYear - 1, m.captured(3).toInt(), m.captured(4).toInt());
+        if (!d.isValid()) return std::nullopt;
+        return d;
+    }
+    return std::nullopt;
+}
+
+QDate step(const QDate& date, Unit unit, int count) {
+    switch (unit) {
+    case Unit::Day: return date.addDays(count);
+    case Unit::Month: return date.addMonths(count);  // clamps to the month's end
+    case Unit::Year: return date.addYears(count);    // 29 February becomes the 28th
+    }
+    return date;
+}
+
+}  // namespace harunire::era

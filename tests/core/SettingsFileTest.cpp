@@ -1,0 +1,92 @@
+// The settings file "haruNire.ini".
+#include "shell/Settings.h"
+#include "station-data/Cp932.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace harunire;
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+Settings readLines(const QStringList& lines) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(kSettingsFile);
+    EXPECT_TRUE(cp932::writeLines(path, lines));
+    Settings s;
+    EXPECT_EQ(SettingsRead(path, s), SettingsReadResult::Read);
+    return s;
+}
+
+}  // namespace
+
+TEST(SettingsFile, WritesFourteenKeysInOrder) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(kSettingsFile);
+    Settings s;
+    s.MainLeft = 1200;
+    s.MainTop = 345.5;
+    s.ViewWidth = 9000;
+    s.ViewZoom = 2;
+    s.YohakuLeft = -15;
+    s.MojiColor = 255;
+    s.frmColor = 16711680;
+    s.MenkyoData = QString::fromUtf16(u"/home/山田/局.md4");
+    ASSERT_TRUE(SettingsWrite(path, s));
+    const QByteArray expected = "MainLeft=1200\r\nMainTop=345.5\r\nViewLeft=0\r\nViewTop=0\r\nViewWidth=9000\r\n"
+                                "ViewHeight=0\r\nViewZoom=2\r\nYohakuLeft=-15\r\nYohakuTop=0\r\nFutoLeft=0\r\n"
+                                "FutoTop=0\r\nMojiColor=255\r\nfrmColor=16711680\r\nMenkyoData=" +
+                                cp932::encode(s.MenkyoData) + "\r\n";
+    EXPECT_EQ(fileBytes(path), expected);
+    Settings back;
+    ASSERT_EQ(SettingsRead(path, back), SettingsReadResult::Read);
+    EXPECT_EQ(back, s);
+}
+
+TEST(SettingsFile, ReadingRules) {
+    struct Case {
+        const char* what;
+        QStringList lines;
+        std::function<bool(const Settings&)> holds;
+    };
+    const std::vector<Case> cases = {
+        {"only MenkyoData", {"MenkyoData=/a/b.md4"},
+         [](auto& s) { Settings e; e.MenkyoData = "/a/b.md4"; return s == e; }},
+        {"red input colour", {"MojiColor=255"}, [](auto& s) { return s.MojiColor == 255; }},
+        {"lines without = and unknown keys", {"MojiColor 255", "Colour=3", "=4"},
+         [](auto& s) { return s == Settings(); }},
+        {"keys are case-sensitive", {"mojicolor=255", "MOJICOLOR=255"}, [](auto& s) { return s.MojiColor == 0; }},
+        {"value not trimmed", {"MenkyoData= /a b.md4 "}, [](auto& s) { return s.MenkyoData == " /a b.md4 "; }},
+        {"value after the first =", {"MenkyoData=a=b"}, [](auto& s) { return s.MenkyoData == "a=b"; }},
+        {"last wins", {"FutoTop=5", "FutoTop=10"}, [](auto& s) { return s.FutoTop == 10; }},
+        {"unconvertible keeps the value", {"FutoTop=5", "FutoTop=abc", "FutoTop="},
+         [](auto& s) { return s.FutoTop == 5; }},
+        {"16-bit zoom", {"ViewZoom=3", "ViewZoom=70000"}, [](auto& s) { return s.ViewZoom == 3; }},
+        {"window place as a number", {"MainLeft=1234.5", "MainTop=-60"},
+         [](auto& s) { return s.MainLeft == 1234.5 && s.MainTop == -60; }},
+        {"space before =", {"MojiColor =255"}, [](auto& s) { return s.MojiColor == 0; }},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(c.holds(readLines(c.lines))) << c.what;
+}
+
+TEST(SettingsFile, MissingUnreadableAndUnwritable) {
+    QTemporaryDir dir;
+    Settings s;
+    s.MojiColor = 7;
+    EXPECT_EQ(SettingsRead(dir.filePath(kSettingsFile), s), SettingsReadResult::FileMissing);
+    EXPECT_EQ(SettingsRead(dir.path(), s), SettingsReadResult::Unreadable);  // a folder
+    EXPECT_EQ(s.MojiColor, 7);
+
+    QFile plain(dir.filePath("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QString error;
+    EXPECT_FALSE(SettingsWrite(dir.filePath("plain/haruNire.ini"), s, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
