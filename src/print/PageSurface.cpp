@@ -37,10 +37,19 @@ double PageSurface::TextWidth(const QString& text) const {
     return fm.horizontalAdvance(text) / sx_;
 }
 
+double PageSurface::cellHeightPixels() const {
+    return (FontSize > 0 ? FontSize : 1) * metricsDevice()->logicalDpiY() / 72.0;
+}
+
+double PageSurface::cellAscentPixels() const {
+    QFontMetricsF fm(currentFont(), metricsDevice());
+    const double box = fm.ascent() + fm.descent();
+    return box > 0 ? fm.ascent() * cellHeightPixels() / box : cellHeightPixels();
+}
+
 double PageSurface::TextHeight(const QString& text) const {
     (void)text;
-    QFontMetricsF fm(currentFont(), metricsDevice());
-    return fm.height() / sy_;
+    return cellHeightPixels() / sy_;
 }
 
 void PageSurface::Print(const QString& text, bool continueLine) {

@@ -61,6 +61,11 @@ public:
     double scaleY() const { return sy_; }
     // The font the current state describes (face substituted, size in points).
     QFont currentFont() const;
+    // The character cell is one em high, as in "ＭＳ 明朝" (ascent + descent
+    // = em); a substitute face with a taller line box is fitted to it so
+    // that rows measured from "M" keep the forms' proportions. In pixels:
+    double cellHeightPixels() const;
+    double cellAscentPixels() const;
     // The device text is measured on (and drawn on, for painting surfaces).
     virtual const QPaintDevice* metricsDevice() const = 0;
 

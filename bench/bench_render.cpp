@@ -1,0 +1,121 @@
+// Drawing cost of the page surfaces: a document drawn into the preview's page
+// image and the 49-page PDF, each next to the same number of bare QPainter
+// text and line calls. Prints the figures and the ratios.
+//   bench_render [STATION.md4] [--doc N] [--runs R]
+#include "print/Catalog.h"
+#include "print/PainterSurface.h"
+#include "print/PdfExport.h"
+#include "print/RecordingSurface.h"
+#include "station-data/AppState.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <cstdio>
+
+using namespace harunire;
+
+namespace {
+struct Counts {
+    int texts = 0, lines = 0;
+};
+
+Counts countOps(int doc, const AppState& st) {
+    RecordingSurface rec(paperTwipsOf(catalog()[doc].kind));
+    DrawDocument(doc, rec, 3, st);
+    Counts c;
+    for (const DrawOp& op : rec.ops()) (op.kind == DrawOp::Text ? c.texts : c.lines)++;
+    return c;
+}
+
+// The same number of calls straight on a painter, spread over the device.
+void bareCalls(QPainter& p, const Counts& c, QSize area) {
+    QFont f(QStringLiteral("ＭＳ 明朝"));
+    f.setPointSizeF(11);
+    p.setFont(f);
+    for (int i = 0; i < c.texts; ++i)
+        p.drawText(QPointF(area.width() * 0.1, area.height() * (0.05 + 0.9 * i / std::max(1, c.texts))),
+                   QStringLiteral("無線局事項書"));
+    for (int i = 0; i < c.lines; ++i) {
+        const double y = area.height() * (0.05 + 0.9 * i / std::max(1, c.lines));
+        p.drawLine(QPointF(area.width() * 0.1, y), QPointF(area.width() * 0.9, y));
+    }
+}
+
+double ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    installFontSubstitutions();
+    AppState st;
+    st.DataClear();
+    int doc = 8, runs = 20;
+    const QStringList args = app.arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--doc") && i + 1 < args.size()) doc = args[++i].toInt();
+        else if (args[i] == QLatin1String("--runs") && i + 1 < args.size()) runs = std::max(1, args[++i].toInt());
+        else if (!st.DataRead(args[i])) std::fprintf(stderr, "cannot read %s\n", qPrintable(args[i]));
+    }
+    if (doc < 0 || doc >= kDocumentCount) doc = 8;
+
+    const QSizeF paper = paperTwipsOf(catalog()[doc].kind);
+    const Counts one = countOps(doc, st);
+
+    // Preview image, as the preview draws it.
+    QElapsedTimer t;
+    t.start();
+    for (int r = 0; r < runs; ++r) {
+        QImage img = makePageImage(paper, 96);
+        QPainter p(&img);
+        PainterSurface s = PainterSurface::wholeDevice(p, paper);
+        DrawDocument(doc, s, 3, st);
+    }
+    const double previewMs = ms(t) / runs;
+    t.restart();
+    for (int r = 0; r < runs; ++r) {
+        QImage img = makePageImage(paper, 96);
+        QPainter p(&img);
+        bareCalls(p, one, img.size());
+    }
+    const double bareImageMs = ms(t) / runs;
+
+    // The 49-page PDF.
+    QTemporaryDir dir;
+    std::vector<int> all;
+    Counts total;
+    for (int n = 0; n < kDocumentCount; ++n) {
+        all.push_back(n);
+        const Counts c = countOps(n, st);
+        total.texts += c.texts;
+        total.lines += c.lines;
+    }
+    t.restart();
+    ExportPdf(dir.filePath(QStringLiteral("all.pdf")), all, st);
+    const double pdfMs = ms(t);
+    t.restart();
+    {
+        QPdfWriter w(dir.filePath(QStringLiteral("bare.pdf")));
+        w.setResolution(int(kPdfDpi));
+        QPainter p(&w);
+        for (int n = 0; n < kDocumentCount; ++n) {
+            if (n > 0) w.newPage();
+            const Counts c = countOps(n, st);
+            bareCalls(p, c, QSize(w.width(), w.height()));
+        }
+    }
+    // countOps is inside the bare loop too; take its share out again.
+    QElapsedTimer tc;
+    tc.start();
+    for (int n = 0; n < kDocumentCount; ++n) countOps(n, st);
+    const double barePdfMs = ms(t) - ms(tc);
+
+    std::printf("document %d: %d texts, %d lines/boxes\n", doc, one.texts, one.lines);
+    std::printf("preview image (96 dpi): %8.2f ms   bare QPainter: %8.2f ms   ratio %.2f\n", previewMs,
+                bareImageMs, bareImageMs > 0 ? previewMs / bareImageMs : 0.0);
+    std::printf("49-page PDF (%d texts, %d lines): %8.2f ms   bare QPainter: %8.2f ms   ratio %.2f\n",
+                total.texts, total.lines, pdfMs, barePdfMs, barePdfMs > 0 ? pdfMs / barePdfMs : 0.0);
+    return 0;
+}

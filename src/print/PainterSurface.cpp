@@ -1,0 +1,85 @@
+#include "print/PainterSurface.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <cmath>
+
+namespace harunire {
+
+QColor toQColor(Rgb c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+QImage makePageImage(QSizeF paperTwips, double dpi) {
+    const int w = std::max(1, int(std::lround(paperTwips.width() * dpi / 1440.0)));
+    const int h = std::max(1, int(std::lround(paperTwips.height() * dpi / 1440.0)));
+    QImage img(w, h, QImage::Format_RGB32);
+    const int dpm = int(std::lround(dpi / 0.0254));
+    img.setDotsPerMeterX(dpm);
+    img.setDotsPerMeterY(dpm);
+    img.fill(Qt::white);
+    return img;
+}
+
+PainterSurface::PainterSurface(QPainter& painter, QSizeF paperTwips, QRectF drawable, double dpi)
+    : PageSurface(paperTwips, drawable, dpi), painter_(painter) {}
+
+PainterSurface PainterSurface::wholeDevice(QPainter& painter, QSizeF paperTwips) {
+    const QPaintDevice* d = painter.device();
+    return PainterSurface(painter, paperTwips, QRectF(0, 0, d->width(), d->height()),
+                          d->logicalDpiX());
+}
+
+QPen PainterSurface::pen(Rgb color) const {
+    QPen p(toQColor(color));
+    p.setWidth(std::max(1, DrawWidth));
+    // Dotted only with the thinnest pen; a wider pen draws solid.
+    p.setStyle(DrawStyle == 2 && DrawWidth <= 1 ? Qt::DotLine : Qt::SolidLine);
+    p.setCapStyle(Qt::FlatCap);
+    p.setJoinStyle(Qt::MiterJoin);
+    return p;
+}
+
+void PainterSurface::drawText(double x, double y, const QString& text) {
+    const QFont f = currentFont();
+    painter_.setFont(f);
+    painter_.setPen(toQColor(ForeColor));
+    const QPointF p = toDevice(x, y);
+    painter_.drawText(QPointF(p.x(), p.y() + cellAscentPixels()), text);
+}
+
+void PainterSurface::drawLine(double x1, double y1, double x2, double y2, Rgb color,
+                              LineShape shape) {
+    const QPointF a = toDevice(x1, y1), b = toDevice(x2, y2);
+    painter_.setPen(pen(color));
+    switch (shape) {
+    case LineShape::Plain:
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawLine(a, b);
+        break;
+    case LineShape::Box:
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawRect(QRectF(a, b).normalized());
+        break;
+    case LineShape::Filled:
+        painter_.setBrush(toQColor(color));
+        painter_.drawRect(QRectF(a, b).normalized());
+        painter_.setBrush(Qt::NoBrush);
+        break;
+    }
+}
+
+void PainterSurface::drawCircle(double x, double y, double radius, Rgb color) {
+    // The radius is measured along the horizontal axis, so circles stay round.
+    const double r = std::abs(radius * scaleX());
+    painter_.setPen(pen(color));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawEllipse(toDevice(x, y), r, r);
+}
+
+void PainterSurface::drawPoint(double x, double y) {
+    QPen p(toQColor(ForeColor));
+    p.setWidth(std::max(1, DrawWidth));
+    painter_.setPen(p);
+    painter_.drawPoint(toDevice(x, y));
+}
+
+}  // namespace harunire

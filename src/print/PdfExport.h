@@ -1,0 +1,20 @@
+#pragma once
+// Writes documents into one PDF, one page each on the paper of its catalog
+// page kind, at 1200 dpi, with the text kept as text (selectable).
+
+#include <QString>
+#include <vector>
+
+namespace harunire {
+
+struct AppState;
+
+inline constexpr double kPdfDpi = 1200;
+
+// Draws `documents` (catalog numbers, in the given order) with divisor 1.
+// Returns false, with a message for the user in `error`, when the file
+// cannot be written; nothing is written for an empty list.
+bool ExportPdf(const QString& path, const std::vector<int>& documents, const AppState& st,
+               QString* error = nullptr);
+
+}  // namespace harunire

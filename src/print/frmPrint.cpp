@@ -1,0 +1,281 @@
+#include "print/frmPrint.h"
+
+#include "print/Catalog.h"
+#include "print/frmView.h"
+#include "station-data/AppState.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <map>
+
+namespace harunire {
+
+// ---- CurrentPrinter -------------------------------------------------------
+
+namespace {
+struct PrinterHolder {
+    std::unique_ptr<QPrinter> printer;
+    std::map<QString, QPageLayout> layouts;  // set in each printer's properties
+};
+
+PrinterHolder& holder() {
+    static PrinterHolder h;
+    if (!h.printer) {
+        h.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull() && !QPrinterInfo::availablePrinters().isEmpty())
+            info = QPrinterInfo::availablePrinters().first();
+        if (!info.isNull()) h.printer->setPrinterName(info.printerName());
+    }
+    return h;
+}
+}  // namespace
+
+QPrinter& CurrentPrinter::printer() { return *holder().printer; }
+
+QString CurrentPrinter::name() {
+    QPrinter& p = printer();
+    return p.outputFormat() == QPrinter::NativeFormat ? p.printerName() : QString();
+}
+
+bool CurrentPrinter::installed() { return !name().isEmpty(); }
+
+bool CurrentPrinter::select(const QString& deviceName) {
+    if (deviceName.isEmpty() || !QPrinterInfo::availablePrinterNames().contains(deviceName))
+        return false;
+    PrinterHolder& h = holder();
+    h.printer->setOutputFormat(QPrinter::NativeFormat);
+    h.printer->setPrinterName(deviceName);
+    const auto it = h.layouts.find(deviceName);
+    if (it != h.layouts.end()) h.printer->setPageLayout(it->second);
+    return true;
+}
+
+void CurrentPrinter::rememberLayout(const QString& deviceName, const QPageLayout& layout) {
+    holder().layouts[deviceName] = layout;
+}
+
+QSizeF CurrentPrinter::pageTwips() {
+    if (!installed()) return paperTwipsOf(PageKind::A4Portrait);
+    return printer().pageLayout().fullRectPoints().size() * 20.0;
+}
+
+const QPaintDevice* CurrentPrinter::measureDevice() {
+    return installed() ? &printer() : nullptr;
+}
+
+// ---- replaceable boxes ----------------------------------------------------
+
+std::function<void(QWidget*, const QString&)> PrintDialogs::message =
+    [](QWidget* parent, const QString& text) {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ハルニレ4"), text, QMessageBox::Ok,
+                        parent);
+        box.exec();
+    };
+
+std::function<bool(QPrinter&, QWidget*)> PrintDialogs::properties = [](QPrinter& printer,
+                                                                      QWidget* parent) {
+    QPageSetupDialog dlg(&printer, parent);
+    return dlg.exec() == QDialog::Accepted;
+};
+
+std::function<QString(QWidget*, const QString&)> PrintDialogs::pdfFileName =
+    [](QWidget* parent, const QString& suggested) {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("PDF保存"), suggested,
+                                            QStringLiteral("PDF (*.pdf)"));
+    };
+
+std::function<PrintDialogs::PdfScope(QWidget*)> PrintDialogs::pdfScope = [](QWidget* parent) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("ハルニレ4"),
+                    QStringLiteral("PDFに保存する書類を選んで下さい"), QMessageBox::NoButton,
+                    parent);
+    QAbstractButton* shown = box.addButton(QStringLiteral("表示中の書類"), QMessageBox::AcceptRole);
+    QAbstractButton* all = box.addButton(QStringLiteral("選択した全書類"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+    box.exec();
+    if (box.clickedButton() == shown) return PdfScope::Shown;
+    if (box.clickedButton() == all) return PdfScope::AllTicked;
+    return PdfScope::Cancel;
+};
+
+// ---- frmPrint -------------------------------------------------------------
+
+namespace {
+const char* const kDispatchItems[] = {
+    "", "アマチュア局 開局申請書在中", "アマチュア局 変更申請書在中",
+    "アマチュア局 変更届出書在中", "アマチュア局 再免許申請書在中",
+    "アマチュア局 再交付申請書在中", "アマチュア局 廃止届出書在中",
+    "アマチュア局 試験電波発射届在中", "アマチュア局 落成届出書在中",
+    "アマチュア局 スプリアス確認保証願書在中"};
+const char* const kReplyItems[] = {"", "アマチュア局 免許状在中", "通知書在中"};
+
+QColor colorOfKind(PageKind kind) {
+    switch (kind) {
+    case PageKind::A4Portrait: return QColor(0, 0, 0);
+    case PageKind::A4Landscape: return QColor(0, 0, 0x80);      // &H00800000&
+    case PageKind::LongEnvelope3: return QColor(0x80, 0, 0x80);  // &H00800080&
+    }
+    return QColor(0, 0, 0);
+}
+
+void setTextColor(QWidget* w, const QColor& c) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    pal.setColor(QPalette::ButtonText, c);
+    w->setPalette(pal);
+}
+
+QComboBox* categoryCombo(const char* name, const char* const* items, int count) {
+    auto* c = new QComboBox;
+    c->setObjectName(QString::fromLatin1(name));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    for (int i = 0; i < count; ++i) c->addItem(QString::fromUtf8(items[i]));
+    c->setMinimumContentsLength(24);
+    return c;
+}
+}  // namespace
+
+QColor frmPrint::kindColor(int documentNumber) {
+    if (documentNumber < 0 || documentNumber >= kDocumentCount) return QColor(0, 0, 0);
+    return colorOfKind(catalog()[documentNumber].kind);
+}
+
+frmPrint::frmPrint(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
+    setObjectName(QStringLiteral("frmPrint"));
+    setWindowTitle(QStringLiteral("印刷の設定"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    auto* top = new QVBoxLayout(this);
+    top->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto* printerRow = new QHBoxLayout;
+    combo1_ = new QComboBox;
+    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->setMinimumContentsLength(30);
+    auto* command1 = new QPushButton(QStringLiteral("ﾌﾟﾛﾊﾟﾃｨ"));
+    command1->setObjectName(QStringLiteral("Command1"));
+    printerRow->addWidget(combo1_, 1);
+    printerRow->addWidget(command1);
+    top->addLayout(printerRow);
+
+    auto* frame1 = new QGroupBox(QStringLiteral("印刷の設定"));
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    top->addWidget(frame1);
+    auto* frameLayout = new QVBoxLayout(frame1);
+
+    // Three columns: 0-16; 17-20, gap, 21-32; 33-44, gap, 45-48.
+    auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(2);
+    const auto rowOf = [](int n) {
+        if (n <= 16) return n;
+        if (n <= 20) return n - 17;
+        if (n <= 32) return n - 17 + 1;
+        if (n <= 44) return n - 33;
+        return n - 33 + 1;
+    };
+    for (int n = 0; n < kDocumentCount; ++n) {
+        auto* box = new QCheckBox(QString::fromUtf8(catalog()[n].caption));
+        box->setObjectName(QStringLiteral("Check1(%1)").arg(n));
+        setTextColor(box, kindColor(n));
+        check1_[n] = box;
+        grid->addWidget(box, rowOf(n), n <= 16 ? 0 : n <= 32 ? 1 : 2);
+    }
+    frameLayout->addLayout(grid);
+
+    auto* lower = new QGridLayout;
+    combo2_ = categoryCombo("Combo2", kDispatchItems, int(std::size(kDispatchItems)));
+    combo3_ = categoryCombo("Combo3", kReplyItems, int(std::size(kReplyItems)));
+    lower->addWidget(new QLabel(QStringLiteral("在中(送付)")), 0, 0);
+    lower->addWidget(combo2_, 0, 1);
+    lower->addWidget(new QLabel(QStringLiteral("在中(返信)")), 1, 0);
+    lower->addWidget(combo3_, 1, 1);
+    check3_ = new QCheckBox(QStringLiteral("簡易書留(送付)"));
+    check3_->setObjectName(QStringLiteral("Check3"));
+    check2_ = new QCheckBox(QStringLiteral("ハイパワー担当　行"));
+    check2_->setObjectName(QStringLiteral("Check2"));
+    lower->addWidget(check3_, 0, 2);
+    lower->addWidget(check2_, 1, 2);
+
+    const struct {
+        const char* name;
+        const char* text;
+        PageKind kind;
+    } legend[] = {{"Label1", "黒　Ａ４縦置", PageKind::A4Portrait},
+                  {"Label4", "青　Ａ４横置", PageKind::A4Landscape},
+                  {"Label5", "長型３号 横置", PageKind::LongEnvelope3}};
+    auto* legendRow = new QHBoxLayout;
+    for (const auto& l : legend) {
+        auto* label = new QLabel(QString::fromUtf8(l.text));
+        label->setObjectName(QString::fromLatin1(l.name));
+        setTextColor(label, colorOfKind(l.kind));
+        legendRow->addWidget(label);
+    }
+    legendRow->addStretch(1);
+    auto* command2 = new QPushButton(QStringLiteral("印　刷"));
+    command2->setObjectName(QStringLiteral("Command2"));
+    command2->setDefault(true);
+    auto* command3 = new QPushButton(QStringLiteral("キャンセル"));
+    command3->setObjectName(QStringLiteral("Command3"));
+    legendRow->addWidget(command2);
+    legendRow->addWidget(command3);
+    frameLayout->addLayout(lower);
+    frameLayout->addLayout(legendRow);
+
+    // Opening: printers, categories and flags as last used, nothing ticked.
+    combo1_->addItems(QPrinterInfo::availablePrinterNames());
+    combo1_->setCurrentIndex(combo1_->findText(CurrentPrinter::name()));
+    combo2_->setCurrentText(state_.print.dispatchCategory);
+    combo3_->setCurrentText(state_.print.replyCategory);
+    check2_->setChecked(state_.print.highPower == 1);
+    check3_->setChecked(state_.print.registeredMail == 1);
+    state_.print.selection.fill(0);
+
+    connect(combo1_, &QComboBox::currentTextChanged, this, &frmPrint::choosePrinter);
+    connect(command1, &QPushButton::clicked, this, &frmPrint::openProperties);
+    connect(command2, &QPushButton::clicked, this, &frmPrint::print);
+    connect(command3, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmPrint::choosePrinter(const QString& name) { CurrentPrinter::select(name); }
+
+void frmPrint::openProperties() {
+    const QString name = combo1_->currentText();
+    if (!CurrentPrinter::select(name)) return;
+    QPrinter& printer = CurrentPrinter::printer();
+    if (PrintDialogs::properties(printer, this)) CurrentPrinter::rememberLayout(name, printer.pageLayout());
+    CurrentPrinter::select(name);
+}
+
+void frmPrint::print() {
+    state_.print.dispatchCategory = combo2_->currentText();
+    state_.print.replyCategory = combo3_->currentText();
+    state_.print.highPower = check2_->isChecked() ? 1 : 0;
+    state_.print.registeredMail = check3_->isChecked() ? 1 : 0;
+    bool any = false;
+    for (int n = 0; n < kDocumentCount; ++n) {
+        state_.print.selection[n] = check1_[n]->isChecked() ? 1 : 0;
+        any = any || check1_[n]->isChecked();
+    }
+    if (!any) {
+        PrintDialogs::message(this, QStringLiteral("印刷書類を選択して下さい"));
+        return;
+    }
+    QWidget* owner = parentWidget();
+    accept();
+    frmView::showSelection(state_, owner);
+}
+
+}  // namespace harunire

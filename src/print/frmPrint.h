@@ -1,0 +1,76 @@
+#pragma once
+// The print dialog: printer, its properties, envelope texts and the ticked
+// documents. Its print button opens the preview on the first ticked
+// document; printing itself happens from the preview.
+
+#include <QDialog>
+#include <QPageLayout>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QPrinter;
+
+namespace harunire {
+
+struct AppState;
+
+// The program's printer: the system default at start, then the one chosen in
+// the print dialog until the program ends. Page size, print jobs and the
+// measures of HalfWidthCount all use it.
+class CurrentPrinter {
+public:
+    static QPrinter& printer();
+    // Device name; empty when no printer is installed.
+    static QString name();
+    static bool installed();
+    // Makes the installed printer of that name current, with the paper and
+    // orientation last set in its properties. False for an unknown name.
+    static bool select(const QString& deviceName);
+    // Keeps the paper and orientation set in the properties of `deviceName`.
+    static void rememberLayout(const QString& deviceName, const QPageLayout& layout);
+    // Paper in twips in the current orientation (A4 portrait without a printer).
+    static QSizeF pageTwips();
+    // The device HalfWidthCount measures on: the printer, or null when there
+    // is none (a reference surface is used then).
+    static const QPaintDevice* measureDevice();
+};
+
+// The boxes the print windows show, replaceable so that tests run unattended.
+struct PrintDialogs {
+    // An OK message box titled ハルニレ4.
+    static std::function<void(QWidget* parent, const QString& text)> message;
+    // The properties of a printer (paper size and orientation); true on OK.
+    static std::function<bool(QPrinter& printer, QWidget* parent)> properties;
+    // The file to save a PDF to; empty when cancelled.
+    static std::function<QString(QWidget* parent, const QString& suggested)> pdfFileName;
+    // Which documents go into the PDF when several are ticked.
+    enum class PdfScope { Cancel, Shown, AllTicked };
+    static std::function<PdfScope(QWidget* parent)> pdfScope;
+};
+
+class frmPrint : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmPrint(AppState& state, QWidget* parent = nullptr);
+
+    // The caption colour of a page kind in the check boxes and legend.
+    static QColor kindColor(int documentNumber);
+
+private:
+    void choosePrinter(const QString& name);
+    void openProperties();
+    void print();
+
+    AppState& state_;
+    QComboBox* combo1_ = nullptr;
+    QComboBox* combo2_ = nullptr;
+    QComboBox* combo3_ = nullptr;
+    QCheckBox* check2_ = nullptr;
+    QCheckBox* check3_ = nullptr;
+    QCheckBox* check1_[49] = {};
+};
+
+}  // namespace harunire

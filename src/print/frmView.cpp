@@ -1,0 +1,332 @@
+#include "print/frmView.h"
+
+#include "print/Catalog.h"
+#include "print/PainterSurface.h"
+#include "print/PdfExport.h"
+#include "print/frmPrint.h"
+#include "station-data/AppState.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <dlfcn.h>
+
+namespace harunire {
+
+QPointer<frmView> frmView::instance_;
+
+namespace {
+constexpr double kButtonRow = 375;  // twips, height of the button row
+constexpr double kButtonWidth = 1095;
+constexpr double kDesignWidth = 9015, kDesignHeight = 7335;
+constexpr double kPageDpi = 96;  // the hidden page, at screen resolution
+
+// Picture2: shows the scaled copy of the hidden page.
+class PagePicture : public QWidget {
+public:
+    PagePicture(const QImage& image, QWidget* parent) : QWidget(parent), image_(image) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        p.drawImage(QPoint(0, 0), image_);
+    }
+
+private:
+    const QImage& image_;
+};
+
+// The status of this thread's last CUPS request, read from the CUPS library
+// that the print support has loaded; -1 when it is not loaded. Qt does not
+// report a job the spooler refused, CUPS does.
+int lastCupsStatus() {
+    void* lib = dlopen("libcups.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (!lib) return -1;
+    using LastError = int (*)();
+    const auto fn = reinterpret_cast<LastError>(dlsym(lib, "cupsLastError"));
+    const int status = fn ? fn() : -1;
+    dlclose(lib);
+    return status;
+}
+constexpr int kIppFirstError = 0x0400;  // client and server errors follow
+
+int px(double twips, double tpp) { return int(std::lround(twips / tpp)); }
+}  // namespace
+
+frmView* frmView::openWindow() { return instance_.data(); }
+
+frmView* frmView::showSelection(AppState& state, QWidget* parent) {
+    const auto& sel = state.print.selection;
+    const auto first = std::find(sel.begin(), sel.end(), 1);
+    if (first == sel.end()) return instance_.data();
+    if (!instance_) {
+        instance_ = new frmView(state, parent);
+        instance_->show();
+    }
+    instance_->raise();
+    instance_->activateWindow();
+    instance_->setButtons(true);
+    instance_->showDocument(int(first - sel.begin()));
+    instance_->setButtons(false);
+    return instance_.data();
+}
+
+frmView::frmView(AppState& state, QWidget* parent) : QWidget(parent, Qt::Window), state_(state) {
+    setObjectName(QStringLiteral("frmView"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("印刷のプレビュー"));
+    zoom_ = std::clamp<int>(state_.settings.ViewZoom, 0, 4);
+    const double tpp = twipsPerPixel();
+
+    const struct {
+        const char* name;
+        const char* text;
+        double x;
+    } buttons[] = {{"Command1", "印　刷", 120},
+                   {"Command2", "次　頁", 1320},
+                   {"Command3", "キャンセル", 2520},
+                   {"Command4", "拡　大", 3840},
+                   {"Command5", "縮　小", 5040}};
+    for (int i = 0; i < 5; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(buttons[i].text), this);
+        b->setObjectName(QString::fromLatin1(buttons[i].name));
+        b->setGeometry(px(buttons[i].x, tpp), 0, px(kButtonWidth, tpp), px(kButtonRow, tpp));
+        buttons_[i] = b;
+    }
+    auto* pdf = new QPushButton(QStringLiteral("PDF保存"), this);
+    pdf->setObjectName(QStringLiteral("CommandPdf"));
+    pdf->setGeometry(px(6240, tpp), 0, px(kButtonWidth, tpp), px(kButtonRow, tpp));
+
+    picture1_ = new QWidget(this);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture1_->setAutoFillBackground(true);
+    QPalette pal = picture1_->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Dark));
+    picture1_->setPalette(pal);
+    picture2_ = new PagePicture(visible_, picture1_);
+    picture2_->setObjectName(QStringLiteral("Picture2"));
+
+    hscroll_ = new QScrollBar(Qt::Horizontal, this);
+    hscroll_->setObjectName(QStringLiteral("HScroll1"));
+    vscroll_ = new QScrollBar(Qt::Vertical, this);
+    vscroll_->setObjectName(QStringLiteral("VScroll1"));
+    for (QScrollBar* bar : {hscroll_, vscroll_}) {
+        bar->setSingleStep(100);
+        bar->setPageStep(1000);
+        connect(bar, &QScrollBar::valueChanged, this, &frmView::placePage);
+    }
+
+    connect(buttons_[0], &QPushButton::clicked, this, [this] { PrintSel(); });
+    connect(buttons_[1], &QPushButton::clicked, this, &frmView::ViewSel);
+    connect(buttons_[2], &QPushButton::clicked, this, &QWidget::close);
+    connect(buttons_[3], &QPushButton::clicked, this, [this] { setZoom(zoom_ - 1); });
+    connect(buttons_[4], &QPushButton::clicked, this, [this] { setZoom(zoom_ + 1); });
+    connect(pdf, &QPushButton::clicked, this, &frmView::SavePdf);
+
+    // Opening: stored place, stored size when there is one, button states,
+    // the printer's name as caption, wheel turns over any part of the window.
+    const auto& s = state_.settings;
+    move(px(s.ViewLeft, tpp), px(s.ViewTop, tpp));
+    resize(px(s.ViewWidth > 0 ? s.ViewWidth : kDesignWidth, tpp),
+           px(s.ViewHeight > 0 ? s.ViewHeight : kDesignHeight, tpp));
+    setButtons(false);
+    if (!CurrentPrinter::name().isEmpty()) setWindowTitle(CurrentPrinter::name());
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+frmView::~frmView() = default;
+
+double frmView::twipsPerPixel() const {
+    const int dpi = logicalDpiX();
+    return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+
+void frmView::showDocument(int number) {
+    pageTwips_ = CurrentPrinter::pageTwips();
+    hidden_ = makePageImage(pageTwips_, kPageDpi);
+    {
+        QPainter painter(&hidden_);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        PainterSurface surface = PainterSurface::wholeDevice(painter, pageTwips_);
+        DrawDocument(number, surface, 3, state_);
+    }
+    state_.print.currentDocument = number;
+    SizeSet();
+    copyToVisible();
+}
+
+void frmView::copyToVisible() {
+    const QSize size = picture2_->size();
+    visible_ = hidden_.isNull() || size.isEmpty()
+                   ? QImage()
+                   : hidden_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture2_->update();
+}
+
+void frmView::SizeSet() {
+    const double tpp = twipsPerPixel();
+    const double factor = (10 - zoom_) / 10.0;
+    const double visW = pageTwips_.width() * factor, visH = pageTwips_.height() * factor;
+    const int barW = vscroll_->sizeHint().width(), barH = hscroll_->sizeHint().height();
+    const int b = px(kButtonRow, tpp);
+    const int vpW = std::max(0, width() - barW), vpH = std::max(0, height() - barH - b);
+
+    picture1_->setGeometry(0, b, vpW, vpH);
+    picture2_->resize(px(visW, tpp), px(visH, tpp));
+    hscroll_->setGeometry(0, vpH + b, vpW, barH);
+    vscroll_->setGeometry(vpW, b, barW, vpH);
+
+    const int hmax = int(std::lround(visW - vpW * tpp));
+    const int vmax = int(std::lround(visH - vpH * tpp));
+    // A value beyond a new maximum is pulled back to it by the bar.
+    hscroll_->setRange(0, std::max(0, hmax));
+    vscroll_->setRange(0, std::max(0, vmax));
+    hscroll_->setVisible(hmax > 0);
+    vscroll_->setVisible(vmax > 0);
+    placePage();
+}
+
+void frmView::placePage() {
+    const double tpp = twipsPerPixel();
+    picture2_->move(-px(hscroll_->value(), tpp), -px(vscroll_->value(), tpp));
+}
+
+void frmView::setButtons(bool working) {
+    for (int i = 0; i < 3; ++i) buttons_[i]->setEnabled(!working);
+    buttons_[3]->setEnabled(!working && zoom_ != 0);
+    buttons_[4]->setEnabled(!working && zoom_ != 4);
+}
+
+void frmView::setZoom(int z) {
+    if (z < 0 || z > 4) return;
+    setButtons(true);
+    zoom_ = z;
+    SizeSet();
+    copyToVisible();
+    setButtons(false);
+}
+
+void frmView::ViewSel() {
+    setButtons(true);
+    vscroll_->setValue(0);
+    const auto& sel = state_.print.selection;
+    int next = -1;
+    for (int n = std::max(0, state_.print.currentDocument + 1); n < kDocumentCount; ++n) {
+        if (sel[n] == 1) {
+            next = n;
+            break;
+        }
+    }
+    if (next < 0) {
+        close();
+        return;
+    }
+    showDocument(next);
+    setButtons(false);
+}
+
+bool frmView::PrintSel() {
+    setButtons(true);
+    const int number = state_.print.currentDocument;
+    QPrinter& printer = CurrentPrinter::printer();
+    const QString name = CurrentPrinter::name();
+    bool ok = false;
+    if (number >= 0 && number < kDocumentCount) {
+        printer.setDocName(QString::fromUtf8(catalog()[number].caption));
+        QPainter painter;
+        if (!painter.begin(&printer)) {
+            PrintDialogs::message(
+                this, name.isEmpty()
+                          ? QStringLiteral("プリンタがありません。印刷できませんでした。")
+                          : QStringLiteral("プリンタ「%1」を開けません。印刷できませんでした。").arg(name));
+        } else {
+            // Drawing faults end the drawing, never the job.
+            const QSizeF paper = printer.pageLayout().fullRectPoints().size() * 20.0;
+            PainterSurface surface(painter, paper, QRectF(0, 0, printer.width(), printer.height()),
+                                   printer.resolution());
+            DrawDocument(number, surface, 1, state_);
+            const bool ended = painter.end();
+            const bool refused = printer.outputFormat() == QPrinter::NativeFormat &&
+                                 lastCupsStatus() >= kIppFirstError;
+            ok = ended && !refused;
+            if (!ok)
+                PrintDialogs::message(
+                    this, QStringLiteral("プリンタ「%1」が印刷を受け付けませんでした。").arg(name));
+        }
+    }
+    setButtons(false);
+    return ok;
+}
+
+void frmView::SavePdf() {
+    const int shown = state_.print.currentDocument;
+    if (shown < 0 || shown >= kDocumentCount) return;
+    std::vector<int> ticked;
+    for (int n = 0; n < kDocumentCount; ++n)
+        if (state_.print.selection[n] == 1) ticked.push_back(n);
+    std::vector<int> docs{shown};
+    if (ticked.size() > 1) {
+        const auto scope = PrintDialogs::pdfScope(this);
+        if (scope == PrintDialogs::PdfScope::Cancel) return;
+        if (scope == PrintDialogs::PdfScope::AllTicked) docs = ticked;
+    }
+    const QString folder = state_.MenkyoData.isEmpty() ? QDir::homePath()
+                                                       : QFileInfo(state_.MenkyoData).absolutePath();
+    const QString base = docs.size() == 1 ? QString::fromUtf8(catalog()[shown].caption)
+                                          : QStringLiteral("ハルニレ書類");
+    QString path = PrintDialogs::pdfFileName(this, QDir(folder).filePath(base + ".pdf"));
+    if (path.isEmpty()) return;
+    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
+    QString error;
+    if (!ExportPdf(path, docs, state_, &error)) PrintDialogs::message(this, error);
+}
+
+void frmView::Wheel_Roll(const QWidget* handle, int direction) {
+    if (handle != this) return;
+    const int v = vscroll_->value(), lo = vscroll_->minimum(), hi = vscroll_->maximum();
+    if (direction < 0) {
+        if (v < hi) vscroll_->setValue(v + std::min(300, hi - v));
+    } else if (v > lo) {
+        vscroll_->setValue(v - std::min(300, v - lo));
+    }
+}
+
+bool frmView::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Wheel) {
+        const int dy = static_cast<QWheelEvent*>(e)->angleDelta().y();
+        if (dy != 0) Wheel_Roll(this, dy < 0 ? -1 : 1);
+        return true;  // the bars would scroll by their own steps as well
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void frmView::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    SizeSet();
+}
+
+void frmView::closeEvent(QCloseEvent* e) {
+    auto& s = state_.settings;
+    if (!isMinimized()) {
+        const double tpp = twipsPerPixel();
+        s.ViewLeft = std::int32_t(std::lround(x() * tpp));
+        s.ViewTop = std::int32_t(std::lround(y() * tpp));
+        s.ViewWidth = std::int32_t(std::lround(width() * tpp));
+        s.ViewHeight = std::int32_t(std::lround(height() * tpp));
+    }
+    s.ViewZoom = std::int16_t(zoom_);
+    QWidget::closeEvent(e);
+}
+
+}  // namespace harunire

@@ -1,0 +1,74 @@
+#pragma once
+// The print preview: one ticked document at a time, drawn on a hidden page
+// the size of the printer's page and shown scaled to one of five zoom steps.
+// It prints the document shown (one job), steps to the next ticked document
+// and saves PDFs. Sizes and scroll values are in twips, as in the settings.
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+class QPushButton;
+class QScrollBar;
+
+namespace harunire {
+
+struct AppState;
+
+class frmView : public QWidget {
+    Q_OBJECT
+public:
+    // Opens the preview (or keeps the open one) on the lowest ticked
+    // document of the selection. Returns the window.
+    static frmView* showSelection(AppState& state, QWidget* parent);
+    // The open preview, or null.
+    static frmView* openWindow();
+
+    ~frmView() override;
+
+    int zoom() const { return zoom_; }
+    const QImage& hiddenPage() const { return hidden_; }
+    const QImage& visiblePage() const { return visible_; }
+
+    // Lays the window out for its size and zoom step.
+    void SizeSet();
+    // Next ticked document; closes the window after the last.
+    void ViewSel();
+    // Prints the document shown as one job on the current printer; false when
+    // the printer could not be opened or refused the job (the user is told).
+    bool PrintSel();
+    // A wheel turn over window `handle`: negative direction scrolls down.
+    void Wheel_Roll(const QWidget* handle, int direction);
+    // Saves the document shown, or every ticked one, as one PDF.
+    void SavePdf();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    frmView(AppState& state, QWidget* parent);
+    void showDocument(int number);
+    void copyToVisible();
+    void setZoom(int z);
+    void setButtons(bool working);
+    void placePage();
+    double twipsPerPixel() const;
+
+    AppState& state_;
+    int zoom_ = 0;
+    QSizeF pageTwips_;
+    QImage hidden_;   // Picture3
+    QImage visible_;  // shown by Picture2
+    QWidget* picture1_ = nullptr;
+    QWidget* picture2_ = nullptr;
+    QScrollBar* hscroll_ = nullptr;
+    QScrollBar* vscroll_ = nullptr;
+    QPushButton* buttons_[5] = {};
+    bool stored_ = false;
+
+    static QPointer<frmView> instance_;
+};
+
+}  // namespace harunire

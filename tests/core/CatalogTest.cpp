@@ -1,0 +1,147 @@
+// The catalog of the 49 documents, their paper, and the PDF export.
+#include "print/Catalog.h"
+#include "print/PageSetup.h"
+#include "print/PainterSurface.h"
+#include "print/PdfExport.h"
+#include "print/RecordingSurface.h"
+#include "station-data/AppState.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace harunire;
+
+TEST(Catalog, EntriesNameTheirCaptionPaperAndRoutine) {
+    struct Case {
+        int n;
+        const char* caption;
+        PageKind kind;
+        const char* routine;
+        int band;
+        CategoryArg category;
+    };
+    const Case cases[] = {
+        {0, "免許（開局）申請書", PageKind::A4Portrait, "KaiKyoku", -1, CategoryArg::None},
+        {20, "無線局設備共用同意書", PageKind::A4Portrait, "KyoYoSho", -1, CategoryArg::None},
+        {21, "保証認定書（開局）JARD", PageKind::A4Landscape, "KaikyokuNintei", -1, CategoryArg::None},
+        {23, "ｽﾌﾟﾘｱｽ確認保証願JARD", PageKind::A4Landscape, "SpuriousNintei", -1, CategoryArg::None},
+        {36, "EME計算書  50メガ", PageKind::A4Landscape, "EmeCalc", 0, CategoryArg::None},
+        {42, "EME計算書 10.1ギガ", PageKind::A4Landscape, "EmeCalc", 6, CategoryArg::None},
+        {43, "封筒（総通宛用）A4", PageKind::A4Landscape, "FutoSotu_A4", -1, CategoryArg::Dispatch},
+        {44, "封筒（返信用）A4", PageKind::A4Landscape, "FutoHenshinA4", -1, CategoryArg::Reply},
+        {47, "封筒（TSS）長型3号", PageKind::LongEnvelope3, "FutoTss", -1, CategoryArg::Dispatch},
+        {48, "封筒（返信用)長型3号", PageKind::LongEnvelope3, "FutoHenshin", -1, CategoryArg::Reply},
+    };
+    for (const Case& c : cases) {
+        const CatalogEntry& e = catalog()[c.n];
+        EXPECT_EQ(e.number, c.n);
+        EXPECT_EQ(QString::fromUtf8(e.caption), QString::fromUtf8(c.caption)) << c.n;
+        EXPECT_EQ(e.kind, c.kind) << c.n;
+        EXPECT_STREQ(e.routine, c.routine);
+        EXPECT_EQ(e.band, c.band) << c.n;
+        EXPECT_EQ(e.category, c.category) << c.n;
+    }
+}
+
+TEST(Catalog, EveryRoutineHasItsPageSetUp) {
+    for (const CatalogEntry& e : catalog()) EXPECT_NE(pageSetupRow(e.routine), nullptr) << e.number;
+}
+
+TEST(Catalog, PaperInTwipsFollowsTheOrientation) {
+    struct Case { PageKind kind; double w, h; };
+    const Case cases[] = {{PageKind::A4Portrait, 11906, 16838},
+                          {PageKind::A4Landscape, 16838, 11906},
+                          {PageKind::LongEnvelope3, 13323, 6803}};  // 235 × 120 mm
+    for (const Case& c : cases) {
+        const QSizeF t = paperTwipsOf(c.kind);
+        EXPECT_NEAR(t.width(), c.w, 1);
+        EXPECT_NEAR(t.height(), c.h, 1);
+    }
+}
+
+TEST(Catalog, NumbersOutsideTheCatalogDrawNothing) {
+    AppState st;
+    RecordingSurface s(paperTwipsOf(PageKind::A4Portrait));
+    for (int n : {-1, 49, 1000}) DrawDocument(n, s, 1, st);
+    EXPECT_TRUE(s.ops().empty());
+}
+
+namespace {
+// Page sizes (points) of a PDF in page order, read from its MediaBoxes.
+std::vector<QSizeF> mediaBoxes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString text = QString::fromLatin1(f.readAll());
+    static const QRegularExpression re(
+        QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]"));
+    std::vector<QSizeF> out;
+    for (auto it = re.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        out.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return out;
+}
+}  // namespace
+
+TEST(PdfExport, EachPageTakesThePaperOfItsDocument) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("docs.pdf"));
+    AppState st;
+    ASSERT_TRUE(ExportPdf(path, {45, 0, 21}, st));
+    const auto boxes = mediaBoxes(path);
+    ASSERT_EQ(boxes.size(), 3u);
+    const QSizeF expected[] = {{666.1, 340.2}, {595.3, 841.9}, {841.9, 595.3}};  // points
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(boxes[i].width(), expected[i].width(), 0.5) << i;
+        EXPECT_NEAR(boxes[i].height(), expected[i].height(), 0.5) << i;
+    }
+}
+
+TEST(PdfExport, AllFortyNineDocumentsMakeFortyNinePages) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("all.pdf"));
+    AppState st;
+    std::vector<int> all;
+    for (int n = 0; n < kDocumentCount; ++n) all.push_back(n);
+    ASSERT_TRUE(ExportPdf(path, all, st));
+    EXPECT_EQ(mediaBoxes(path).size(), 49u);
+}
+
+TEST(PdfExport, UnwritableFileIsReported) {
+    AppState st;
+    QString error;
+    EXPECT_FALSE(ExportPdf(QStringLiteral("/nonexistent-folder/x.pdf"), {0}, st, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("x.pdf")));
+}
+
+TEST(PdfExport, TextStaysSelectable) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("text.pdf"));
+    {
+        QPdfWriter writer(path);
+        writer.setResolution(int(kPdfDpi));
+        writer.setPageLayout(QPageLayout(pageSizeOf(PageKind::A4Portrait), QPageLayout::Portrait,
+                                         QMarginsF()));
+        QPainter painter(&writer);
+        const QSizeF paper = paperTwipsOf(PageKind::A4Portrait);
+        PainterSurface s(painter, paper,
+                         QRectF(0, 0, paper.width() * kPdfDpi / 1440, paper.height() * kPdfDpi / 1440),
+                         kPdfDpi);
+        s.CurrentX = 1440;
+        s.CurrentY = 1440;
+        s.FontSize = 12;
+        s.Print(QStringLiteral("無線局免許申請書"));
+    }
+    QProcess p;
+    p.start(pdftotext, {path, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("無線局免許申請書")));
+}

@@ -1,0 +1,124 @@
+// Painting surfaces: mapping, colours, pens and text placement on a page
+// image, and physical font sizes whatever the device resolution.
+#include "print/PainterSurface.h"
+#include "print/RecordingSurface.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace harunire;
+
+namespace {
+constexpr double kW = 11906, kH = 16838;  // A4 portrait, twips
+
+// A page image at 96 dpi with a surface mapped to 0..1000 on both axes.
+struct ImagePage {
+    QImage img = makePageImage(QSizeF(kW, kH), 96);
+    QPainter painter{&img};
+    PainterSurface s = PainterSurface::wholeDevice(painter, QSizeF(kW, kH));
+    ImagePage() { s.Scale(0, 0, 1000, 1000); }
+    QImage done() {
+        painter.end();
+        return img;
+    }
+    QPoint px(double x, double y) const { return s.toDevice(x, y).toPoint(); }
+};
+
+bool isWhite(QRgb c) { return qRed(c) > 240 && qGreen(c) > 240 && qBlue(c) > 240; }
+}  // namespace
+
+TEST(PainterSurface, ImageHasTheResolutionOfItsPaper) {
+    const QImage img = makePageImage(QSizeF(kW, kH), 96);
+    EXPECT_EQ(img.width(), 794);
+    EXPECT_EQ(img.height(), 1123);
+    EXPECT_NEAR(img.logicalDpiX(), 96, 0.5);
+    EXPECT_EQ(img.pixel(10, 10), qRgb(255, 255, 255));
+}
+
+TEST(PainterSurface, FilledBoxLandsWhereTheMappingPutsItInItsColour) {
+    ImagePage p;
+    p.s.Line(100, 200, 300, 400, kRed, LineShape::Filled);
+    p.s.Line(600, 600, 700, 700, 0xFF0000, LineShape::Filled);  // blue: red is the low byte
+    const QImage img = p.done();
+    EXPECT_EQ(img.pixel(p.px(200, 300)), qRgb(255, 0, 0));
+    EXPECT_EQ(img.pixel(p.px(650, 650)), qRgb(0, 0, 255));
+    EXPECT_TRUE(isWhite(img.pixel(p.px(350, 300))));
+    EXPECT_TRUE(isWhite(img.pixel(p.px(200, 450))));
+}
+
+TEST(PainterSurface, DottedOnlyWithTheThinnestPen) {
+    // Count inked pixels along a horizontal rule drawn dotted with each width.
+    struct Case { int width; bool dotted; };
+    for (const Case c : {Case{1, true}, Case{2, false}, Case{3, false}}) {
+        ImagePage p;
+        p.s.DrawWidth = c.width;
+        p.s.DrawStyle = 2;
+        p.s.Line(100, 500, 900, 500, kBlack);
+        const QImage img = p.done();
+        const int y = p.px(0, 500).y();
+        int inked = 0, from = p.px(150, 0).x(), to = p.px(850, 0).x();
+        for (int x = from; x < to; ++x) {
+            bool any = false;
+            for (int dy = -2; dy <= 2; ++dy) any = any || !isWhite(img.pixel(x, y + dy));
+            inked += any;
+        }
+        if (c.dotted) {
+            EXPECT_LT(inked, (to - from) * 3 / 4) << c.width;
+            EXPECT_GT(inked, (to - from) / 4) << c.width;
+        } else {
+            EXPECT_EQ(inked, to - from) << c.width;
+        }
+    }
+}
+
+TEST(PainterSurface, TextHangsFromItsTopLeftCorner) {
+    ImagePage p;
+    p.s.FontSize = 24;
+    p.s.ForeColor = kBlack;
+    p.s.CurrentX = 200;
+    p.s.CurrentY = 300;
+    const double w = p.s.TextWidth(QStringLiteral("■")), h = p.s.TextHeight(QStringLiteral("■"));
+    p.s.Print(QStringLiteral("■"), true);
+    EXPECT_DOUBLE_EQ(p.s.CurrentX, 200 + w);
+    const QImage img = p.done();
+    QRect ink;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (!isWhite(img.pixel(x, y))) ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isNull());
+    const QPoint tl = p.px(200, 300), br = p.px(200 + w, 300 + h);
+    EXPECT_GE(ink.left(), tl.x());
+    EXPECT_GE(ink.top(), tl.y());
+    EXPECT_LE(ink.right(), br.x());
+    EXPECT_LE(ink.bottom(), br.y());
+    // The square fills most of its cell, so it is not drawn above or far below.
+    EXPECT_LT(ink.top() - tl.y(), (br.y() - tl.y()) / 3);
+}
+
+TEST(PainterSurface, FontSizesArePhysicalAtEveryResolution) {
+    // The same mapping on a 96 dpi image and a 1200 dpi recording: text
+    // measures the same number of logical units on both.
+    ImagePage screen;
+    RecordingSurface printer(QSizeF(kW, kH));
+    printer.Scale(0, 0, 1000, 1000);
+    for (double size : {11.0, 12.0, 14.0}) {
+        screen.s.FontSize = printer.FontSize = size;
+        const QString text = QStringLiteral("無線局M");
+        EXPECT_NEAR(screen.s.TextWidth(text), printer.TextWidth(text), printer.TextWidth(text) * 0.03)
+            << size;
+        EXPECT_NEAR(screen.s.TextHeight(text), printer.TextHeight(text), printer.TextHeight(text) * 0.05)
+            << size;
+    }
+}
+
+TEST(PainterSurface, CirclesStayRoundOnAStretchedMapping) {
+    ImagePage p;
+    p.s.Scale(0, 0, 1000, 2000);  // y units half as large as x units
+    p.s.Circle(500, 1000, 100, kBlack);
+    const QImage img = p.done();
+    const QPoint c = p.px(500, 1000);
+    const int r = int(100 * p.s.scaleX());
+    EXPECT_FALSE(isWhite(img.pixel(c.x() + r, c.y())) && isWhite(img.pixel(c.x() + r - 1, c.y())));
+    EXPECT_FALSE(isWhite(img.pixel(c.x(), c.y() + r)) && isWhite(img.pixel(c.x(), c.y() + r - 1)));
+    EXPECT_TRUE(isWhite(img.pixel(c)));
+}

@@ -1,0 +1,182 @@
+// The print dialog: categories, flags, selection and the way into the preview.
+#include "print/Catalog.h"
+#include "print/frmPrint.h"
+#include "print/frmView.h"
+#include "station-data/AppState.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace harunire;
+
+class TestFrmPrint : public QObject {
+    Q_OBJECT
+    QStringList messages_;
+    // The preview keeps the state it was opened with: it outlives each test body.
+    AppState st_;
+
+    static QCheckBox* box(QWidget& w, int n) {
+        return w.findChild<QCheckBox*>(QStringLiteral("Check1(%1)").arg(n));
+    }
+    static void click(QWidget& w, const char* name) {
+        auto* b = w.findChild<QAbstractButton*>(QString::fromLatin1(name));
+        QVERIFY2(b, name);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    static void closePreview() {
+        if (frmView* v = frmView::openWindow()) {
+            v->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+private slots:
+    void init() {
+        messages_.clear();
+        st_ = AppState();
+        PrintDialogs::message = [this](QWidget*, const QString& text) { messages_ << text; };
+    }
+    void cleanup() { closePreview(); }
+
+    void categoriesOfferTheirItemsAndAcceptTypedText() {
+        AppState& st = st_;
+        frmPrint dlg(st);
+        auto* c2 = dlg.findChild<QComboBox*>(QStringLiteral("Combo2"));
+        auto* c3 = dlg.findChild<QComboBox*>(QStringLiteral("Combo3"));
+        QVERIFY(c2 && c3);
+        QCOMPARE(c2->count(), 10);
+        QCOMPARE(c2->itemText(0), QString());
+        QCOMPARE(c2->itemText(1), QStringLiteral("アマチュア局 開局申請書在中"));
+        QCOMPARE(c2->itemText(9), QStringLiteral("アマチュア局 スプリアス確認保証願書在中"));
+        QCOMPARE(c3->count(), 3);
+        QCOMPARE(c3->itemText(2), QStringLiteral("通知書在中"));
+        QVERIFY(c2->isEditable() && c3->isEditable());
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("印刷の設定"));
+    }
+
+    void captionsAreColouredByPaperAndLaidOutInThreeColumns() {
+        AppState& st = st_;
+        frmPrint dlg(st);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        const auto colour = [&](int n) { return box(dlg, n)->palette().color(QPalette::WindowText); };
+        QCOMPARE(colour(0), QColor(0, 0, 0));
+        QCOMPARE(colour(21), QColor(0, 0, 0x80));
+        QCOMPARE(colour(44), QColor(0, 0, 0x80));
+        QCOMPARE(colour(45), QColor(0x80, 0, 0x80));
+        QCOMPARE(box(dlg, 36)->text(), QStringLiteral("EME計算書  50メガ"));
+        QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("Label5"))->text(), QStringLiteral("長型３号 横置"));
+        const auto pos = [&](int n) { return box(dlg, n)->mapTo(&dlg, QPoint(0, 0)); };
+        QVERIFY(pos(17).x() > pos(16).x());
+        QVERIFY(pos(33).x() > pos(32).x());
+        QCOMPARE(pos(17).y(), pos(0).y());
+        // Gaps after 20 and after 44.
+        QVERIFY(pos(21).y() - pos(20).y() > pos(20).y() - pos(19).y() + 5);
+        QVERIFY(pos(45).y() - pos(44).y() > pos(44).y() - pos(43).y() + 5);
+    }
+
+    void nothingTickedAsksForADocumentAndStaysOpen() {
+        AppState& st = st_;
+        frmPrint dlg(st);
+        dlg.show();
+        click(dlg, "Command2");
+        QCOMPARE(messages_, QStringList{QStringLiteral("印刷書類を選択して下さい")});
+        QVERIFY(dlg.isVisible());
+        QVERIFY(!frmView::openWindow());
+    }
+
+    void printOpensThePreviewAndNextPageWalksTheTickedDocuments() {
+        AppState& st = st_;
+        frmPrint dlg(st);
+        dlg.show();
+        for (int n : {40, 3, 8}) box(dlg, n)->setChecked(true);
+        dlg.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentText(QStringLiteral("書類在中（手書き）"));
+        dlg.findChild<QCheckBox*>(QStringLiteral("Check3"))->setChecked(true);
+        click(dlg, "Command2");
+        QVERIFY(messages_.isEmpty());
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(st.print.dispatchCategory, QStringLiteral("書類在中（手書き）"));
+        QCOMPARE(st.print.registeredMail, 1);
+        QCOMPARE(st.print.highPower, 0);
+        frmView* view = frmView::openWindow();
+        QVERIFY(view);
+        QCOMPARE(st.print.currentDocument, 3);
+        for (int expected : {8, 40}) {
+            click(*view, "Command2");
+            QCOMPARE(st.print.currentDocument, expected);
+        }
+        QPointer<frmView> guard(view);
+        click(*view, "Command2");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(guard.isNull());
+    }
+
+    void onlyTheReplyEnvelopeClosesOnItsFirstNextPage() {
+        AppState& st = st_;
+        frmPrint dlg(st);
+        box(dlg, 48)->setChecked(true);
+        click(dlg, "Command2");
+        QPointer<frmView> view(frmView::openWindow());
+        QVERIFY(view);
+        QCOMPARE(st.print.currentDocument, 48);
+        click(*view, "Command2");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(view.isNull());
+    }
+
+    void reopeningKeepsTextsAndFlagsButNoTicks() {
+        AppState& st = st_;
+        {
+            frmPrint dlg(st);
+            box(dlg, 5)->setChecked(true);
+            dlg.findChild<QComboBox*>(QStringLiteral("Combo3"))->setCurrentIndex(1);
+            dlg.findChild<QCheckBox*>(QStringLiteral("Check2"))->setChecked(true);
+            click(dlg, "Command2");
+        }
+        closePreview();
+        {
+            // A cancelled dialog changes none of the stored values.
+            frmPrint dlg(st);
+            dlg.findChild<QComboBox*>(QStringLiteral("Combo3"))->setCurrentText(QStringLiteral("別"));
+            click(dlg, "Command3");
+        }
+        frmPrint dlg(st);
+        QCOMPARE(dlg.findChild<QComboBox*>(QStringLiteral("Combo3"))->currentText(),
+                 QStringLiteral("アマチュア局 免許状在中"));
+        QVERIFY(dlg.findChild<QCheckBox*>(QStringLiteral("Check2"))->isChecked());
+        QVERIFY(!dlg.findChild<QCheckBox*>(QStringLiteral("Check3"))->isChecked());
+        for (int n = 0; n < kDocumentCount; ++n) QVERIFY(!box(dlg, n)->isChecked());
+        QCOMPARE(st.print.selection[5], 0);
+    }
+
+    void propertiesChangeThePaperOfTheChosenPrinter() {
+        if (!CurrentPrinter::installed()) QSKIP("no printer installed");
+        AppState& st = st_;
+        frmPrint dlg(st);
+        const QString name = dlg.findChild<QComboBox*>(QStringLiteral("Combo1"))->currentText();
+        QCOMPARE(name, CurrentPrinter::name());
+        PrintDialogs::properties = [](QPrinter& printer, QWidget*) {
+            printer.setPageOrientation(QPageLayout::Landscape);
+            return true;
+        };
+        click(dlg, "Command1");
+        const QSizeF t = CurrentPrinter::pageTwips();
+        QVERIFY(t.width() > t.height());
+        // Choosing the printer again keeps what its properties set.
+        QVERIFY(CurrentPrinter::select(name));
+        QVERIFY(CurrentPrinter::pageTwips().width() > CurrentPrinter::pageTwips().height());
+        PrintDialogs::properties = [](QPrinter& printer, QWidget*) {
+            printer.setPageOrientation(QPageLayout::Portrait);
+            return true;
+        };
+        click(dlg, "Command1");
+        QVERIFY(CurrentPrinter::pageTwips().width() < CurrentPrinter::pageTwips().height());
+    }
+};
+
+QTEST_MAIN(TestFrmPrint)
+#include "test_frmPrint.moc"

@@ -1,0 +1,225 @@
+// The preview: zoom steps, scroll bars, the wheel, next page, geometry
+// stored on close and saving PDFs.
+#include "print/frmPrint.h"
+#include "print/frmView.h"
+#include "station-data/AppState.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+
+using namespace harunire;
+
+class TestFrmView : public QObject {
+    Q_OBJECT
+    QStringList messages_;
+    // The preview keeps the state it was opened with: it outlives each test body.
+    AppState st_;
+
+    static frmView* open(AppState& st, std::initializer_list<int> docs) {
+        st.print.selection.fill(0);
+        for (int n : docs) st.print.selection[n] = 1;
+        frmView* v = frmView::showSelection(st, nullptr);
+        if (v && !QTest::qWaitForWindowExposed(v)) qWarning("preview not exposed");
+        return v;
+    }
+    static QPushButton* button(frmView* v, int i) {
+        return v->findChild<QPushButton*>(QStringLiteral("Command%1").arg(i));
+    }
+    static QScrollBar* bar(frmView* v, const char* name) {
+        return v->findChild<QScrollBar*>(QString::fromLatin1(name));
+    }
+    static void close(frmView* v) {
+        v->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static double tpp(frmView* v) { return 1440.0 / v->logicalDpiX(); }
+
+private slots:
+    void init() {
+        messages_.clear();
+        st_ = AppState();
+        PrintDialogs::message = [this](QWidget*, const QString& text) { messages_ << text; };
+    }
+    void cleanup() {
+        if (frmView* v = frmView::openWindow()) close(v);
+    }
+
+    void hiddenPageHasThePrinterPageAndCaptionThePrinterName() {
+        AppState& st = st_;
+        frmView* v = open(st, {0});
+        const QSizeF page = CurrentPrinter::pageTwips();
+        QCOMPARE(v->hiddenPage().width(), int(std::lround(page.width() / 15)));
+        QCOMPARE(v->hiddenPage().height(), int(std::lround(page.height() / 15)));
+        if (CurrentPrinter::installed()) QCOMPARE(v->windowTitle(), CurrentPrinter::name());
+        else QCOMPARE(v->windowTitle(), QStringLiteral("印刷のプレビュー"));
+    }
+
+    void zoomStepsEnableTheirButtons() {
+        AppState& st = st_;
+        frmView* v = open(st, {0});
+        QCOMPARE(v->zoom(), 0);
+        QVERIFY(!button(v, 4)->isEnabled());
+        QVERIFY(button(v, 5)->isEnabled());
+        const QSizeF page = CurrentPrinter::pageTwips();
+        for (int z = 1; z <= 4; ++z) {
+            QTest::mouseClick(button(v, 5), Qt::LeftButton);
+            QCOMPARE(v->zoom(), z);
+            const auto* pic = v->findChild<QWidget*>(QStringLiteral("Picture2"));
+            QCOMPARE(pic->width(), int(std::lround(page.width() * (10 - z) / 10 / tpp(v))));
+            QCOMPARE(v->visiblePage().size(), pic->size());
+        }
+        QVERIFY(!button(v, 5)->isEnabled());
+        QVERIFY(button(v, 4)->isEnabled());
+        QVERIFY(button(v, 1)->isEnabled() && button(v, 2)->isEnabled() && button(v, 3)->isEnabled());
+        close(v);
+        QCOMPARE(st.settings.ViewZoom, 4);
+        // The next opening starts at the stored step.
+        v = open(st, {0});
+        QCOMPARE(v->zoom(), 4);
+        QVERIFY(!button(v, 5)->isEnabled());
+    }
+
+    void scrollBarsShowOnlyWhenThePageIsLarger() {
+        AppState& st = st_;
+        st.settings.ViewZoom = 4;
+        frmView* v = open(st, {0});
+        v->resize(1400, 1400);
+        QVERIFY(bar(v, "HScroll1")->isHidden());
+        QVERIFY(bar(v, "VScroll1")->isHidden());
+        v->resize(700, 500);
+        for (int i = 0; i < 4; ++i) QTest::mouseClick(button(v, 4), Qt::LeftButton);
+        QCOMPARE(v->zoom(), 0);
+        auto* h = bar(v, "HScroll1");
+        auto* vs = bar(v, "VScroll1");
+        QVERIFY(!h->isHidden());
+        QVERIFY(!vs->isHidden());
+        const auto* viewport = v->findChild<QWidget*>(QStringLiteral("Picture1"));
+        const QSizeF page = CurrentPrinter::pageTwips();
+        QCOMPARE(h->maximum(), int(std::lround(page.width() - viewport->width() * tpp(v))));
+        QCOMPARE(vs->maximum(), int(std::lround(page.height() - viewport->height() * tpp(v))));
+        QCOMPARE(viewport->y(), int(std::lround(375 / tpp(v))));
+        QCOMPARE(h->singleStep(), 100);
+        QCOMPARE(h->pageStep(), 1000);
+        // The bars move the page.
+        vs->setValue(1500);
+        h->setValue(300);
+        const auto* pic = v->findChild<QWidget*>(QStringLiteral("Picture2"));
+        QCOMPARE(pic->pos(), QPoint(-20, -100));
+    }
+
+    void wheelScrollsByThreeHundredWithinTheBounds() {
+        AppState& st = st_;
+        frmView* v = open(st, {0});
+        v->resize(600, 400);
+        auto* vs = bar(v, "VScroll1");
+        const int max = vs->maximum();
+        QVERIFY(max > 600);
+        vs->setValue(max - 120);
+        v->Wheel_Roll(v, -1);
+        QCOMPARE(vs->value(), max);
+        v->Wheel_Roll(v, -1);
+        QCOMPARE(vs->value(), max);
+        v->Wheel_Roll(v, 1);
+        QCOMPARE(vs->value(), max - 300);
+        QWidget other;
+        v->Wheel_Roll(&other, 1);
+        QCOMPARE(vs->value(), max - 300);
+        vs->setValue(100);
+        v->Wheel_Roll(v, 1);
+        QCOMPARE(vs->value(), 0);
+
+        // A real wheel turn over the page, toward the user: one step down,
+        // the horizontal bar untouched.
+        auto* pic = v->findChild<QWidget*>(QStringLiteral("Picture2"));
+        const int h = bar(v, "HScroll1")->value();
+        QWheelEvent wheel(QPointF(10, 10), pic->mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(pic, &wheel);
+        QCOMPARE(vs->value(), 300);
+        QCoreApplication::sendEvent(vs, &wheel);
+        QCOMPARE(vs->value(), 600);
+        QCOMPARE(bar(v, "HScroll1")->value(), h);
+    }
+
+    void nextPageScrollsToTheTop() {
+        AppState& st = st_;
+        frmView* v = open(st, {1, 2});
+        v->resize(600, 400);
+        bar(v, "VScroll1")->setValue(900);
+        QTest::mouseClick(button(v, 2), Qt::LeftButton);
+        QCOMPARE(st.print.currentDocument, 2);
+        QCOMPARE(bar(v, "VScroll1")->value(), 0);
+    }
+
+    void geometryIsStoredOnCloseUnlessMinimised() {
+        AppState& st = st_;
+        st.settings.ViewWidth = 12000;  // twips
+        frmView* v = open(st, {0});
+        QCOMPARE(v->width(), int(std::lround(12000 / tpp(v))));
+        QCOMPARE(v->height(), int(std::lround(7335 / tpp(v))));  // design height
+        const double t = tpp(v);
+        v->resize(640, 480);
+        v->move(100, 50);
+        const QPoint at = v->pos();
+        close(v);
+        QCOMPARE(st.settings.ViewWidth, int(std::lround(640 * t)));
+        QCOMPARE(st.settings.ViewHeight, int(std::lround(480 * t)));
+        QCOMPARE(st.settings.ViewLeft, int(std::lround(at.x() * t)));
+        QCOMPARE(st.settings.ViewTop, int(std::lround(at.y() * t)));
+    }
+
+    void minimisedCloseKeepsTheStoredGeometry() {
+        AppState& st = st_;
+        st.settings.ViewWidth = 9600;
+        st.settings.ViewHeight = 7200;
+        frmView* v = open(st, {0});
+        v->resize(300, 300);
+        v->showMinimized();
+        QTRY_VERIFY(v->isMinimized());
+        close(v);
+        QCOMPARE(st.settings.ViewWidth, 9600);
+        QCOMPARE(st.settings.ViewHeight, 7200);
+    }
+
+    void savesTheShownOrAllTickedDocumentsAsOnePdf() {
+        QTemporaryDir dir;
+        AppState& st = st_;
+        frmView* v = open(st, {0, 21, 45});
+        QString suggested;
+        int asked = 0;
+        const QString path = dir.filePath(QStringLiteral("out"));
+        PrintDialogs::pdfFileName = [&](QWidget*, const QString& s) {
+            suggested = s;
+            return path;
+        };
+        const auto pages = [&] {
+            QFile f(path + ".pdf");
+            if (!f.open(QIODevice::ReadOnly)) return -1;
+            return int(QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/MediaBox"))));
+        };
+        PrintDialogs::pdfScope = [&](QWidget*) {
+            ++asked;
+            return PrintDialogs::PdfScope::AllTicked;
+        };
+        QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("CommandPdf")), Qt::LeftButton);
+        QCOMPARE(asked, 1);
+        QCOMPARE(pages(), 3);
+        PrintDialogs::pdfScope = [&](QWidget*) { return PrintDialogs::PdfScope::Shown; };
+        QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("CommandPdf")), Qt::LeftButton);
+        QCOMPARE(pages(), 1);
+        QVERIFY(suggested.endsWith(QStringLiteral("免許（開局）申請書.pdf")));
+        PrintDialogs::pdfFileName = [&](QWidget*, const QString&) {
+            return QStringLiteral("/nonexistent-folder/x.pdf");
+        };
+        QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("CommandPdf")), Qt::LeftButton);
+        QCOMPARE(messages_.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestFrmView)
+#include "test_frmView.moc"
