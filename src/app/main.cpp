@@ -1,0 +1,24 @@
+// The desktop program: one main window that owns the run.
+#include "print/PageSurface.h"
+#include "shell/frmMain.h"
+#include "station-data/AppState.h"
+
+#include <QApplication>
+#include <QFont>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("harunire"));
+    harunire::installFontSubstitutions();
+    // Windows are set in the Japanese gothic the forms were designed with.
+    QApplication::setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+
+    harunire::AppState state;
+    // Settings, shipped data and help live beside the program.
+    state.dataDir = QCoreApplication::applicationDirPath();
+
+    harunire::frmMain w(state);
+    w.startUp();
+    w.show();
+    return app.exec();
+}

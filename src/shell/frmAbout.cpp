@@ -1,0 +1,57 @@
+#include "shell/frmAbout.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace harunire {
+
+QString aboutTitle() {
+    return QString::fromUtf8(kAppTitle) + QStringLiteral(" Ver ") + QStringLiteral(HARUNIRE_VERSION);
+}
+
+frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報 ハルニレ"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    auto* lblTitle = new QLabel(aboutTitle(), this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setAlignment(Qt::AlignCenter);
+    QFont titleFont(QStringLiteral("ＭＳ Ｐゴシック"), 12);
+    titleFont.setBold(true);
+    lblTitle->setFont(titleFont);
+
+    auto* lblVersion =
+        new QLabel(QStringLiteral("アマチュア無線局 申請書類作成ソフト"), this);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion->setAlignment(Qt::AlignCenter);
+    lblVersion->setWordWrap(true);
+    QFont creditFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
+    creditFont.setBold(true);
+    lblVersion->setFont(creditFont);
+
+    // Default and cancel button at once: Enter and Esc both close the box.
+    auto* cmdOK = new QPushButton(QStringLiteral("O  K"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblTitle);
+    layout->addWidget(lblVersion);
+    layout->addWidget(cmdOK, 0, Qt::AlignHCenter);
+
+    // 4020 × 1545 twips at 15 twips to the pixel.
+    setFixedSize(268, 103);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect r = rect();
+        r.moveCenter(screen->availableGeometry().center());
+        move(r.topLeft());
+    }
+}
+
+}  // namespace harunire

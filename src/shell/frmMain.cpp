@@ -1,0 +1,433 @@
+#include "shell/frmMain.h"
+
+#include "editors/frmBogo/frmBogo.h"
+#include "editors/frmEme/frmEme.h"
+#include "editors/frmJikou/frmJikou.h"
+#include "editors/frmKeitozu/frmKeitozu.h"
+#include "editors/frmNintei/frmNintei.h"
+#include "editors/frmSekkei/frmSekkei.h"
+#include "editors/frmShinsei/frmShinsei.h"
+#include "editors/frmBogo/UpDown.h"
+#include "print/frmPrint.h"
+#include "shell/Settings.h"
+#include "shell/frmAbout.h"
+#include "shell/frmOptions.h"
+#include "station-data/AppState.h"
+#include "station-data/DataFile.h"
+#include "station-data/EraDate.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QUrl>
+#include <cmath>
+#include <memory>
+
+namespace harunire {
+
+namespace {
+
+const QString kFilter = QStringLiteral("ハルニレのファイル (*.md4);;すべてのファイル (*)");
+const QString kLegacyFilter = QStringLiteral("旧ハルニレのファイル (*.md3 *.mnd);;すべてのファイル (*)");
+const QString kSaveQuestion = QStringLiteral("書類データを保存しますか？");
+
+// The form is laid out in twips like the printed pages; the screen has 15
+// twips to the pixel at 96 dpi.
+double twipsPerPixel(const QWidget* w) {
+    const int dpi = w->logicalDpiX();
+    return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+
+QRect twips(int left, int top, int width, int height) {
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+bool endsWith(const QString& name, QLatin1String ext) {
+    return name.right(4).compare(ext, Qt::CaseInsensitive) == 0;
+}
+
+// Checks before the record is cleared that the chosen file can be read at
+// all, so that an unreadable file never replaces the document by an empty
+// one that a later save would write back under the file's name.
+bool readable(const QString& path, QString* reason) {
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly)) return true;
+    *reason = f.errorString();
+    return false;
+}
+
+}  // namespace
+
+frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("ハルニレ"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    showMessage = [this](const Message& m) {
+        QMessageBox box(m.icon, m.title, m.text, m.buttons, this);
+        return static_cast<QMessageBox::StandardButton>(box.exec());
+    };
+    getOpenFileName = [this](const QString& dir, const QString& filter) {
+        return QFileDialog::getOpenFileName(this, QString(), dir, filter);
+    };
+    getSaveFileName = [this](const QString& dir, const QString& filter) {
+        return QFileDialog::getSaveFileName(this, QString(), dir, filter);
+    };
+    openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    execDialog = [](QDialog& dialog) { return dialog.exec(); };
+
+    state_.onDestinationsMissing = [this] { message(QStringLiteral("申請先データファイルが有りません")); };
+
+    buildControls();
+    buildMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    showDate();
+}
+
+// The state outlives the window; its callback must not.
+frmMain::~frmMain() {
+    state_.onDestinationsMissing = nullptr;
+}
+
+void frmMain::buildControls() {
+    auto* central = new QWidget(this);
+    central->setFixedSize(4605 / 15, 1560 / 15);
+    setCentralWidget(central);
+
+    auto* label15 = new QLabel(QStringLiteral("作成書類の申請年月日"), central);
+    label15->setObjectName(QStringLiteral("Label15"));
+    label15->setGeometry(twips(240, 150, 1935, 255));
+
+    label7_ = new QLabel(central);
+    label7_->setObjectName(QStringLiteral("Label7"));
+    label7_->setGeometry(twips(2280, 120, 1965, 300));
+    label7_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label7_->setAutoFillBackground(true);
+    QPalette pal = label7_->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    label7_->setPalette(pal);
+    label7_->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
+
+    // The arrows rest at 0 between presses: each press is one day either way,
+    // without limits.
+    upDown1_ = new UpDown(QStringLiteral("UpDown1"), -1, 1, 0, central);
+    upDown1_->move(4230 / 15, 120 / 15);
+    connect(upDown1_, &UpDown::stepped, this, [this](int direction) {
+        upDown1_->setValue(0);
+        stepDate(direction);
+    });
+
+    static const char* const kCaptions[] = {"申請書", "事項書", "設計書", "認定書", "防護指針", "系統図", "ＥＭＥ"};
+    static const int kPositions[][2] = {{240, 600}, {1320, 600}, {2400, 600}, {3480, 600},
+                                        {240, 1080}, {1320, 1080}, {2400, 1080}};
+    for (int n = 0; n < 7; ++n) {
+        auto* b = new QPushButton(QString::fromUtf8(kCaptions[n]), central);
+        b->setObjectName(QStringLiteral("Command1_%1").arg(n));
+        b->setGeometry(twips(kPositions[n][0], kPositions[n][1], 975, 375));
+        connect(b, &QPushButton::clicked, this, [this, n] { openEditor(n); });
+    }
+    auto* command5 = new QPushButton(QStringLiteral("印　刷"), central);
+    command5->setObjectName(QStringLiteral("Command5"));
+    command5->setGeometry(twips(3480, 1080, 975, 375));
+    connect(command5, &QPushButton::clicked, this, &frmMain::openPrint);
+
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(330 / 15);
+    status_ = new QLabel(bar);
+    status_->setObjectName(QStringLiteral("StatusBar1_Panel1"));
+    bar->addWidget(status_, 1);
+}
+
+void frmMain::buildMenus() {
+    auto add = [this](QMenu* menu, const QString& caption, const QString& name, auto slot) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    add(file, QStringLiteral("ハルニレファイルを開く(&O)..."), QStringLiteral("mnuFileOpen"), [this] { fileOpen(); });
+    add(file, QStringLiteral("旧ハルニレファイルを開く(&H)"), QStringLiteral("mnuFileOpen2"), [this] { fileImport(); });
+    add(file, QStringLiteral("閉じる(&C)"), QStringLiteral("mnuFileClose"), [this] { fileClose(); });
+    file->addSeparator();
+    add(file, QStringLiteral("上書き保存(&S)"), QStringLiteral("mnuFileSave"), [this] { fileSave(); });
+    add(file, QStringLiteral("名前を付けて保存(&A)..."), QStringLiteral("mnuFileSaveAs"), [this] { fileSaveAs(); });
+    file->addSeparator();
+    add(file, QStringLiteral("印刷(&P)..."), QStringLiteral("mnuFilePrint"), [this] { openPrint(); });
+    file->addSeparator();
+    add(file, QStringLiteral("終了(&X)"), QStringLiteral("mnuFileExit"), [this] { close(); });
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("データ入力(&E)"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    static const char* const kItems[] = {"無線局申請書(&S)", "無線局事項書(&J)", "工事設計書(&K)", "保証認定書(&H)",
+                                         "電波防護指針(&B)", "送信機系統図(&Z)", "月面反射通信(&E)"};
+    for (int n = 0; n < 7; ++n) {
+        add(edit, QString::fromUtf8(kItems[n]), QStringLiteral("mnuEditData_%1").arg(n), [this, n] { openEditor(n); });
+    }
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("設定(&T)"));
+    tools->setObjectName(QStringLiteral("mnuTools"));
+    add(tools, QStringLiteral("設定(&O)..."), QStringLiteral("mnuToolsOptions"), [this] { openOptions(); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    add(help, QStringLiteral("ヘルプ(&H)"), QStringLiteral("mnuHelpContents"), [this] { openHelp(); });
+    help->addSeparator();
+    add(help, QStringLiteral("バージョン情報(&A)"), QStringLiteral("mnuHelpAbout"), [this] { openAbout(); });
+}
+
+QString frmMain::programDir() const {
+    return state_.dataDir.isEmpty() ? QCoreApplication::applicationDirPath() : state_.dataDir;
+}
+
+QString frmMain::settingsPath() const {
+    return QDir(programDir()).filePath(QString::fromLatin1(kSettingsFile));
+}
+
+QString frmMain::helpPath() const {
+    return QDir(programDir()).filePath(QStringLiteral("help/index.html"));
+}
+
+// The folder of the open document, else the program's folder.
+QString frmMain::openDir() const {
+    const QString& path = state_.MenkyoData;
+    const int cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return cut >= 0 ? path.left(cut) : programDir();
+}
+
+QMessageBox::StandardButton frmMain::message(const QString& text, QMessageBox::StandardButtons buttons,
+                                             QMessageBox::Icon icon, const QString& title) {
+    return showMessage({icon, title.isEmpty() ? QString::fromUtf8(kAppTitle) : title, text, buttons});
+}
+
+void frmMain::showDate() {
+    label7_->setText(era::format(state_.ApplicationDate));
+}
+
+void frmMain::setStatus(const QString& text) {
+    status_->setText(text);
+}
+
+void frmMain::stepDate(int days) {
+    state_.ApplicationDate = era::step(state_.ApplicationDate, era::Unit::Day, days);
+    showDate();
+}
+
+void frmMain::startUp() {
+    if (SettingsRead(settingsPath(), state_.settings) == SettingsReadResult::FileMissing) {
+        message(QStringLiteral("haruNire.ini が有りません"));
+    }
+    state_.MenkyoData = state_.settings.MenkyoData;
+
+    state_.DataClear();
+    const double tpp = twipsPerPixel(this);
+    move(qRound(state_.settings.MainLeft / tpp), qRound(state_.settings.MainTop / tpp));
+    state_.ApplicationDate = QDate::currentDate();
+    showDate();
+    state_.DataChanged = 0;
+
+    if (!state_.MenkyoData.isEmpty()) {
+        if (QFileInfo::exists(state_.MenkyoData)) {
+            state_.DataRead(state_.MenkyoData);
+            setStatus(state_.MenkyoData);
+        } else {
+            // The path is kept: a plain save writes the document there.
+            message(QStringLiteral("免許データが見つかりません"));
+        }
+    }
+}
+
+bool frmMain::maySaveChanges(const QString& title) {
+    if (state_.DataChanged != 1) return true;
+    switch (message(kSaveQuestion, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    QMessageBox::Question, title)) {
+    case QMessageBox::Yes:
+        return fileSave();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frmMain::fileOpen() {
+    if (!maySaveChanges(QString())) return;
+    const QString path = getOpenFileName(openDir(), kFilter).trimmed();
+    if (path.isEmpty()) return;
+    if (!endsWith(path, QLatin1String(".md4"))) {
+        message(QStringLiteral("ハルニレのファイルではありません"));
+        return;
+    }
+    QString reason;
+    if (!readable(path, &reason)) {
+        message(QStringLiteral("ファイルを読み込めません。\n%1\n%2").arg(path, reason), QMessageBox::Ok,
+                QMessageBox::Warning);
+        return;
+    }
+    state_.MenkyoData = path;
+    state_.DataClear();
+    state_.DataRead(path);
+    state_.DataChanged = 0;
+    showDate();
+    setStatus(state_.MenkyoData);
+}
+
+void frmMain::fileImport() {
+    if (!maySaveChanges(QString())) return;
+    const QString source = getOpenFileName(openDir(), kLegacyFilter).trimmed();
+    if (source.isEmpty()) return;
+    if (!endsWith(source, QLatin1String(".md3")) && !endsWith(source, QLatin1String(".mnd"))) {
+        message(QStringLiteral("旧ハルニレのファイルではありません"));
+        return;
+    }
+    if (message(QStringLiteral("旧バージョンのファイルを読み込みますか？"), QMessageBox::Yes | QMessageBox::No,
+                QMessageBox::Question) != QMessageBox::Yes) {
+        return;
+    }
+    QString reason;
+    if (!readable(source, &reason)) {
+        message(QStringLiteral("ファイルを読み込めません。\n%1\n%2").arg(source, reason), QMessageBox::Ok,
+                QMessageBox::Warning);
+        return;
+    }
+    // The old file is never written: the document gets the name of a new
+    // ".md4" beside it, written at the next save.
+    state_.MenkyoData = source.left(source.size() - 4) + QStringLiteral(".md4");
+    state_.DataClear();
+    state_.DataRead(source);
+    showDate();
+    setStatus(state_.MenkyoData);
+    state_.DataChanged = 1;
+}
+
+void frmMain::fileClose() {
+    if (!maySaveChanges(QString())) return;
+    state_.DataClear();
+    state_.MenkyoData.clear();
+    // The changes were saved or the user chose to drop them.
+    state_.DataChanged = 0;
+    showDate();
+    setStatus(QString());
+}
+
+bool frmMain::fileSave() {
+    if (state_.MenkyoData.isEmpty()) return fileSaveAs();
+    return saveTo(state_.MenkyoData);
+}
+
+bool frmMain::fileSaveAs() {
+    const QString name = getSaveFileName(programDir(), kFilter);
+    if (name.isEmpty()) return false;
+    QString path = name;
+    if (!endsWith(name, QLatin1String(".md4"))) {
+        path += QStringLiteral(".md4");
+        // The dialog asked about overwriting the name it was given, not this one.
+        if (QFileInfo::exists(path) &&
+            message(QStringLiteral("%1 は既に存在します。\n上書きしますか？").arg(path),
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Question) != QMessageBox::Yes) {
+            return false;
+        }
+    }
+    if (!saveTo(path)) return false;
+    state_.MenkyoData = path;
+    setStatus(path);
+    return true;
+}
+
+bool frmMain::saveTo(const QString& path) {
+    const std::vector<UnrepresentableField> bad = findUnrepresentable(state_.record);
+    if (!bad.empty()) {
+        QString text = QStringLiteral("次の項目にはファイルに保存できない文字が含まれています。\n\n");
+        constexpr std::size_t kShown = 20;
+        for (std::size_t k = 0; k < bad.size() && k < kShown; ++k) {
+            text += QStringLiteral("%1： %2\n").arg(bad[k].key, bad[k].characters.join(QStringLiteral(" ")));
+        }
+        if (bad.size() > kShown) text += QStringLiteral("ほか %1 項目\n").arg(bad.size() - kShown);
+        text += QStringLiteral("\nこれらの文字を「〓」に置き換えて保存しますか？");
+        if (message(text, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Warning) != QMessageBox::Yes) {
+            return false;
+        }
+    }
+    QString error;
+    if (!state_.DataSave(path, &error)) {
+        message(error.isEmpty() ? QStringLiteral("保存できませんでした。\n%1").arg(path) : error, QMessageBox::Ok,
+                QMessageBox::Critical);
+        return false;
+    }
+    return true;
+}
+
+void frmMain::openEditor(int n) {
+    std::unique_ptr<QDialog> dlg;
+    switch (n) {
+    case 0: dlg = std::make_unique<frmShinsei>(state_, this); break;
+    case 1: dlg = std::make_unique<frmJikou>(state_, this); break;
+    case 2: dlg = std::make_unique<frmSekkei>(state_, this); break;
+    case 3: dlg = std::make_unique<frmNintei>(state_, this); break;
+    case 4: dlg = std::make_unique<frmBogo>(state_, this); break;
+    case 5: dlg = std::make_unique<frmKeitozu>(state_, this); break;
+    case 6: dlg = std::make_unique<frmEme>(state_, this); break;
+    default: return;
+    }
+    execDialog(*dlg);
+}
+
+void frmMain::openPrint() {
+    frmPrint dlg(state_, this);
+    execDialog(dlg);
+}
+
+void frmMain::openOptions() {
+    frmOptions dlg(state_, this);
+    execDialog(dlg);
+}
+
+void frmMain::openHelp() {
+    const QString path = helpPath();
+    if (!QFileInfo::exists(path)) return;
+    openUrl(QUrl::fromLocalFile(path));
+}
+
+void frmMain::openAbout() {
+    frmAbout dlg(this);
+    execDialog(dlg);
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (!maySaveChanges(QStringLiteral("ハルニレの終了"))) {
+        event->ignore();
+        return;
+    }
+    Settings& s = state_.settings;
+    const double tpp = twipsPerPixel(this);
+    s.MainLeft = std::round(x() * tpp);
+    s.MainTop = std::round(y() * tpp);
+    s.MenkyoData = state_.MenkyoData;
+    QString error;
+    if (!SettingsWrite(settingsPath(), s, &error)) {
+        message(error, QMessageBox::Ok, QMessageBox::Critical);
+    }
+    // The other windows still open go from the newest back.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        if (*it != this && (*it)->isVisible()) (*it)->close();
+    }
+    event->accept();
+}
+
+}  // namespace harunire

@@ -1,0 +1,156 @@
+#include "shell/frmOptions.h"
+
+#include "editors/frmBogo/UpDown.h"
+#include "station-data/AppState.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace harunire {
+
+namespace {
+
+constexpr int kOffsetLimit = 1000;
+constexpr int kOffsetStep = 5;
+
+}  // namespace
+
+QColor colorFromRgb(int rgb) {
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+int rgbFromColor(const QColor& color) {
+    return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
+
+void frmOptions::closePreview() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("frmView") && w->isVisible()) w->close();
+    }
+}
+
+frmOptions::frmOptions(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral("用紙と余白と色の設定"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    closePreview();
+
+    chooseColor = [](const QColor& initial, QWidget* owner) {
+        return QColorDialog::getColor(initial, owner);
+    };
+
+    // One offset row: caption, value box and arrows.
+    auto offsetRow = [this](QGridLayout* grid, int row, const QString& caption, const char* upDownName,
+                            const char* labelName, int value) {
+        // A value read from the file outside the range is shown at the limit.
+        auto* upDown = new UpDown(QLatin1String(upDownName), -kOffsetLimit, kOffsetLimit, value, this);
+        upDown->setIncrement(kOffsetStep);
+        auto* box = new QLabel(QString::number(upDown->value()), this);
+        box->setObjectName(QLatin1String(labelName));
+        box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        box->setMinimumWidth(48);
+        connect(upDown, &UpDown::stepped, box, [box](int v) { box->setText(QString::number(v)); });
+        grid->addWidget(new QLabel(caption, this), row, 0);
+        grid->addWidget(box, row, 1);
+        grid->addWidget(upDown, row, 2);
+        return upDown;
+    };
+
+    const Settings& s = state_.settings;
+    auto* frame1 = new QGroupBox(QStringLiteral("書類"), this);
+    auto* grid1 = new QGridLayout(frame1);
+    upDown1_ = offsetRow(grid1, 0, QStringLiteral("LEFT"), "UpDown1", "Label1", s.YohakuLeft);
+    upDown2_ = offsetRow(grid1, 1, QStringLiteral("TOP"), "UpDown2", "Label4", s.YohakuTop);
+
+    auto* frame2 = new QGroupBox(QStringLiteral("封筒(A4以外)"), this);
+    auto* grid2 = new QGridLayout(frame2);
+    upDown13_ = offsetRow(grid2, 0, QStringLiteral("LEFT"), "UpDown13", "Label27", s.FutoLeft);
+    upDown14_ = offsetRow(grid2, 1, QStringLiteral("TOP"), "UpDown14", "Label30", s.FutoTop);
+
+    auto* frame3 = new QGroupBox(QStringLiteral("色"), this);
+    auto* grid3 = new QGridLayout(frame3);
+    auto swatch = [this](const char* name, const QString& caption) {
+        auto* l = new QLabel(caption, this);
+        l->setObjectName(QLatin1String(name));
+        l->setAlignment(Qt::AlignCenter);
+        l->setMinimumSize(80, 22);
+        return l;
+    };
+    label25_ = swatch("Label25", QStringLiteral("入力文字色"));
+    label26_ = swatch("Label26", QStringLiteral("用紙文字色"));
+    auto* command1 = new QPushButton(QStringLiteral("参照"), this);
+    command1->setObjectName(QStringLiteral("Command1"));
+    auto* command4 = new QPushButton(QStringLiteral("参照"), this);
+    command4->setObjectName(QStringLiteral("Command4"));
+    auto* command5 = new QPushButton(QStringLiteral("リセットカラー"), this);
+    command5->setObjectName(QStringLiteral("Command5"));
+    grid3->addWidget(label25_, 0, 0);
+    grid3->addWidget(command1, 0, 1);
+    grid3->addWidget(label26_, 1, 0);
+    grid3->addWidget(command4, 1, 1);
+    grid3->addWidget(command5, 2, 0, 1, 2);
+    setSwatch(label25_, colorFromRgb(s.MojiColor));
+    setSwatch(label26_, colorFromRgb(s.frmColor));
+
+    auto* command2 = new QPushButton(QStringLiteral("O K"), this);
+    command2->setObjectName(QStringLiteral("Command2"));
+    command2->setDefault(true);
+    auto* command3 = new QPushButton(QStringLiteral("CANCEL"), this);
+    command3->setObjectName(QStringLiteral("Command3"));
+
+    connect(command1, &QPushButton::clicked, this, [this] { browse(label25_); });
+    connect(command4, &QPushButton::clicked, this, [this] { browse(label26_); });
+    connect(command5, &QPushButton::clicked, this, [this] {
+        setSwatch(label25_, Qt::black);
+        setSwatch(label26_, Qt::black);
+    });
+    connect(command2, &QPushButton::clicked, this, &frmOptions::accept);
+    connect(command3, &QPushButton::clicked, this, &frmOptions::reject);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(frame1);
+    left->addWidget(frame2);
+    auto* right = new QVBoxLayout;
+    right->addWidget(frame3);
+    right->addStretch();
+    right->addWidget(command2);
+    right->addWidget(command3);
+    auto* top = new QHBoxLayout(this);
+    top->addLayout(left);
+    top->addLayout(right);
+    top->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void frmOptions::setSwatch(QLabel* swatch, const QColor& color) {
+    (swatch == label25_ ? mojiColor_ : formColor_) = color;
+    swatch->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: white; }").arg(color.name()));
+}
+
+void frmOptions::browse(QLabel* swatch) {
+    const QColor chosen = chooseColor(lastChosen_, this);
+    if (!chosen.isValid()) return;
+    lastChosen_ = chosen;
+    setSwatch(swatch, chosen);
+}
+
+void frmOptions::accept() {
+    Settings& s = state_.settings;
+    s.YohakuLeft = upDown1_->value();
+    s.YohakuTop = upDown2_->value();
+    s.FutoLeft = upDown13_->value();
+    s.FutoTop = upDown14_->value();
+    s.MojiColor = rgbFromColor(mojiColor_);
+    s.frmColor = rgbFromColor(formColor_);
+    QDialog::accept();
+}
+
+}  // namespace harunire

@@ -1,0 +1,525 @@
+// The main window's file flows, driven headlessly with the dialogs replaced.
+#include "shell/Settings.h"
+#include "shell/frmMain.h"
+#include "editors/frmBogo/UpDown.h"
+#include "shell/frmOptions.h"
+#include "station-data/AppState.h"
+#include "station-data/Cp932.h"
+#include "station-data/DataFile.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <deque>
+#include <memory>
+
+using namespace harunire;
+using Button = QMessageBox::StandardButton;
+
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+
+namespace {
+
+// A main window in a program folder of its own, with every platform dialog
+// answered from a script and recorded.
+struct Harness {
+    QTemporaryDir dir;
+    AppState state;
+    std::unique_ptr<frmMain> w;
+    QStringList messages;  // "title|text"
+    std::deque<Button> answers;
+    std::deque<QString> chosenFiles;
+    QStringList fileDialogs;  // "open|dir|filter" / "save|dir|filter"
+    QStringList dialogs;      // object names of the modal windows run
+    QList<QUrl> urls;
+
+    Harness() {
+        state.dataDir = dir.path();
+        // The shipped tables (destinations, calculator references) as beside the program.
+        const QDir shipped(qEnvironmentVariable("HARUNIRE_DATA"));
+        for (const QString& f : shipped.entryList({QStringLiteral("*.dat")}, QDir::Files)) {
+            QFile::copy(shipped.filePath(f), path(f));
+        }
+        w = std::make_unique<frmMain>(state);
+        w->showMessage = [this](const frmMain::Message& m) {
+            messages << m.title + QLatin1Char('|') + m.text;
+            if (answers.empty()) return Button::Ok;
+            const Button b = answers.front();
+            answers.pop_front();
+            return b;
+        };
+        auto pick = [this](const char* kind, const QString& d, const QString& filter) {
+            fileDialogs << QStringLiteral("%1|%2|%3").arg(QLatin1String(kind), d, filter);
+            if (chosenFiles.empty()) return QString();
+            const QString f = chosenFiles.front();
+            chosenFiles.pop_front();
+            return f;
+        };
+        w->getOpenFileName = [pick](const QString& d, const QString& f) { return pick("open", d, f); };
+        w->getSaveFileName = [pick](const QString& d, const QString& f) { return pick("save", d, f); };
+        w->openUrl = [this](const QUrl& u) {
+            urls << u;
+            return true;
+        };
+        w->execDialog = [this](QDialog& d) {
+            dialogs << d.objectName();
+            return int(QDialog::Rejected);
+        };
+    }
+
+    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    QString status() const { return w->findChild<QLabel*>(QStringLiteral("StatusBar1_Panel1"))->text(); }
+    void writeSettings(const QString& menkyoData, double left = 0, double top = 0) {
+        Settings s;
+        s.MenkyoData = menkyoData;
+        s.MainLeft = left;
+        s.MainTop = top;
+        QVERIFY(SettingsWrite(path(QString::fromLatin1(kSettingsFile)), s));
+    }
+    // A document on disk holding the given call sign.
+    QString writeDocument(const QString& name, const QString& callSign) {
+        StationRecord rec;
+        rec.clear();
+        rec.ShinseiCallSign = callSign;
+        const QString p = path(name);
+        if (!DataSave(p, rec)) qWarning("could not write %s", qPrintable(p));
+        return p;
+    }
+    bool askedToSave() const {
+        for (const QString& m : messages) {
+            if (m.endsWith(QStringLiteral("|書類データを保存しますか？"))) return true;
+        }
+        return false;
+    }
+};
+
+QString readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? cp932::decode(f.readAll()) : QString();
+}
+
+}  // namespace
+
+class TestFrmMain : public QObject {
+    Q_OBJECT
+private slots:
+    void windowHasItsControlsAndMenus();
+    void startUpLoadsTheLastDocument();
+    void startUpWithMissingFiles();
+    void saveAsAddsTheExtension_data();
+    void saveAsAddsTheExtension();
+    void saveAsStartsInTheProgramFolderOpenInTheDocumentFolder();
+    void exitQuestion_data();
+    void exitQuestion();
+    void exitKeepsRunningWhenTheSaveDoesNotHappen();
+    void replacingTheDocumentAsksFirst_data();
+    void replacingTheDocumentAsksFirst();
+    void openRejectsOtherExtensions();
+    void importNamesTheNewDocument();
+    void importRefusedOrDeclined();
+    void unrepresentableCharactersAskBeforeSaving();
+    void failedSaveKeepsTheChanges();
+    void dateArrowsStepByDays();
+    void buttonsAndMenusOpenTheirWindows();
+    void helpOpensTheShippedPageOrNothing();
+};
+
+void TestFrmMain::windowHasItsControlsAndMenus() {
+    Harness h;
+    QCOMPARE(h.w->windowTitle(), QStringLiteral("ハルニレ"));
+    h.w->show();
+    QCOMPARE(h.w->minimumSize(), h.w->maximumSize());  // not resizable
+    const QList<QPair<QString, QString>> controls = {
+        {"Label15", "作成書類の申請年月日"}, {"Command1_0", "申請書"}, {"Command1_1", "事項書"},
+        {"Command1_2", "設計書"},         {"Command1_3", "認定書"}, {"Command1_4", "防護指針"},
+        {"Command1_5", "系統図"},         {"Command1_6", "ＥＭＥ"}, {"Command5", "印　刷"},
+    };
+    for (const auto& [name, caption] : controls) {
+        QWidget* c = h.w->findChild<QWidget*>(name);
+        QVERIFY2(c, qPrintable(name));
+        QCOMPARE(c->property("text").toString(), caption);
+    }
+    const QList<QPair<QString, QString>> menus = {
+        {"mnuFileOpen", "ハルニレファイルを開く(&O)..."}, {"mnuFileOpen2", "旧ハルニレファイルを開く(&H)"},
+        {"mnuFileClose", "閉じる(&C)"},                 {"mnuFileSave", "上書き保存(&S)"},
+        {"mnuFileSaveAs", "名前を付けて保存(&A)..."},    {"mnuFilePrint", "印刷(&P)..."},
+        {"mnuFileExit", "終了(&X)"},                     {"mnuEditData_0", "無線局申請書(&S)"},
+        {"mnuEditData_6", "月面反射通信(&E)"},            {"mnuToolsOptions", "設定(&O)..."},
+        {"mnuHelpContents", "ヘルプ(&H)"},               {"mnuHelpAbout", "バージョン情報(&A)"},
+    };
+    for (const auto& [name, caption] : menus) {
+        QAction* a = h.w->findChild<QAction*>(name);
+        QVERIFY2(a, qPrintable(name));
+        QCOMPARE(a->text(), caption);
+    }
+}
+
+void TestFrmMain::startUpLoadsTheLastDocument() {
+    Harness h;
+    const QString doc = h.writeDocument(QStringLiteral("局.md4"), QStringLiteral("JA1ZZZ"));
+    h.writeSettings(doc, 1500, 750);
+    h.w->startUp();
+    QCOMPARE(h.messages, QStringList());
+    QCOMPARE(h.state.record.ShinseiCallSign, QStringLiteral("JA1ZZZ"));
+    QCOMPARE(h.state.MenkyoData, doc);
+    QCOMPARE(h.status(), doc);
+    QCOMPARE(h.state.DataChanged, 0);
+    QCOMPARE(h.w->pos(), QPoint(100, 50));  // twips, 15 to the pixel
+
+    // The place goes back into the file at exit.
+    h.w->move(200, 100);
+    QVERIFY(h.w->close());
+    QVERIFY(readAll(h.path(QString::fromLatin1(kSettingsFile))).startsWith(QStringLiteral("MainLeft=3000\r\nMainTop=1500\r\n")));
+}
+
+void TestFrmMain::startUpWithMissingFiles() {
+    {
+        Harness h;  // no settings file: initial settings, no document
+        h.w->startUp();
+        QCOMPARE(h.messages, QStringList{QStringLiteral("ハルニレ4|haruNire.ini が有りません")});
+        QVERIFY(h.state.MenkyoData.isEmpty());
+    }
+    {
+        Harness h;  // no destinations file either
+        QVERIFY(QFile::remove(h.path(QStringLiteral("ShinSeiSaki.dat"))));
+        h.w->startUp();
+        QCOMPARE(h.messages, QStringList({QStringLiteral("ハルニレ4|haruNire.ini が有りません"),
+                                          QStringLiteral("ハルニレ4|申請先データファイルが有りません")}));
+    }
+    Harness h;  // the last document was deleted
+    const QString gone = h.path(QStringLiteral("消えた.md4"));
+    h.writeSettings(gone);
+    h.w->startUp();
+    QCOMPARE(h.messages, QStringList{QStringLiteral("ハルニレ4|免許データが見つかりません")});
+    QCOMPARE(h.state.MenkyoData, gone);
+    QCOMPARE(h.status(), QString());
+    // A plain save then writes to the remembered path without a dialog.
+    h.state.record.ShinseiCallSign = QStringLiteral("JH1AAA");
+    QVERIFY(h.w->fileSave());
+    QVERIFY(h.fileDialogs.isEmpty());
+    QVERIFY(readAll(gone).contains(QStringLiteral("JH1AAA")));
+}
+
+void TestFrmMain::saveAsAddsTheExtension_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("other extension") << "abc.txt" << "abc.txt.md4";
+    QTest::newRow("no extension") << "abc" << "abc.md4";
+    QTest::newRow("md4") << "abc.md4" << "abc.md4";
+    QTest::newRow("MD4 in capitals") << "ABC.MD4" << "ABC.MD4";
+}
+
+void TestFrmMain::saveAsAddsTheExtension() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    Harness h;
+    h.state.DataChanged = 1;
+    h.chosenFiles.push_back(h.path(chosen));
+    QVERIFY(h.w->fileSaveAs());
+    QVERIFY(QFile::exists(h.path(written)));
+    QCOMPARE(h.state.MenkyoData, h.path(written));
+    QCOMPARE(h.status(), h.path(written));
+    QCOMPARE(h.state.DataChanged, 0);
+    if (chosen != written) QVERIFY(!QFile::exists(h.path(chosen)));
+}
+
+void TestFrmMain::saveAsStartsInTheProgramFolderOpenInTheDocumentFolder() {
+    Harness h;
+    QVERIFY(QDir(h.dir.path()).mkdir(QStringLiteral("sub")));
+    h.chosenFiles.push_back(h.path(QStringLiteral("sub/a.md4")));
+    QVERIFY(h.w->fileSaveAs());
+    h.w->fileSaveAs();  // cancelled
+    h.w->fileOpen();    // cancelled
+    QCOMPARE(h.fileDialogs.size(), 3);
+    const QString filter = QStringLiteral("ハルニレのファイル (*.md4);;すべてのファイル (*)");
+    QCOMPARE(h.fileDialogs[1], QStringLiteral("save|%1|%2").arg(h.dir.path(), filter));
+    QCOMPARE(h.fileDialogs[2], QStringLiteral("open|%1|%2").arg(h.path(QStringLiteral("sub")), filter));
+}
+
+void TestFrmMain::exitQuestion_data() {
+    QTest::addColumn<Button>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("yes saves and ends") << Button::Yes << true << true;
+    QTest::newRow("no ends without saving") << Button::No << true << false;
+    QTest::newRow("cancel keeps running") << Button::Cancel << false << false;
+}
+
+void TestFrmMain::exitQuestion() {
+    QFETCH(Button, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, saved);
+    Harness h;
+    const QString doc = h.path(QStringLiteral("局.md4"));
+    h.state.MenkyoData = doc;
+    h.state.DataChanged = 1;
+    h.answers.push_back(answer);
+    const QString ini = h.path(QString::fromLatin1(kSettingsFile));
+
+    QCOMPARE(h.w->close(), closed);
+    QCOMPARE(h.messages, QStringList{QStringLiteral("ハルニレの終了|書類データを保存しますか？")});
+    QCOMPARE(QFile::exists(doc), saved);
+    // The settings are written only when the program really ends.
+    QCOMPARE(QFile::exists(ini), closed);
+    if (closed) QVERIFY(readAll(ini).endsWith(QStringLiteral("\r\nMenkyoData=") + doc + QStringLiteral("\r\n")));
+    QCOMPARE(h.state.DataChanged, saved ? 0 : 1);
+
+    Harness unchanged;  // nothing to save: no question
+    QVERIFY(unchanged.w->close());
+    QVERIFY(unchanged.messages.isEmpty());
+}
+
+void TestFrmMain::exitKeepsRunningWhenTheSaveDoesNotHappen() {
+    Harness h;  // untitled: Yes leads to the save dialog, which is cancelled
+    h.state.DataChanged = 1;
+    h.answers.push_back(Button::Yes);
+    QVERIFY(!h.w->close());
+    QCOMPARE(h.fileDialogs.size(), 1);
+    QCOMPARE(h.state.DataChanged, 1);
+    QVERIFY(!QFile::exists(h.path(QString::fromLatin1(kSettingsFile))));
+}
+
+void TestFrmMain::replacingTheDocumentAsksFirst_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<Button>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<bool>("saved");
+    for (const char* action : {"open", "close", "import"}) {
+        QTest::addRow("%s yes", action) << action << Button::Yes << true << true;
+        QTest::addRow("%s no", action) << action << Button::No << true << false;
+        QTest::addRow("%s cancel", action) << action << Button::Cancel << false << false;
+    }
+}
+
+void TestFrmMain::replacingTheDocumentAsksFirst() {
+    QFETCH(QString, action);
+    QFETCH(Button, answer);
+    QFETCH(bool, replaced);
+    QFETCH(bool, saved);
+    Harness h;
+    const QString current = h.path(QStringLiteral("今.md4"));
+    h.state.MenkyoData = current;
+    h.state.record.ShinseiCallSign = QStringLiteral("JA1EDIT");
+    h.state.DataChanged = 1;
+    h.answers.push_back(answer);
+
+    QString expectedPath;
+    if (action == QLatin1String("open")) {
+        expectedPath = h.writeDocument(QStringLiteral("別.md4"), QStringLiteral("JA1NEW"));
+        h.chosenFiles.push_back(expectedPath);
+        h.w->fileOpen();
+    } else if (action == QLatin1String("import")) {
+        QFile old(h.path(QStringLiteral("old.md3")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("JikoCallSign            :JA1NEW\r\n");
+        old.close();
+        expectedPath = h.path(QStringLiteral("old.md4"));
+        h.chosenFiles.push_back(old.fileName());
+        h.answers.push_back(Button::Yes);  // read the old version
+        h.w->fileImport();
+    } else {
+        h.w->fileClose();
+    }
+
+    QCOMPARE(h.messages.value(0), QStringLiteral("ハルニレ4|書類データを保存しますか？"));
+    QCOMPARE(QFile::exists(current), saved);
+    if (saved) QVERIFY(readAll(current).contains(QStringLiteral("JA1EDIT")));
+    if (!replaced) {
+        QVERIFY(h.fileDialogs.isEmpty());
+        QCOMPARE(h.state.MenkyoData, current);
+        QCOMPARE(h.state.record.ShinseiCallSign, QStringLiteral("JA1EDIT"));
+        QCOMPARE(h.state.DataChanged, 1);
+        return;
+    }
+    QCOMPARE(h.state.MenkyoData, expectedPath);
+    QCOMPARE(h.status(), expectedPath);
+    QCOMPARE(h.state.record.ShinseiCallSign, action == QLatin1String("close") ? QString() : QStringLiteral("JA1NEW"));
+    // An import is a document not yet written; an opened or closed one has nothing unsaved.
+    QCOMPARE(h.state.DataChanged, action == QLatin1String("import") ? 1 : 0);
+}
+
+void TestFrmMain::openRejectsOtherExtensions() {
+    Harness h;
+    const QString other = h.writeDocument(QStringLiteral("x.md3"), QStringLiteral("JA1NEW"));
+    h.chosenFiles.push_back(other);
+    h.w->fileOpen();
+    QCOMPARE(h.messages, QStringList{QStringLiteral("ハルニレ4|ハルニレのファイルではありません")});
+    QVERIFY(h.state.MenkyoData.isEmpty());
+    QVERIFY(h.state.record.ShinseiCallSign.isEmpty());
+
+    // An ".md4" that cannot be read leaves the open document as it was.
+    h.messages.clear();
+    h.state.MenkyoData = QStringLiteral("/keep.md4");
+    QVERIFY(QDir(h.dir.path()).mkdir(QStringLiteral("dir.md4")));  // a folder cannot be read
+    h.chosenFiles.push_back(h.path(QStringLiteral("dir.md4")));
+    h.w->fileOpen();
+    QCOMPARE(h.messages.size(), 1);
+    QCOMPARE(h.state.MenkyoData, QStringLiteral("/keep.md4"));
+}
+
+void TestFrmMain::importNamesTheNewDocument() {
+    Harness h;
+    // Capital extension: the ".mnd" band numbering applies (old row 0 is row 2).
+    QFile old(h.path(QStringLiteral("OLD.MND")));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("JikoCallSign            :JA1OLD\r\nJikoBand           0    :1\r\n");
+    old.close();
+    h.chosenFiles.push_back(QStringLiteral(" ") + old.fileName() + QStringLiteral(" "));
+    h.answers.push_back(Button::Yes);
+    h.w->fileImport();
+
+    QCOMPARE(h.messages, QStringList{QStringLiteral("ハルニレ4|旧バージョンのファイルを読み込みますか？")});
+    QCOMPARE(h.fileDialogs.value(0),
+             QStringLiteral("open|%1|旧ハルニレのファイル (*.md3 *.mnd);;すべてのファイル (*)").arg(h.dir.path()));
+    QCOMPARE(h.state.MenkyoData, h.path(QStringLiteral("OLD.md4")));
+    QCOMPARE(h.status(), h.state.MenkyoData);
+    QCOMPARE(h.state.DataChanged, 1);
+    QCOMPARE(h.state.record.ShinseiCallSign, QStringLiteral("JA1OLD"));
+    QCOMPARE(int(h.state.record.bands[2].JikoBand), 1);
+    QCOMPARE(int(h.state.record.bands[0].JikoBand), 0);
+    QVERIFY(!QFile::exists(h.state.MenkyoData));  // written only at the next save
+
+    // Even without editing, leaving asks whether to save.
+    h.messages.clear();
+    h.answers.push_back(Button::Cancel);
+    QVERIFY(!h.w->close());
+    QVERIFY(h.askedToSave());
+}
+
+void TestFrmMain::importRefusedOrDeclined() {
+    Harness h;
+    const QString doc = h.writeDocument(QStringLiteral("new.md4"), QStringLiteral("JA1NEW"));
+    h.chosenFiles.push_back(doc);
+    h.w->fileImport();
+    QCOMPARE(h.messages, QStringList{QStringLiteral("ハルニレ4|旧ハルニレのファイルではありません")});
+
+    h.messages.clear();
+    const QString old = h.writeDocument(QStringLiteral("old.md3"), QStringLiteral("JA1OLD"));
+    h.chosenFiles.push_back(old);
+    h.answers.push_back(Button::No);
+    h.w->fileImport();
+    QCOMPARE(h.messages.size(), 1);
+    QVERIFY(h.state.MenkyoData.isEmpty());
+    QVERIFY(h.state.record.ShinseiCallSign.isEmpty());
+    QCOMPARE(h.state.DataChanged, 0);
+}
+
+void TestFrmMain::unrepresentableCharactersAskBeforeSaving() {
+    Harness h;
+    const QString doc = h.path(QStringLiteral("吉.md4"));
+    h.state.MenkyoData = doc;
+    h.state.record.ShinseiName = QStringLiteral("𠮷田 太郎");
+    h.state.DataChanged = 1;
+
+    h.answers.push_back(Button::Cancel);
+    QVERIFY(!h.w->fileSave());
+    QCOMPARE(h.messages.size(), 1);
+    QVERIFY(h.messages[0].contains(QStringLiteral("ShinseiName")));
+    QVERIFY(h.messages[0].contains(QStringLiteral("𠮷")));
+    QVERIFY(!QFile::exists(doc));
+    QCOMPARE(h.state.DataChanged, 1);
+
+    h.answers.push_back(Button::Yes);
+    QVERIFY(h.w->fileSave());
+    StationRecord back;
+    back.clear();
+    QVERIFY(DataRead(doc, back));
+    QCOMPARE(back.ShinseiName, QStringLiteral("〓田 太郎"));
+    QCOMPARE(h.state.DataChanged, 0);
+}
+
+void TestFrmMain::failedSaveKeepsTheChanges() {
+    Harness h;
+    QFile blocker(h.path(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    // The parent of the document is a plain file: no save can succeed there.
+    const QString doc = h.path(QStringLiteral("file/doc.md4"));
+    h.state.MenkyoData = doc;
+    h.state.DataChanged = 1;
+    QVERIFY(!h.w->fileSave());
+    QCOMPARE(h.messages.size(), 1);
+    QVERIFY(!h.messages[0].section(QLatin1Char('|'), 1).isEmpty());
+    QCOMPARE(h.state.DataChanged, 1);
+
+    h.answers.push_back(Button::Yes);  // exit question; the save fails again
+    QVERIFY(!h.w->close());
+}
+
+void TestFrmMain::dateArrowsStepByDays() {
+    Harness h;
+    auto* label7 = h.w->findChild<QLabel*>(QStringLiteral("Label7"));
+    auto* upDown = h.w->findChild<UpDown*>(QStringLiteral("UpDown1"));
+    QVERIFY(label7 && upDown);
+    h.w->startUp();
+    QCOMPARE(h.state.ApplicationDate, QDate::currentDate());
+
+    h.state.ApplicationDate = QDate(2019, 4, 30);
+    QTest::mouseClick(upDown->upButton(), Qt::LeftButton);
+    QCOMPARE(h.state.ApplicationDate, QDate(2019, 5, 1));
+    QCOMPARE(label7->text(), QStringLiteral("令和1年5月1日"));
+    QTest::mouseClick(upDown->downButton(), Qt::LeftButton);
+    QCOMPARE(label7->text(), QStringLiteral("平成31年4月30日"));
+
+    // Closing the document resets the date to today.
+    h.w->fileClose();
+    QCOMPARE(h.state.ApplicationDate, QDate::currentDate());
+}
+
+void TestFrmMain::buttonsAndMenusOpenTheirWindows() {
+    Harness h;
+    // A window that opens a box of its own while it is built must not hang the test.
+    QStringList unexpected;
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            unexpected << m->windowTitle();
+            m->close();
+        }
+    });
+    guard.start(200);
+    const QStringList editors = {"frmShinsei", "frmJikou", "frmSekkei", "frmNintei", "frmBogo", "frmKeitozu", "frmEme"};
+    for (int n = 0; n < 7; ++n) {
+        h.dialogs.clear();
+        QTest::mouseClick(h.w->findChild<QPushButton*>(QStringLiteral("Command1_%1").arg(n)), Qt::LeftButton);
+        h.w->findChild<QAction*>(QStringLiteral("mnuEditData_%1").arg(n))->trigger();
+        QCOMPARE(h.dialogs, QStringList({editors[n], editors[n]}));
+    }
+    h.dialogs.clear();
+    QTest::mouseClick(h.w->findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
+    h.w->findChild<QAction*>(QStringLiteral("mnuFilePrint"))->trigger();
+    h.w->findChild<QAction*>(QStringLiteral("mnuToolsOptions"))->trigger();
+    QCOMPARE(h.dialogs, QStringList({"frmPrint", "frmPrint", "frmOptions"}));
+
+    QString title, aboutCaption;
+    h.w->execDialog = [&](QDialog& d) {
+        aboutCaption = d.windowTitle();
+        title = d.findChild<QLabel*>(QStringLiteral("lblTitle"))->text();
+        return 0;
+    };
+    h.w->findChild<QAction*>(QStringLiteral("mnuHelpAbout"))->trigger();
+    QCOMPARE(aboutCaption, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報 ハルニレ"));
+    QCOMPARE(title, QStringLiteral("ハルニレ4 Ver 4.0.19"));
+    QCOMPARE(unexpected, QStringList());
+}
+
+void TestFrmMain::helpOpensTheShippedPageOrNothing() {
+    Harness h;
+    h.w->openHelp();  // no help folder in this program folder
+    QVERIFY(h.urls.isEmpty());
+    QVERIFY(h.messages.isEmpty());
+
+    QVERIFY(QDir(h.dir.path()).mkpath(QStringLiteral("help")));
+    QVERIFY(QFile::copy(qEnvironmentVariable("HARUNIRE_DATA") + QStringLiteral("/help/index.html"),
+                        h.path(QStringLiteral("help/index.html"))));
+    h.w->findChild<QAction*>(QStringLiteral("mnuHelpContents"))->trigger();
+    QCOMPARE(h.urls, QList<QUrl>{QUrl::fromLocalFile(h.path(QStringLiteral("help/index.html")))});
+}
+
+QTEST_MAIN(TestFrmMain)
+#include "test_frmMain.moc"

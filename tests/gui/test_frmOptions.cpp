@@ -1,0 +1,153 @@
+// The options dialog: offsets by spinner, colours by swatch, O K / CANCEL.
+#include "editors/frmBogo/UpDown.h"
+#include "shell/frmOptions.h"
+#include "station-data/AppState.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace harunire;
+
+namespace {
+
+QPushButton* button(QWidget& w, const char* name) {
+    return w.findChild<QPushButton*>(QLatin1String(name));
+}
+
+AppState stateWithSettings() {
+    AppState st;
+    st.settings.YohakuLeft = 10;
+    st.settings.YohakuTop = -20;
+    st.settings.FutoLeft = 995;
+    st.settings.FutoTop = -995;
+    st.settings.MojiColor = 255;          // red
+    st.settings.frmColor = 0x00FF00;      // green
+    return st;
+}
+
+}  // namespace
+
+class TestFrmOptions : public QObject {
+    Q_OBJECT
+private slots:
+    void opensOnTheSettings();
+    void spinnersStepByFiveWithinLimits_data();
+    void spinnersStepByFiveWithinLimits();
+    void okStoresTheValues();
+    void resetThenCancelKeepsTheColours();
+    void colourDialogOpensOnTheLastChoice();
+    void openingClosesThePreview();
+};
+
+void TestFrmOptions::opensOnTheSettings() {
+    AppState st = stateWithSettings();
+    frmOptions dlg(st);
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("用紙と余白と色の設定"));
+    const QList<QPair<const char*, QString>> boxes = {
+        {"Label1", "10"}, {"Label4", "-20"}, {"Label27", "995"}, {"Label30", "-995"}};
+    for (const auto& [name, text] : boxes) QCOMPARE(dlg.findChild<QLabel*>(QLatin1String(name))->text(), text);
+    QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("Label25"))->text(), QStringLiteral("入力文字色"));
+    QVERIFY(dlg.findChild<QLabel*>(QStringLiteral("Label25"))->styleSheet().contains(QStringLiteral("#ff0000")));
+    QVERIFY(dlg.findChild<QLabel*>(QStringLiteral("Label26"))->styleSheet().contains(QStringLiteral("#00ff00")));
+    const QList<QPair<const char*, QString>> buttons = {
+        {"Command1", "参照"}, {"Command4", "参照"}, {"Command5", "リセットカラー"}, {"Command2", "O K"}, {"Command3", "CANCEL"}};
+    for (const auto& [name, text] : buttons) QCOMPARE(button(dlg, name)->text(), text);
+}
+
+void TestFrmOptions::spinnersStepByFiveWithinLimits_data() {
+    QTest::addColumn<QString>("spinner");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("arrow");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("left steps up by 5") << "UpDown1" << "Label1" << 10 << "up" << 1 << 15;
+    QTest::newRow("top steps down by 5") << "UpDown2" << "Label4" << -20 << "down" << 2 << -30;
+    QTest::newRow("envelope left stops at 1000") << "UpDown13" << "Label27" << 995 << "up" << 3 << 1000;
+    QTest::newRow("envelope top stops at -1000") << "UpDown14" << "Label30" << -995 << "down" << 3 << -1000;
+}
+
+void TestFrmOptions::spinnersStepByFiveWithinLimits() {
+    QFETCH(QString, spinner);
+    QFETCH(QString, box);
+    QFETCH(int, start);
+    QFETCH(QString, arrow);
+    QFETCH(int, clicks);
+    QFETCH(int, expected);
+    AppState st = stateWithSettings();
+    frmOptions dlg(st);
+    auto* upDown = dlg.findChild<UpDown*>(spinner);
+    QCOMPARE(upDown->value(), start);
+    for (int k = 0; k < clicks; ++k) QTest::mouseClick((arrow == QLatin1String("up") ? upDown->upButton() : upDown->downButton()), Qt::LeftButton);
+    QCOMPARE(upDown->value(), expected);
+    QCOMPARE(dlg.findChild<QLabel*>(box)->text(), QString::number(expected));
+}
+
+void TestFrmOptions::okStoresTheValues() {
+    AppState st = stateWithSettings();
+    frmOptions dlg(st);
+    dlg.chooseColor = [](const QColor&, QWidget*) { return QColor(0, 0, 255); };
+    QTest::mouseClick(dlg.findChild<UpDown*>(QStringLiteral("UpDown1"))->upButton(),
+                      Qt::LeftButton);
+    QTest::mouseClick(button(dlg, "Command4"), Qt::LeftButton);  // form colour → blue
+    QCOMPARE(st.settings.frmColor, 0x00FF00);  // nothing stored before O K
+    QTest::mouseClick(button(dlg, "Command2"), Qt::LeftButton);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(st.settings.YohakuLeft, 15);
+    QCOMPARE(st.settings.YohakuTop, -20);
+    QCOMPARE(st.settings.FutoLeft, 995);
+    QCOMPARE(st.settings.FutoTop, -995);
+    QCOMPARE(st.settings.MojiColor, 255);
+    QCOMPARE(st.settings.frmColor, 0xFF0000);  // blue: red in the low byte
+}
+
+void TestFrmOptions::resetThenCancelKeepsTheColours() {
+    AppState st = stateWithSettings();
+    const Settings before = st.settings;
+    {
+        frmOptions dlg(st);
+        QTest::mouseClick(button(dlg, "Command5"), Qt::LeftButton);
+        QVERIFY(dlg.findChild<QLabel*>(QStringLiteral("Label25"))->styleSheet().contains(QStringLiteral("#000000")));
+        QTest::mouseClick(button(dlg, "Command3"), Qt::LeftButton);
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    }
+    QCOMPARE(st.settings, before);
+    frmOptions dlg(st);  // reset and O K stores black
+    QTest::mouseClick(button(dlg, "Command5"), Qt::LeftButton);
+    QTest::mouseClick(button(dlg, "Command2"), Qt::LeftButton);
+    QCOMPARE(st.settings.MojiColor, 0);
+    QCOMPARE(st.settings.frmColor, 0);
+}
+
+void TestFrmOptions::colourDialogOpensOnTheLastChoice() {
+    AppState st = stateWithSettings();
+    frmOptions dlg(st);
+    QList<QColor> offered;
+    QColor answer(10, 20, 30);
+    dlg.chooseColor = [&](const QColor& initial, QWidget*) {
+        offered << initial;
+        return answer;
+    };
+    QTest::mouseClick(button(dlg, "Command1"), Qt::LeftButton);
+    answer = QColor();  // cancel: nothing changes
+    QTest::mouseClick(button(dlg, "Command4"), Qt::LeftButton);
+    QCOMPARE(offered, QList<QColor>({QColor(Qt::black), QColor(10, 20, 30)}));
+    QTest::mouseClick(button(dlg, "Command2"), Qt::LeftButton);
+    QCOMPARE(st.settings.MojiColor, 10 | (20 << 8) | (30 << 16));
+    QCOMPARE(st.settings.frmColor, 0x00FF00);
+}
+
+void TestFrmOptions::openingClosesThePreview() {
+    QWidget preview;
+    preview.setObjectName(QStringLiteral("frmView"));
+    preview.show();
+    QVERIFY(preview.isVisible());
+    AppState st;
+    frmOptions dlg(st);
+    QVERIFY(!preview.isVisible());
+}
+
+QTEST_MAIN(TestFrmOptions)
+#include "test_frmOptions.moc"
