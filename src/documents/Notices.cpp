@@ -1,0 +1,188 @@
+// The notices between the provisional licence and the licence: completion
+// of the station's construction (Rakusei) and test transmissions
+// (ShikenDenpa). Their sentences differ for a new station (ShinseiShurui 0)
+// and a change (1); other kinds print the form without a sentence.
+
+#include "documents/Documents.h"
+#include "documents/FormPieces.h"
+#include "station-data/AppState.h"
+#include "station-data/EraDate.h"
+
+namespace harunire {
+
+namespace {
+
+constexpr int kNewStation = 0;
+constexpr int kChange = 1;
+
+// Prints era year, month and day of a date text into a run, each number
+// full-width and padded to two characters with `pad`; the labels between
+// them in the form colour. False when the text is no date.
+bool printDateNumbers(FormWriter& w, const QString& dateText, const QString& pad,
+                      const QString& dayLabel) {
+    const auto date = era::parse(dateText);
+    if (!date) return false;
+    w.piece(fullWidthDatePart(era::eraOf(*date).year, pad), w.input);
+    w.piece(QStringLiteral("年"), w.form);
+    w.piece(fullWidthDatePart(date->month(), pad), w.input);
+    w.piece(QStringLiteral("月"), w.form);
+    w.piece(fullWidthDatePart(date->day(), pad), w.input);
+    w.piece(dayLabel, w.form);
+    return true;
+}
+
+}  // namespace
+
+HARUNIRE_DOC(Rakusei) {
+    (void)divisor;
+    FormWriter w(s, st, "Rakusei");
+    const StationRecord& r = st.record;
+    w.pen(1);
+
+    w.dottedBox(0, -1, 9, 4);
+    w.dotted(4, 9, 20, 9);
+    w.dotted(1, 29.2, 21, 29.2);
+    w.dotted(25, 29.2, 48, 29.2);
+    w.dotted(1, 31.2, 16, 31.2);
+    w.dotted(38, 31.2, 60, 31.2);
+    for (double row : {12.5, 17.5, 22.5}) w.dotted(40, row, 84, row);
+    s.DrawStyle = 0;
+
+    w.size(19);
+    w.label(27, 0, QStringLiteral("無 線 局 工 事 落 成 届"));
+
+    w.size(11);
+    w.dateStamp(56, 3);
+    w.label(28, 11, QStringLiteral("免　許　人"));
+    drawSplitPostalCode(w, 40, 11.3, r.ShinseiZip);
+    w.label(40, 13, QStringLiteral("住　　所"));
+    w.label(40, 18, QStringLiteral("氏名又は名称及び代表者氏名"));
+
+    // The sentence leaves blanks of ideographic spaces where the values
+    // printed at the same positions stand.
+    w.size(11.5);
+    if (r.ShinseiShurui == kNewStation || r.ShinseiShurui == kChange) {
+        const QString granted = r.ShinseiShurui == kNewStation ? QStringLiteral("で予備免許されたアマチュア局（呼出符号")
+                                                               : QStringLiteral("で許可されたアマチュア局（呼出符号");
+        if (!r.ShinseiPreMenDate.isEmpty()) {
+            w.value(2, 28, r.ShinseiPreMenDate);
+            w.label(0, 28, QStringLiteral("　　　　　　　　　　　付　　　　　　　　　　　　") + granted);
+        } else {
+            w.label(0, 28, QStringLiteral("　　　　年　　月　　日付　　　　　　　　　　　　") + granted);
+        }
+        w.value(0, 30, toUpperFullWidth(r.ShinseiCallSign));
+        if (r.ShinseiShurui == kNewStation) {
+            w.label(0, 30, QStringLiteral(
+                "　　　　　　　　） の工事は，下記のとおり落成したので，電波法第10条によりお届けします。"));
+        } else {
+            if (!r.ShinseiRakuseiDate.isEmpty()) {
+                w.label(0, 30, QStringLiteral(
+                    "　　　　　　　）の無線設備の変更工事は　　　　　　　　　　　落成したので，電波法第"));
+                w.value(40, 30, r.ShinseiRakuseiDate);
+            } else {
+                w.label(0, 30, QStringLiteral(
+                    "　　　　　　　）の無線設備の変更工事は　　　　年　　月　　日落成したので，電波法第"));
+            }
+            w.label(0, 32, QStringLiteral("18条の規定によりお届けします。"));
+        }
+    }
+    w.value(25, 28, r.ShinseiPreMenNo);
+
+    w.size(16);
+    w.label(4, 7.5, st.dest.AreaSouTsu);
+    w.size(12);
+    w.label(1.5, 0, QStringLiteral("収　入"));
+    w.label(1.5, 2, QStringLiteral("印　紙"));
+
+    w.value(42, 14.5, r.ShinseiAdress);
+    w.value(44, 16, r.ShinseiAdress2);
+    w.value(42, 20.5, r.ShinseiName);
+}
+
+HARUNIRE_DOC(ShikenDenpa) {
+    (void)divisor;
+    FormWriter w(s, st, "ShikenDenpa");
+    const StationRecord& r = st.record;
+    w.pen(1);
+
+    // The addressee prints larger than the rule under it is measured.
+    const double addresseeRule = 4 + s.TextWidth(st.dest.AreaSouTsu) / w.g.col;
+    w.dotted(4, 5.25, addresseeRule, 5.25);
+    for (double row : {9.0, 13.0, 17.0}) w.dotted(40, row, 84, row);
+    w.dotted(1, 24.7, 24, 24.7);
+    w.dotted(26, 24.7, 48, 24.7);
+    w.dotted(18, 26.7, 30, 26.7);
+    for (double row : {43.2, 44.7, 46.2}) w.dotted(32, row, 76, row);
+    s.DrawStyle = 0;
+
+    w.size(16);
+    w.label(28, 0, QStringLiteral("試 験 電 波 発 射 届"));
+    w.label(4, 3.75, st.dest.AreaSouTsu);
+
+    w.size(11.5);
+    w.dateStamp(56, 3);
+    w.label(40, 7, QStringLiteral("事務所の住所地(個人の場合は住所)"));
+    drawSplitPostalCode(w, 40, 8, r.ShinseiZip);
+    w.label(40, 13.5, QStringLiteral("氏名又は名称及び代表者の氏名"));
+
+    w.size(12);
+    if (r.ShinseiShurui == kNewStation || r.ShinseiShurui == kChange) {
+        const bool fresh = r.ShinseiShurui == kNewStation;
+        w.at(0, 23.5);
+        w.piece(QStringLiteral("  ") + era::eraOf(st.ApplicationDate).name, w.form);
+        const QString dated = QStringLiteral("日付　");
+        if (r.ShinseiPreMenDate.isEmpty()) {
+            w.piece(QStringLiteral("　　年　　月　　日付　"), w.form);
+        } else if (!printDateNumbers(w, r.ShinseiPreMenDate, QStringLiteral("　"), dated)) {
+            // Not a date: shown as stored rather than lost.
+            w.piece(r.ShinseiPreMenDate, w.input);
+            w.piece(QStringLiteral("付　"), w.form);
+        }
+        if (!r.ShinseiPreMenNo.isEmpty())
+            w.piece(r.ShinseiPreMenNo, w.input);
+        else
+            w.piece(QStringLiteral("　　第　　　　　　号"), w.form);
+        w.piece(fresh ? QStringLiteral("　で予備免許されたアマチュア局（呼出符")
+                      : QStringLiteral("　で無線設備の変更工事の許可を受けたアマ"),
+                w.form);
+
+        if (!r.ShinseiCallSign.isEmpty()) {
+            w.at(0, 25.5);
+            w.piece(fresh ? QStringLiteral("号") : QStringLiteral("チュア局（呼出符号"), w.form);
+            w.piece(toUpperFullWidth(r.ShinseiCallSign), w.input);
+            w.piece(fresh ? QStringLiteral("）は，下記のとおり試験電波を発射しますからお届けします。")
+                          : QStringLiteral("）は，下記のとおり試験電波を発射しますからお届けします｡"),
+                    w.form);
+        } else {
+            w.label(0, 25.5,
+                    fresh ? QStringLiteral("号　　　　　　）は，下記のとおり試験電波を発射しますからお届けします。")
+                          : QStringLiteral("チュア局（呼出符号　　　　　　）は，下記のとおり試験電波を発射しますからお届けします。"));
+        }
+    }
+
+    w.label(40, 29.75, QStringLiteral("記"));
+    w.label(0, 34, QStringLiteral("１．発射を必要とする理由"));
+    w.label(32, 34, QStringLiteral("落成検査を受けるに先立ち、無線設備の調整および試験"));
+    w.label(32, 35.5, QStringLiteral("を行うため｡ \""));
+    w.label(0, 38, QStringLiteral("２．発射日時 および 時刻"));
+    w.label(32, 38, QStringLiteral("令和　　　年　　　月　　　日から落成検査の日まで。"));
+    w.label(0, 42, QStringLiteral("３．発射する"));
+    w.label(16.5, 42, QStringLiteral("電波の型式"));
+    w.label(16.5, 43.5, QStringLiteral("周　波　数"));
+    w.label(16.5, 45, QStringLiteral("空中線電力"));
+
+    w.value(42, 9.75, r.ShinseiAdress);
+    w.value(46, 11, r.ShinseiAdress2);
+    w.value(42, 15.5, r.ShinseiName);
+    w.value(32, 42, r.ShinseiTestMode);
+    w.value(32, 43.5, r.ShinseiTestBand);
+    w.value(32, 45, r.ShinseiTestPower);
+    if (const auto test = era::parse(r.ShinseiTestTxDate)) {
+        const QString pad = QStringLiteral(" ");
+        w.value(37, 38, fullWidthDatePart(era::eraOf(*test).year, pad));
+        w.value(46, 38, fullWidthDatePart(test->month(), pad));
+        w.value(53, 38, fullWidthDatePart(test->day(), pad));
+    }
+}
+
+}  // namespace harunire
