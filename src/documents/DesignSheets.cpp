@@ -1,0 +1,275 @@
+#include "documents/Documents.h"
+#include "documents/SheetPieces.h"
+#include "station-data/AppState.h"
+#include "station-data/TextWidth.h"
+
+#include <array>
+#include <vector>
+
+namespace harunire {
+
+namespace {
+
+using sheet::CheckSquare;
+using sheet::text;
+
+// Construction design sheets: four pages of three transmitters each, and
+// one design page per sheet.
+
+constexpr int kTxPerSheet = 3;
+constexpr double kBlockRows = 18;
+
+struct DesignSheetSpec {
+    const char* routine;
+    const char* label;
+    double gitekiX;       // technical-conformity number and modulation code
+    double antTypeSize;   // points
+    bool narrowTxNo;      // transmitter number half-width and trimmed, at x 6
+};
+
+constexpr std::array<DesignSheetSpec, kDesignPages> kDesignSheets{{
+    {"SekkeiSho1", "２枚目", 33, 10, false},
+    {"SekkeiSho2", "３枚目", 32.5, 9, false},
+    {"SekkeiSho3", "４枚目", 32.5, 9, false},
+    {"SekkeiSho4", "５枚目", 32.5, 9, true},
+}};
+
+// The change-kind squares: kinds 1 to 4 ("取替", "増設", "撤去", "変更").
+double kindSquareX(int kind) { return 32.5 + 10.0 * (kind - 1); }
+
+void drawDesignFrame(PageSurface& s, const Grid& g, Rgb form, int divisor) {
+    using namespace sheet;
+    s.DrawWidth = pen(3, divisor);
+    box(s, g, 1, 1, 77, 63, form);
+    vrule(s, g, 5, 1, 63, form);
+    vrule(s, g, 9, 1, 55, form);
+    vrule(s, g, 32, 1, 55, form);
+    vrule(s, g, 28, 55, 63, form);
+    for (int b = 0; b < kTxPerSheet; ++b) vrule(s, g, 58, 12 + kBlockRows * b, 16 + kBlockRows * b, form);
+    for (double y : {3, 5, 10, 12, 16, 21, 23, 28, 30, 34, 39, 41, 46, 48, 52}) hrule(s, g, 9, 77, y, form);
+    for (double y : {19, 37, 55, 57, 59, 61}) hrule(s, g, 5, 77, y, form);
+    // Dotted in the preview only: the pen stays at 3/d (solid on paper).
+    s.DrawStyle = 2;
+    for (int b = 0; b < kTxPerSheet; ++b) hrule(s, g, 32, 77, 13 + kBlockRows * b, form);
+    s.DrawStyle = 0;
+}
+
+std::vector<CheckSquare> designSquares(const StationRecord& r, int sheetNo) {
+    std::vector<CheckSquare> q;
+    const bool change = r.ShinseiShurui == 1;
+    for (int b = 0; b < kTxPerSheet; ++b) {
+        const int kind = r.tx[kTxPerSheet * sheetNo + b].SekkeiShubetu;
+        for (int k = 1; k <= 4; ++k) q.push_back({kindSquareX(k), kBlockRows * b + 1.7, change && kind == k});
+    }
+    const DesignPage& page = r.designPages[sheetNo];
+    q.push_back({28.5, 57.7, isSet(page.SekkeiChFreY)});
+    q.push_back({52.5, 57.7, isSet(page.SekkeiChFreN)});
+    q.push_back({28.5, 59.7, isSet(page.SekkeiKeitozu)});
+    q.push_back({28.5, 61.7, true});  // the conditions of Chapter 3 are always met
+    return q;
+}
+
+void drawDesignLabels(PageSurface& s, const Grid& g, const DesignSheetSpec& spec) {
+    s.FontSize = 10;
+    for (int b = 0; b < kTxPerSheet; ++b) {
+        const double Y = kBlockRows * b;
+        const char* kinds[] = {"取替", "増設", "撤去", "変更"};
+        for (int k = 1; k <= 4; ++k) text(s, g, kindSquareX(k) + 2, Y + 1.6, QString::fromUtf8(kinds[k - 1]));
+        text(s, g, 9.5, Y + 1.6, QStringLiteral("変更の種別"));
+        text(s, g, 9.5, Y + 3.6, QStringLiteral("適合表示無線設備の番号"));
+        text(s, g, 9.5, Y + 6.6, QStringLiteral("発射可能な電波の形式及び周"));
+        text(s, g, 9.5, Y + 7.6, QStringLiteral("波数の範囲"));
+        text(s, g, 9.5, Y + 10.6, QStringLiteral("変調方式コード"));
+        text(s, g, 32.5, Y + 12.1, QStringLiteral("名称個数"));
+        text(s, g, 58.5, Y + 12.1, QStringLiteral("電圧"));
+        // The middle block's label sits one row lower than in the others.
+        text(s, g, 9.5, b == 1 ? 32.6 : Y + 13.6, QStringLiteral("終段管"));
+        text(s, g, 9.5, Y + 17.1, QStringLiteral("定格出力(Ｗ)"));
+        text(s, g, 6.2, Y + 7.6, QStringLiteral("第"));
+        text(s, g, 6.2, Y + 10.6, QStringLiteral("送"));
+        text(s, g, 6.2, Y + 11.6, QStringLiteral("信"));
+        text(s, g, 6.2, Y + 12.6, QStringLiteral("機"));
+    }
+    text(s, g, 0, 0, QString::fromUtf8(spec.label));
+    text(s, g, 2.2, 27.6, QStringLiteral("16"));
+    const char* title[] = {"工", "事", "設", "計", "書"};
+    for (int i = 0; i < 5; ++i) text(s, g, 2.2, 29.6 + i, QString::fromUtf8(title[i]));
+    text(s, g, 5.5, 55.6, QStringLiteral("送信空中線の形式"));
+    text(s, g, 5.5, 57.6, QStringLiteral("周波数測定装置の有無"));
+    text(s, g, 5.5, 59.6, QStringLiteral("添付図面"));
+    text(s, g, 5.5, 61.6, QStringLiteral("その他の工事設計"));
+    text(s, g, 30, 57.6, QStringLiteral("有（誤差0.025％以内）"));
+    text(s, g, 54, 57.6, QStringLiteral("無"));
+    text(s, g, 30, 59.6, QStringLiteral("送信機系統図"));
+    text(s, g, 30, 61.6, QStringLiteral("電波法第３章に規定する条件に合致する。"));
+}
+
+void drawTransmitter(PageSurface& s, const Grid& g, const DesignSheetSpec& spec, const TxDesign& tx,
+                     double Y) {
+    s.FontSize = 11.5;
+    if (spec.narrowTxNo)
+        text(s, g, 6, Y + 9, toHalfWidth(tx.SekkeiTxNo).trimmed());
+    else
+        text(s, g, 6.2, Y + 9, tx.SekkeiTxNo);
+    text(s, g, spec.gitekiX, Y + 3.6, tx.SekkeiGiteki);
+    s.FontSize = 9;
+    text(s, g, spec.gitekiX, Y + 10.6, tx.SekkeiHencho);
+    s.FontSize = 7;
+    for (int i = 0; i < 6; ++i) text(s, g, 33, Y + 5.4 + 0.7 * i, tx.SekkeiHani[i]);
+    s.FontSize = 9;
+    const double lineY[] = {13.2, 14.1, 15};
+    for (int i = 0; i < 3; ++i) {
+        text(s, g, 33, Y + lineY[i], tx.SekkeiKosu[i]);
+        text(s, g, 59, Y + lineY[i], tx.SekkeiDenatsu[i]);
+        text(s, g, 33, Y + lineY[i] + 3, tx.SekkeiPower[i]);
+    }
+}
+
+void designSheet(PageSurface& s, int divisor, const AppState& st, int sheetNo) {
+    const DesignSheetSpec& spec = kDesignSheets[sheetNo];
+    const StationRecord& r = st.record;
+    const Grid g = BeginPage(s, st, spec.routine);
+    const Rgb form = formColor(st), input = inputColor(st);
+
+    drawDesignFrame(s, g, form, divisor);
+    sheet::drawCheckSquares(s, g, designSquares(r, sheetNo), input, form, divisor);
+    s.ForeColor = form;
+    drawDesignLabels(s, g, spec);
+
+    s.ForeColor = input;
+    for (int b = 0; b < kTxPerSheet; ++b)
+        drawTransmitter(s, g, spec, r.tx[kTxPerSheet * sheetNo + b], kBlockRows * b);
+    s.FontSize = spec.antTypeSize;
+    text(s, g, 29, 55.6, r.designPages[sheetNo].SekkeiAntType);
+    s.ForeColor = form;
+}
+
+// Attached-device sheets: four pages of five devices, eight lines each.
+
+constexpr int kDevicesPerPage = 5;
+constexpr double kDeviceRows = 8;
+
+struct DeviceSheetSpec {
+    const char* routine;
+    const char* label;
+};
+
+constexpr std::array<DeviceSheetSpec, kShogenPages> kDeviceSheets{{
+    {"FuzokuSouchi", "１ページ"},
+    {"FuzokuSouchi2", "２ページ"},
+    {"FuzokuSouchi3", "３ページ"},
+    {"FuzokuSouchi4", "４ページ"},
+}};
+
+const char* const kDeviceNotesLeft[] = {
+    "１　方式",
+    "２　通信速度(電信、データ通信装置に限る。)",
+    "３　周波数偏移幅",
+    "４　最高画像周波数又は最高映像周波数(画像又は映像を",
+    "　　伝送する装置に限る。)",
+    "５　副搬送波の最大周波数偏移(副搬送波を用いる装置に",
+    "　　限る。)",
+    "６　副搬送波の最大周波数偏移(副搬送波周波数変調方式",
+    "　　又は副搬送波周波数偏位方式の装置に限る。)",
+    "７　副搬送波の移送偏位量(副搬送波位相偏位方式の装置",
+    "　　に限る。)",
+};
+
+const char* const kDeviceNotesRight[] = {
+    "８　音声信号を副搬送波により画像信号と同時に送出す",
+    "　　る方式のテレビジョンの場合は",
+    "　　(1)　音声信号副搬送波周波数",
+    "　　(2)　音声信号の最高周波数",
+    "　　(3)　副搬送波の最大周波数偏移",
+    "９　符号の構成",
+    "10　装置出力の最高周波数(可聴周波数の副搬送波を変調",
+    "　　した信号で主搬送波を変調する方式の装置に限る。)",
+    "11　その他、付属装置出力の占有周波数帯幅を算定するた",
+    "　　めに必要な事項(主搬送波の変調の特性を含む。)、電",
+    "　　波型式等",
+};
+
+void drawDeviceFrame(PageSurface& s, const Grid& g, Rgb black, int divisor) {
+    using namespace sheet;
+    s.DrawWidth = pen(6, divisor);
+    box(s, g, 0, 1, 84, 53, black);
+    vrule(s, g, 14, 1, 43, black);
+    vrule(s, g, 75, 1, 43, black);
+    vrule(s, g, 47, 3, 43, black);
+    for (double y : {3, 11, 19, 27, 35, 43, 45}) hrule(s, g, 0, 84, y, black);
+    // The eight lines of each device band, dotted.
+    s.DrawWidth = 1;
+    s.DrawStyle = 2;
+    for (int y = 4; y <= 42; ++y)
+        if ((y - 3) % int(kDeviceRows) != 0) hrule(s, g, 14, 75, y, black);
+    s.DrawStyle = 0;
+}
+
+void drawDeviceLabels(PageSurface& s, const Grid& g, const DeviceSheetSpec& spec, int divisor) {
+    s.FontSize = 10;
+    s.FontBold = true;
+    text(s, g, 0, 0, QStringLiteral("附属装置の諸元内容等"));
+    s.FontBold = false;
+    text(s, g, 76, 0, QString::fromUtf8(spec.label));
+
+    s.DrawWidth = pen(3, divisor);
+    text(s, g, 2, 1.3, QStringLiteral("装置の名称"));
+    text(s, g, 2, 2.1, QStringLiteral(" 又は種類"));
+    text(s, g, 35, 1.6, QStringLiteral("方　式　・　規　格　等"));
+    s.FontSize = 8;
+    text(s, g, 75.5, 1.2, QStringLiteral("組合わせて"));
+    text(s, g, 75.5, 1.7, QStringLiteral("使用する"));
+    text(s, g, 75.5, 2.2, QStringLiteral("送信機番号"));
+
+    for (int i = 0; i < 11; ++i) {
+        const double y = 45.2 + 0.7 * i;
+        text(s, g, 1, y, QString::fromUtf8(kDeviceNotesLeft[i]));
+        text(s, g, 43, y, QString::fromUtf8(kDeviceNotesRight[i]));
+    }
+    s.FontSize = 12;
+    s.FontBold = true;
+    text(s, g, 2, 43.5, QStringLiteral("備　考"));
+    s.FontBold = false;
+}
+
+void deviceSheet(PageSurface& s, int divisor, const AppState& st, int pageNo) {
+    const DeviceSheetSpec& spec = kDeviceSheets[pageNo];
+    const StationRecord& r = st.record;
+    const Grid g = BeginPage(s, st, spec.routine);
+    const Rgb black = labelColor(st, spec.routine), input = inputColor(st);
+
+    drawDeviceFrame(s, g, black, divisor);
+    s.ForeColor = black;
+    drawDeviceLabels(s, g, spec, divisor);
+
+    s.FontSize = 10;
+    for (int d = 0; d < kDevicesPerPage; ++d) {
+        const AttachedDevice& dev = r.devices[kDevicesPerPage * pageNo + d];
+        const double D = kDeviceRows * d;
+        s.ForeColor = isSet(dev.TssFuzokuAddChg) ? kRed : input;
+        text(s, g, 1, 4.25 + D, dev.TssFuzokuName);
+        s.ForeColor = input;
+        for (int j = 0; j < kDeviceLines; ++j) {
+            const double y = 3.2 + j + D;
+            text(s, g, 16, y, dev.TssFuzokuKikaku[j]);
+            text(s, g, 49, y, dev.TssFuzokuData[j]);
+            text(s, g, 78.5, y, dev.TssFuzokuTrx[j]);
+        }
+    }
+    s.FontSize = 11;
+    text(s, g, 11, 43.5, r.ShogenRmk[pageNo]);
+    s.ForeColor = black;
+}
+
+}  // namespace
+
+HARUNIRE_DOC(SekkeiSho1) { designSheet(s, divisor, st, 0); }
+HARUNIRE_DOC(SekkeiSho2) { designSheet(s, divisor, st, 1); }
+HARUNIRE_DOC(SekkeiSho3) { designSheet(s, divisor, st, 2); }
+HARUNIRE_DOC(SekkeiSho4) { designSheet(s, divisor, st, 3); }
+HARUNIRE_DOC(FuzokuSouchi) { deviceSheet(s, divisor, st, 0); }
+HARUNIRE_DOC(FuzokuSouchi2) { deviceSheet(s, divisor, st, 1); }
+HARUNIRE_DOC(FuzokuSouchi3) { deviceSheet(s, divisor, st, 2); }
+HARUNIRE_DOC(FuzokuSouchi4) { deviceSheet(s, divisor, st, 3); }
+
+}  // namespace harunire

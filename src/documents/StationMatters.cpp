@@ -1,0 +1,227 @@
+#include "documents/Documents.h"
+#include "documents/FormPieces.h"
+#include "documents/SheetPieces.h"
+#include "station-data/AppState.h"
+#include "station-data/BandTable.h"
+
+#include <vector>
+
+namespace harunire {
+
+namespace {
+
+using sheet::CheckSquare;
+
+constexpr double kBandTop = 30;  // rule above band row 0
+constexpr double kSlotSquareX = 28.5, kSlotLabelX = 30, kSlotStep = 8;
+constexpr double kPowerX = 70;
+constexpr int kPowerWidth = 5;
+
+double bandTextY(int row) { return kBandTop + 0.1 + row; }
+double slotColumn(int slot) { return kSlotLabelX + kSlotStep * slot; }
+
+// The power, right-aligned in five characters. A longer value is printed
+// whole: its last five characters stay where the column puts them and the
+// rest runs to the left, so no digit of a power is ever lost.
+void printPower(PageSurface& s, const Grid& g, double y, const QString& power) {
+    const QString overflow = power.size() > kPowerWidth ? power.left(power.size() - kPowerWidth) : QString();
+    s.CurrentX = g.x(kPowerX) - (overflow.isEmpty() ? 0.0 : s.TextWidth(overflow));
+    s.CurrentY = g.y(y);
+    s.Print(overflow.isEmpty() ? (QString(kPowerWidth, u' ') + power).right(kPowerWidth) : power);
+}
+
+std::vector<CheckSquare> checkSquares(const StationRecord& r) {
+    std::vector<CheckSquare> q = {
+        {28.5, 3.2, r.ShinseiShurui == 0},
+        {35, 3.2, r.ShinseiShurui == 1},
+        {28.5, 4.2, r.ShaDan == 1},
+        {44.5, 4.2, r.ShaDan != 1},
+        {28.5, 14.2, isSet(r.JikoRakuYotei1)},
+        {28.5, 15.2, isSet(r.JikoRakuYotei2)},
+        {28.5, 16.2, isSet(r.JikoRakuYotei3)},
+        {28.5, 26.2, isSet(r.JikoIdouOk)},
+        {28.5, 27.2, isSet(r.JikoIdouNo)},
+    };
+    const auto& table = bandTable();
+    for (int row = 0; row < kBandRows; ++row) {
+        const BandRow& b = r.bands[row];
+        const bool band = isSet(b.JikoBand);
+        const double y = kBandTop + 0.2 + row;
+        q.push_back({15.5, y, band});
+        // A slot the row does not have has no square on the form, so a
+        // stray flag for it leaves no mark either.
+        for (int slot = 0; slot < table[row].slotCount(); ++slot)
+            q.push_back({kSlotSquareX + kSlotStep * slot, y, band && isSet(b.JikoMode[slot])});
+    }
+    const struct {
+        double x;
+        Flag flag;
+    } changes[] = {{17.5, r.JikoHenkou3},   {29, r.JikoHenkou5},    {37, r.JikoHenkou8},
+                   {45.5, r.JikoHenkou11},  {54, r.JikoHenkou12},   {62.5, r.JikoHenkou13},
+                   {71, r.JikoHenkou16}};
+    for (const auto& c : changes) q.push_back({c.x, 58.7, isSet(c.flag)});
+    return q;
+}
+
+void drawFrame(PageSurface& s, const Grid& g, Rgb form, int divisor) {
+    using namespace sheet;
+    s.DrawWidth = pen(3, divisor);
+    box(s, g, 1, 1, 77, 62, form);
+    for (double y : {2, 3, 4, 5, 11, 14, 17, 18, 19, 20, 21, 26, 28, 58, 60}) hrule(s, g, 1, 77, y, form);
+    hrule(s, g, 30, 77, 10, form);
+    for (int row = 0; row < kBandRows; ++row) hrule(s, g, 15, 77, kBandTop + row, form);
+    vrule(s, g, 15, 21, 26, form);
+    vrule(s, g, 15, 28, 62, form);
+    vrule(s, g, 28, 2, 58, form);
+    vrule(s, g, 70, 28, 58, form);
+    for (double x : {26.0, 34.5, 43.0, 51.5, 60.0, 68.5}) vrule(s, g, x, 58, 60, form);
+    // Dotted in the preview only: the pen stays at 3/d (solid on paper).
+    s.DrawStyle = 2;
+    for (double y : {6, 9, 12, 22}) hrule(s, g, 28, 77, y, form);
+    s.DrawStyle = 0;
+}
+
+void drawLabels(PageSurface& s, const Grid& g) {
+    static const struct {
+        double x, y;
+        const char* text;
+    } labels[] = {
+        {0, 0, "１枚目"},
+        {1.1, 1.1, "無線局事項書及び工事設計書"},
+        {1.1, 2.1, "１　免許の番号"},
+        {1.1, 3.1, "２　申請 (届出) の区分"},
+        {30, 3.1, "開設"},
+        {36.5, 3.1, "変更"},
+        {1.1, 4.1, "３　社団（クラブ）／個人の別"},
+        {30, 4.1, "社団（クラブ）"},
+        {46, 4.1, "個人"},
+        {28.5, 5.1, "都道府県－市区町村コード［　　　　　　　　　　　　　　］"},
+        {28.5, 6.1, "〒（　　　　　）"},
+        {1.1, 7.1, "４　住　所"},
+        {28.5, 9.1, "電話番号"},
+        {28.5, 10.1, "国籍"},
+        {28.5, 11.1, "フリガナ"},
+        {1.1, 12.1, "５　氏名又は名称及び代表者氏名"},
+        {30.5, 14.1, "日付指定:      .     .      ."},
+        {1.1, 15.1, "６  工事落成の予定期日"},
+        {30.5, 15.1, "予備免許の日から　　月目の日"},
+        {30.5, 16.1, "予備免許の日から　　日目の日"},
+        {1.1, 17.1, "７　無線従事者免許証の番号"},
+        {1.1, 18.1, "８　無線局の目的"},
+        {1.1, 19.1, "９　通信事項"},
+        {1.1, 20.1, "10　呼出符号"},
+        {28.5, 21.1, "都道府県－市区町村コ－ド［　　　　　　　　　　　　　　］"},
+        {1.1, 22.1, "11  無線設備の"},
+        {1.1, 23.1, "　設置場所又は"},
+        {1.1, 24.1, "　常置場所"},
+        {15.5, 23.1, "住所"},
+        {30.5, 26.1, "移動する（陸上、海上及び上空）"},
+        {1.1, 26.6, "12　移動範囲"},
+        {30.5, 27.1, "移動しない"},
+        {18.1, 28.1, "希望する"},
+        {18.1, 29.1, "周波数帯"},
+        {46, 28.5, "電波の型式"},
+        {71, 28.1, "空中線"},
+        {71.5, 29.1, "電力"},
+        {1.1, 41.1, "13　電波の形式"},
+        {1.1, 42.1, "　並びに希望す"},
+        {1.1, 43.1, "　る周波数及び"},
+        {1.1, 44.1, "　空中線電力"},
+        {1.1, 58.1, "14  変更する欄"},
+        {1.1, 59.1, "  の番号"},
+        {19.5, 58.6, "３～５"},
+        {31, 58.6, "７"},
+        {39.5, 58.6, "10"},
+        {47.5, 58.6, "11"},
+        {56, 58.6, "12"},
+        {64.5, 58.6, "13"},
+        {73, 58.6, "16"},
+        {1.1, 60.6, "15  備考"},
+        {30.5, 18.1, "アマチュア業務用"},
+        {30.5, 19.1, "アマチュア業務に関する事項"},
+    };
+    s.FontSize = 10;
+    for (const auto& l : labels) sheet::text(s, g, l.x, l.y, QString::fromUtf8(l.text));
+
+    const auto& table = bandTable();
+    for (int row = 0; row < kBandRows; ++row) {
+        const BandRowSpec& spec = table[row];
+        if (!spec.namedByUser()) sheet::text(s, g, 17, bandTextY(row), QString::fromLatin1(spec.band));
+        for (int slot = 0; slot < spec.otherSlot; ++slot)
+            sheet::text(s, g, slotColumn(slot), bandTextY(row), toFullWidth(QString::fromLatin1(spec.classes[slot])));
+    }
+}
+
+void drawData(PageSurface& s, const Grid& g, const StationRecord& r, Rgb input) {
+    using sheet::text;
+    s.ForeColor = input;
+    text(s, g, 30.5, 2.1, toUpperFullWidth(r.ShinseiHarunireNo));
+    text(s, g, 32.5, 6.1, r.ShinseiZip);
+    text(s, g, 30.5, 7.1, r.ShinseiAdress);
+    text(s, g, 32.5, 8, r.ShinseiAdress2);
+    text(s, g, 36.5, 9.1, toUpperFullWidth(r.ShinseiTel));
+    text(s, g, 35, 10.1, r.JikoKokuSeki);
+    if (r.ShaDan == 1) {
+        s.FontSize = 7;
+        text(s, g, 36, 11.1, r.ClubKana + QStringLiteral("  ") + r.ShinseiNameKana);
+        s.FontSize = 10;
+        text(s, g, 30.5, 12.6, r.ClubName + QStringLiteral("  ") + r.ShinseiName);
+    } else {
+        s.FontSize = 7;
+        text(s, g, 36, 11.1, r.ShinseiNameKana);
+        s.FontSize = 12;
+        text(s, g, 30.5, 12.6, r.ShinseiName);
+    }
+    s.FontSize = 10;
+    if (isSet(r.JikoRakuYotei1)) text(s, g, 40, 14.1, r.JikoRakuYoteiBi1);
+    if (isSet(r.JikoRakuYotei2)) text(s, g, 46, 15.1, r.JikoRakuYoteiBi2);
+    if (isSet(r.JikoRakuYotei3)) text(s, g, 46, 16.1, r.JikoRakuYoteiBi3);
+    text(s, g, 30.5, 17.1, r.JikoLicenseNo);
+    text(s, g, 30.5, 20.1, toUpperFullWidth(r.ShinseiCallSign));
+    text(s, g, 30.5, 23, r.JikoRadioAdr);
+    text(s, g, 32.5, 24, r.JikoRadioAdr2);
+
+    s.FontSize = 9;
+    const struct {
+        double y;
+        const QString& text;
+        Flag red;
+    } remarks[] = {{60.1, r.JikoRmk1, r.JikoRmk1Red}, {61.1, r.JikoRmk2, r.JikoRmk2Red}};
+    for (const auto& rm : remarks) {
+        const bool red = isSet(rm.red);
+        s.ForeColor = red ? kRed : input;
+        s.FontBold = red;
+        text(s, g, 16, rm.y, rm.text);
+        s.FontBold = false;
+    }
+    s.ForeColor = input;
+
+    s.FontSize = 10;
+    const auto& table = bandTable();
+    for (int row = 0; row < kBandRows; ++row) {
+        const BandRow& b = r.bands[row];
+        const double y = bandTextY(row);
+        if (table[row].namedByUser()) text(s, g, 17, y, b.JikoExtBand);
+        if (isSet(b.JikoBand)) printPower(s, g, y, b.JikoPower);
+        text(s, g, slotColumn(table[row].otherSlot), y, b.JikoExtMode);
+    }
+}
+
+}  // namespace
+
+HARUNIRE_DOC(JikouSho) {
+    const StationRecord& r = st.record;
+    const Grid g = BeginPage(s, st, "JikouSho");
+    const Rgb form = formColor(st), input = inputColor(st);
+
+    drawFrame(s, g, form, divisor);
+    sheet::drawCheckSquares(s, g, checkSquares(r), input, form, divisor);
+    // "Ｗ" goes with the squares, at the base size.
+    s.ForeColor = form;
+    for (int row = 0; row < kBandRows; ++row) sheet::text(s, g, 75, bandTextY(row), QStringLiteral("Ｗ"));
+    drawLabels(s, g);
+    drawData(s, g, r, input);
+    s.ForeColor = form;
+}
+
+}  // namespace harunire

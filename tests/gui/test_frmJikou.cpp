@@ -1,0 +1,327 @@
+// The station matters editor: bindings, the band table's enabling rules,
+// the exclusive groups and the capitals filter, driven headlessly.
+#include "editors/frmJikou/frmJikou.h"
+#include "print/PageSurface.h"
+#include "station-data/AppState.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+#include <memory>
+
+using namespace harunire;
+
+class TestFrmJikou : public QObject {
+    Q_OBJECT
+
+    AppState st;
+    std::unique_ptr<frmJikou> dlg;
+
+    void open(int tab = 1) {
+        dlg = std::make_unique<frmJikou>(st);
+        dlg->show();
+        dlg->findChild<QTabWidget*>(QStringLiteral("TabStrip1"))->setCurrentIndex(tab);
+    }
+    template <typename W = QCheckBox>
+    W* w(const QString& name) {
+        W* found = dlg->findChild<W*>(name);
+        if (!found) qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QCheckBox* slot(int row, int k) { return w(QStringLiteral("Check%1_%2").arg(9 + k).arg(row)); }
+    QLineEdit* edit(const QString& name) { return w<QLineEdit>(name); }
+    void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
+    void ok() { w<QPushButton>(QStringLiteral("Command1"))->click(); }
+
+private slots:
+    void init() {
+        st = AppState();
+        st.record.clear();
+    }
+    void cleanup() { dlg.reset(); }
+
+    void opensOnFirstTabWithItsCaption() {
+        dlg = std::make_unique<frmJikou>(st);
+        QCOMPARE(dlg->windowTitle(), QStringLiteral("無線局事項書データの作成"));
+        auto* tabs = w<QTabWidget>(QStringLiteral("TabStrip1"));
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("免許データ、姓名、住所等"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("電波、周波数、電力等"));
+        QCOMPARE(w(QStringLiteral("Check1_27"))->text(), QStringLiteral("4630kHz"));
+        QCOMPARE(slot(15, 3)->text(), QStringLiteral("4SF"));
+        QCOMPARE(slot(15, 4)->text(), QString());
+        // Slots a row does not have do not exist.
+        QVERIFY(!dlg->findChild<QCheckBox*>(QStringLiteral("Check12_5")));
+        QVERIFY(!dlg->findChild<QCheckBox*>(QStringLiteral("Check10_20")));
+        QVERIFY(!dlg->findChild<QLineEdit*>(QStringLiteral("Text27_24")));
+    }
+
+    void textsAndFlagsAreBoundToTheirFields_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("field");
+        const char* names[] = {"Text1", "Text15", "Text11", "Text12", "Text16", "Text14", "Text4", "Text6",
+                               "Text10", "Text17", "Text35", "Text36", "Text37", "Text3", "Text2", "Text18",
+                               "Text19", "Text23", "Text25"};
+        for (int i = 0; i < int(std::size(names)); ++i) QTest::newRow(names[i]) << QString::fromLatin1(names[i]) << i;
+    }
+    void textsAndFlagsAreBoundToTheirFields() {
+        QFETCH(QString, control);
+        QFETCH(int, field);
+        QString StationRecord::*fields[] = {
+            &StationRecord::ShinseiHarunireNo, &StationRecord::ShinseiZip,       &StationRecord::ShinseiAdress,
+            &StationRecord::ShinseiAdress2,    &StationRecord::ShinseiTel,       &StationRecord::JikoKokuSeki,
+            &StationRecord::ShinseiName,       &StationRecord::ShinseiNameKana,  &StationRecord::ClubName,
+            &StationRecord::ClubKana,          &StationRecord::JikoRakuYoteiBi1, &StationRecord::JikoRakuYoteiBi2,
+            &StationRecord::JikoRakuYoteiBi3,  &StationRecord::JikoLicenseNo,    &StationRecord::ShinseiCallSign,
+            &StationRecord::JikoRadioAdr,      &StationRecord::JikoRadioAdr2,    &StationRecord::JikoRmk1,
+            &StationRecord::JikoRmk2};
+        st.record.*fields[field] = QStringLiteral("OLD");
+        open(0);
+        QCOMPARE(edit(control)->text(), QStringLiteral("OLD"));
+        edit(control)->setText(QStringLiteral("ＮＥＷ ") + control);
+        ok();
+        QCOMPARE(st.record.*fields[field], QStringLiteral("ＮＥＷ ") + control);
+        QCOMPARE(st.DataChanged, 1);
+    }
+
+    void flagsAreBoundToTheirBoxes() {
+        struct Case { const char* box; Flag StationRecord::*field; };
+        const Case cases[] = {
+            {"Check17_0", &StationRecord::JikoRakuYotei1}, {"Check17_1", &StationRecord::JikoRakuYotei2},
+            {"Check17_2", &StationRecord::JikoRakuYotei3}, {"Check15_1", &StationRecord::JikoIdouOk},
+            {"Check15_0", &StationRecord::JikoIdouNo},     {"Check19", &StationRecord::JikoRmk1Red},
+            {"Check20", &StationRecord::JikoRmk2Red},      {"Check4", &StationRecord::JikoHenkou3},
+            {"Check5", &StationRecord::JikoHenkou5},       {"Check6", &StationRecord::JikoHenkou8},
+            {"Check7", &StationRecord::JikoHenkou11},      {"Check8", &StationRecord::JikoHenkou12},
+            {"Check18", &StationRecord::JikoHenkou13},     {"Check21", &StationRecord::JikoHenkou16},
+        };
+        for (const Case& c : cases) {
+            init();
+            st.record.JikoRmk2Red = 0;
+            open(0);
+            w(QString::fromLatin1(c.box))->setChecked(true);
+            ok();
+            QVERIFY2(st.record.*c.field == 1, c.box);
+            int set = 0;
+            for (const Case& o : cases) set += st.record.*o.field;
+            QVERIFY2(set == 1, c.box);
+        }
+    }
+
+    void clubPairKeepsItsValueWhenBothAreUnticked() {
+        st.record.ShaDan = 1;
+        st.record.ShinseiShurui = 1;
+        open(0);
+        QVERIFY(w(QStringLiteral("Check2_1"))->isChecked());
+        QVERIFY(!w(QStringLiteral("Check2_0"))->isChecked());
+        QVERIFY(w(QStringLiteral("Check3_1"))->isChecked());
+        click(w(QStringLiteral("Check2_1")));
+        QVERIFY(!w(QStringLiteral("Check2_1"))->isChecked());
+        ok();
+        QCOMPARE(st.record.ShaDan, Int(1));
+
+        open(0);
+        click(w(QStringLiteral("Check2_0")));  // "個人" unticks "社団局"
+        QVERIFY(!w(QStringLiteral("Check2_1"))->isChecked());
+        click(w(QStringLiteral("Check3_0")));  // "開設" unticks "変更"
+        QVERIFY(!w(QStringLiteral("Check3_1"))->isChecked());
+        ok();
+        QCOMPARE(st.record.ShaDan, Int(0));
+        QCOMPARE(st.record.ShinseiShurui, Int(0));
+    }
+
+    void completionOptionsAndMovementExcludeEachOther() {
+        open(0);
+        click(w(QStringLiteral("Check17_0")));
+        click(w(QStringLiteral("Check17_2")));
+        QVERIFY(!w(QStringLiteral("Check17_0"))->isChecked());
+        QVERIFY(w(QStringLiteral("Check17_2"))->isChecked());
+        click(w(QStringLiteral("Check15_1")));
+        click(w(QStringLiteral("Check15_0")));
+        QVERIFY(!w(QStringLiteral("Check15_1"))->isChecked());
+        ok();
+        QCOMPARE(st.record.JikoRakuYotei1, Flag(0));
+        QCOMPARE(st.record.JikoRakuYotei3, Flag(1));
+        QCOMPARE(st.record.JikoIdouOk, Flag(0));
+        QCOMPARE(st.record.JikoIdouNo, Flag(1));
+    }
+
+    void bandRowsStartDisabledUnlessTicked() {
+        st.record.bands[13].JikoBand = 1;
+        st.record.bands[13].JikoPower = QStringLiteral("50");
+        open();
+        QVERIFY(edit(QStringLiteral("Text22_13"))->isEnabled());
+        for (int k = 0; k < 5; ++k) QVERIFY(slot(13, k)->isEnabled());
+        QVERIFY(!edit(QStringLiteral("Text21_13"))->isEnabled());  // its "other" slot is unticked
+        QVERIFY(!edit(QStringLiteral("Text22_12"))->isEnabled());
+        QVERIFY(!slot(12, 0)->isEnabled());
+        QVERIFY(w(QStringLiteral("Check1_12"))->isEnabled());
+        QVERIFY(!edit(QStringLiteral("Text27_25"))->isEnabled());
+        const QColor face = edit(QStringLiteral("Text22_12"))->palette().color(QPalette::Button);
+        QCOMPARE(edit(QStringLiteral("Text22_12"))->palette().color(QPalette::Base), face);
+        QCOMPARE(edit(QStringLiteral("Text22_13"))->palette().color(QPalette::Base), QColor(Qt::white));
+    }
+
+    void untickingA144MHzRowEmptiesIt() {
+        BandRow& b = st.record.bands[13];
+        b.JikoBand = 1;
+        b.JikoPower = QStringLiteral("50");
+        b.JikoMode = {1, 0, 1, 0, 1};
+        b.JikoExtMode = QStringLiteral("Ｆ１Ｂ");
+        open();
+        QCOMPARE(edit(QStringLiteral("Text21_13"))->text(), QStringLiteral("F1B"));
+        QVERIFY(edit(QStringLiteral("Text21_13"))->isEnabled());
+        click(w(QStringLiteral("Check1_13")));
+        QCOMPARE(edit(QStringLiteral("Text22_13"))->text(), QString());
+        QVERIFY(!edit(QStringLiteral("Text22_13"))->isEnabled());
+        for (int k = 0; k < 5; ++k) {
+            QVERIFY(!slot(13, k)->isChecked());
+            QVERIFY(!slot(13, k)->isEnabled());
+        }
+        QCOMPARE(edit(QStringLiteral("Text21_13"))->text(), QString());
+        QVERIFY(!edit(QStringLiteral("Text21_13"))->isEnabled());
+        ok();
+        QCOMPARE(b.JikoBand, Flag(0));
+        QCOMPARE(b.JikoPower, QString());
+        QCOMPARE(b.JikoMode, (std::array<Flag, 5>{0, 0, 0, 0, 0}));
+        QCOMPARE(b.JikoExtMode, QString());
+    }
+
+    void highRowsKeepTheirOtherClassesWhenDisabled() {
+        for (int row : {20, 27}) {
+            BandRow& b = st.record.bands[row];
+            b.JikoBand = 1;
+            b.JikoMode[0] = 1;
+            b.JikoExtMode = QStringLiteral("Ｆ２Ｄ");
+        }
+        open();
+        // 24GHz: unticking its only slot disables the box but keeps the text.
+        click(slot(20, 0));
+        QVERIFY(!edit(QStringLiteral("Text21_20"))->isEnabled());
+        QCOMPARE(edit(QStringLiteral("Text21_20"))->text(), QStringLiteral("F2D"));
+        // 4630kHz: unticking the row unticks and disables slot 0, same keeping.
+        click(w(QStringLiteral("Check1_27")));
+        QVERIFY(!slot(27, 0)->isChecked());
+        QVERIFY(!slot(27, 0)->isEnabled());
+        QVERIFY(!edit(QStringLiteral("Text21_27"))->isEnabled());
+        QCOMPARE(edit(QStringLiteral("Text21_27"))->text(), QStringLiteral("F2D"));
+        ok();
+        QCOMPARE(st.record.bands[20].JikoMode[0], Flag(0));
+        QCOMPARE(st.record.bands[20].JikoExtMode, QStringLiteral("Ｆ２Ｄ"));
+        QCOMPARE(st.record.bands[27].JikoBand, Flag(0));
+        QCOMPARE(st.record.bands[27].JikoExtMode, QStringLiteral("Ｆ２Ｄ"));
+    }
+
+    void freeRowsNameTheirBand() {
+        st.record.bands[25].JikoExtBand = QStringLiteral("2.3GHz");
+        open();
+        auto* name = edit(QStringLiteral("Text27_25"));
+        QCOMPARE(name->text(), QStringLiteral("2.3GHz"));
+        click(w(QStringLiteral("Check1_25")));
+        QVERIFY(name->isEnabled());
+        click(w(QStringLiteral("Check1_25")));
+        QVERIFY(name->isEnabled());  // stays editable and keeps its text
+        name->setText(QStringLiteral("5.7GHz"));
+        edit(QStringLiteral("Text27_26"))->setText(QStringLiteral("3.4GHz"));
+        ok();
+        QCOMPARE(st.record.bands[25].JikoExtBand, QStringLiteral("5.7GHz"));
+        QCOMPARE(st.record.bands[26].JikoExtBand, QStringLiteral("3.4GHz"));
+    }
+
+    void fixedClassesExcludeEachOther() {
+        st.record.bands[14].JikoBand = 1;  // 430MHz
+        st.record.bands[5].JikoBand = 1;   // 7MHz
+        st.record.bands[7].JikoBand = 1;   // 14MHz
+        open();
+        click(slot(14, 0));  // 3VA
+        click(slot(14, 1));  // 4VA unticks 3VA
+        QVERIFY(!slot(14, 0)->isChecked());
+        QVERIFY(slot(14, 1)->isChecked());
+        click(slot(14, 3));  // 4VF unticks 4VA
+        QVERIFY(!slot(14, 1)->isChecked());
+        click(slot(14, 4));  // the "other" slot leaves the fixed ones alone
+        QVERIFY(slot(14, 3)->isChecked());
+        QVERIFY(slot(14, 4)->isChecked());
+        QVERIFY(edit(QStringLiteral("Text21_14"))->isEnabled());
+
+        click(slot(5, 0));
+        click(slot(5, 1));
+        QVERIFY(!slot(5, 0)->isChecked());
+        click(slot(5, 2));
+        QVERIFY(slot(5, 1)->isChecked());
+
+        click(slot(7, 0));  // 14MHz: no exclusion
+        click(slot(7, 1));
+        QVERIFY(slot(7, 0)->isChecked());
+        QVERIFY(slot(7, 1)->isChecked());
+        ok();
+        QCOMPARE(st.record.bands[14].JikoMode, (std::array<Flag, 5>{0, 0, 0, 1, 1}));
+        QCOMPARE(st.record.bands[5].JikoMode, (std::array<Flag, 5>{0, 1, 1, 0, 0}));
+    }
+
+    void typedLettersBecomeCapitalsAndClassesAreStoredFullWidth() {
+        st.record.bands[11].JikoBand = 1;
+        open(0);
+        QTest::keyClicks(edit(QStringLiteral("Text2")), QStringLiteral("jr1abc"));
+        QCOMPARE(edit(QStringLiteral("Text2"))->text(), QStringLiteral("JR1ABC"));
+        QTest::keyClicks(edit(QStringLiteral("Text1")), QStringLiteral("kt"));
+        QTest::keyClicks(edit(QStringLiteral("Text4")), QStringLiteral("abc"));  // no filter here
+        dlg->findChild<QTabWidget*>(QStringLiteral("TabStrip1"))->setCurrentIndex(1);
+        click(w(QStringLiteral("Check1_11")));
+        click(w(QStringLiteral("Check1_11")));
+        click(slot(11, 4));
+        QTest::keyClicks(edit(QStringLiteral("Text21_11")), QStringLiteral("f1b,a1a"));
+        QCOMPARE(edit(QStringLiteral("Text21_11"))->text(), QStringLiteral("F1B,A1A"));
+        ok();
+        QCOMPARE(st.record.ShinseiCallSign, QStringLiteral("JR1ABC"));
+        QCOMPARE(st.record.ShinseiHarunireNo, QStringLiteral("KT"));
+        QCOMPARE(st.record.ShinseiName, QStringLiteral("abc"));
+        QCOMPARE(st.record.bands[11].JikoExtMode, QStringLiteral("Ｆ１Ｂ，Ａ１Ａ"));
+
+        open();
+        QCOMPARE(edit(QStringLiteral("Text21_11"))->text(), QStringLiteral("F1B,A1A"));
+    }
+
+    void cancelChangesNothing() {
+        st.record.bands[13].JikoBand = 1;
+        st.record.ShinseiCallSign = QStringLiteral("JR1ABC");
+        const StationRecord before = st.record;
+        open();
+        click(w(QStringLiteral("Check1_13")));
+        edit(QStringLiteral("Text2"))->setText(QStringLiteral("X"));
+        w<QPushButton>(QStringLiteral("Command2"))->click();
+        QVERIFY(st.record == before);
+        QCOMPARE(st.DataChanged, 0);
+    }
+
+    void okWithoutEditsKeepsTheRecord() {
+        StationRecord& r = st.record;
+        r.ShaDan = 1;
+        r.ShinseiShurui = 1;
+        r.JikoIdouOk = 1;
+        r.JikoRakuYotei2 = 1;
+        r.JikoRakuYoteiBi2 = QStringLiteral("３");
+        for (int row = 0; row < kBandRows; row += 3) {
+            r.bands[row].JikoBand = 1;
+            r.bands[row].JikoPower = QString::number(row * 10);
+            r.bands[row].JikoMode[bandRowSlotCount(row) - 1] = 1;
+            r.bands[row].JikoExtMode = QStringLiteral("Ａ１　Ｂ，ガ");
+        }
+        r.bands[25].JikoExtBand = QStringLiteral("2.3GHz");
+        const StationRecord before = r;
+        open();
+        ok();
+        QVERIFY(st.record == before);
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    installFontSubstitutions();
+    TestFrmJikou t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_frmJikou.moc"
