@@ -1,0 +1,105 @@
+#pragma once
+// The moon-bounce link budget without its window: shown texts and arrow
+// integers named as the controls of frmEme, the computation steps, the
+// action table and the working copy of the seven EME rows. Every step reads
+// its inputs back from the shown (formatted) texts. A step whose input is
+// not a number (a logarithm of 0 W, a bandwidth of 0) shows no result, and
+// the steps after it show none either.
+
+#include "calc/ReferenceTables.h"
+#include "station-data/StationRecord.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace harunire::calc {
+
+inline constexpr double kMoonDiameter = 3476000;     // m
+inline constexpr double kMoonDistance = 384400000;  // m
+inline constexpr double kMoonReflection = 0.07;
+inline constexpr double kBoltzmann = 1.38e-23;
+inline constexpr double kFeederTemp = 313;  // K
+
+// Path loss earth-moon-earth in dB (negative) for a wavelength in metres.
+double emePathLoss(double lambda);
+// Feeder loss in dB (zero or negative) of `length` metres at f MHz on the
+// cable's log-log line through 30 and 2300 MHz.
+double emeFeederLoss(double f, const CableEntry& cable, double length);
+
+class EmeCalculator {
+public:
+    // UpDown1(k)
+    enum Arrow { Pwr = 0, TxLength, Gt, NF, RxLength, Gr, Ta, Bandwidth, ArrowCount };
+    struct ArrowRange {
+        int min, max, start;
+    };
+    static const std::array<ArrowRange, ArrowCount> kArrows;
+    static constexpr int kRowFields = 25;
+
+    std::vector<EmeBandEntry> bands;
+    std::vector<CableEntry> cables;  // both cable lists
+
+    int band = -1, txCable = -1, rxCable = -1, kase = -1;
+    bool preamp = false;
+    std::array<int, ArrowCount> arrow{};
+    QString Text1, Text2;  // antenna texts
+
+    QString Label10;                // λ
+    QString Label11;                // Γ
+    std::array<QString, 6> Label1;  // Pwr, Po, Lt length, Lt, Gt, EIRP
+    std::array<QString, 11> Label3; // NF, Lr length, Lr, Gr, Ta, Tr, B, Ts, Pn, Pr, S/N
+
+    // The working copy of the record's EME rows and the summary grid's
+    // three data columns (25 texts each, empty when blank).
+    std::array<EmeRow, kEmeRows> work;
+    std::array<QStringList, kEmeCases> gridColumns;
+
+    EmeCalculator();
+
+    // After the tables are set: the opening sequence with the record's rows.
+    void open(const StationRecord& rec);
+
+    // User actions with their recomputations.
+    void chooseBand(int index);
+    void chooseTxCable(int index);
+    void chooseRxCable(int index);
+    void setPreamp(bool on);
+    void chooseCase(int index);
+    void setArrow(int k, int value);  // clamped to the arrow's range
+
+    QString bandText() const;
+    QString txCableText() const;
+    QString rxCableText() const;
+    static QString arrowText(int k, int value);
+    // The caption of the noise-figure input.
+    QString noiseFigureCaption() const;
+
+    void ShowEmeBand();
+    void ShowEmeCase(int band, int kase);
+    // "データ記入": false (nothing written) when no band or case is chosen
+    // or a shown value is not a number.
+    bool WriteEmeCase();
+    // "データ消去"
+    void ClearEmeCase();
+
+    // The 25 grid texts of a stored case (plain text form).
+    static QStringList caseTexts(const EmeCase& c);
+
+    // The steps.
+    void computeWavelength();
+    void computeTxPowerDb();
+    void computePathLoss();
+    void computeFeederLosses();
+    void computeEirp();
+    void computeSignalPower();
+    void RecvCalc();
+
+private:
+    double bandFreq() const;
+    std::optional<double> feederLoss(int cable, int length) const;
+};
+
+}  // namespace harunire::calc

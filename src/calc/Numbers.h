@@ -1,0 +1,45 @@
+#pragma once
+// How the calculators show and round numbers. Both calculators read every
+// input back from the text they showed, so these rules decide what the
+// printed sheet can be checked against.
+
+#include <QString>
+#include <optional>
+
+namespace harunire::num {
+
+// Plain text of a real: at most 15 significant digits (7 for single
+// precision), no trailing zeros, "0" before the point, "-" for negatives,
+// no exponent for ordinary magnitudes (1.5E-05 style below 1e-4 and from 1e15).
+QString plainText(double value);
+QString plainTextSingle(float value);
+
+// Rounds to `places` decimals, ties to the even digit. A tie is judged on
+// the value's 15-significant-digit decimal form (what the user sees), so
+// 0.125 and a computed 2.675 both count as ties.
+double roundHalfEven(double value, int places);
+
+// Formats with a pattern of the kind "##0.00", "##.00", "#0.00", "#0.0":
+// the decimals after the point, a leading "0" only when the pattern has a
+// "0" before the point. Rounds half away from zero, judged on the
+// 15-significant-digit decimal form (a stored 5.55 gives "5.6" with one
+// decimal). A value that rounds to zero never keeps its minus sign.
+QString format(double value, const QString& pattern);
+
+// The numeric value of a text as the reference files read it: leading
+// blanks skipped, sign, digits and one point as far as they form a number;
+// 0 when there is none.
+double leadingNumber(const QString& text);
+
+// The value of a shown text (a label): the whole text, trimmed, must be a
+// number ("2.08", "-.50", "1E-06"); nullopt otherwise, so a step that reads
+// it fails.
+std::optional<double> shownValue(const QString& text);
+
+// A shown value converted to a whole number, ties to the even neighbour.
+std::optional<long long> shownInteger(const QString& text);
+
+// Nearest integer, ties to even (integer conversion of the calculators).
+long long toInteger(double value);
+
+}  // namespace harunire::num

@@ -1,0 +1,344 @@
+#include "calc/Protection.h"
+
+#include "calc/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace harunire::calc {
+
+namespace {
+constexpr double kPi = 3.14159265358979;
+
+std::optional<double> logOf(double v) {
+    if (!(v > 0)) return std::nullopt;
+    return std::log10(v);
+}
+}  // namespace
+
+double lossPerKm(double f, double f1, double a1, double f2, double a2) {
+    const auto l1 = logOf(a1), l2 = logOf(a2);
+    // Each statement that needs a missing logarithm leaves its result at 0.
+    const double slope = (l1 && l2) ? (*l2 - *l1) / (std::log10(f2) - std::log10(f1)) : 0.0;
+    const double intercept = l1 ? *l1 - slope * std::log10(f1) : 0.0;
+    const double lf = logOf(f).value_or(0.0);
+    return std::pow(10.0, slope * lf + intercept);
+}
+
+const std::array<ProtectionCalculator::ArrowRange, ProtectionCalculator::ArrowCount>
+    ProtectionCalculator::kArrows{{
+        {0, 2000, 1000},  // power, W
+        {0, 100, 0},      // average-power ratio × 100
+        {0, 1000, 20},    // antenna height, m
+        {0, 3000, 215},   // gain, dBi × 100
+        {0, 300, 0},      // depression attenuation, dB × -10
+        {0, 500, 25},     // cable length, m
+        {0, 500, 5},      // horizontal distance, m
+    }};
+
+ProtectionCalculator::ProtectionCalculator() {
+    for (int k = 0; k < ArrowCount; ++k) arrow[k] = kArrows[k].start;
+}
+
+QString ProtectionCalculator::arrowText(int k, int value) {
+    switch (k) {
+    case Ratio: return num::plainText(value / 100.0);
+    case Gain: return num::plainText(num::roundHalfEven(value / 100.0, 2));
+    case Depression: return num::plainText(num::roundHalfEven(value / -10.0, 1));
+    default: return QString::number(value);
+    }
+}
+
+QString ProtectionCalculator::bandText() const {
+    return band >= 0 && band < int(bands.size()) ? bands[band].text : QString();
+}
+QString ProtectionCalculator::emissionText() const {
+    return emission >= 0 && emission < int(emissions.size()) ? emissions[emission].name : QString();
+}
+QString ProtectionCalculator::cableText() const {
+    return cable >= 0 && cable < int(cables.size()) ? cables[cable].name : QString();
+}
+
+void ProtectionCalculator::open(const StationRecord& rec) {
+    if (!bands.empty()) chooseBand(0);
+    if (!emissions.empty()) chooseEmission(0);
+    if (!antennas.isEmpty()) chooseAntenna(antennas.first());
+    if (!cables.empty()) chooseCable(0);
+    for (int k = 0; k < ArrowCount; ++k) Label1[k] = arrowText(k, arrow[k]);
+    Label39 = QString::number(refHeight);
+    computeSlantDistance();
+    computeFeederLoss();
+    computePowers();
+    computeGainRatio();
+    computeDepressionRatio();
+    computeFieldStrength();
+    if (isSet(rec.BogoCoaxRoss) != coaxLoss) setCoaxLoss(isSet(rec.BogoCoaxRoss));
+    setRefHeight(rec.BogoGnd2LebelH);
+}
+
+void ProtectionCalculator::chooseBand(int index) {
+    band = index;
+    if (!bandText().isEmpty() && !cableText().isEmpty()) computeFeederLoss();
+    showLimit();
+    if (!Label1[Power].isEmpty() && !Label1[Ratio].isEmpty() && !Label29.isEmpty()) computePowers();
+    computeFieldStrength();
+}
+
+void ProtectionCalculator::chooseEmission(int index) {
+    emission = index;
+    if (emission >= 0 && emission < int(emissions.size()))
+        setArrow(Ratio, int(num::toInteger(double(emissions[emission].ratio) * 100)));
+    computeFeederLoss();
+    computePowers();
+    computeFieldStrength();
+}
+
+void ProtectionCalculator::chooseAntenna(const QString& text) {
+    antenna = text;
+    computeFieldStrength();
+}
+
+void ProtectionCalculator::chooseCable(int index) {
+    cable = index;
+    if (!coaxLoss) return;
+    computeFeederLoss();
+    computePowers();
+    computeFieldStrength();
+}
+
+void ProtectionCalculator::setCoaxLoss(bool on) {
+    coaxLoss = on;
+    if (on) {
+        Label31 = QStringLiteral("0");
+        Label29 = QStringLiteral("1");
+    }
+    computeFeederLoss();
+    computePowers();
+    computeFieldStrength();
+}
+
+void ProtectionCalculator::setArrow(int k, int value) {
+    if (k < 0 || k >= ArrowCount) return;
+    arrow[k] = std::clamp(value, kArrows[k].min, kArrows[k].max);
+    Label1[k] = arrowText(k, arrow[k]);
+    switch (k) {
+    case Power:
+    case Ratio:
+        computePowers();
+        break;
+    case Height:
+    case Distance:
+        computeSlantDistance();
+        break;
+    case Gain:
+        computeGainRatio();
+        break;
+    case Depression:
+        computeDepressionRatio();
+        break;
+    case CableLength:
+        if (coaxLoss) {
+            computeFeederLoss();
+            computePowers();
+        }
+        break;
+    }
+    computeFieldStrength();
+}
+
+void ProtectionCalculator::setRefHeight(int value) {
+    refHeight = std::clamp(value, 0, kRefHeightMax);
+    Label39 = QString::number(refHeight);
+    computeSlantDistance();
+    computeFieldStrength();
+}
+
+void ProtectionCalculator::computeSlantDistance() {
+    const auto H = num::shownInteger(Label1[Height]);
+    const auto h = num::shownInteger(Label39);
+    const auto L = num::shownInteger(Label1[Distance]);
+    if (!H || !h || !L) return;
+    const double dh = double(*H - *h), dl = double(*L);
+    Label18 = num::plainText(num::roundHalfEven(std::sqrt(dh * dh + dl * dl), 1));
+}
+
+void ProtectionCalculator::computeGainRatio() {
+    const auto g = num::shownValue(Label1[Gain]);
+    if (!g) return;
+    Label16 = num::plainText(num::roundHalfEven(std::pow(10.0, *g / 10), 2));
+}
+
+void ProtectionCalculator::computeDepressionRatio() {
+    const auto d = num::shownValue(Label1[Depression]);
+    if (!d) return;
+    Label22 = num::plainText(num::roundHalfEven(std::pow(10.0, *d / 10), 2));
+}
+
+void ProtectionCalculator::computeFeederLoss() {
+    if (!coaxLoss) {
+        Label31 = QStringLiteral("0");
+        Label29 = QStringLiteral("1");
+        return;
+    }
+    const auto len = num::shownInteger(Label1[CableLength]);
+    if (!len) return;
+    const double f = num::leadingNumber(bandText());
+    double a1 = 0, a30 = 0;
+    if (cable >= 0 && cable < int(cables.size())) {
+        a1 = cables[cable].lossLow;
+        a30 = cables[cable].lossHigh;
+    }
+    const double perKm = lossPerKm(f, 1, a1, 30, a30);
+    Label31 = num::plainText(num::roundHalfEven(perKm / 1000 * double(-*len), 2));
+    const auto db = num::shownValue(Label31);
+    if (db) Label29 = num::plainText(num::roundHalfEven(std::pow(10.0, *db / 10), 2));
+}
+
+void ProtectionCalculator::computePowers() {
+    const auto P = num::shownInteger(Label1[Power]);
+    const auto lt = num::shownValue(Label29);
+    if (!P || !lt) return;
+    const float input = float(double(*P) * *lt);
+    Label15 = num::plainText(num::roundHalfEven(double(input), 0));
+    const auto k = num::shownValue(Label1[Ratio]);
+    if (!k) return;
+    const float average = float(double(*P) * *lt * *k);
+    Label20 = num::plainText(num::roundHalfEven(double(average), 0));
+}
+
+void ProtectionCalculator::computeFieldStrength() {
+    const auto pav = num::shownInteger(Label20);
+    const auto g = num::shownValue(Label16);
+    const auto d = num::shownValue(Label22);
+    const auto r = num::shownValue(Label18);
+    if (!pav || !g || !d || !r) return;
+    const float gd = float(*g * *d);
+    const float r2 = float(*r * *r);
+    if (r2 == 0.0f) {
+        // Antenna at the reference height right above the point: the density
+        // has no value, and "below the limit" would be a false claim.
+        Label24.clear();
+        Label25 = QStringLiteral("計算不可");
+        verdict = Verdict::Undefined;
+        return;
+    }
+    const float s = float(double(*pav) * double(gd) / (40 * kPi * double(r2)) * 4);
+    const float e = float(std::sqrt(3770 * double(s)));
+    Label24 = num::plainText(num::roundHalfEven(double(e), 2));
+    const double shown = num::shownValue(Label24).value_or(0);
+    const double limit = num::shownValue(Label23).value_or(0);
+    if (shown <= limit) {
+        Label25 = QStringLiteral("基準値以下");
+        verdict = Verdict::Within;
+    } else {
+        Label25 = QStringLiteral("基準値以上");
+        verdict = Verdict::Above;
+    }
+}
+
+void ProtectionCalculator::showLimit() {
+    Label23 = band >= 0 && band < int(bands.size()) ? num::plainTextSingle(bands[band].limit) : QString();
+}
+
+ProtectionRow ProtectionCalculator::row() const {
+    return {bandText(), emissionText(), cableText(), Label1[CableLength], Label31, Label29,
+            Label1[Power], Label15, Label1[Ratio], Label20, antenna, Label1[Gain], Label16,
+            Label1[Depression], Label22, Label1[Height], Label1[Distance], Label18, Label24,
+            Label23, Label25};
+}
+
+void ProtectionCalculator::loadRow(const ProtectionRow& r) {
+    const auto arrowFrom = [&](int k, int cell, double scale) {
+        setArrow(k, int(num::toInteger(num::leadingNumber(r[cell]) * scale)));
+    };
+    for (int i = 0; i < int(bands.size()); ++i)
+        if (bands[i].text == r[0]) {
+            chooseBand(i);
+            break;
+        }
+    for (int i = 0; i < int(emissions.size()); ++i)
+        if (emissions[i].name == r[1]) {
+            chooseEmission(i);
+            break;
+        }
+    for (int i = 0; i < int(cables.size()); ++i)
+        if (cables[i].name == r[2]) {
+            chooseCable(i);
+            break;
+        }
+    arrowFrom(CableLength, 3, 1);
+    Label31 = r[4];
+    Label29 = r[5];
+    arrowFrom(Power, 6, 1);
+    Label15 = r[7];
+    arrowFrom(Ratio, 8, 100);
+    Label20 = r[9];
+    chooseAntenna(r[10]);
+    arrowFrom(Gain, 11, 100);
+    Label16 = r[12];
+    arrowFrom(Depression, 13, -10);
+    Label22 = r[14];
+    arrowFrom(Height, 15, 1);
+    arrowFrom(Distance, 16, 1);
+    Label18 = r[17];
+    Label24 = r[18];
+    Label23 = r[19];
+    Label25 = r[20];
+    const bool loss = Label31 != QLatin1String("0");
+    if (loss != coaxLoss) setCoaxLoss(loss);
+    computeFieldStrength();
+}
+
+ProtectionGrid::ProtectionGrid() : rows_(1) {}
+
+std::vector<ProtectionRow> ProtectionGrid::results() const {
+    return placeholder_ ? std::vector<ProtectionRow>{} : rows_;
+}
+
+void ProtectionGrid::setResults(const std::vector<ProtectionRow>& rows) {
+    placeholder_ = rows.empty();
+    rows_ = placeholder_ ? std::vector<ProtectionRow>(1) : rows;
+    selected = 0;
+}
+
+ProtectionGrid::Result ProtectionGrid::add(const ProtectionRow& row) {
+    if (dataRows() >= kMaxProtectionRows) return Result::Full;
+    if (placeholder_) rows_.clear();
+    placeholder_ = false;
+    rows_.push_back(row);
+    return Result::Done;
+}
+
+ProtectionGrid::Result ProtectionGrid::insert(const ProtectionRow& row) {
+    if (selected < 1 || selected > int(rows_.size())) return Result::NoSelection;
+    if (dataRows() >= kMaxProtectionRows) return Result::Full;
+    if (placeholder_) {
+        rows_.clear();
+        placeholder_ = false;
+        rows_.push_back(row);
+    } else {
+        rows_.insert(rows_.begin() + (selected - 1), row);
+    }
+    return Result::Done;
+}
+
+ProtectionGrid::Result ProtectionGrid::overwrite(const ProtectionRow& row) {
+    if (selected < 1 || selected > int(rows_.size())) return Result::NoSelection;
+    rows_[selected - 1] = row;
+    placeholder_ = false;
+    return Result::Done;
+}
+
+ProtectionGrid::Result ProtectionGrid::remove() {
+    if (selected < 1 || selected > int(rows_.size())) return Result::NoSelection;
+    rows_.erase(rows_.begin() + (selected - 1));
+    if (rows_.empty()) {
+        rows_.resize(1);
+        placeholder_ = true;
+    }
+    selected = 0;
+    return Result::Done;
+}
+
+}  // namespace harunire::calc

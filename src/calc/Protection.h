@@ -1,0 +1,131 @@
+#pragma once
+// The protection-guideline calculator without its window: the values the
+// window shows (label texts and arrow integers, named as the window's
+// controls), the steps that compute them and what each user action
+// recomputes. Every step reads its inputs back from the shown texts, so a
+// printed row can be checked by hand. frmBogo and `harunire-cli
+// protection` both drive this class.
+
+#include "calc/ReferenceTables.h"
+#include "station-data/StationRecord.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace harunire::calc {
+
+class ProtectionCalculator {
+public:
+    // UpDown1(k)
+    enum Arrow { Power = 0, Ratio, Height, Gain, Depression, CableLength, Distance, ArrowCount };
+    struct ArrowRange {
+        int min, max, start;
+    };
+    static const std::array<ArrowRange, ArrowCount> kArrows;
+    static constexpr int kRefHeightMax = 1000;  // UpDown2
+
+    enum class Verdict { None, Within, Above, Undefined };
+
+    // Reference tables (empty when their file is missing).
+    std::vector<BandEntry> bands;
+    std::vector<EmissionEntry> emissions;
+    QStringList antennas;
+    std::vector<CableEntry> cables;
+
+    // Inputs: list positions (-1 none), the antenna text, the feeder-loss
+    // box, the arrows.
+    int band = -1, emission = -1, cable = -1;
+    QString antenna;
+    bool coaxLoss = false;
+    std::array<int, ArrowCount> arrow{};
+    int refHeight = 2;
+
+    // Shown texts.
+    std::array<QString, ArrowCount> Label1;  // arrow values
+    QString Label39;  // reference-plane height
+    QString Label18;  // slant distance
+    QString Label16;  // gain, true value
+    QString Label22;  // depression attenuation, true value
+    QString Label31;  // feeder loss, dB
+    QString Label29;  // feeder loss, true value
+    QString Label15;  // antenna input power
+    QString Label20;  // average power
+    QString Label23;  // limit
+    QString Label24;  // field strength
+    QString Label25;  // verdict
+    Verdict verdict = Verdict::None;
+
+    ProtectionCalculator();
+
+    // After the tables are set: selects the first entry of every list,
+    // shows the arrows and computes everything (opening steps 3 to 5), then
+    // takes the feeder-loss box and the reference height from the record.
+    void open(const StationRecord& rec);
+
+    // User actions, each with the recomputation the window does.
+    void chooseBand(int index);
+    void chooseEmission(int index);
+    void chooseAntenna(const QString& text);
+    void chooseCable(int index);
+    void setCoaxLoss(bool on);
+    void setArrow(int k, int value);  // clamped to the arrow's range
+    void setRefHeight(int value);
+
+    QString bandText() const;
+    QString emissionText() const;
+    QString cableText() const;
+
+    // The grid row of the current values (21 texts).
+    ProtectionRow row() const;
+    // Double-click on a grid row: its inputs back into the controls, the
+    // results computed afresh.
+    void loadRow(const ProtectionRow& row);
+
+    // Label text of arrow k for its integer.
+    static QString arrowText(int k, int value);
+
+    // The computation steps.
+    void computeSlantDistance();
+    void computeGainRatio();
+    void computeDepressionRatio();
+    void computeFeederLoss();
+    void computePowers();
+    void computeFieldStrength();
+    void showLimit();
+};
+
+// Feeder loss per km at f MHz on the straight line in log-log coordinates
+// through (f1, a1) and (f2, a2). A logarithm that does not exist (a value
+// of 0 or less) counts as 0, as the window's continue-on-error steps leave it.
+double lossPerKm(double f, double f1, double a1, double f2, double a2);
+
+// The rows the grid holds, with the placeholder row of an empty grid and
+// the selected row (1-based, 0 = none).
+class ProtectionGrid {
+public:
+    enum class Result { Done, Full, NoSelection };
+
+    ProtectionGrid();
+    // Rows shown, the placeholder included.
+    const std::vector<ProtectionRow>& rows() const { return rows_; }
+    bool hasPlaceholder() const { return placeholder_; }
+    int dataRows() const { return placeholder_ ? 0 : int(rows_.size()); }
+    // The stored rows (none while only the placeholder is shown).
+    std::vector<ProtectionRow> results() const;
+    void setResults(const std::vector<ProtectionRow>& rows);
+
+    int selected = 0;
+
+    Result add(const ProtectionRow& row);
+    Result insert(const ProtectionRow& row);
+    Result overwrite(const ProtectionRow& row);
+    // Deletes the selected row (the caller has asked first).
+    Result remove();
+
+private:
+    std::vector<ProtectionRow> rows_;
+    bool placeholder_ = true;
+};
+
+}  // namespace harunire::calc

@@ -1,0 +1,236 @@
+// Moon-bounce papers: the reason sheet (document 35) and the link design
+// sheet of one band (documents 36 to 42). They print what the EME
+// calculator stored; nothing is computed here.
+#include "calc/Numbers.h"
+#include "documents/Documents.h"
+#include "documents/FormPieces.h"
+#include "print/PageSetup.h"
+#include "station-data/AppState.h"
+
+#include <array>
+
+namespace harunire {
+
+namespace {
+
+struct Put {
+    PageSurface& s;
+    const Grid& g;
+    void operator()(double col, double row, const QString& t, bool continueLine = false) const {
+        s.CurrentX = g.x(col);
+        s.CurrentY = g.y(row);
+        s.Print(t, continueLine);
+    }
+};
+
+const std::array<const char*, 6> kBandNames{"144メガ帯", "430メガ帯", "1200メガ帯",
+                                            "2400メガ帯", "5600メガ帯", "10.1ギガ帯"};
+const std::array<const char*, kEmeRows> kBandPhrases{
+    "５０ＭＨｚ帯で",   "１４４ＭＨｚ帯で",  "４３０ＭＨｚ帯で",   "１２００ＭＨｚ帯で",
+    "２４００ＭＨｚ帯で", "５６００ＭＨｚ帯で", "１０．１ＧＨｚ帯で"};
+const std::array<const char*, kEmeCases> kCaseTitles{
+    "自局のエコーを受信する場合", "自局信号をＡ局が受信する場合", "自局信号をＢ局が受信する場合"};
+
+QString plain(double v) { return num::plainText(v); }
+
+// Positions that the printer and the preview place differently, tuned to
+// each device's text widths (divisor 1 and 3).
+struct DevicePlaces {
+    double tempClose, tfClose, taClose;     // columns of "K]"
+    double expCol, expRow0;                 // exponents of k, d, D
+    double lambdaD, fracText, barFrom, barTo, bracket, dExp, bracketExp;
+};
+DevicePlaces placesFor(int divisor) {
+    if (divisor == 1) return {22.3, 58, 56, 61.5, 4.9, 87.5, 86, 86, 93, 93.5, 92.8, 93.8};
+    return {24, 60, 58, 64, 4.8, 88.5, 87, 87, 94, 94.5, 94, 95};
+}
+
+}  // namespace
+
+HARUNIRE_DOC(EmeHyoshi) {
+    (void)divisor;
+    const Grid g = BeginPage(s, st, "EmeHyoshi");
+    const Put put{s, g};
+    const StationRecord& rec = st.record;
+    const Rgb form = s.ForeColor, input = inputColor(st);
+
+    s.FontSize = 18;
+    put(22, 1,
+        rec.ShinseiShurui == 0 ? QStringLiteral("空中線電力５０Wを越えるアマチュア無線局の開局申請理由書")
+                               : QStringLiteral("空中線電力５０Wを越えるアマチュア無線局の変更申請理由書"));
+
+    s.FontSize = 11;
+    DateStamp(s, st, g, DateStampKind::Wide, g.x(90), g.y(4));
+
+    s.FontSize = 12;
+    put(10, 12, QStringLiteral("申請の理由"));
+    s.ForeColor = input;
+    put(15, 15, QStringLiteral("月面反射通信のため。"));
+    s.ForeColor = form;
+    put(10, 20, QStringLiteral("50Wを超える空中線電力を必要とする理由"));
+    put(90, 7, QStringLiteral("アマチュア無線局"));
+    put(90, 9, QStringLiteral("氏　　名"));
+
+    s.ForeColor = input;
+    put(108, 7, toUpperFullWidth(rec.ShinseiCallSign));
+    put(108, 9, rec.ShinseiName);
+
+    int printed = 0;
+    for (int k = 1; k <= kEmeBands; ++k) {
+        if (!isSet(rec.EmeBand[k])) continue;
+        put(15, 23 + 3 * printed,
+            QString::fromUtf8(kBandNames[k - 1]) +
+                QStringLiteral("で安定した月面反射通信を行うために別紙の通信回線設計書に記載された出力を必要とします。"));
+        ++printed;
+    }
+}
+
+void EmeCalc(PageSurface& s, int divisor, const AppState& st, int band) {
+    const Grid g = BeginPage(s, st, "EmeCalc");
+    const Put put{s, g};
+    const Rgb form = s.ForeColor, input = inputColor(st);
+    const DevicePlaces dp = placesFor(divisor);
+    const bool validBand = band >= 0 && band < kEmeRows;
+    const EmeRow row = validBand ? st.record.eme[band] : EmeRow{};
+    const EmeCase& first = row[0];
+
+    // Frame: title band, heading band and eleven value bands.
+    s.DrawWidth = pen(3, divisor);
+    s.Line(0, g.y(24), g.x(124), g.y(50), form, LineShape::Box);
+    for (double col : {22.0, 56.0, 90.0}) s.Line(g.x(col), g.y(24), g.x(col), g.y(50), form);
+    for (double col : {16.0, 31.0, 36.0, 65.0, 70.0, 99.0, 104.0})
+        s.Line(g.x(col), g.y(26), g.x(col), g.y(50), form);
+    s.Line(0, g.y(24), g.x(22), g.y(26), form);
+    s.DrawWidth = 1;
+    for (int r = 26; r <= 48; r += 2) s.Line(0, g.y(r), g.x(124), g.y(r), form);
+
+    s.FontSize = 18;
+    put(10, 1, validBand ? QString::fromUtf8(kBandPhrases[band]) : QString(), true);
+    s.Print(QStringLiteral("空中線電力５０Ｗを越えるアマチュア無線局の通信回線設計書"));
+
+    // Symbol legend.
+    s.FontSize = 11;
+    const char* legend[] = {"λ　: 波長            [m]",      "Po　: 送信電力        [dBW]",
+                            "Lt　: 送信給電線損失  [dB]",    "Gt　: 送信空中線利得  [dBi]",
+                            "EIRP: 実効輻射電力    [dBW]",   "Γ　: 伝播損失        [dB]",
+                            "Gr　: 受信空中線利得  [dBi]",   "Lr　: 受信給電線損失  [dB]",
+                            "L 　: 受信給電線損失  [真数]",  "Pn　: 受信系雑音電力  [dBW]",
+                            "Pr　: 受信信号電力    [dBW]",   "Ts  : システム雑音温度[°",
+                            "Tr  : 受信機雑音温度  [°",     "S/N : Ｓ／Ｎ比        [dB]"};
+    for (int n = 0; n < 14; ++n) put(0, 5 + 1.25 * n, QString::fromUtf8(legend[n]));
+    put(dp.tempClose, 18.75, QStringLiteral("K]"));
+    put(dp.tempClose, 20, QStringLiteral("K]"));
+
+    // Constants and the inputs of the first case.
+    const double ta = first.EmeRxAntTemp;
+    const int extraDigits = ta > 999 ? 3 : ta > 99 ? 2 : ta > 9 ? 1 : 0;
+    const QString constants[] = {
+        QStringLiteral("ｋ  : ボルツマン定数   = [1.380x10  ]"),
+        QStringLiteral("ｄ  : 月と地球との距離 = [3.844x10 m]"),
+        QStringLiteral("Ｄ  : 月の直径         = [3.476x10 m]"),
+        QStringLiteral("π  : 円周率           = [3.14159265]"),
+        QStringLiteral("η  : 月の反射効率     = [0.07]"),
+        QStringLiteral("Tf  : 給電線雑音温度   = [313°"),
+        QStringLiteral("Ta  : アンテナ雑音温度 = [") + plain(ta) + QStringLiteral("°"),
+        QStringLiteral("NF  : 受信機雑音指数   = [") + num::format(first.EmeRxNF, QStringLiteral("##0.00")) +
+            QStringLiteral("dB]"),
+        QStringLiteral("Ｂ  : 受信機バンド幅   = [") + QString::number(first.EmeRxBandWidth) +
+            QStringLiteral("Hz]"),
+        QStringLiteral("ｆ　: 周波数           = [") + plain(first.EmeFreq) + QStringLiteral("MHz]"),
+        QStringLiteral("Pwr : 終段管出力電力   = [") + QString::number(first.EmeTxPwr) + QStringLiteral("W]"),
+    };
+    for (int n = 0; n < 11; ++n) put(30, 5 + 1.25 * n, constants[n]);
+    put(dp.tfClose, 11.25, QStringLiteral("K]"));
+    put(dp.taClose + extraDigits, 12.5, QStringLiteral("K]"));
+    s.FontSize = 7;
+    const char* exponents[] = {"-23", "8", "6"};
+    for (int n = 0; n < 3; ++n) put(dp.expCol, dp.expRow0 + 1.25 * n, QString::fromLatin1(exponents[n]));
+
+    // Notes.
+    s.FontSize = 11;
+    put(69, 5, QStringLiteral("アンテナ雑音温度は宇宙雑音温度や過去の例から暫定値です。"));
+    put(69, 6.25, QStringLiteral("給電線の損失はメーカーのデータから近似値を算出しています。"));
+    put(69, 7.5, QStringLiteral("受信空中線端にプリアンプ設置の場合は受信空中線損失なしで"));
+    put(69, 8.75, QStringLiteral("計算しています。"));
+
+    // Formulas ① to ⑩, ④ with its fraction.
+    put(69, 12, QStringLiteral("① λ = 300 /ｆ"));
+    put(69, 14, QStringLiteral("② Po = 10Log(Pwr)"));
+    put(69, 16, QStringLiteral("③ EIRP = Po+Lt+Gt"));
+    put(69, 18, QStringLiteral("④ Γ = 10Log{η*("));
+    put(dp.lambdaD, 17.4, QStringLiteral("λ*D"));
+    put(dp.fracText, 18.5, QStringLiteral("16*π*d"));
+    s.DrawWidth = pen(3, divisor);
+    s.Line(g.x(dp.barFrom), g.y(18.5), g.x(dp.barTo), g.y(18.5), form);
+    put(dp.bracket, 18, QStringLiteral(")}"));
+    s.FontSize = 7;
+    put(dp.dExp, 18.45, QStringLiteral("2"));
+    put(dp.bracketExp, 17.45, QStringLiteral("2"));
+    s.FontSize = 11;
+    put(69, 20, QStringLiteral("⑤ Tr = (NF-1)*290"));
+    put(98, 12, QStringLiteral("⑥ L  = 10^(-Lr/10)"));
+    put(98, 14, QStringLiteral("⑦ Ts = Tr+Ta/L+Tf*(1-1/L)"));
+    put(98, 16, QStringLiteral("⑧ Pn = 10Log(k*Ts*B)"));
+    put(98, 18, QStringLiteral("⑨ Pr = EIRP+Γ+Gr+Lr"));
+    put(98, 20, QStringLiteral("⑩ S/N = Pr-Pn"));
+    s.DrawWidth = 1;
+
+    // Row captions and symbols.
+    put(5, 26.5, QStringLiteral("諸  元"));
+    put(17, 26.5, QStringLiteral("記号"));
+    const std::array<std::pair<const char*, const char*>, 11> captions{{
+        {"波長", " λ"}, {"送信電力", " Po"}, {"送信給電線損失", " Lt"}, {"送信空中線利得", " Gt"},
+        {"実効輻射電力", "EIRP"}, {"伝播損失", " Γ"}, {"受信空中線利得", " Gr"},
+        {"受信給電線損失", " Lr"}, {"受信系雑音電力", " Pn"}, {"受信信号電力", " Pr"},
+        {"Ｓ／Ｎ比", "S/N"},
+    }};
+    for (int n = 0; n < 11; ++n) {
+        put(1, 28.5 + 2 * n, QString::fromUtf8(captions[n].first));
+        put(n == 10 ? 17.5 : 17, 28.5 + 2 * n, QString::fromUtf8(captions[n].second));
+    }
+
+    // The three reception cases, printed whether or not they hold data.
+    for (int i = 0; i < kEmeCases; ++i) {
+        const EmeCase& c = row[i];
+        const double o = 34.0 * i;
+        s.ForeColor = form;
+        put(i == 0 ? 26 : 25 + o, 24.5, QString::fromUtf8(kCaseTitles[i]));
+        put(24.25 + o, 26.5, QStringLiteral("数 値"));
+        put(31.5 + o, 26.5, QStringLiteral("単位"));
+        put(42 + o, 26.5, QStringLiteral("備    考"));
+        const auto cable = [](const QString& name, int len) {
+            return name + QStringLiteral(" (") + QString::number(len) + QStringLiteral("m)");
+        };
+        const struct {
+            double value;
+            const char* unit;
+            QString remark;
+        } bands[] = {
+            {c.EmeHacho, " m", QStringLiteral("①参照 (") + plain(c.EmeFreq) + QStringLiteral("MHz)")},
+            {c.EmeTxPwrDB, "dBW", QStringLiteral("②参照 (") + QString::number(c.EmeTxPwr) + QStringLiteral("W)")},
+            {c.EmeTxCoaxLoss, "dB", cable(c.EmeTxCoax, c.EmeTxCoaxLen)},
+            {c.EmeTxAntGain, "dBi", c.EmeTxAnt},
+            {c.EmeTxEirpPwr, "dBW", QStringLiteral("③参照")},
+            {c.EmePropLoss, "dB", QStringLiteral("④参照")},
+            {c.EmeRxAntGain, "dBi", c.EmeRxAnt},
+            {c.EmeRxCoaxLoss, "dB",
+             isSet(c.EmeRxPreAmp) ? QStringLiteral("プリアンプ設置") : cable(c.EmeRxCoax, c.EmeRxCoaxLen)},
+            {c.EmeRxNoisePwr, "dBW", QStringLiteral("⑤⑥⑦⑧参照")},
+            {c.EmeRxSigPwr, "dBW", QStringLiteral("⑨参照")},
+            {c.EmeRxSN, "dB", QStringLiteral("⑩参照")},
+        };
+        for (int n = 0; n < 11; ++n) {
+            const double y = 28.5 + 2 * n;
+            const QString unit = QString::fromLatin1(bands[n].unit);
+            s.ForeColor = input;
+            put(23 + o, y, (QStringLiteral("       ") + num::format(bands[n].value, QStringLiteral("##0.00"))).right(7));
+            s.ForeColor = form;
+            put((unit == QLatin1String("dB") ? 32.5 : 32) + o, y, unit);
+            s.ForeColor = input;
+            put(37 + o, y, bands[n].remark);
+        }
+    }
+    s.ForeColor = form;
+}
+
+}  // namespace harunire

@@ -1,0 +1,508 @@
+#include "editors/frmBogo/frmBogo.h"
+
+#include "calc/ReferenceTables.h"
+#include "editors/frmBogo/UpDown.h"
+#include "station-data/AppState.h"
+#include "station-data/EraDate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace harunire {
+
+using Calc = calc::ProtectionCalculator;
+
+frmBogo::MessageHook frmBogo::messageHook;
+
+QStringList coverTabLines(const AppState& state) {
+    const StationRecord& rec = state.record;
+    QString date = QStringLiteral("令和　　　年　　　月　　　日");
+    if (isSet(rec.ShinseiDayPrint) && state.ApplicationDate.isValid()) {
+        const era::EraYear ey = era::eraOf(state.ApplicationDate);
+        const auto two = [](int n) { return (QStringLiteral(" ") + QString::number(n)).right(2); };
+        date = ey.name + QStringLiteral("  ") + two(ey.year) + QStringLiteral("　年　") +
+               two(state.ApplicationDate.month()) + QStringLiteral("　月　") +
+               two(state.ApplicationDate.day()) + QStringLiteral("　日");
+    }
+    return {date, QStringLiteral("アマチュア無線局   ") + rec.ShinseiCallSign,
+            QStringLiteral("氏　　　名　　　   ") + rec.ShinseiName};
+}
+
+namespace {
+
+const char* const kCoverCaptions[8] = {
+    "周辺に複数の無線局がないものとします",
+    "一無線局が同時に複数の電波を発射しないものとします",
+    "算出地点の周辺にビル、鉄塔等強い反射の恐れがないものとします",
+    "給電線の損失を考慮しないものとします",
+    "給電線の損失はメーカー発表データから近似値を算出し使用します",
+    "ビームアンテナの計算は俯角減衰量を考慮しないものとします",
+    "ビームアンテナの計算は俯角減衰量をメーカー資料により近似値を使用します",
+    "ビームアンテナの計算は俯角減衰量をアンテナ解析ソフトのシミュレーションによる近似値を使用します",
+};
+
+const char* const kHeaders[kProtectionColumns] = {
+    "周波数[MHz]", "電波型式", "給電線", "給電線長[m]", "給電線損失[dB]", "給電線損失[真数]",
+    "電力[W]", "ｱﾝﾃﾅ入力電力[W]", "平均電力率", "平均電力[W]", "ｱﾝﾃﾅ型式", "ｱﾝﾃﾅ利得[dBi]",
+    "ｱﾝﾃﾅ利得[真数]", "俯角減衰量[dB]", "俯角減衰量[真数]", "ANT高[m]", "ANT横幅[m]",
+    "ANT距離[m]", "電界強度[V/m]", "基準値[V/m]", "判定"};
+
+bool centred(int col) { return col == 0 || col == 1 || col == 2 || col == 10 || col == 20; }
+int widthTwips(int col) { return col == 2 ? 800 : col == 10 ? 2000 : col == 20 ? 1500 : 600; }
+
+QLabel* valueLabel(const QString& name, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setAlignment(Qt::AlignCenter);
+    l->setMinimumWidth(64);
+    l->setAutoFillBackground(true);
+    return l;
+}
+
+}  // namespace
+
+frmBogo::frmBogo(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
+    setObjectName(QStringLiteral("frmBogo"));
+    setWindowTitle(QStringLiteral("電波防護指針データの作成"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    auto* top = new QVBoxLayout(this);
+    tabs_ = new QTabBar(this);
+    tabs_->setObjectName(QStringLiteral("TabStrip1"));
+    tabs_->addTab(QStringLiteral("表紙"));
+    tabs_->addTab(QStringLiteral("計算書"));
+    top->addWidget(tabs_);
+    for (int k = 0; k < 2; ++k) {
+        panels_[k] = new QWidget(this);
+        panels_[k]->setObjectName(QStringLiteral("Picture1(%1)").arg(k));
+        top->addWidget(panels_[k]);
+    }
+    buildCover(panels_[0]);
+    buildCalculation(panels_[1]);
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
+        for (QWidget* p : panels_) p->hide();
+        panels_[index]->show();
+    });
+    panels_[1]->hide();
+
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton(QStringLiteral("O K"), this);
+    auto* cancel = new QPushButton(QStringLiteral("CANCEL"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    ok->setAutoDefault(false);
+    cancel->setAutoDefault(false);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    top->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        StoreProtectionRecord();
+        state_.DataChanged = 1;
+        accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Opening: the tables, first entries, arrows, results, then the record.
+    QStringList missing;
+    calc::loadProtectionTables(state_.dataDir.isEmpty() ? state_.dataPath(QString()) : state_.dataDir,
+                               calc_, missing);
+    for (const QString& file : missing) message(QString(), calc::missingFileMessage(file));
+    refreshing_ = true;
+    for (const auto& b : calc_.bands) combo1_->addItem(b.text);
+    for (const auto& e : calc_.emissions) combo2_->addItem(e.name);
+    combo3_->addItems(calc_.antennas);
+    for (const auto& c : calc_.cables) combo4_->addItem(c.name);
+    refreshing_ = false;
+    const StationRecord& rec = state_.record;
+    calc_.open(rec);
+    for (int k = 0; k < 8; ++k) cover_[k]->setChecked(isSet(rec.BogoHyoshiFlags[k]));
+    for (int k = 0; k < 5; ++k) texts_[k]->setText(rec.BogoHyoshiTexts[k]);
+    grid_.setResults(rec.BogoShishin);
+    refresh();
+    refreshGrid();
+
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+void frmBogo::buildCover(QWidget* panel) {
+    auto* outer = new QVBoxLayout(panel);
+    auto* frame = new QGroupBox(QStringLiteral("電波防護指針に係る計算書（表紙）"), panel);
+    outer->addWidget(frame);
+    auto* box = new QVBoxLayout(frame);
+
+    auto* title = new QLabel(QStringLiteral("電波防護指針に係る計算書"), frame);
+    QFont tf = title->font();
+    tf.setPointSize(18);
+    title->setFont(tf);
+    title->setAlignment(Qt::AlignCenter);
+    box->addWidget(title);
+
+    auto* head = new QHBoxLayout;
+    auto* heading = new QLabel(QStringLiteral("算出条件"), frame);
+    QFont hf = heading->font();
+    hf.setPointSize(12);
+    heading->setFont(hf);
+    head->addWidget(heading, 0, Qt::AlignBottom);
+    head->addStretch();
+    auto* lines = new QVBoxLayout;
+    const QStringList shown = coverTabLines(state_);
+    for (int k = 0; k < 3; ++k) {
+        auto* l = new QLabel(shown[k], frame);
+        l->setObjectName(QStringLiteral("lblCover%1").arg(k));
+        l->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
+        lines->addWidget(l);
+    }
+    head->addLayout(lines);
+    box->addLayout(head);
+
+    for (int k = 0; k < 8; ++k) {
+        cover_[k] = new QCheckBox(QString::fromUtf8(kCoverCaptions[k]), frame);
+        cover_[k]->setObjectName(QStringLiteral("Check%1").arg(k + 2));
+        box->addWidget(cover_[k]);
+    }
+    // Pairs that exclude each other: Check5/Check6 and Check7/8/9.
+    const auto exclusive = [this](const std::vector<int>& group) {
+        for (int k : group)
+            connect(cover_[k], &QCheckBox::clicked, this, [this, k, group] {
+                for (int other : group)
+                    if (other != k) cover_[other]->setChecked(false);
+            });
+    };
+    exclusive({3, 4});
+    exclusive({5, 6, 7});
+    for (int k = 0; k < 5; ++k) {
+        texts_[k] = new QLineEdit(frame);
+        texts_[k]->setObjectName(QStringLiteral("Text%1").arg(k + 1));
+        box->addWidget(texts_[k]);
+    }
+}
+
+void frmBogo::buildCalculation(QWidget* panel) {
+    auto* outer = new QVBoxLayout(panel);
+    auto* frame = new QGroupBox(QStringLiteral("電波防護指針に係る計算書"), panel);
+    outer->addWidget(frame);
+    auto* grid = new QGridLayout(frame);
+    const QFont listFont(QStringLiteral("ＭＳ ゴシック"), 9);
+
+    int row = 0;
+    const auto caption = [&](int r, int c, const char* text) {
+        grid->addWidget(new QLabel(QString::fromUtf8(text), frame), r, c);
+    };
+    // A value label with its arrow in one cell.
+    const auto arrowed = [&](QLabel* label, UpDown* arrow, int r, int c) {
+        auto* h = new QHBoxLayout;
+        h->setSpacing(0);
+        h->addWidget(label);
+        h->addWidget(arrow);
+        grid->addLayout(h, r, c);
+    };
+    const auto makeArrow = [&](int k) {
+        const auto& range = Calc::kArrows[k];
+        label1_[k] = valueLabel(QStringLiteral("Label1(%1)").arg(k), frame);
+        upDown1_[k] = new UpDown(QStringLiteral("UpDown1(%1)").arg(k), range.min, range.max, range.start, frame);
+        upDown1_[k]->setToolTip(k == Calc::Power || k == Calc::Gain ? QStringLiteral("+Shift=10倍,+Ctrl=100倍")
+                                                                     : QStringLiteral("+Shift=10倍"));
+        connect(upDown1_[k], &UpDown::stepped, this, [this, k](int v) {
+            calc_.setArrow(k, v);
+            refresh();
+        });
+    };
+    for (int k = 0; k < Calc::ArrowCount; ++k) makeArrow(k);
+
+    // Row 1
+    caption(row, 0, "計算基準面の高さ（地表から人の頭までの高さ）");
+    label39_ = valueLabel(QStringLiteral("Label39"), frame);
+    upDown2_ = new UpDown(QStringLiteral("UpDown2"), 0, Calc::kRefHeightMax, 2, frame);
+    connect(upDown2_, &UpDown::stepped, this, [this](int v) {
+        calc_.setRefHeight(v);
+        refresh();
+    });
+    arrowed(label39_, upDown2_, row, 1);
+    check1_ = new QCheckBox(QStringLiteral("給電線損失を考慮する"), frame);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    connect(check1_, &QCheckBox::clicked, this, [this](bool on) {
+        calc_.setCoaxLoss(on);
+        refresh();
+    });
+    grid->addWidget(check1_, row, 2, 1, 2);
+    ++row;
+    // Row 2
+    caption(row, 0, "ｱﾝﾃﾅの高さ(m)");
+    arrowed(label1_[Calc::Height], upDown1_[Calc::Height], row, 1);
+    caption(row, 2, "対象地点までの水平距離(m)");
+    arrowed(label1_[Calc::Distance], upDown1_[Calc::Distance], row, 3);
+    caption(row, 4, "ｱﾝﾃﾅから対象地点までの距離(m)");
+    label18_ = valueLabel(QStringLiteral("Label18"), frame);
+    grid->addWidget(label18_, row, 5);
+    ++row;
+    // Row 3
+    caption(row, 0, "周波数(MHz)");
+    combo1_ = new QComboBox(frame);
+    combo1_->setObjectName(QStringLiteral("Combo1"));
+    grid->addWidget(combo1_, row, 1);
+    caption(row, 2, "電波型式");
+    combo2_ = new QComboBox(frame);
+    combo2_->setObjectName(QStringLiteral("Combo2"));
+    grid->addWidget(combo2_, row, 3);
+    caption(row, 4, "アンテナ型式");
+    combo3_ = new QComboBox(frame);
+    combo3_->setObjectName(QStringLiteral("Combo3"));
+    combo3_->setEditable(true);
+    combo3_->setInsertPolicy(QComboBox::NoInsert);
+    grid->addWidget(combo3_, row, 5, 1, 3);
+    ++row;
+    // Row 4
+    caption(row, 0, "同軸ケーブル");
+    combo4_ = new QComboBox(frame);
+    combo4_->setObjectName(QStringLiteral("Combo4"));
+    grid->addWidget(combo4_, row, 1);
+    caption(row, 2, "ｹｰﾌﾞﾙ長");
+    arrowed(label1_[Calc::CableLength], upDown1_[Calc::CableLength], row, 3);
+    caption(row, 4, "ｹｰﾌﾞﾙ減衰量(dB)");
+    label31_ = valueLabel(QStringLiteral("Label31"), frame);
+    grid->addWidget(label31_, row, 5);
+    caption(row, 6, "ｹｰﾌﾞﾙ減衰量(真数)");
+    label29_ = valueLabel(QStringLiteral("Label29"), frame);
+    grid->addWidget(label29_, row, 7);
+    ++row;
+    // Row 5
+    caption(row, 0, "電力(W)");
+    arrowed(label1_[Calc::Power], upDown1_[Calc::Power], row, 1);
+    caption(row, 2, "平均電力率");
+    arrowed(label1_[Calc::Ratio], upDown1_[Calc::Ratio], row, 3);
+    caption(row, 4, "ｱﾝﾃﾅ入力電力(W)");
+    label15_ = valueLabel(QStringLiteral("Label15"), frame);
+    grid->addWidget(label15_, row, 5);
+    caption(row, 6, "平均電力(W)");
+    label20_ = valueLabel(QStringLiteral("Label20"), frame);
+    grid->addWidget(label20_, row, 7);
+    ++row;
+    // Row 6
+    caption(row, 0, "ｱﾝﾃﾅ利得(dBi)");
+    arrowed(label1_[Calc::Gain], upDown1_[Calc::Gain], row, 1);
+    caption(row, 2, "ｱﾝﾃﾅ利得(真数)");
+    label16_ = valueLabel(QStringLiteral("Label16"), frame);
+    grid->addWidget(label16_, row, 3);
+    caption(row, 4, "俯角減衰量(dB)");
+    arrowed(label1_[Calc::Depression], upDown1_[Calc::Depression], row, 5);
+    caption(row, 6, "俯角減衰量(真数)");
+    label22_ = valueLabel(QStringLiteral("Label22"), frame);
+    grid->addWidget(label22_, row, 7);
+    ++row;
+    // Row 7
+    caption(row, 0, "基準値(V/m)");
+    label23_ = valueLabel(QStringLiteral("Label23"), frame);
+    grid->addWidget(label23_, row, 1);
+    caption(row, 2, "電界強度(V/m)");
+    label24_ = valueLabel(QStringLiteral("Label24"), frame);
+    grid->addWidget(label24_, row, 3);
+    caption(row, 4, "判定");
+    label25_ = valueLabel(QStringLiteral("Label25"), frame);
+    grid->addWidget(label25_, row, 5);
+    ++row;
+    // Row 8
+    const char* commands[4] = {"データを追加", "指定位置に追加", "指定データを書換", "指定データを削除"};
+    auto* cmds = new QHBoxLayout;
+    for (int k = 0; k < 4; ++k) {
+        auto* b = new QPushButton(QString::fromUtf8(commands[k]), frame);
+        b->setObjectName(QStringLiteral("Command3(%1)").arg(k));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, k] { EditProtectionRow(k); });
+        cmds->addWidget(b);
+    }
+    grid->addLayout(cmds, row, 0, 1, 8);
+    ++row;
+    // Row 9: the result grid.
+    grid1_ = new QTableWidget(1, kProtectionColumns, frame);
+    grid1_->setObjectName(QStringLiteral("Grid1"));
+    grid1_->verticalHeader()->hide();
+    grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid1_->setMinimumHeight(180);
+    for (int c = 0; c < kProtectionColumns; ++c) {
+        auto* h = new QTableWidgetItem(QString::fromUtf8(kHeaders[c]));
+        h->setTextAlignment(Qt::AlignCenter);
+        grid1_->setHorizontalHeaderItem(c, h);
+        grid1_->setColumnWidth(c, widthTwips(c) / 15);
+    }
+    connect(grid1_, &QTableWidget::cellClicked, this, [this](int r, int) { grid_.selected = r + 1; });
+    connect(grid1_, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
+        if (r < 0 || r >= int(grid_.rows().size())) return;
+        calc_.loadRow(grid_.rows()[r]);
+        refresh();
+    });
+    grid->addWidget(grid1_, row, 0, 1, 8);
+
+    for (QComboBox* c : {combo1_, combo2_, combo3_, combo4_}) c->setFont(listFont);
+    connect(combo1_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (refreshing_) return;
+        calc_.chooseBand(i);
+        refresh();
+    });
+    connect(combo2_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (refreshing_) return;
+        calc_.chooseEmission(i);
+        refresh();
+    });
+    connect(combo3_, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+        if (refreshing_) return;
+        calc_.chooseAntenna(t);
+        refresh();
+    });
+    connect(combo4_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (refreshing_) return;
+        calc_.chooseCable(i);
+        refresh();
+    });
+}
+
+void frmBogo::refresh() {
+    refreshing_ = true;
+    combo1_->setCurrentIndex(calc_.band);
+    combo2_->setCurrentIndex(calc_.emission);
+    combo4_->setCurrentIndex(calc_.cable);
+    if (combo3_->currentText() != calc_.antenna) {
+        const int i = combo3_->findText(calc_.antenna);
+        if (i >= 0)
+            combo3_->setCurrentIndex(i);
+        else
+            combo3_->setEditText(calc_.antenna);
+    }
+    check1_->setChecked(calc_.coaxLoss);
+    for (int k = 0; k < Calc::ArrowCount; ++k) {
+        upDown1_[k]->setValue(calc_.arrow[k]);
+        label1_[k]->setText(calc_.Label1[k]);
+    }
+    upDown2_->setValue(calc_.refHeight);
+    label39_->setText(calc_.Label39);
+    label18_->setText(calc_.Label18);
+    label16_->setText(calc_.Label16);
+    label22_->setText(calc_.Label22);
+    label31_->setText(calc_.Label31);
+    label29_->setText(calc_.Label29);
+    label15_->setText(calc_.Label15);
+    label20_->setText(calc_.Label20);
+    label23_->setText(calc_.Label23);
+    label24_->setText(calc_.Label24);
+    label25_->setText(calc_.Label25);
+    const bool alarm = calc_.verdict == Calc::Verdict::Above || calc_.verdict == Calc::Verdict::Undefined;
+    for (QLabel* l : {label24_, label25_}) {
+        QPalette p = palette();
+        if (alarm) p.setColor(QPalette::Window, QColor(255, 0, 0));
+        l->setPalette(p);
+    }
+    refreshing_ = false;
+}
+
+void frmBogo::refreshGrid() {
+    const auto& rows = grid_.rows();
+    grid1_->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r)
+        for (int c = 0; c < kProtectionColumns; ++c) {
+            auto* item = new QTableWidgetItem(rows[r][c]);
+            item->setTextAlignment(centred(c) ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
+            grid1_->setItem(r, c, item);
+        }
+}
+
+void frmBogo::EditProtectionRow(int mode) {
+    using R = calc::ProtectionGrid::Result;
+    const ProtectionRow row = calc_.row();
+    R result = R::Done;
+    switch (mode) {
+    case 0:
+        result = grid_.add(row);
+        if (result == R::Full) message(QStringLiteral("データの追加"), QStringLiteral("１３データ以上追加できません！！"));
+        break;
+    case 1:
+        result = grid_.insert(row);
+        if (result == R::NoSelection)
+            message(QStringLiteral("データの挿入"), QStringLiteral("追加場所を指定して下さい"));
+        else if (result == R::Full)
+            message(QStringLiteral("データの追加"), QStringLiteral("１３データ以上追加できません！！"));
+        break;
+    case 2:
+        result = grid_.overwrite(row);
+        if (result == R::NoSelection)
+            message(QStringLiteral("データの書換"), QStringLiteral("書換データを指定して下さい"));
+        break;
+    case 3: {
+        const int sel = grid_.selected;
+        if (sel < 1 || sel > int(grid_.rows().size())) {
+            message(QStringLiteral("データの削除"), QStringLiteral("削除データを選択してください"));
+            return;
+        }
+        grid1_->setCurrentCell(sel - 1, 0);
+        const QString text = grid_.rows()[sel - 1][0] + QStringLiteral(" を削除しますか？");
+        if (message(QStringLiteral("データの削除"), text, true) != QMessageBox::Yes) return;
+        result = grid_.remove();
+        break;
+    }
+    }
+    if (result != R::Done) return;
+    refreshGrid();
+    if (mode == 0) grid1_->scrollToItem(grid1_->item(grid1_->rowCount() - 1, 0));
+}
+
+void frmBogo::StoreProtectionRecord() {
+    StationRecord& rec = state_.record;
+    rec.BogoCoaxRoss = calc_.coaxLoss ? 1 : 0;
+    rec.BogoGnd2LebelH = Int(calc_.refHeight);
+    for (int k = 0; k < 8; ++k) rec.BogoHyoshiFlags[k] = cover_[k]->isChecked() ? 1 : 0;
+    for (int k = 0; k < 5; ++k) rec.BogoHyoshiTexts[k] = texts_[k]->text().trimmed();
+    // An emptied grid stores no rows rather than keeping the old ones.
+    rec.BogoShishin = grid_.results();
+}
+
+void frmBogo::modifierKey(int key, bool down) {
+    if (key == Qt::Key_Shift) {
+        for (int k = 0; k < Calc::ArrowCount; ++k) upDown1_[k]->setIncrement(down ? 10 : 1);
+    } else if (key == Qt::Key_Control) {
+        for (int k : {int(Calc::Power), int(Calc::Gain)}) upDown1_[k]->setIncrement(down ? 100 : 1);
+    }
+}
+
+bool frmBogo::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat()) modifierKey(key->key(), event->type() == QEvent::KeyPress);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmBogo::keyPressEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat()) modifierKey(event->key(), true);
+    // Escape would close the window past "CANCEL"; there is no close box.
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
+}
+
+void frmBogo::keyReleaseEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat()) modifierKey(event->key(), false);
+    QDialog::keyReleaseEvent(event);
+}
+
+QMessageBox::StandardButton frmBogo::message(const QString& title, const QString& text, bool yesNo) {
+    const QString caption = title.isEmpty() ? QStringLiteral("ハルニレ4") : title;
+    if (messageHook) return messageHook(caption, text, yesNo);
+    if (yesNo) return QMessageBox::question(this, caption, text, QMessageBox::Yes | QMessageBox::No);
+    QMessageBox::information(this, caption, text);
+    return QMessageBox::Ok;
+}
+
+}  // namespace harunire

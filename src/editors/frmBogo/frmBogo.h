@@ -1,0 +1,80 @@
+#pragma once
+
+#include "calc/Protection.h"
+
+#include <QDialog>
+#include <QMessageBox>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTabBar;
+class QTableWidget;
+class QPushButton;
+class QWidget;
+
+namespace harunire {
+
+struct AppState;
+class UpDown;
+
+// The date, station and name lines shown on the cover tabs of the two
+// calculators (9 pt ＭＳ ゴシック).
+QStringList coverTabLines(const AppState& state);
+
+// Protection calculator (電波防護指針データの作成). Modal: copies the
+// protection part of the record in on opening and writes it back on
+// "O K". The numbers come from calc::ProtectionCalculator; the window shows
+// its texts.
+class frmBogo : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmBogo(AppState& state, QWidget* parent = nullptr);
+
+    // Message boxes go through this hook when it is set (tests answer them):
+    // title, text, whether Yes/No is asked; returns the button pressed.
+    using MessageHook = std::function<QMessageBox::StandardButton(const QString&, const QString&, bool)>;
+    static MessageHook messageHook;
+
+    const calc::ProtectionCalculator& calculator() const { return calc_; }
+    const calc::ProtectionGrid& grid() const { return grid_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void buildCover(QWidget* panel);
+    void buildCalculation(QWidget* panel);
+    void refresh();
+    void refreshGrid();
+    void EditProtectionRow(int mode);
+    void StoreProtectionRecord();
+    void modifierKey(int key, bool down);
+    QMessageBox::StandardButton message(const QString& title, const QString& text, bool yesNo = false);
+
+    AppState& state_;
+    calc::ProtectionCalculator calc_;
+    calc::ProtectionGrid grid_;
+    bool refreshing_ = false;
+
+    QTabBar* tabs_ = nullptr;
+    std::array<QWidget*, 2> panels_{};
+    std::array<QCheckBox*, 8> cover_{};  // Check2 .. Check9
+    std::array<QLineEdit*, 5> texts_{};  // Text1 .. Text5
+    QCheckBox* check1_ = nullptr;
+    std::array<QLabel*, calc::ProtectionCalculator::ArrowCount> label1_{};
+    std::array<UpDown*, calc::ProtectionCalculator::ArrowCount> upDown1_{};
+    UpDown* upDown2_ = nullptr;
+    QLabel *label39_ = nullptr, *label18_ = nullptr, *label16_ = nullptr, *label22_ = nullptr,
+           *label31_ = nullptr, *label29_ = nullptr, *label15_ = nullptr, *label20_ = nullptr,
+           *label23_ = nullptr, *label24_ = nullptr, *label25_ = nullptr;
+    QComboBox *combo1_ = nullptr, *combo2_ = nullptr, *combo3_ = nullptr, *combo4_ = nullptr;
+    QTableWidget* grid1_ = nullptr;
+};
+
+}  // namespace harunire

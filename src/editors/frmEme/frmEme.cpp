@@ -1,0 +1,370 @@
+#include "editors/frmEme/frmEme.h"
+
+#include "calc/Numbers.h"
+#include "calc/ReferenceTables.h"
+#include "editors/frmBogo/UpDown.h"
+#include "editors/frmBogo/frmBogo.h"
+#include "station-data/AppState.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace harunire {
+
+using Calc = calc::EmeCalculator;
+
+frmEme::MessageHook frmEme::messageHook;
+
+namespace {
+
+const char* const kBandNames[kEmeBands] = {"144メガ帯", "430メガ帯", "1200メガ帯",
+                                           "2400メガ帯", "5600メガ帯", "10.1ギガ帯"};
+const char* const kCases[kEmeCases] = {"自局のエコーを受信する場合", "自局信号をＡ局が受信する場合",
+                                       "自局信号をＢ局が受信する場合"};
+const char* const kRowCaptions[Calc::kRowFields] = {
+    "周波数(MHz)", "波長(m)", "伝播損失(dB)", "送信空中線", "送信電力(W)", "送信電力(dBW)",
+    "送信給電線", "送信給電線長(M)", "送信給電線損失(dB)", "送信空中線利得(dBi)",
+    "実効輻射電力(dBW)", "受信空中線", "受信機雑音指数(dB)", "受信機雑音温度(゜K)", "受信給電線",
+    "受信給電線長(M)", "受信給電線損失(dB)", "受信空中線利得(dBi)", "アンテナ雑音温度(゜K)",
+    "受信プリアンプを設置", "受信機バンド幅(Hz)", "システム雑音温度(゜K)", "受信系雑音電力(dBW)",
+    "受信信号電力(dBW)", "Ｓ/Ｎ比(dB)"};
+const int kColumnTwips[4] = {2045, 2355, 2475, 2475};
+
+QLabel* valueLabel(const QString& name, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setAlignment(Qt::AlignCenter);
+    l->setMinimumWidth(72);
+    return l;
+}
+
+}  // namespace
+
+frmEme::frmEme(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
+    setObjectName(QStringLiteral("frmEme"));
+    setWindowTitle(QStringLiteral("月面反射通信回線設計書の作成"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    auto* top = new QVBoxLayout(this);
+    tabs_ = new QTabBar(this);
+    tabs_->setObjectName(QStringLiteral("TabStrip1"));
+    tabs_->addTab(QStringLiteral("表紙"));
+    tabs_->addTab(QStringLiteral("設計書"));
+    top->addWidget(tabs_);
+    for (int k = 0; k < 2; ++k) {
+        panels_[k] = new QWidget(this);
+        panels_[k]->setObjectName(QStringLiteral("Picture1(%1)").arg(k));
+        top->addWidget(panels_[k]);
+    }
+    buildReason(panels_[0]);
+    buildDesign(panels_[1]);
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
+        for (QWidget* p : panels_) p->hide();
+        panels_[index]->show();
+    });
+    panels_[1]->hide();
+
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton(QStringLiteral("O K"), this);
+    auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    ok->setAutoDefault(false);
+    cancel->setAutoDefault(false);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    top->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        for (int k = 1; k <= kEmeBands; ++k) state_.record.EmeBand[k] = check3_[k]->isChecked() ? 1 : 0;
+        state_.record.eme = calc_.work;
+        state_.DataChanged = 1;
+        accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Opening: tables, lists, first entries, the record's rows.
+    QStringList missing;
+    calc::loadEmeTables(state_.dataDir.isEmpty() ? state_.dataPath(QString()) : state_.dataDir, calc_,
+                        missing);
+    for (const QString& file : missing) message(QString(), calc::missingFileMessage(file));
+    refreshing_ = true;
+    for (const auto& b : calc_.bands) combo1_->addItem(num::plainText(b.freq));
+    for (const auto& c : calc_.cables) {
+        combo2_->addItem(c.name);
+        combo3_->addItem(c.name);
+    }
+    refreshing_ = false;
+    for (int k = 1; k <= kEmeBands; ++k) check3_[k]->setChecked(isSet(state_.record.EmeBand[k]));
+    calc_.open(state_.record);
+    refresh();
+
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+void frmEme::buildReason(QWidget* panel) {
+    auto* outer = new QVBoxLayout(panel);
+    auto* frame = new QGroupBox(QStringLiteral("月面反射通信に係る理由書"), panel);
+    outer->addWidget(frame);
+    auto* box = new QVBoxLayout(frame);
+    auto* heading = new QLabel(QStringLiteral("空中線電力５０Wを越えるアマチュア無線局の") +
+                                   (state_.record.ShinseiShurui == 0 ? QStringLiteral("開局申請理由書")
+                                                                     : QStringLiteral("変更申請理由書")),
+                               frame);
+    heading->setObjectName(QStringLiteral("lblHeading"));
+    QFont hf = heading->font();
+    hf.setPointSize(14);
+    heading->setFont(hf);
+    box->addWidget(heading, 0, Qt::AlignCenter);
+    for (const QString& line : coverTabLines(state_)) {
+        auto* l = new QLabel(line, frame);
+        l->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
+        box->addWidget(l, 0, Qt::AlignRight);
+    }
+    for (const char* t : {"申請の理由", "月面反射通信のため。", "50Wを超える空中線電力を必要とする理由"})
+        box->addWidget(new QLabel(QString::fromUtf8(t), frame));
+    for (int k = 1; k <= kEmeBands; ++k) {
+        check3_[k] = new QCheckBox(
+            QString::fromUtf8(kBandNames[k - 1]) +
+                QStringLiteral("で安定した月面反射通信を行うために別紙の通信回線設計書に記載された出力を必要とします。"),
+            frame);
+        check3_[k]->setObjectName(QStringLiteral("Check3(%1)").arg(k));
+        box->addWidget(check3_[k]);
+    }
+    box->addStretch();
+}
+
+void frmEme::buildDesign(QWidget* panel) {
+    auto* outer = new QVBoxLayout(panel);
+    auto* frame = new QGroupBox(QStringLiteral("月面反射通信に係る通信回線設計書"), panel);
+    outer->addWidget(frame);
+    auto* grid = new QGridLayout(frame);
+    const auto caption = [&](int r, int c, const QString& text) {
+        auto* l = new QLabel(text, frame);
+        grid->addWidget(l, r, c);
+        return l;
+    };
+    const auto cell = [&](int r, int c, QWidget* w, UpDown* arrow = nullptr) {
+        auto* h = new QHBoxLayout;
+        h->setSpacing(0);
+        h->addWidget(w);
+        if (arrow) h->addWidget(arrow);
+        grid->addLayout(h, r, c);
+    };
+    for (int k = 0; k < 6; ++k) label1_[k] = valueLabel(QStringLiteral("Label1(%1)").arg(k), frame);
+    for (int k = 0; k < 11; ++k) label3_[k] = valueLabel(QStringLiteral("Label3(%1)").arg(k), frame);
+    label10_ = valueLabel(QStringLiteral("Label10"), frame);
+    label11_ = valueLabel(QStringLiteral("Label11"), frame);
+    for (int k = 0; k < Calc::ArrowCount; ++k) {
+        const auto& r = Calc::kArrows[k];
+        upDown1_[k] = new UpDown(QStringLiteral("UpDown1(%1)").arg(k), r.min, r.max, r.start, frame);
+        if (k == Calc::Pwr)
+            upDown1_[k]->setIncrement(50);
+        else
+            upDown1_[k]->setToolTip(QStringLiteral("+Shift=10倍,+Ctrl=100倍"));
+        connect(upDown1_[k], &UpDown::stepped, this, [this, k](int v) {
+            calc_.setArrow(k, v);
+            refresh();
+        });
+    }
+    const auto combo = [&](const char* name) {
+        auto* c = new QComboBox(frame);
+        c->setObjectName(QString::fromLatin1(name));
+        return c;
+    };
+    combo1_ = combo("Combo1");
+    combo2_ = combo("Combo2");
+    combo3_ = combo("Combo3");
+    combo4_ = combo("Combo4");
+    for (const char* c : kCases) combo4_->addItem(QString::fromUtf8(c));
+    text1_ = new QLineEdit(frame);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text2_ = new QLineEdit(frame);
+    text2_->setObjectName(QStringLiteral("Text2"));
+    check1_ = new QCheckBox(QStringLiteral("受信空中線直下にプリアンプを設置"), frame);
+    check1_->setObjectName(QStringLiteral("Check1"));
+
+    // Rows 1 to 9: transmitting side, receiving side, results.
+    caption(0, 0, QStringLiteral("周波数(MHz)"));
+    cell(0, 1, combo1_);
+    caption(0, 2, QStringLiteral("波長(m)"));
+    cell(0, 3, label10_);
+    caption(0, 4, QStringLiteral("伝播損失(dB)"));
+    cell(0, 5, label11_);
+    grid->addWidget(combo4_, 0, 6, 1, 2);
+    caption(1, 0, QStringLiteral("送信空中線"));
+    cell(1, 1, text1_);
+    caption(1, 2, QStringLiteral("受信空中線"));
+    cell(1, 3, text2_);
+    caption(2, 0, QStringLiteral("送信電力(W)"));
+    cell(2, 1, label1_[0], upDown1_[Calc::Pwr]);
+    nfCaption_ = caption(2, 2, QStringLiteral("受信機雑音指数(dB)"));
+    nfCaption_->setObjectName(QStringLiteral("lblNF"));
+    cell(2, 3, label3_[0], upDown1_[Calc::NF]);
+    grid->addWidget(check1_, 2, 4, 1, 3);
+    caption(3, 0, QStringLiteral("送信電力(dBW)"));
+    cell(3, 1, label1_[1]);
+    caption(3, 2, QStringLiteral("受信機雑音温度(゜K)"));
+    cell(3, 3, label3_[5]);
+    caption(3, 4, QStringLiteral("受信機バンド幅(Hz)"));
+    cell(3, 5, label3_[6], upDown1_[Calc::Bandwidth]);
+    caption(4, 0, QStringLiteral("送信給電線"));
+    cell(4, 1, combo2_);
+    caption(4, 2, QStringLiteral("受信給電線"));
+    cell(4, 3, combo3_);
+    caption(4, 4, QStringLiteral("システム雑音温度(゜K)"));
+    cell(4, 5, label3_[7]);
+    caption(5, 0, QStringLiteral("送信給電線長(M)"));
+    cell(5, 1, label1_[2], upDown1_[Calc::TxLength]);
+    caption(5, 2, QStringLiteral("受信給電線長(M)"));
+    cell(5, 3, label3_[1], upDown1_[Calc::RxLength]);
+    caption(5, 4, QStringLiteral("受信系雑音電力(dBW)"));
+    cell(5, 5, label3_[8]);
+    caption(6, 0, QStringLiteral("送信給電線損失(dB)"));
+    cell(6, 1, label1_[3]);
+    caption(6, 2, QStringLiteral("受信給電線損失(dB)"));
+    cell(6, 3, label3_[2]);
+    caption(6, 4, QStringLiteral("受信信号電力(dBW)"));
+    cell(6, 5, label3_[9]);
+    caption(7, 0, QStringLiteral("送信空中線利得(dBi)"));
+    cell(7, 1, label1_[4], upDown1_[Calc::Gt]);
+    caption(7, 2, QStringLiteral("受信空中線利得(dBi)"));
+    cell(7, 3, label3_[3], upDown1_[Calc::Gr]);
+    caption(7, 4, QStringLiteral("Ｓ/Ｎ比(dB)"));
+    cell(7, 5, label3_[10]);
+    caption(8, 0, QStringLiteral("実効輻射電力(dBW)"));
+    cell(8, 1, label1_[5]);
+    caption(8, 2, QStringLiteral("アンテナ雑音温度（゜K）"));
+    cell(8, 3, label3_[4], upDown1_[Calc::Ta]);
+    auto* write = new QPushButton(QStringLiteral("データ記入"), frame);
+    write->setObjectName(QStringLiteral("Command2"));
+    auto* clear = new QPushButton(QStringLiteral("データ消去"), frame);
+    clear->setObjectName(QStringLiteral("Command3"));
+    for (QPushButton* b : {write, clear}) b->setAutoDefault(false);
+    grid->addWidget(write, 8, 4);
+    grid->addWidget(clear, 8, 5);
+
+    grid1_ = new QTableWidget(Calc::kRowFields, 4, frame);
+    grid1_->setObjectName(QStringLiteral("Grid1"));
+    grid1_->verticalHeader()->hide();
+    grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid1_->setMinimumHeight(220);
+    grid1_->setHorizontalHeaderItem(0, new QTableWidgetItem(QString()));
+    for (int i = 0; i < kEmeCases; ++i)
+        grid1_->setHorizontalHeaderItem(i + 1, new QTableWidgetItem(QString::fromUtf8(kCases[i])));
+    for (int c = 0; c < 4; ++c) grid1_->setColumnWidth(c, kColumnTwips[c] / 15);
+    for (int r = 0; r < Calc::kRowFields; ++r)
+        grid1_->setItem(r, 0, new QTableWidgetItem(QString::fromUtf8(kRowCaptions[r])));
+    grid->addWidget(grid1_, 9, 0, 1, 8);
+
+    connect(combo1_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (refreshing_) return;
+        calc_.chooseBand(i);
+        refresh();
+    });
+    connect(combo2_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (refreshing_) return;
+        calc_.chooseTxCable(i);
+        refresh();
+    });
+    connect(combo3_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (refreshing_) return;
+        calc_.chooseRxCable(i);
+        refresh();
+    });
+    connect(combo4_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (refreshing_) return;
+        calc_.chooseCase(i);
+        refresh();
+    });
+    connect(check1_, &QCheckBox::clicked, this, [this](bool on) {
+        calc_.setPreamp(on);
+        refresh();
+    });
+    connect(text1_, &QLineEdit::textEdited, this, [this](const QString& t) { calc_.Text1 = t; });
+    connect(text2_, &QLineEdit::textEdited, this, [this](const QString& t) { calc_.Text2 = t; });
+    connect(write, &QPushButton::clicked, this, [this] {
+        // A case is written whole or not at all.
+        if (!calc_.WriteEmeCase())
+            message(QStringLiteral("データ記入"),
+                    QStringLiteral("計算できない値があるため記入できません！！"));
+        refresh();
+    });
+    connect(clear, &QPushButton::clicked, this, [this] {
+        calc_.ClearEmeCase();
+        refresh();
+    });
+}
+
+void frmEme::refresh() {
+    refreshing_ = true;
+    combo1_->setCurrentIndex(calc_.band);
+    combo2_->setCurrentIndex(calc_.txCable);
+    combo3_->setCurrentIndex(calc_.rxCable);
+    combo4_->setCurrentIndex(calc_.kase);
+    check1_->setChecked(calc_.preamp);
+    nfCaption_->setText(calc_.noiseFigureCaption());
+    if (text1_->text() != calc_.Text1) text1_->setText(calc_.Text1);
+    if (text2_->text() != calc_.Text2) text2_->setText(calc_.Text2);
+    for (int k = 0; k < Calc::ArrowCount; ++k) upDown1_[k]->setValue(calc_.arrow[k]);
+    label10_->setText(calc_.Label10);
+    label11_->setText(calc_.Label11);
+    for (int k = 0; k < 6; ++k) label1_[k]->setText(calc_.Label1[k]);
+    for (int k = 0; k < 11; ++k) label3_[k]->setText(calc_.Label3[k]);
+    for (int i = 0; i < kEmeCases; ++i)
+        for (int r = 0; r < Calc::kRowFields; ++r) {
+            const QStringList& col = calc_.gridColumns[i];
+            auto* item = new QTableWidgetItem(r < col.size() ? col[r] : QString());
+            item->setTextAlignment(Qt::AlignCenter);
+            grid1_->setItem(r, i + 1, item);
+        }
+    refreshing_ = false;
+}
+
+void frmEme::modifierKey(int key, bool down) {
+    const int step = key == Qt::Key_Shift ? 10 : key == Qt::Key_Control ? 100 : 0;
+    if (!step) return;
+    for (int k = Calc::TxLength; k < Calc::ArrowCount; ++k) upDown1_[k]->setIncrement(down ? step : 1);
+}
+
+bool frmEme::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat()) modifierKey(key->key(), event->type() == QEvent::KeyPress);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmEme::keyPressEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat()) modifierKey(event->key(), true);
+    QDialog::keyPressEvent(event);
+}
+
+void frmEme::keyReleaseEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat()) modifierKey(event->key(), false);
+    QDialog::keyReleaseEvent(event);
+}
+
+void frmEme::message(const QString& title, const QString& text) {
+    const QString caption = title.isEmpty() ? QStringLiteral("ハルニレ4") : title;
+    if (messageHook) {
+        messageHook(caption, text);
+        return;
+    }
+    QMessageBox::information(this, caption, text);
+}
+
+}  // namespace harunire

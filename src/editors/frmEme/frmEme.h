@@ -1,0 +1,65 @@
+#pragma once
+
+#include "calc/EmeLink.h"
+
+#include <QDialog>
+#include <QMessageBox>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTabBar;
+class QTableWidget;
+
+namespace harunire {
+
+struct AppState;
+class UpDown;
+
+// EME link calculator (月面反射通信回線設計書の作成). Modal: works on a copy
+// of the seven EME rows; "O K" writes the copy and the reason-sheet bands
+// back. The numbers come from calc::EmeCalculator; the window shows them.
+class frmEme : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmEme(AppState& state, QWidget* parent = nullptr);
+
+    // Message boxes go through this hook when it is set (tests answer them).
+    using MessageHook = std::function<void(const QString& title, const QString& text)>;
+    static MessageHook messageHook;
+
+    const calc::EmeCalculator& calculator() const { return calc_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void buildReason(QWidget* panel);
+    void buildDesign(QWidget* panel);
+    void refresh();
+    void modifierKey(int key, bool down);
+    void message(const QString& title, const QString& text);
+
+    AppState& state_;
+    calc::EmeCalculator calc_;
+    bool refreshing_ = false;
+
+    QTabBar* tabs_ = nullptr;
+    std::array<QWidget*, 2> panels_{};
+    std::array<QCheckBox*, 7> check3_{};  // elements 1..6
+    QComboBox *combo1_ = nullptr, *combo2_ = nullptr, *combo3_ = nullptr, *combo4_ = nullptr;
+    QLineEdit *text1_ = nullptr, *text2_ = nullptr;
+    QCheckBox* check1_ = nullptr;
+    QLabel *label10_ = nullptr, *label11_ = nullptr, *nfCaption_ = nullptr;
+    std::array<QLabel*, 6> label1_{};
+    std::array<QLabel*, 11> label3_{};
+    std::array<UpDown*, calc::EmeCalculator::ArrowCount> upDown1_{};
+    QTableWidget* grid1_ = nullptr;
+};
+
+}  // namespace harunire

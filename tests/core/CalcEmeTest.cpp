@@ -1,0 +1,201 @@
+// The EME link budget: steps, actions, working copy.
+#include "calc/EmeLink.h"
+#include "calc/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace harunire;
+using namespace harunire::calc;
+using E = EmeCalculator;
+
+namespace {
+
+struct EmeFixture : ::testing::Test {
+    E calc;
+    StationRecord rec;
+    void SetUp() override {
+        calc.bands = {{50, 1500}, {144, 200}, {430, 50}, {1200, 30}, {2400, 25}, {5600, 20}, {10100, 25}};
+        calc.cables = {{"A", 20, 200}, {"B", 10, 100}};
+    }
+};
+
+}  // namespace
+
+TEST(EmeCalc, PathLossOfEveryBandAgainstPublishedFigures) {
+    // Published EME path losses (dB) near each band; the shown two-decimal
+    // wavelength costs up to 0.6 dB at 5.6 GHz.
+    const struct {
+        double f, published;
+    } bands[] = {{50, 243}, {144, 252}, {430, 262}, {1200, 271}, {2400, 276}, {5600, 284}, {10100, 289}};
+    for (const auto& b : bands) {
+        const double lambda = *num::shownValue(num::format(300 / b.f, "##0.00"));
+        EXPECT_NEAR(-emePathLoss(lambda), b.published, 1.0) << b.f;
+    }
+    EXPECT_EQ(num::format(emePathLoss(2.08), "##0.00"), "-251.78");
+    EXPECT_EQ(num::format(emePathLoss(300.0 / 144), "##0.00"), "-251.77");
+}
+
+TEST(EmeCalc, FeederLossAtTheDataFrequencies) {
+    const CableEntry c{"X", 36.5f, 410};
+    EXPECT_NEAR(emeFeederLoss(30, c, 20), -36.5 * 20 / 1000, 1e-9);
+    EXPECT_NEAR(emeFeederLoss(2300, c, 20), -410.0 * 20 / 1000, 1e-9);
+    EXPECT_DOUBLE_EQ(emeFeederLoss(144, c, 0), 0);
+    // Zero file values: the missing logarithms count as 0 (1 dB/km).
+    EXPECT_NEAR(emeFeederLoss(144, CableEntry{"0", 0, 0}, 100), -0.1, 1e-12);
+}
+
+TEST_F(EmeFixture, OpeningOn144MHzWorkedValues) {
+    calc.open(rec);
+    calc.chooseBand(1);
+    EXPECT_EQ(calc.Label10, "2.08");
+    EXPECT_EQ(calc.Label11, "-251.78");
+    EXPECT_EQ(calc.Label3[4], "200");  // the band's antenna temperature
+    EXPECT_EQ(calc.Label1[0], "50");
+    EXPECT_EQ(calc.Label1[1], "16.99");
+    EXPECT_EQ(calc.Label3[0], "0.10");
+    EXPECT_EQ(calc.Label3[5], "6.75");  // NF 0.10 dB
+    calc.setArrow(E::Pwr, 1000);
+    EXPECT_EQ(calc.Label1[1], "30.00");
+}
+
+TEST_F(EmeFixture, ChainReadsTheShownValues) {
+    calc.open(rec);
+    calc.chooseBand(1);
+    calc.chooseTxCable(1);
+    calc.chooseRxCable(0);
+    calc.setArrow(E::TxLength, 20);
+    calc.setArrow(E::Gt, 1850);
+    calc.setArrow(E::RxLength, 10);
+    calc.setArrow(E::Gr, 1850);
+    calc.setArrow(E::NF, 50);
+    calc.setArrow(E::Bandwidth, 50);
+    const auto v = [](const QString& t) { return *num::shownValue(t); };
+    // Lt of cable B at 144 MHz, 20 m.
+    EXPECT_EQ(calc.Label1[3], num::format(emeFeederLoss(144, calc.cables[1], 20), "##0.00"));
+    EXPECT_EQ(calc.Label1[5],
+              num::format(v(calc.Label1[1]) + v(calc.Label1[3]) + v(calc.Label1[4]), "##.00"));
+    EXPECT_EQ(calc.Label3[9], num::format(v(calc.Label1[5]) + v(calc.Label11) + v(calc.Label3[3]) +
+                                              v(calc.Label3[2]),
+                                          "##0.00"));
+    const double L = std::pow(10.0, -v(calc.Label3[2]) / 10);
+    EXPECT_EQ(calc.Label3[7],
+              num::format(v(calc.Label3[5]) + 200 / L + 313 * (1 - 1 / L), "##0.00"));
+    EXPECT_EQ(calc.Label3[8], num::format(10 * std::log10(1.38e-23 * v(calc.Label3[7]) * 50), "##0.00"));
+    EXPECT_EQ(calc.Label3[10], num::format(v(calc.Label3[9]) - v(calc.Label3[8]), "##0.00"));
+}
+
+TEST_F(EmeFixture, PreamplifierMakesTheReceivingFeederLossless) {
+    calc.open(rec);
+    calc.chooseBand(1);
+    calc.setArrow(E::RxLength, 30);
+    EXPECT_NE(calc.Label3[2], "0.00");
+    calc.setPreamp(true);
+    EXPECT_EQ(calc.noiseFigureCaption(), "プリアンプ雑音指数(dB)");
+    EXPECT_EQ(calc.Label3[2], "0.00");
+    const double ts = *num::shownValue(calc.Label3[7]);
+    EXPECT_DOUBLE_EQ(ts, *num::shownValue(calc.Label3[5]) + 200);  // Ts = Tr + Ta
+    calc.setPreamp(false);
+    EXPECT_EQ(calc.noiseFigureCaption(), "受信機雑音指数(dB)");
+}
+
+TEST_F(EmeFixture, SmallEirpShowsWithoutLeadingZero) {
+    calc.open(rec);
+    calc.chooseBand(1);
+    // Po 0 dBW (1 W is not a step of 50; set the label as the arrow would).
+    calc.Label1[1] = "0.00";
+    calc.Label1[3] = "0.00";
+    calc.Label1[4] = "0.50";
+    calc.computeEirp();
+    EXPECT_EQ(calc.Label1[5], ".50");
+    calc.Label1[4] = "-0.50";
+    calc.computeEirp();
+    EXPECT_EQ(calc.Label1[5], "-.50");
+}
+
+TEST_F(EmeFixture, InputsWithoutLogarithmShowNoResult) {
+    calc.open(rec);
+    calc.chooseBand(1);
+    calc.setArrow(E::Pwr, 0);
+    EXPECT_EQ(calc.Label1[1], "");
+    EXPECT_EQ(calc.Label1[5], "");
+    EXPECT_EQ(calc.Label3[9], "");
+    EXPECT_EQ(calc.Label3[10], "");
+    EXPECT_FALSE(calc.WriteEmeCase());  // nothing half written
+    EXPECT_EQ(calc.work[1][0].EmeFreq, 0);
+    calc.setArrow(E::Pwr, 50);
+    calc.setArrow(E::Bandwidth, 0);
+    EXPECT_EQ(calc.Label3[8], "");
+    EXPECT_EQ(calc.Label3[10], "");
+    EXPECT_NE(calc.Label3[9], "");
+    EXPECT_FALSE(calc.WriteEmeCase());
+}
+
+TEST_F(EmeFixture, WriteShowAndClearCases) {
+    calc.open(rec);
+    calc.chooseBand(1);
+    calc.Text1 = "12エレ八木";
+    calc.Text2 = "12エレ八木×4";
+    calc.chooseTxCable(1);
+    calc.setArrow(E::Pwr, 500);
+    calc.setArrow(E::Gt, 1520);
+    calc.setPreamp(true);
+    calc.chooseCase(1);
+    ASSERT_TRUE(calc.WriteEmeCase());
+    const EmeCase c = calc.work[1][1];
+    EXPECT_EQ(c.EmeFreq, 144);
+    EXPECT_EQ(c.EmeHacho, 2.08);
+    EXPECT_EQ(c.EmeTxPwr, 500);
+    EXPECT_EQ(c.EmeTxCoax, "B");
+    EXPECT_EQ(c.EmeTxAntGain, 15.2);
+    EXPECT_EQ(c.EmeRxPreAmp, 1);
+    EXPECT_EQ(c.EmeRxCoaxLoss, 0);
+    EXPECT_EQ(calc.gridColumns[1].size(), 25);
+    EXPECT_EQ(calc.gridColumns[1][5], calc.Label1[1]);
+
+    // Another band with nothing stored leaves the inputs and blank columns.
+    calc.chooseBand(2);
+    EXPECT_TRUE(calc.gridColumns[1].isEmpty());
+    EXPECT_EQ(calc.arrow[E::Pwr], 500);
+    calc.setArrow(E::Pwr, 50);
+    calc.setPreamp(false);
+    calc.chooseTxCable(0);
+    // Back to 144 MHz: the stored case is shown again with its inputs.
+    calc.chooseBand(1);
+    EXPECT_EQ(calc.gridColumns[1][4], "500");
+    EXPECT_EQ(calc.arrow[E::Pwr], 500);
+    EXPECT_EQ(calc.arrow[E::Gt], 1520);
+    EXPECT_TRUE(calc.preamp);
+    EXPECT_EQ(calc.txCable, 1);
+    EXPECT_EQ(calc.Text1, "12エレ八木");
+
+    calc.ClearEmeCase();
+    EXPECT_EQ(calc.work[1][1].EmeFreq, 0);
+    EXPECT_TRUE(calc.gridColumns[1].isEmpty());
+}
+
+TEST_F(EmeFixture, OpeningShowsTheRecordsFirstCase) {
+    EmeCase& c = rec.eme[0][0];
+    c.EmeFreq = 50;
+    c.EmeTxPwr = 1000;
+    c.EmeTxCoax = "unknown";  // no such cable: the last entry stays
+    c.EmeRxAntTemp = 2000;
+    c.EmeRxBandWidth = 2500;
+    calc.open(rec);
+    EXPECT_EQ(calc.band, 0);
+    EXPECT_EQ(calc.gridColumns[0][0], "50");
+    EXPECT_EQ(calc.Label1[0], "1000");
+    EXPECT_EQ(calc.Label3[4], "2000");
+    EXPECT_EQ(calc.Label3[6], "2500");
+    EXPECT_EQ(calc.txCable, 1);
+}
+
+TEST(EmeCalc, MissingTablesOpenWithoutResults) {
+    E calc;
+    StationRecord rec;
+    calc.open(rec);
+    EXPECT_EQ(calc.Label10, "");
+    EXPECT_EQ(calc.Label11, "");
+    EXPECT_FALSE(calc.WriteEmeCase());
+}

@@ -1,0 +1,81 @@
+// Number texts and rounding rules of the calculators.
+#include "calc/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace harunire;
+
+TEST(CalcNumbers, PlainText) {
+    const struct {
+        double v;
+        const char* text;
+    } cases[] = {
+        {0.5, "0.5"},       {1, "1"},           {144, "144"},       {-3.25, "-3.25"},
+        {0.0, "0"},         {-0.0, "0"},        {2.0 / 3, "0.666666666666667"},
+        {0.1 + 0.2, "0.3"},  // the binary noise lies beyond 15 digits
+        {-251.78, "-251.78"}, {1234567, "1234567"}, {0.00012, "0.00012"},
+        {1.5e-5, "1.5E-05"}, {1e16, "1E+16"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(num::plainText(c.v), QString::fromUtf8(c.text)) << c.v;
+}
+
+TEST(CalcNumbers, PlainTextSingleHasSevenDigits) {
+    EXPECT_EQ(num::plainTextSingle(27.5f), "27.5");
+    EXPECT_EQ(num::plainTextSingle(0.16f), "0.16");  // not 0.159999996
+    EXPECT_EQ(num::plainTextSingle(float(1.585 * std::sqrt(1200.0))), "54.90601");
+}
+
+TEST(CalcNumbers, RoundHalfEvenDecidesTiesOnTheShownDigits) {
+    const struct {
+        double v;
+        int places;
+        double expected;
+    } cases[] = {
+        {0.125, 2, 0.12},  {0.135, 2, 0.14},  {2.5, 0, 2},     {3.5, 0, 4},
+        {-2.5, 0, -2},     {5.545, 2, 5.54},  {5.5450001, 2, 5.55}, {7.9000001, 0, 8},
+        {2.675, 2, 2.68},  // binary 2.67499999... but a tie as the user sees it
+        {8.0000000001, 1, 8}, {0.004, 2, 0},  {-0.004, 2, 0},  {1e-20, 2, 0},
+        {123456789.123, 1, 123456789.1},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(num::roundHalfEven(c.v, c.places), c.expected) << c.v << " @" << c.places;
+    EXPECT_FALSE(std::signbit(num::roundHalfEven(-0.004, 2)));
+}
+
+TEST(CalcNumbers, FormatPatternsRoundHalfAwayFromZero) {
+    const struct {
+        double v;
+        const char* pattern;
+        const char* text;
+    } cases[] = {
+        {5.55, "#0.0", "5.6"},       // stored 5.55 (binary 5.5499...) prints as 5.6
+        {5.45, "#0.0", "5.5"},       {-5.55, "#0.0", "-5.6"},
+        {0.5, "##.00", ".50"},       {-0.5, "##.00", "-.50"},     {12.345, "##.00", "12.35"},
+        {0.5, "##0.00", "0.50"},     {2.0833333, "##0.00", "2.08"}, {-251.775, "##0.00", "-251.78"},
+        {0, "##0.00", "0.00"},       {-0.0, "##0.00", "0.00"},    {-0.001, "##0.00", "0.00"},
+        {0, "##.00", ".00"},         {-12.5, "#0.00", "-12.50"},   {1000, "##0.00", "1000.00"},
+        {0.995, "#0.00", "1.00"},    {9.96, "#0.0", "10.0"},       {1.005, "#0.00", "1.01"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(num::format(c.v, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.text))
+            << c.v << " " << c.pattern;
+}
+
+TEST(CalcNumbers, ReadingNumbers) {
+    EXPECT_DOUBLE_EQ(num::leadingNumber("  144  "), 144);
+    EXPECT_DOUBLE_EQ(num::leadingNumber("0.16abc"), 0.16);
+    EXPECT_DOUBLE_EQ(num::leadingNumber("-3.5 7"), -3.5);
+    EXPECT_DOUBLE_EQ(num::leadingNumber("abc"), 0);
+    EXPECT_DOUBLE_EQ(num::leadingNumber(""), 0);
+
+    EXPECT_DOUBLE_EQ(*num::shownValue(".50"), 0.5);
+    EXPECT_DOUBLE_EQ(*num::shownValue("-.50"), -0.5);
+    EXPECT_DOUBLE_EQ(*num::shownValue("1.5E-05"), 1.5e-5);
+    EXPECT_FALSE(num::shownValue(""));
+    EXPECT_FALSE(num::shownValue("12a"));
+    EXPECT_FALSE(num::shownValue("-"));
+    EXPECT_EQ(*num::shownInteger("2.5"), 2);
+    EXPECT_EQ(*num::shownInteger("3.5"), 4);
+}

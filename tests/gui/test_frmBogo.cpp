@@ -1,0 +1,275 @@
+// frmBogo driven headlessly: arrows, lists, verdict, result grid, O K.
+#include "editors/frmBogo/UpDown.h"
+#include "editors/frmBogo/frmBogo.h"
+#include "print/PageSurface.h"
+#include "station-data/AppState.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace harunire;
+
+namespace {
+struct Message {
+    QString title, text;
+};
+}  // namespace
+
+class TestFrmBogo : public QObject {
+    Q_OBJECT
+
+    AppState st;
+    std::vector<Message> messages;
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+
+    template <typename T>
+    static T* find(QWidget& w, const QString& name) {
+        T* c = w.findChild<T*>(name);
+        if (!c) qFatal("no control %s", qPrintable(name));
+        return c;
+    }
+    static QString text(frmBogo& f, const QString& label) { return find<QLabel>(f, label)->text(); }
+    static void click(frmBogo& f, const QString& button) {
+        QTest::mouseClick(find<QPushButton>(f, button), Qt::LeftButton);
+    }
+    static void step(frmBogo& f, const QString& arrow, bool up, int times = 1) {
+        auto* a = find<UpDown>(f, arrow);
+        for (int i = 0; i < times; ++i) QTest::mouseClick(up ? a->upButton() : a->downButton(), Qt::LeftButton);
+    }
+    // Sets an arrow by clicking from its current value.
+    static void setArrow(frmBogo& f, const QString& arrow, int value) {
+        auto* a = find<UpDown>(f, arrow);
+        const int diff = value - a->value();
+        step(f, arrow, diff > 0, std::abs(diff));
+    }
+    static void choose(frmBogo& f, const QString& combo, const QString& item) {
+        auto* c = find<QComboBox>(f, combo);
+        c->setCurrentIndex(c->findText(item));
+    }
+    // The worked example of the calculator.
+    static void workedExample(frmBogo& f) {
+        choose(f, "Combo1", "144");
+        choose(f, "Combo2", "FM");
+        setArrow(f, "UpDown1(0)", 10);
+        setArrow(f, "UpDown1(2)", 10);
+        setArrow(f, "UpDown1(6)", 0);
+    }
+
+private slots:
+    void initTestCase() {
+        installFontSubstitutions();
+        frmBogo::messageHook = [this](const QString& title, const QString& text, bool) {
+            messages.push_back({title, text});
+            return answer;
+        };
+    }
+    void init() {
+        st = AppState();
+        st.dataDir = qEnvironmentVariable("HARUNIRE_DATA");
+        messages.clear();
+        answer = QMessageBox::Yes;
+    }
+
+    void openingShowsStartValues() {
+        frmBogo f(st);
+        QCOMPARE(f.windowTitle(), QString("電波防護指針データの作成"));
+        QVERIFY(messages.empty());
+        QCOMPARE(text(f, "Label1(0)"), QString("1000"));
+        QCOMPARE(text(f, "Label1(3)"), QString("2.15"));
+        QCOMPARE(text(f, "Label39"), QString("2"));
+        QCOMPARE(find<QComboBox>(f, "Combo1")->currentText(), QString("0.135"));
+        QCOMPARE(text(f, "Label23"), QString("275"));
+        QCOMPARE(find<QTableWidget>(f, "Grid1")->rowCount(), 1);
+        QCOMPARE(find<QTableWidget>(f, "Grid1")->horizontalHeaderItem(20)->text(), QString("判定"));
+        QCOMPARE(find<UpDown>(f, "UpDown1(0)")->toolTip(), QString("+Shift=10倍,+Ctrl=100倍"));
+        QCOMPARE(find<UpDown>(f, "UpDown1(5)")->toolTip(), QString("+Shift=10倍"));
+    }
+
+    void missingFilesAreReportedInOrder() {
+        QTemporaryDir empty;
+        st.dataDir = empty.path();
+        frmBogo f(st);
+        QCOMPARE(int(messages.size()), 4);
+        QCOMPARE(messages[0].text, QString("BAND.dat がありません！！"));
+        QCOMPARE(messages[1].text, QString("DENPA.dat がありません！！"));
+        QCOMPARE(messages[2].text, QString("ANT.dat がありません！！"));
+        QCOMPARE(messages[3].text, QString("COAX.dat がありません！！"));
+        QCOMPARE(find<QComboBox>(f, "Combo1")->count(), 0);
+    }
+
+    void workedExampleAndVerdictColours() {
+        frmBogo f(st);
+        workedExample(f);
+        QCOMPARE(text(f, "Label18"), QString("8"));
+        QCOMPARE(text(f, "Label16"), QString("1.64"));
+        QCOMPARE(text(f, "Label24"), QString("5.55"));
+        QCOMPARE(text(f, "Label25"), QString("基準値以下"));
+        QVERIFY(find<QLabel>(f, "Label25")->palette().color(QPalette::Window) != QColor(255, 0, 0));
+        setArrow(f, "UpDown1(0)", 2000);
+        setArrow(f, "UpDown1(3)", 3000);
+        QCOMPARE(text(f, "Label25"), QString("基準値以上"));
+        QCOMPARE(find<QLabel>(f, "Label24")->palette().color(QPalette::Window), QColor(255, 0, 0));
+        QCOMPARE(find<QLabel>(f, "Label25")->palette().color(QPalette::Window), QColor(255, 0, 0));
+        // Antenna at the reference height right above the point.
+        setArrow(f, "UpDown1(2)", 2);
+        QCOMPARE(text(f, "Label24"), QString());
+        QCOMPARE(text(f, "Label25"), QString("計算不可"));
+    }
+
+    void shiftAndCtrlChangeTheStep() {
+        frmBogo f(st);
+        QTest::keyPress(&f, Qt::Key_Shift);
+        step(f, "UpDown1(0)", false);
+        step(f, "UpDown1(5)", true);
+        step(f, "UpDown2", true);
+        QTest::keyRelease(&f, Qt::Key_Shift);
+        QCOMPARE(text(f, "Label1(0)"), QString("990"));
+        QCOMPARE(text(f, "Label1(5)"), QString("35"));
+        QCOMPARE(text(f, "Label39"), QString("3"));  // UpDown2 always steps by 1
+        QTest::keyPress(&f, Qt::Key_Control);
+        step(f, "UpDown1(3)", true);
+        step(f, "UpDown1(6)", true);
+        QTest::keyRelease(&f, Qt::Key_Control);
+        QCOMPARE(text(f, "Label1(3)"), QString("3.15"));
+        QCOMPARE(text(f, "Label1(6)"), QString("6"));
+        step(f, "UpDown1(0)", true);
+        QCOMPARE(text(f, "Label1(0)"), QString("991"));
+    }
+
+    void emissionAndFeederLoss() {
+        frmBogo f(st);
+        choose(f, "Combo2", "SSB");
+        QCOMPARE(text(f, "Label1(1)"), QString("0.16"));
+        QCOMPARE(text(f, "Label20"), QString("160"));
+        QTest::mouseClick(find<QCheckBox>(f, "Check1"), Qt::LeftButton);
+        QVERIFY(text(f, "Label31") != QString("0"));
+        setArrow(f, "UpDown1(5)", 0);
+        QCOMPARE(text(f, "Label31"), QString("0"));
+        QCOMPARE(text(f, "Label29"), QString("1"));
+    }
+
+    void coverPairsExcludeEachOther() {
+        frmBogo f(st);
+        auto* c5 = find<QCheckBox>(f, "Check5");
+        auto* c6 = find<QCheckBox>(f, "Check6");
+        QTest::mouseClick(c5, Qt::LeftButton);
+        QTest::mouseClick(c6, Qt::LeftButton);
+        QVERIFY(!c5->isChecked() && c6->isChecked());
+        QTest::mouseClick(find<QCheckBox>(f, "Check7"), Qt::LeftButton);
+        QTest::mouseClick(find<QCheckBox>(f, "Check9"), Qt::LeftButton);
+        QVERIFY(!find<QCheckBox>(f, "Check7")->isChecked());
+        QVERIFY(find<QCheckBox>(f, "Check9")->isChecked());
+        QVERIFY(c6->isChecked());  // the other pair is untouched
+    }
+
+    void rowsAddInsertOverwriteDelete() {
+        frmBogo f(st);
+        auto* grid = find<QTableWidget>(f, "Grid1");
+        workedExample(f);
+        for (int i = 0; i < 13; ++i) click(f, "Command3(0)");
+        QCOMPARE(grid->rowCount(), 13);
+        QVERIFY(messages.empty());
+        QCOMPARE(grid->item(0, 0)->text(), QString("144"));
+        QCOMPARE(grid->item(0, 18)->text(), QString("5.55"));
+        QCOMPARE(grid->item(0, 18)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+        QCOMPARE(grid->item(0, 20)->textAlignment(), int(Qt::AlignCenter));
+        click(f, "Command3(0)");
+        QCOMPARE(grid->rowCount(), 13);
+        QCOMPARE(messages.back().text, QString("１３データ以上追加できません！！"));
+        QCOMPARE(messages.back().title, QString("データの追加"));
+
+        click(f, "Command3(2)");
+        QCOMPARE(messages.back().text, QString("書換データを指定して下さい"));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
+        choose(f, "Combo1", "7");
+        click(f, "Command3(2)");
+        QCOMPARE(grid->item(0, 0)->text(), QString("7"));
+        QCOMPARE(grid->rowCount(), 13);
+
+        // Delete everything, answering No once.
+        answer = QMessageBox::No;
+        grid->scrollToTop();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
+        click(f, "Command3(3)");
+        QCOMPARE(messages.back().text, QString("7 を削除しますか？"));
+        QCOMPARE(grid->rowCount(), 13);
+        answer = QMessageBox::Yes;
+        for (int i = 0; i < 13; ++i) {
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualItemRect(grid->item(0, 0)).center());
+            click(f, "Command3(3)");
+        }
+        QCOMPARE(grid->rowCount(), 1);
+        QCOMPARE(grid->item(0, 0)->text(), QString());
+        click(f, "Command3(3)");
+        QCOMPARE(messages.back().text, QString("削除データを選択してください"));
+
+        st.record.BogoShishin.resize(2);  // stale rows must not survive
+        click(f, "cmdOK");
+        QVERIFY(st.record.BogoShishin.empty());
+        QCOMPARE(st.DataChanged, 1);
+    }
+
+    void doubleClickReloadsARow() {
+        ProtectionRow r{"430", "CW", "8D-FB", "30", "-2.07", "0.62", "200", "124", "0.5", "62",
+                        "自作ループ", "6.4", "4.37", "-3.5", "0.45", "12", "7", "12.2", "9.99", "32.87", "x"};
+        st.record.BogoShishin = {r};
+        st.record.BogoCoaxRoss = 1;
+        frmBogo f(st);
+        auto* grid = find<QTableWidget>(f, "Grid1");
+        QCOMPARE(grid->rowCount(), 1);
+        const QPoint p = grid->visualItemRect(grid->item(0, 0)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, p);
+        QCOMPARE(find<QComboBox>(f, "Combo1")->currentText(), QString("430"));
+        QCOMPARE(find<QComboBox>(f, "Combo2")->currentText(), QString("CW"));
+        QCOMPARE(find<QComboBox>(f, "Combo3")->currentText(), QString("自作ループ"));
+        QCOMPARE(text(f, "Label1(0)"), QString("200"));
+        QCOMPARE(text(f, "Label1(1)"), QString("0.5"));
+        QCOMPARE(text(f, "Label1(4)"), QString("-3.5"));
+        QCOMPARE(text(f, "Label1(2)"), QString("12"));
+        QVERIFY(find<QCheckBox>(f, "Check1")->isChecked());
+        QCOMPARE(text(f, "Label23"), QString("32.87"));
+        // The results are computed afresh from the reloaded inputs.
+        QCOMPARE(text(f, "Label20"), QString("62"));
+        QVERIFY(text(f, "Label24") != QString("9.99"));
+        QCOMPARE(text(f, "Label25"), QString("基準値以下"));
+    }
+
+    void okStoresCancelDoesNot() {
+        st.record.BogoHyoshiFlags[0] = 1;
+        {
+            frmBogo f(st);
+            QVERIFY(find<QCheckBox>(f, "Check2")->isChecked());
+            QTest::mouseClick(find<QCheckBox>(f, "Check4"), Qt::LeftButton);
+            QTest::keyClicks(find<QLineEdit>(f, "Text2"), "  cond 2  ");
+            click(f, "cmdCancel");
+            QCOMPARE(st.record.BogoHyoshiFlags[2], Flag(0));
+            QCOMPARE(st.DataChanged, 0);
+        }
+        frmBogo f(st);
+        QTest::mouseClick(find<QCheckBox>(f, "Check4"), Qt::LeftButton);
+        QTest::keyClicks(find<QLineEdit>(f, "Text2"), "  cond 2  ");
+        QTest::mouseClick(find<QCheckBox>(f, "Check1"), Qt::LeftButton);
+        step(f, "UpDown2", true);
+        workedExample(f);
+        click(f, "Command3(0)");
+        click(f, "cmdOK");
+        QCOMPARE(st.record.BogoHyoshiFlags[2], Flag(1));
+        QCOMPARE(st.record.BogoHyoshiTexts[1], QString("cond 2"));
+        QCOMPARE(st.record.BogoCoaxRoss, Flag(1));
+        QCOMPARE(st.record.BogoGnd2LebelH, Int(3));
+        QCOMPARE(int(st.record.BogoShishin.size()), 1);
+        QCOMPARE(st.record.BogoShishin[0][0], QString("144"));
+    }
+};
+
+QTEST_MAIN(TestFrmBogo)
+#include "test_frmBogo.moc"

@@ -1,0 +1,201 @@
+// frmEme driven headlessly: bands, arrows, preamplifier, working copy, O K.
+#include "editors/frmBogo/UpDown.h"
+#include "editors/frmEme/frmEme.h"
+#include "print/PageSurface.h"
+#include "station-data/AppState.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace harunire;
+
+class TestFrmEme : public QObject {
+    Q_OBJECT
+
+    AppState st;
+    QStringList messages;
+
+    template <typename T>
+    static T* find(QWidget& w, const QString& name) {
+        T* c = w.findChild<T*>(name);
+        if (!c) qFatal("no control %s", qPrintable(name));
+        return c;
+    }
+    static QString text(frmEme& f, const QString& label) { return find<QLabel>(f, label)->text(); }
+    static void click(frmEme& f, const QString& button) {
+        QTest::mouseClick(find<QPushButton>(f, button), Qt::LeftButton);
+    }
+    static void step(frmEme& f, const QString& arrow, bool up, int times = 1) {
+        auto* a = find<UpDown>(f, arrow);
+        for (int i = 0; i < times; ++i) QTest::mouseClick(up ? a->upButton() : a->downButton(), Qt::LeftButton);
+    }
+    static void choose(frmEme& f, const QString& combo, const QString& item) {
+        auto* c = find<QComboBox>(f, combo);
+        c->setCurrentIndex(c->findText(item));
+    }
+
+private slots:
+    void initTestCase() {
+        installFontSubstitutions();
+        frmEme::messageHook = [this](const QString&, const QString& text) { messages << text; };
+    }
+    void init() {
+        st = AppState();
+        st.dataDir = qEnvironmentVariable("HARUNIRE_DATA");
+        messages.clear();
+    }
+
+    void openingOn50MHz() {
+        st.record.ShinseiShurui = 0;
+        frmEme f(st);
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(f.windowTitle(), QString("月面反射通信回線設計書の作成"));
+        QVERIFY(find<QLabel>(f, "lblHeading")->text().endsWith("開局申請理由書"));
+        QCOMPARE(find<QComboBox>(f, "Combo1")->count(), 7);
+        QCOMPARE(find<QComboBox>(f, "Combo1")->itemText(6), QString("10100"));
+        QCOMPARE(text(f, "Label10"), QString("6.00"));
+        QCOMPARE(text(f, "Label1(0)"), QString("50"));
+        QCOMPARE(text(f, "Label1(1)"), QString("16.99"));
+        QCOMPARE(text(f, "Label1(4)"), QString("2.14"));
+        QCOMPARE(text(f, "Label3(0)"), QString("0.10"));
+        QCOMPARE(text(f, "Label3(5)"), QString("6.75"));
+        QCOMPARE(find<QTableWidget>(f, "Grid1")->item(24, 0)->text(), QString("Ｓ/Ｎ比(dB)"));
+        QCOMPARE(find<UpDown>(f, "UpDown1(3)")->toolTip(), QString("+Shift=10倍,+Ctrl=100倍"));
+    }
+
+    void missingFiles() {
+        QTemporaryDir empty;
+        st.dataDir = empty.path();
+        frmEme f(st);
+        QCOMPARE(messages, QStringList({"Eme.dat がありません！！", "CoaxEme.dat がありません！！"}));
+        QCOMPARE(text(f, "Label10"), QString());
+        click(f, "Command2");  // nothing to write: refused, not half written
+        QCOMPARE(messages.size(), 3);
+        click(f, "cmdOK");
+        QCOMPARE(st.record.eme[0][0].EmeFreq, 0.0);
+    }
+
+    void band144AndArrowSteps() {
+        frmEme f(st);
+        choose(f, "Combo1", "144");
+        QCOMPARE(text(f, "Label10"), QString("2.08"));
+        QCOMPARE(text(f, "Label11"), QString("-251.78"));
+        QCOMPARE(text(f, "Label3(4)"), QString("200"));
+        step(f, "UpDown1(0)", true);
+        QCOMPARE(text(f, "Label1(0)"), QString("100"));  // Pwr steps by 50
+        QTest::keyPress(&f, Qt::Key_Shift);
+        step(f, "UpDown1(0)", true);
+        step(f, "UpDown1(2)", true);
+        QTest::keyRelease(&f, Qt::Key_Shift);
+        QCOMPARE(text(f, "Label1(0)"), QString("150"));
+        QCOMPARE(text(f, "Label1(4)"), QString("2.24"));
+        QTest::keyPress(&f, Qt::Key_Control);
+        step(f, "UpDown1(7)", true);
+        QTest::keyRelease(&f, Qt::Key_Control);
+        QCOMPARE(text(f, "Label3(6)"), QString("200"));
+        step(f, "UpDown1(7)", true);
+        QCOMPARE(text(f, "Label3(6)"), QString("201"));
+    }
+
+    void preamplifier() {
+        frmEme f(st);
+        choose(f, "Combo1", "144");
+        step(f, "UpDown1(4)", true, 20);
+        QVERIFY(text(f, "Label3(2)") != QString("0.00"));
+        QTest::mouseClick(find<QCheckBox>(f, "Check1"), Qt::LeftButton);
+        QCOMPARE(find<QLabel>(f, "lblNF")->text(), QString("プリアンプ雑音指数(dB)"));
+        QCOMPARE(text(f, "Label3(2)"), QString("0.00"));
+        QCOMPARE(text(f, "Label3(7)"), QString("206.75"));  // Tr + Ta
+        QTest::mouseClick(find<QCheckBox>(f, "Check1"), Qt::LeftButton);
+        QCOMPARE(find<QLabel>(f, "lblNF")->text(), QString("受信機雑音指数(dB)"));
+    }
+
+    void zeroWattsShowsNoResultAndIsNotWritten() {
+        frmEme f(st);
+        step(f, "UpDown1(0)", false);
+        QCOMPARE(text(f, "Label1(0)"), QString("0"));
+        QCOMPARE(text(f, "Label1(1)"), QString());
+        QCOMPARE(text(f, "Label3(10)"), QString());
+        click(f, "Command2");
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(find<QTableWidget>(f, "Grid1")->item(0, 1)->text().isEmpty());
+    }
+
+    void writeClearOkAndCancel() {
+        st.record.EmeBand[2] = 1;
+        {
+            frmEme f(st);
+            choose(f, "Combo1", "430");
+            click(f, "Command2");
+            click(f, "cmdCancel");
+            QCOMPARE(st.record.eme[2][0].EmeFreq, 0.0);
+        }
+        frmEme f(st);
+        QVERIFY(find<QCheckBox>(f, "Check3(2)")->isChecked());
+        QTest::mouseClick(find<QCheckBox>(f, "Check3(1)"), Qt::LeftButton);
+        choose(f, "Combo1", "430");
+        QTest::keyClicks(find<QLineEdit>(f, "Text1"), "16el yagi");
+        choose(f, "Combo2", "8D-FB");
+        choose(f, "Combo4", "自局信号をＡ局が受信する場合");
+        click(f, "Command2");
+        auto* grid = find<QTableWidget>(f, "Grid1");
+        QCOMPARE(grid->item(0, 2)->text(), QString("430"));
+        QCOMPARE(grid->item(3, 2)->text(), QString("16el yagi"));
+        QCOMPARE(grid->item(6, 2)->text(), QString("8D-FB"));
+        QVERIFY(grid->item(0, 1)->text().isEmpty());
+        // Write case 0 as well, then clear it again.
+        choose(f, "Combo4", "自局のエコーを受信する場合");
+        click(f, "Command2");
+        click(f, "Command3");
+        QVERIFY(grid->item(0, 1)->text().isEmpty());
+        click(f, "cmdOK");
+        QCOMPARE(st.DataChanged, 1);
+        QCOMPARE(st.record.EmeBand[1], Flag(1));
+        const EmeCase& c = st.record.eme[2][1];
+        QCOMPARE(c.EmeFreq, 430.0);
+        QCOMPARE(c.EmeHacho, 0.7);
+        QCOMPARE(c.EmeTxAnt, QString("16el yagi"));
+        QCOMPARE(c.EmeTxCoax, QString("8D-FB"));
+        QCOMPARE(c.EmeTxPwr, Long(50));
+        QCOMPARE(c.EmeRxAntTemp, 50.0);
+        QCOMPARE(st.record.eme[2][0].EmeFreq, 0.0);
+    }
+
+    void storedCaseIsShownAgain() {
+        EmeCase c;
+        c.EmeFreq = 144;
+        c.EmeTxPwr = 1000;
+        c.EmeTxCoax = "LDF4-50A";
+        c.EmeTxCoaxLen = 30;
+        c.EmeTxAntGain = 17.5;
+        c.EmeRxNF = 0.35;
+        c.EmeRxPreAmp = 1;
+        c.EmeRxAntTemp = 250;
+        c.EmeRxBandWidth = 50;
+        c.EmeTxAnt = "4x 9el";
+        st.record.eme[1][2] = c;
+        frmEme f(st);
+        choose(f, "Combo1", "144");
+        QCOMPARE(find<QTableWidget>(f, "Grid1")->item(4, 3)->text(), QString("1000"));
+        QVERIFY(find<QTableWidget>(f, "Grid1")->item(4, 1)->text().isEmpty());
+        choose(f, "Combo4", "自局信号をＢ局が受信する場合");
+        QCOMPARE(text(f, "Label1(0)"), QString("1000"));
+        QCOMPARE(text(f, "Label1(1)"), QString("30.00"));
+        QCOMPARE(text(f, "Label1(4)"), QString("17.50"));
+        QCOMPARE(text(f, "Label3(0)"), QString("0.35"));
+        QCOMPARE(text(f, "Label3(4)"), QString("250"));
+        QCOMPARE(find<QComboBox>(f, "Combo2")->currentText(), QString("LDF4-50A"));
+        QVERIFY(find<QCheckBox>(f, "Check1")->isChecked());
+        QCOMPARE(find<QLineEdit>(f, "Text1")->text(), QString("4x 9el"));
+    }
+};
+
+QTEST_MAIN(TestFrmEme)
+#include "test_frmEme.moc"
