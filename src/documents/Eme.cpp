@@ -13,16 +13,6 @@ namespace harunire {
 
 namespace {
 
-struct Put {
-    PageSurface& s;
-    const Grid& g;
-    void operator()(double col, double row, const QString& t, bool continueLine = false) const {
-        s.CurrentX = g.x(col);
-        s.CurrentY = g.y(row);
-        s.Print(t, continueLine);
-    }
-};
-
 const std::array<const char*, 6> kBandNames{"144メガ帯", "430メガ帯", "1200メガ帯",
                                             "2400メガ帯", "5600メガ帯", "10.1ギガ帯"};
 const std::array<const char*, kEmeRows> kBandPhrases{
@@ -49,63 +39,56 @@ DevicePlaces placesFor(int divisor) {
 
 HARUNIRE_DOC(EmeHyoshi) {
     (void)divisor;
-    const Grid g = BeginPage(s, st, "EmeHyoshi");
-    const Put put{s, g};
+    FormWriter w(s, st, "EmeHyoshi");
     const StationRecord& rec = st.record;
-    const Rgb form = s.ForeColor, input = inputColor(st);
 
-    s.FontSize = 18;
-    put(22, 1,
-        rec.ShinseiShurui == 0 ? QStringLiteral("空中線電力５０Wを越えるアマチュア無線局の開局申請理由書")
-                               : QStringLiteral("空中線電力５０Wを越えるアマチュア無線局の変更申請理由書"));
+    w.size(18);
+    w.label(22, 1,
+            rec.ShinseiShurui == 0 ? QStringLiteral("空中線電力５０Wを越えるアマチュア無線局の開局申請理由書")
+                                   : QStringLiteral("空中線電力５０Wを越えるアマチュア無線局の変更申請理由書"));
 
     s.FontSize = 11;
-    DateStamp(s, st, g, DateStampKind::Wide, g.x(90), g.y(4));
+    w.dateStamp(90, 4);
 
-    s.FontSize = 12;
-    put(10, 12, QStringLiteral("申請の理由"));
-    s.ForeColor = input;
-    put(15, 15, QStringLiteral("月面反射通信のため。"));
-    s.ForeColor = form;
-    put(10, 20, QStringLiteral("50Wを超える空中線電力を必要とする理由"));
-    put(90, 7, QStringLiteral("アマチュア無線局"));
-    put(90, 9, QStringLiteral("氏　　名"));
+    w.size(12);
+    w.label(10, 12, QStringLiteral("申請の理由"));
+    w.value(15, 15, QStringLiteral("月面反射通信のため。"));
+    w.label(10, 20, QStringLiteral("50Wを超える空中線電力を必要とする理由"));
+    w.label(90, 7, QStringLiteral("アマチュア無線局"));
+    w.label(90, 9, QStringLiteral("氏　　名"));
 
-    s.ForeColor = input;
-    put(108, 7, toUpperFullWidth(rec.ShinseiCallSign));
-    put(108, 9, rec.ShinseiName);
+    w.value(108, 7, toUpperFullWidth(rec.ShinseiCallSign));
+    w.value(108, 9, rec.ShinseiName);
 
     int printed = 0;
     for (int k = 1; k <= kEmeBands; ++k) {
         if (!isSet(rec.EmeBand[k])) continue;
-        put(15, 23 + 3 * printed,
-            QString::fromUtf8(kBandNames[k - 1]) +
-                QStringLiteral("で安定した月面反射通信を行うために別紙の通信回線設計書に記載された出力を必要とします。"));
+        w.value(15, 23 + 3 * printed,
+                QString::fromUtf8(kBandNames[k - 1]) +
+                    QStringLiteral("で安定した月面反射通信を行うために別紙の通信回線設計書に記載された出力を必要とします。"));
         ++printed;
     }
 }
 
 void EmeCalc(PageSurface& s, int divisor, const AppState& st, int band) {
-    const Grid g = BeginPage(s, st, "EmeCalc");
-    const Put put{s, g};
-    const Rgb form = s.ForeColor, input = inputColor(st);
+    FormWriter w(s, st, "EmeCalc");
     const DevicePlaces dp = placesFor(divisor);
     const bool validBand = band >= 0 && band < kEmeRows;
     const EmeRow row = validBand ? st.record.eme[band] : EmeRow{};
     const EmeCase& first = row[0];
 
     // Frame: title band, heading band and eleven value bands.
-    s.DrawWidth = pen(3, divisor);
-    s.Line(0, g.y(24), g.x(124), g.y(50), form, LineShape::Box);
-    for (double col : {22.0, 56.0, 90.0}) s.Line(g.x(col), g.y(24), g.x(col), g.y(50), form);
-    for (double col : {16.0, 31.0, 36.0, 65.0, 70.0, 99.0, 104.0})
-        s.Line(g.x(col), g.y(26), g.x(col), g.y(50), form);
-    s.Line(0, g.y(24), g.x(22), g.y(26), form);
-    s.DrawWidth = 1;
-    for (int r = 26; r <= 48; r += 2) s.Line(0, g.y(r), g.x(124), g.y(r), form);
+    w.pen(pen(3, divisor));
+    w.box(0, 24, 124, 50);
+    for (double col : {22.0, 56.0, 90.0}) w.rule(col, 24, col, 50);
+    for (double col : {16.0, 31.0, 36.0, 65.0, 70.0, 99.0, 104.0}) w.rule(col, 26, col, 50);
+    w.rule(0, 24, 22, 26);
+    w.pen(1);
+    for (int r = 26; r <= 48; r += 2) w.rule(0, r, 124, r);
 
-    s.FontSize = 18;
-    put(10, 1, validBand ? QString::fromUtf8(kBandPhrases[band]) : QString(), true);
+    w.size(18);
+    w.at(10, 1);
+    if (validBand) w.piece(QString::fromUtf8(kBandPhrases[band]), w.form);
     s.Print(QStringLiteral("空中線電力５０Ｗを越えるアマチュア無線局の通信回線設計書"));
 
     // Symbol legend.
@@ -117,9 +100,9 @@ void EmeCalc(PageSurface& s, int divisor, const AppState& st, int band) {
                             "L 　: 受信給電線損失  [真数]",  "Pn　: 受信系雑音電力  [dBW]",
                             "Pr　: 受信信号電力    [dBW]",   "Ts  : システム雑音温度[°",
                             "Tr  : 受信機雑音温度  [°",     "S/N : Ｓ／Ｎ比        [dB]"};
-    for (int n = 0; n < 14; ++n) put(0, 5 + 1.25 * n, QString::fromUtf8(legend[n]));
-    put(dp.tempClose, 18.75, QStringLiteral("K]"));
-    put(dp.tempClose, 20, QStringLiteral("K]"));
+    for (int n = 0; n < 14; ++n) w.label(0, 5 + 1.25 * n, QString::fromUtf8(legend[n]));
+    w.label(dp.tempClose, 18.75, QStringLiteral("K]"));
+    w.label(dp.tempClose, 20, QStringLiteral("K]"));
 
     // Constants and the inputs of the first case.
     const double ta = first.EmeRxAntTemp;
@@ -139,45 +122,45 @@ void EmeCalc(PageSurface& s, int divisor, const AppState& st, int band) {
         QStringLiteral("ｆ　: 周波数           = [") + plain(first.EmeFreq) + QStringLiteral("MHz]"),
         QStringLiteral("Pwr : 終段管出力電力   = [") + QString::number(first.EmeTxPwr) + QStringLiteral("W]"),
     };
-    for (int n = 0; n < 11; ++n) put(30, 5 + 1.25 * n, constants[n]);
-    put(dp.tfClose, 11.25, QStringLiteral("K]"));
-    put(dp.taClose + extraDigits, 12.5, QStringLiteral("K]"));
+    for (int n = 0; n < 11; ++n) w.label(30, 5 + 1.25 * n, constants[n]);
+    w.label(dp.tfClose, 11.25, QStringLiteral("K]"));
+    w.label(dp.taClose + extraDigits, 12.5, QStringLiteral("K]"));
     s.FontSize = 7;
     const char* exponents[] = {"-23", "8", "6"};
-    for (int n = 0; n < 3; ++n) put(dp.expCol, dp.expRow0 + 1.25 * n, QString::fromLatin1(exponents[n]));
+    for (int n = 0; n < 3; ++n) w.label(dp.expCol, dp.expRow0 + 1.25 * n, QString::fromLatin1(exponents[n]));
 
     // Notes.
     s.FontSize = 11;
-    put(69, 5, QStringLiteral("アンテナ雑音温度は宇宙雑音温度や過去の例から暫定値です。"));
-    put(69, 6.25, QStringLiteral("給電線の損失はメーカーのデータから近似値を算出しています。"));
-    put(69, 7.5, QStringLiteral("受信空中線端にプリアンプ設置の場合は受信空中線損失なしで"));
-    put(69, 8.75, QStringLiteral("計算しています。"));
+    w.label(69, 5, QStringLiteral("アンテナ雑音温度は宇宙雑音温度や過去の例から暫定値です。"));
+    w.label(69, 6.25, QStringLiteral("給電線の損失はメーカーのデータから近似値を算出しています。"));
+    w.label(69, 7.5, QStringLiteral("受信空中線端にプリアンプ設置の場合は受信空中線損失なしで"));
+    w.label(69, 8.75, QStringLiteral("計算しています。"));
 
     // Formulas ① to ⑩, ④ with its fraction.
-    put(69, 12, QStringLiteral("① λ = 300 /ｆ"));
-    put(69, 14, QStringLiteral("② Po = 10Log(Pwr)"));
-    put(69, 16, QStringLiteral("③ EIRP = Po+Lt+Gt"));
-    put(69, 18, QStringLiteral("④ Γ = 10Log{η*("));
-    put(dp.lambdaD, 17.4, QStringLiteral("λ*D"));
-    put(dp.fracText, 18.5, QStringLiteral("16*π*d"));
-    s.DrawWidth = pen(3, divisor);
-    s.Line(g.x(dp.barFrom), g.y(18.5), g.x(dp.barTo), g.y(18.5), form);
-    put(dp.bracket, 18, QStringLiteral(")}"));
+    w.label(69, 12, QStringLiteral("① λ = 300 /ｆ"));
+    w.label(69, 14, QStringLiteral("② Po = 10Log(Pwr)"));
+    w.label(69, 16, QStringLiteral("③ EIRP = Po+Lt+Gt"));
+    w.label(69, 18, QStringLiteral("④ Γ = 10Log{η*("));
+    w.label(dp.lambdaD, 17.4, QStringLiteral("λ*D"));
+    w.label(dp.fracText, 18.5, QStringLiteral("16*π*d"));
+    w.pen(pen(3, divisor));
+    w.rule(dp.barFrom, 18.5, dp.barTo, 18.5);
+    w.label(dp.bracket, 18, QStringLiteral(")}"));
     s.FontSize = 7;
-    put(dp.dExp, 18.45, QStringLiteral("2"));
-    put(dp.bracketExp, 17.45, QStringLiteral("2"));
+    w.label(dp.dExp, 18.45, QStringLiteral("2"));
+    w.label(dp.bracketExp, 17.45, QStringLiteral("2"));
     s.FontSize = 11;
-    put(69, 20, QStringLiteral("⑤ Tr = (NF-1)*290"));
-    put(98, 12, QStringLiteral("⑥ L  = 10^(-Lr/10)"));
-    put(98, 14, QStringLiteral("⑦ Ts = Tr+Ta/L+Tf*(1-1/L)"));
-    put(98, 16, QStringLiteral("⑧ Pn = 10Log(k*Ts*B)"));
-    put(98, 18, QStringLiteral("⑨ Pr = EIRP+Γ+Gr+Lr"));
-    put(98, 20, QStringLiteral("⑩ S/N = Pr-Pn"));
-    s.DrawWidth = 1;
+    w.label(69, 20, QStringLiteral("⑤ Tr = (NF-1)*290"));
+    w.label(98, 12, QStringLiteral("⑥ L  = 10^(-Lr/10)"));
+    w.label(98, 14, QStringLiteral("⑦ Ts = Tr+Ta/L+Tf*(1-1/L)"));
+    w.label(98, 16, QStringLiteral("⑧ Pn = 10Log(k*Ts*B)"));
+    w.label(98, 18, QStringLiteral("⑨ Pr = EIRP+Γ+Gr+Lr"));
+    w.label(98, 20, QStringLiteral("⑩ S/N = Pr-Pn"));
+    w.pen(1);
 
     // Row captions and symbols.
-    put(5, 26.5, QStringLiteral("諸  元"));
-    put(17, 26.5, QStringLiteral("記号"));
+    w.label(5, 26.5, QStringLiteral("諸  元"));
+    w.label(17, 26.5, QStringLiteral("記号"));
     const std::array<std::pair<const char*, const char*>, 11> captions{{
         {"波長", " λ"}, {"送信電力", " Po"}, {"送信給電線損失", " Lt"}, {"送信空中線利得", " Gt"},
         {"実効輻射電力", "EIRP"}, {"伝播損失", " Γ"}, {"受信空中線利得", " Gr"},
@@ -185,19 +168,18 @@ void EmeCalc(PageSurface& s, int divisor, const AppState& st, int band) {
         {"Ｓ／Ｎ比", "S/N"},
     }};
     for (int n = 0; n < 11; ++n) {
-        put(1, 28.5 + 2 * n, QString::fromUtf8(captions[n].first));
-        put(n == 10 ? 17.5 : 17, 28.5 + 2 * n, QString::fromUtf8(captions[n].second));
+        w.label(1, 28.5 + 2 * n, QString::fromUtf8(captions[n].first));
+        w.label(n == 10 ? 17.5 : 17, 28.5 + 2 * n, QString::fromUtf8(captions[n].second));
     }
 
     // The three reception cases, printed whether or not they hold data.
     for (int i = 0; i < kEmeCases; ++i) {
         const EmeCase& c = row[i];
         const double o = 34.0 * i;
-        s.ForeColor = form;
-        put(i == 0 ? 26 : 25 + o, 24.5, QString::fromUtf8(kCaseTitles[i]));
-        put(24.25 + o, 26.5, QStringLiteral("数 値"));
-        put(31.5 + o, 26.5, QStringLiteral("単位"));
-        put(42 + o, 26.5, QStringLiteral("備    考"));
+        w.label(i == 0 ? 26 : 25 + o, 24.5, QString::fromUtf8(kCaseTitles[i]));
+        w.label(24.25 + o, 26.5, QStringLiteral("数 値"));
+        w.label(31.5 + o, 26.5, QStringLiteral("単位"));
+        w.label(42 + o, 26.5, QStringLiteral("備    考"));
         const auto cable = [](const QString& name, int len) {
             return name + QStringLiteral(" (") + QString::number(len) + QStringLiteral("m)");
         };
@@ -222,15 +204,12 @@ void EmeCalc(PageSurface& s, int divisor, const AppState& st, int band) {
         for (int n = 0; n < 11; ++n) {
             const double y = 28.5 + 2 * n;
             const QString unit = QString::fromLatin1(bands[n].unit);
-            s.ForeColor = input;
-            put(23 + o, y, (QStringLiteral("       ") + num::format(bands[n].value, QStringLiteral("##0.00"))).right(7));
-            s.ForeColor = form;
-            put((unit == QLatin1String("dB") ? 32.5 : 32) + o, y, unit);
-            s.ForeColor = input;
-            put(37 + o, y, bands[n].remark);
+            const QString value = num::format(bands[n].value, QStringLiteral("##0.00"));
+            w.value(23 + o, y, (QStringLiteral("       ") + value).right(7));
+            w.label((unit == QLatin1String("dB") ? 32.5 : 32) + o, y, unit);
+            w.value(37 + o, y, bands[n].remark);
         }
     }
-    s.ForeColor = form;
 }
 
 }  // namespace harunire

@@ -1,6 +1,7 @@
 #include "shell/frmOptions.h"
 
-#include "editors/frmBogo/UpDown.h"
+#include "editors/UpDown.h"
+#include "print/PainterSurface.h"
 #include "station-data/AppState.h"
 
 #include <QApplication>
@@ -21,9 +22,7 @@ constexpr int kOffsetStep = 5;
 
 }  // namespace
 
-QColor colorFromRgb(int rgb) {
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
+QColor colorFromRgb(int rgb) { return toQColor(rgb); }
 
 int rgbFromColor(const QColor& color) {
     return color.red() | (color.green() << 8) | (color.blue() << 16);

@@ -1,7 +1,8 @@
 #include "editors/frmBogo/frmBogo.h"
 
 #include "calc/ReferenceTables.h"
-#include "editors/frmBogo/UpDown.h"
+#include "editors/CalcWindow.h"
+#include "editors/UpDown.h"
 #include "station-data/AppState.h"
 #include "station-data/EraDate.h"
 
@@ -25,20 +26,6 @@ using Calc = calc::ProtectionCalculator;
 
 frmBogo::MessageHook frmBogo::messageHook;
 
-QStringList coverTabLines(const AppState& state) {
-    const StationRecord& rec = state.record;
-    QString date = QStringLiteral("令和　　　年　　　月　　　日");
-    if (isSet(rec.ShinseiDayPrint) && state.ApplicationDate.isValid()) {
-        const era::EraYear ey = era::eraOf(state.ApplicationDate);
-        const auto two = [](int n) { return (QStringLiteral(" ") + QString::number(n)).right(2); };
-        date = ey.name + QStringLiteral("  ") + two(ey.year) + QStringLiteral("　年　") +
-               two(state.ApplicationDate.month()) + QStringLiteral("　月　") +
-               two(state.ApplicationDate.day()) + QStringLiteral("　日");
-    }
-    return {date, QStringLiteral("アマチュア無線局   ") + rec.ShinseiCallSign,
-            QStringLiteral("氏　　　名　　　   ") + rec.ShinseiName};
-}
-
 namespace {
 
 const char* const kCoverCaptions[8] = {
@@ -61,17 +48,6 @@ const char* const kHeaders[kProtectionColumns] = {
 bool centred(int col) { return col == 0 || col == 1 || col == 2 || col == 10 || col == 20; }
 int widthTwips(int col) { return col == 2 ? 800 : col == 10 ? 2000 : col == 20 ? 1500 : 600; }
 
-QLabel* valueLabel(const QString& name, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setAlignment(Qt::AlignCenter);
-    l->setMinimumWidth(64);
-    l->setAutoFillBackground(true);
-    return l;
-}
-
 }  // namespace
 
 frmBogo::frmBogo(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
@@ -79,42 +55,17 @@ frmBogo::frmBogo(AppState& state, QWidget* parent) : QDialog(parent), state_(sta
     setWindowTitle(QStringLiteral("電波防護指針データの作成"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    auto* top = new QVBoxLayout(this);
-    tabs_ = new QTabBar(this);
-    tabs_->setObjectName(QStringLiteral("TabStrip1"));
-    tabs_->addTab(QStringLiteral("表紙"));
-    tabs_->addTab(QStringLiteral("計算書"));
-    top->addWidget(tabs_);
-    for (int k = 0; k < 2; ++k) {
-        panels_[k] = new QWidget(this);
-        panels_[k]->setObjectName(QStringLiteral("Picture1(%1)").arg(k));
-        top->addWidget(panels_[k]);
-    }
+    const CalcWindowFrame frame =
+        buildCalcWindowFrame(*this, QStringLiteral("表紙"), QStringLiteral("計算書"), QStringLiteral("CANCEL"));
+    tabs_ = frame.tabs;
+    panels_ = frame.panels;
     buildCover(panels_[0]);
     buildCalculation(panels_[1]);
-    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
-        for (QWidget* p : panels_) p->hide();
-        panels_[index]->show();
-    });
-    panels_[1]->hide();
-
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("O K"), this);
-    auto* cancel = new QPushButton(QStringLiteral("CANCEL"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    ok->setAutoDefault(false);
-    cancel->setAutoDefault(false);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] {
+    connect(frame.ok, &QPushButton::clicked, this, [this] {
         StoreProtectionRecord();
         state_.DataChanged = 1;
         accept();
     });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // Opening: the tables, first entries, arrows, results, then the record.
     QStringList missing;
@@ -135,7 +86,7 @@ frmBogo::frmBogo(AppState& state, QWidget* parent) : QDialog(parent), state_(sta
     refresh();
     refreshGrid();
 
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    new ModifierWatch(this, [this](int key, bool down) { modifierKey(key, down); });
 }
 
 void frmBogo::buildCover(QWidget* panel) {
@@ -196,7 +147,6 @@ void frmBogo::buildCalculation(QWidget* panel) {
     auto* frame = new QGroupBox(QStringLiteral("電波防護指針に係る計算書"), panel);
     outer->addWidget(frame);
     auto* grid = new QGridLayout(frame);
-    const QFont listFont(QStringLiteral("ＭＳ ゴシック"), 9);
 
     int row = 0;
     const auto caption = [&](int r, int c, const char* text) {
@@ -222,6 +172,26 @@ void frmBogo::buildCalculation(QWidget* panel) {
         });
     };
     for (int k = 0; k < Calc::ArrowCount; ++k) makeArrow(k);
+    // A caption with its arrowed input, or with a computed value label, in
+    // the next cell.
+    const auto input = [&](int r, int c, const char* text, int k) {
+        caption(r, c, text);
+        arrowed(label1_[k], upDown1_[k], r, c + 1);
+    };
+    const auto result = [&](int r, int c, const char* text, const char* name) {
+        caption(r, c, text);
+        QLabel* l = valueLabel(QString::fromLatin1(name), frame);
+        grid->addWidget(l, r, c + 1);
+        return l;
+    };
+    const auto list = [&](int r, int c, const char* text, const char* name, int span = 1) {
+        caption(r, c, text);
+        auto* box = new QComboBox(frame);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
+        grid->addWidget(box, r, c + 1, 1, span);
+        return box;
+    };
 
     // Row 1
     caption(row, 0, "計算基準面の高さ（地表から人の頭までの高さ）");
@@ -241,78 +211,39 @@ void frmBogo::buildCalculation(QWidget* panel) {
     grid->addWidget(check1_, row, 2, 1, 2);
     ++row;
     // Row 2
-    caption(row, 0, "ｱﾝﾃﾅの高さ(m)");
-    arrowed(label1_[Calc::Height], upDown1_[Calc::Height], row, 1);
-    caption(row, 2, "対象地点までの水平距離(m)");
-    arrowed(label1_[Calc::Distance], upDown1_[Calc::Distance], row, 3);
-    caption(row, 4, "ｱﾝﾃﾅから対象地点までの距離(m)");
-    label18_ = valueLabel(QStringLiteral("Label18"), frame);
-    grid->addWidget(label18_, row, 5);
+    input(row, 0, "ｱﾝﾃﾅの高さ(m)", Calc::Height);
+    input(row, 2, "対象地点までの水平距離(m)", Calc::Distance);
+    label18_ = result(row, 4, "ｱﾝﾃﾅから対象地点までの距離(m)", "Label18");
     ++row;
     // Row 3
-    caption(row, 0, "周波数(MHz)");
-    combo1_ = new QComboBox(frame);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
-    grid->addWidget(combo1_, row, 1);
-    caption(row, 2, "電波型式");
-    combo2_ = new QComboBox(frame);
-    combo2_->setObjectName(QStringLiteral("Combo2"));
-    grid->addWidget(combo2_, row, 3);
-    caption(row, 4, "アンテナ型式");
-    combo3_ = new QComboBox(frame);
-    combo3_->setObjectName(QStringLiteral("Combo3"));
+    combo1_ = list(row, 0, "周波数(MHz)", "Combo1");
+    combo2_ = list(row, 2, "電波型式", "Combo2");
+    combo3_ = list(row, 4, "アンテナ型式", "Combo3", 3);
     combo3_->setEditable(true);
     combo3_->setInsertPolicy(QComboBox::NoInsert);
-    grid->addWidget(combo3_, row, 5, 1, 3);
     ++row;
     // Row 4
-    caption(row, 0, "同軸ケーブル");
-    combo4_ = new QComboBox(frame);
-    combo4_->setObjectName(QStringLiteral("Combo4"));
-    grid->addWidget(combo4_, row, 1);
-    caption(row, 2, "ｹｰﾌﾞﾙ長");
-    arrowed(label1_[Calc::CableLength], upDown1_[Calc::CableLength], row, 3);
-    caption(row, 4, "ｹｰﾌﾞﾙ減衰量(dB)");
-    label31_ = valueLabel(QStringLiteral("Label31"), frame);
-    grid->addWidget(label31_, row, 5);
-    caption(row, 6, "ｹｰﾌﾞﾙ減衰量(真数)");
-    label29_ = valueLabel(QStringLiteral("Label29"), frame);
-    grid->addWidget(label29_, row, 7);
+    combo4_ = list(row, 0, "同軸ケーブル", "Combo4");
+    input(row, 2, "ｹｰﾌﾞﾙ長", Calc::CableLength);
+    label31_ = result(row, 4, "ｹｰﾌﾞﾙ減衰量(dB)", "Label31");
+    label29_ = result(row, 6, "ｹｰﾌﾞﾙ減衰量(真数)", "Label29");
     ++row;
     // Row 5
-    caption(row, 0, "電力(W)");
-    arrowed(label1_[Calc::Power], upDown1_[Calc::Power], row, 1);
-    caption(row, 2, "平均電力率");
-    arrowed(label1_[Calc::Ratio], upDown1_[Calc::Ratio], row, 3);
-    caption(row, 4, "ｱﾝﾃﾅ入力電力(W)");
-    label15_ = valueLabel(QStringLiteral("Label15"), frame);
-    grid->addWidget(label15_, row, 5);
-    caption(row, 6, "平均電力(W)");
-    label20_ = valueLabel(QStringLiteral("Label20"), frame);
-    grid->addWidget(label20_, row, 7);
+    input(row, 0, "電力(W)", Calc::Power);
+    input(row, 2, "平均電力率", Calc::Ratio);
+    label15_ = result(row, 4, "ｱﾝﾃﾅ入力電力(W)", "Label15");
+    label20_ = result(row, 6, "平均電力(W)", "Label20");
     ++row;
     // Row 6
-    caption(row, 0, "ｱﾝﾃﾅ利得(dBi)");
-    arrowed(label1_[Calc::Gain], upDown1_[Calc::Gain], row, 1);
-    caption(row, 2, "ｱﾝﾃﾅ利得(真数)");
-    label16_ = valueLabel(QStringLiteral("Label16"), frame);
-    grid->addWidget(label16_, row, 3);
-    caption(row, 4, "俯角減衰量(dB)");
-    arrowed(label1_[Calc::Depression], upDown1_[Calc::Depression], row, 5);
-    caption(row, 6, "俯角減衰量(真数)");
-    label22_ = valueLabel(QStringLiteral("Label22"), frame);
-    grid->addWidget(label22_, row, 7);
+    input(row, 0, "ｱﾝﾃﾅ利得(dBi)", Calc::Gain);
+    label16_ = result(row, 2, "ｱﾝﾃﾅ利得(真数)", "Label16");
+    input(row, 4, "俯角減衰量(dB)", Calc::Depression);
+    label22_ = result(row, 6, "俯角減衰量(真数)", "Label22");
     ++row;
     // Row 7
-    caption(row, 0, "基準値(V/m)");
-    label23_ = valueLabel(QStringLiteral("Label23"), frame);
-    grid->addWidget(label23_, row, 1);
-    caption(row, 2, "電界強度(V/m)");
-    label24_ = valueLabel(QStringLiteral("Label24"), frame);
-    grid->addWidget(label24_, row, 3);
-    caption(row, 4, "判定");
-    label25_ = valueLabel(QStringLiteral("Label25"), frame);
-    grid->addWidget(label25_, row, 5);
+    label23_ = result(row, 0, "基準値(V/m)", "Label23");
+    label24_ = result(row, 2, "電界強度(V/m)", "Label24");
+    label25_ = result(row, 4, "判定", "Label25");
     ++row;
     // Row 8
     const char* commands[4] = {"データを追加", "指定位置に追加", "指定データを書換", "指定データを削除"};
@@ -348,25 +279,19 @@ void frmBogo::buildCalculation(QWidget* panel) {
     });
     grid->addWidget(grid1_, row, 0, 1, 8);
 
-    for (QComboBox* c : {combo1_, combo2_, combo3_, combo4_}) c->setFont(listFont);
-    connect(combo1_, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (refreshing_) return;
-        calc_.chooseBand(i);
-        refresh();
-    });
-    connect(combo2_, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (refreshing_) return;
-        calc_.chooseEmission(i);
-        refresh();
-    });
+    const auto onChosen = [this](QComboBox* box, void (Calc::*choose)(int)) {
+        connect(box, &QComboBox::currentIndexChanged, this, [this, choose](int i) {
+            if (refreshing_) return;
+            (calc_.*choose)(i);
+            refresh();
+        });
+    };
+    onChosen(combo1_, &Calc::chooseBand);
+    onChosen(combo2_, &Calc::chooseEmission);
+    onChosen(combo4_, &Calc::chooseCable);
     connect(combo3_, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         if (refreshing_) return;
         calc_.chooseAntenna(t);
-        refresh();
-    });
-    connect(combo4_, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (refreshing_) return;
-        calc_.chooseCable(i);
         refresh();
     });
 }
@@ -477,24 +402,10 @@ void frmBogo::modifierKey(int key, bool down) {
     }
 }
 
-bool frmBogo::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat()) modifierKey(key->key(), event->type() == QEvent::KeyPress);
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void frmBogo::keyPressEvent(QKeyEvent* event) {
-    if (!event->isAutoRepeat()) modifierKey(event->key(), true);
     // Escape would close the window past "CANCEL"; there is no close box.
     if (event->key() == Qt::Key_Escape) return;
     QDialog::keyPressEvent(event);
-}
-
-void frmBogo::keyReleaseEvent(QKeyEvent* event) {
-    if (!event->isAutoRepeat()) modifierKey(event->key(), false);
-    QDialog::keyReleaseEvent(event);
 }
 
 QMessageBox::StandardButton frmBogo::message(const QString& title, const QString& text, bool yesNo) {

@@ -21,10 +21,6 @@ namespace harunire {
 struct AppState;
 class UpDown;
 
-// The date, station and name lines shown on the cover tabs of the two
-// calculators (9 pt ＭＳ ゴシック).
-QStringList coverTabLines(const AppState& state);
-
 // Protection calculator (電波防護指針データの作成). Modal: copies the
 // protection part of the record in on opening and writes it back on
 // "O K". The numbers come from calc::ProtectionCalculator; the window shows
@@ -43,9 +39,7 @@ public:
     const calc::ProtectionGrid& grid() const { return grid_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void buildCover(QWidget* panel);

@@ -2,8 +2,8 @@
 
 #include "calc/Numbers.h"
 #include "calc/ReferenceTables.h"
-#include "editors/frmBogo/UpDown.h"
-#include "editors/frmBogo/frmBogo.h"
+#include "editors/CalcWindow.h"
+#include "editors/UpDown.h"
 #include "station-data/AppState.h"
 
 #include <QCheckBox>
@@ -41,16 +41,6 @@ const char* const kRowCaptions[Calc::kRowFields] = {
     "受信信号電力(dBW)", "Ｓ/Ｎ比(dB)"};
 const int kColumnTwips[4] = {2045, 2355, 2475, 2475};
 
-QLabel* valueLabel(const QString& name, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setAlignment(Qt::AlignCenter);
-    l->setMinimumWidth(72);
-    return l;
-}
-
 }  // namespace
 
 frmEme::frmEme(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
@@ -58,43 +48,18 @@ frmEme::frmEme(AppState& state, QWidget* parent) : QDialog(parent), state_(state
     setWindowTitle(QStringLiteral("月面反射通信回線設計書の作成"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    auto* top = new QVBoxLayout(this);
-    tabs_ = new QTabBar(this);
-    tabs_->setObjectName(QStringLiteral("TabStrip1"));
-    tabs_->addTab(QStringLiteral("表紙"));
-    tabs_->addTab(QStringLiteral("設計書"));
-    top->addWidget(tabs_);
-    for (int k = 0; k < 2; ++k) {
-        panels_[k] = new QWidget(this);
-        panels_[k]->setObjectName(QStringLiteral("Picture1(%1)").arg(k));
-        top->addWidget(panels_[k]);
-    }
+    const CalcWindowFrame frame =
+        buildCalcWindowFrame(*this, QStringLiteral("表紙"), QStringLiteral("設計書"), QStringLiteral("ｷｬﾝｾﾙ"));
+    tabs_ = frame.tabs;
+    panels_ = frame.panels;
     buildReason(panels_[0]);
     buildDesign(panels_[1]);
-    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
-        for (QWidget* p : panels_) p->hide();
-        panels_[index]->show();
-    });
-    panels_[1]->hide();
-
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("O K"), this);
-    auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    ok->setAutoDefault(false);
-    cancel->setAutoDefault(false);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] {
+    connect(frame.ok, &QPushButton::clicked, this, [this] {
         for (int k = 1; k <= kEmeBands; ++k) state_.record.EmeBand[k] = check3_[k]->isChecked() ? 1 : 0;
         state_.record.eme = calc_.work;
         state_.DataChanged = 1;
         accept();
     });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // Opening: tables, lists, first entries, the record's rows.
     QStringList missing;
@@ -112,7 +77,7 @@ frmEme::frmEme(AppState& state, QWidget* parent) : QDialog(parent), state_(state
     calc_.open(state_.record);
     refresh();
 
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    new ModifierWatch(this, [this](int key, bool down) { modifierKey(key, down); });
 }
 
 void frmEme::buildReason(QWidget* panel) {
@@ -270,26 +235,17 @@ void frmEme::buildDesign(QWidget* panel) {
         grid1_->setItem(r, 0, new QTableWidgetItem(QString::fromUtf8(kRowCaptions[r])));
     grid->addWidget(grid1_, 9, 0, 1, 8);
 
-    connect(combo1_, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (refreshing_) return;
-        calc_.chooseBand(i);
-        refresh();
-    });
-    connect(combo2_, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (refreshing_) return;
-        calc_.chooseTxCable(i);
-        refresh();
-    });
-    connect(combo3_, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (refreshing_) return;
-        calc_.chooseRxCable(i);
-        refresh();
-    });
-    connect(combo4_, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (refreshing_) return;
-        calc_.chooseCase(i);
-        refresh();
-    });
+    const auto onChosen = [this](QComboBox* box, void (Calc::*choose)(int)) {
+        connect(box, &QComboBox::currentIndexChanged, this, [this, choose](int i) {
+            if (refreshing_) return;
+            (calc_.*choose)(i);
+            refresh();
+        });
+    };
+    onChosen(combo1_, &Calc::chooseBand);
+    onChosen(combo2_, &Calc::chooseTxCable);
+    onChosen(combo3_, &Calc::chooseRxCable);
+    onChosen(combo4_, &Calc::chooseCase);
     connect(check1_, &QCheckBox::clicked, this, [this](bool on) {
         calc_.setPreamp(on);
         refresh();
@@ -338,24 +294,6 @@ void frmEme::modifierKey(int key, bool down) {
     const int step = key == Qt::Key_Shift ? 10 : key == Qt::Key_Control ? 100 : 0;
     if (!step) return;
     for (int k = Calc::TxLength; k < Calc::ArrowCount; ++k) upDown1_[k]->setIncrement(down ? step : 1);
-}
-
-bool frmEme::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat()) modifierKey(key->key(), event->type() == QEvent::KeyPress);
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void frmEme::keyPressEvent(QKeyEvent* event) {
-    if (!event->isAutoRepeat()) modifierKey(event->key(), true);
-    QDialog::keyPressEvent(event);
-}
-
-void frmEme::keyReleaseEvent(QKeyEvent* event) {
-    if (!event->isAutoRepeat()) modifierKey(event->key(), false);
-    QDialog::keyReleaseEvent(event);
 }
 
 void frmEme::message(const QString& title, const QString& text) {

@@ -33,11 +33,6 @@ public:
 
     const calc::EmeCalculator& calculator() const { return calc_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-
 private:
     void buildReason(QWidget* panel);
     void buildDesign(QWidget* panel);

@@ -1,4 +1,4 @@
-#include "editors/frmBogo/UpDown.h"
+#include "editors/UpDown.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>

@@ -1,0 +1,93 @@
+#include "editors/CalcWindow.h"
+
+#include "station-data/AppState.h"
+#include "station-data/EraDate.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace harunire {
+
+CalcWindowFrame buildCalcWindowFrame(QDialog& dialog, const QString& tab1, const QString& tab2,
+                                     const QString& cancelCaption) {
+    CalcWindowFrame f;
+    auto* top = new QVBoxLayout(&dialog);
+    top->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog: no resizing
+    f.tabs = new QTabBar(&dialog);
+    f.tabs->setObjectName(QStringLiteral("TabStrip1"));
+    f.tabs->addTab(tab1);
+    f.tabs->addTab(tab2);
+    top->addWidget(f.tabs);
+    for (int k = 0; k < 2; ++k) {
+        f.panels[k] = new QWidget(&dialog);
+        f.panels[k]->setObjectName(QStringLiteral("Picture1(%1)").arg(k));
+        top->addWidget(f.panels[k]);
+    }
+    f.panels[1]->hide();
+    QObject::connect(f.tabs, &QTabBar::currentChanged, &dialog, [panels = f.panels](int index) {
+        for (QWidget* p : panels) p->hide();
+        if (index >= 0 && index < int(panels.size())) panels[index]->show();
+    });
+
+    auto* buttons = new QHBoxLayout;
+    f.ok = new QPushButton(QStringLiteral("O K"), &dialog);
+    f.cancel = new QPushButton(cancelCaption, &dialog);
+    f.ok->setObjectName(QStringLiteral("cmdOK"));
+    f.cancel->setObjectName(QStringLiteral("cmdCancel"));
+    for (QPushButton* b : {f.ok, f.cancel}) b->setAutoDefault(false);
+    buttons->addStretch();
+    buttons->addWidget(f.ok);
+    buttons->addWidget(f.cancel);
+    top->addLayout(buttons);
+    QObject::connect(f.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    return f;
+}
+
+QLabel* valueLabel(const QString& name, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setAlignment(Qt::AlignCenter);
+    l->setMinimumWidth(68);
+    l->setAutoFillBackground(true);
+    return l;
+}
+
+QStringList coverTabLines(const AppState& state) {
+    const StationRecord& rec = state.record;
+    QString date = QStringLiteral("令和　　　年　　　月　　　日");
+    if (isSet(rec.ShinseiDayPrint) && state.ApplicationDate.isValid()) {
+        const era::EraYear ey = era::eraOf(state.ApplicationDate);
+        // One-digit numbers are preceded by a blank.
+        const auto two = [](int n) { return (QStringLiteral(" ") + QString::number(n)).right(2); };
+        date = ey.name + QStringLiteral("  ") + two(ey.year) + QStringLiteral("　年　") +
+               two(state.ApplicationDate.month()) + QStringLiteral("　月　") +
+               two(state.ApplicationDate.day()) + QStringLiteral("　日");
+    }
+    return {date, QStringLiteral("アマチュア無線局   ") + rec.ShinseiCallSign,
+            QStringLiteral("氏　　　名　　　   ") + rec.ShinseiName};
+}
+
+ModifierWatch::ModifierWatch(QWidget* window, Handler handler)
+    : QObject(window), handler_(std::move(handler)) {
+    window->installEventFilter(this);
+    for (QWidget* w : window->findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+bool ModifierWatch::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat() && (key->key() == Qt::Key_Shift || key->key() == Qt::Key_Control))
+            handler_(key->key(), event->type() == QEvent::KeyPress);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace harunire
