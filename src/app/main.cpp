@@ -1,5 +1,7 @@
 // The desktop program: one main window that owns the run.
+#include "print/PageSetup.h"
 #include "print/PageSurface.h"
+#include "print/frmPrint.h"
 #include "shell/frmMain.h"
 #include "station-data/AppState.h"
 
@@ -12,6 +14,10 @@ int main(int argc, char** argv) {
     harunire::installFontSubstitutions();
     // Windows are set in the Japanese gothic the forms were designed with.
     QApplication::setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+
+    // The editors warn about entries too wide for their printed box as the
+    // chosen printer would print them.
+    harunire::setHalfWidthCountDevice(&harunire::CurrentPrinter::measureDevice);
 
     harunire::AppState state;
     // Settings, shipped data and help live beside the program.

@@ -85,6 +85,12 @@ const PageSetupRow* pageSetupRow(const QString& routine) {
     return nullptr;
 }
 
+void PrintAt(PageSurface& s, const Grid& g, double col, double row, const QString& text, bool cont) {
+    s.CurrentX = g.x(col);
+    s.CurrentY = g.y(row);
+    s.Print(text, cont);
+}
+
 double roundHalfEven(double v) { return std::nearbyint(v); }  // default rounding mode: ties to even
 
 Rgb inputColor(const AppState& st) { return st.settings.MojiColor; }
@@ -159,8 +165,15 @@ void DateStamp(PageSurface& s, const AppState& st, const Grid& g, DateStampKind 
     s.ForeColor = form;
 }
 
+namespace {
+const QPaintDevice* (*halfWidthDevice)() = nullptr;
+}
+
+void setHalfWidthCountDevice(const QPaintDevice* (*provider)()) { halfWidthDevice = provider; }
+
 int HalfWidthCount(const QString& text, const QPaintDevice* device) {
     if (text.isEmpty()) return 0;
+    if (!device && halfWidthDevice) device = halfWidthDevice();
     static const QImage reference = [] {
         QImage img(1, 1, QImage::Format_RGB32);
         const int dpm = qRound(1200 / 0.0254);

@@ -40,6 +40,11 @@ struct Grid {
     double y(double rows) const { return rows * row; }
 };
 
+// Prints `text` with its first cell at column `col`, row `row` of the grid,
+// in the surface's current font and colour; `cont` continues the line.
+void PrintAt(PageSurface& s, const Grid& g, double col, double row, const QString& text,
+             bool cont = false);
+
 // A whole number of logical units, halves to the even neighbour.
 double roundHalfEven(double v);
 
@@ -72,8 +77,12 @@ void DateStamp(PageSurface& s, const AppState& st, const Grid& g, DateStampKind 
                const double* blankY = nullptr);
 
 // Printed width of a text in half-width letters, measured in "ＭＳ 明朝" on
-// `device` (the current printer), or on a 1200 dpi reference surface when
-// there is none.
+// `device`; without one on the program's printer (see
+// setHalfWidthCountDevice), or on a 1200 dpi reference surface when there
+// is none.
 int HalfWidthCount(const QString& text, const QPaintDevice* device = nullptr);
+// The program's printer for HalfWidthCount: the windowed program registers
+// it; the library alone has none. The provider may return null.
+void setHalfWidthCountDevice(const QPaintDevice* (*provider)());
 
 }  // namespace harunire

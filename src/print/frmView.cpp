@@ -212,6 +212,8 @@ void frmView::setZoom(int z) {
     if (z < 0 || z > 4) return;
     setButtons(true);
     zoom_ = z;
+    // The settings are written at exit while the preview may still be open.
+    state_.settings.ViewZoom = std::int16_t(z);
     SizeSet();
     copyToVisible();
     setButtons(false);

@@ -7,7 +7,7 @@
 #include "editors/frmNintei/frmNintei.h"
 #include "editors/frmSekkei/frmSekkei.h"
 #include "editors/frmShinsei/frmShinsei.h"
-#include "editors/frmBogo/UpDown.h"
+#include "editors/UpDown.h"
 #include "print/frmPrint.h"
 #include "shell/Settings.h"
 #include "shell/frmAbout.h"
@@ -133,7 +133,7 @@ void frmMain::buildControls() {
                                         {240, 1080}, {1320, 1080}, {2400, 1080}};
     for (int n = 0; n < 7; ++n) {
         auto* b = new QPushButton(QString::fromUtf8(kCaptions[n]), central);
-        b->setObjectName(QStringLiteral("Command1_%1").arg(n));
+        b->setObjectName(QStringLiteral("Command1(%1)").arg(n));
         b->setGeometry(twips(kPositions[n][0], kPositions[n][1], 975, 375));
         connect(b, &QPushButton::clicked, this, [this, n] { openEditor(n); });
     }
@@ -177,7 +177,7 @@ void frmMain::buildMenus() {
     static const char* const kItems[] = {"無線局申請書(&S)", "無線局事項書(&J)", "工事設計書(&K)", "保証認定書(&H)",
                                          "電波防護指針(&B)", "送信機系統図(&Z)", "月面反射通信(&E)"};
     for (int n = 0; n < 7; ++n) {
-        add(edit, QString::fromUtf8(kItems[n]), QStringLiteral("mnuEditData_%1").arg(n), [this, n] { openEditor(n); });
+        add(edit, QString::fromUtf8(kItems[n]), QStringLiteral("mnuEditData(%1)").arg(n), [this, n] { openEditor(n); });
     }
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("設定(&T)"));

@@ -1,7 +1,7 @@
 // The main window's file flows, driven headlessly with the dialogs replaced.
 #include "shell/Settings.h"
 #include "shell/frmMain.h"
-#include "editors/frmBogo/UpDown.h"
+#include "editors/UpDown.h"
 #include "shell/frmOptions.h"
 #include "station-data/AppState.h"
 #include "station-data/Cp932.h"
@@ -135,9 +135,9 @@ void TestFrmMain::windowHasItsControlsAndMenus() {
     h.w->show();
     QCOMPARE(h.w->minimumSize(), h.w->maximumSize());  // not resizable
     const QList<QPair<QString, QString>> controls = {
-        {"Label15", "作成書類の申請年月日"}, {"Command1_0", "申請書"}, {"Command1_1", "事項書"},
-        {"Command1_2", "設計書"},         {"Command1_3", "認定書"}, {"Command1_4", "防護指針"},
-        {"Command1_5", "系統図"},         {"Command1_6", "ＥＭＥ"}, {"Command5", "印　刷"},
+        {"Label15", "作成書類の申請年月日"}, {"Command1(0)", "申請書"}, {"Command1(1)", "事項書"},
+        {"Command1(2)", "設計書"},         {"Command1(3)", "認定書"}, {"Command1(4)", "防護指針"},
+        {"Command1(5)", "系統図"},         {"Command1(6)", "ＥＭＥ"}, {"Command5", "印　刷"},
     };
     for (const auto& [name, caption] : controls) {
         QWidget* c = h.w->findChild<QWidget*>(name);
@@ -148,8 +148,8 @@ void TestFrmMain::windowHasItsControlsAndMenus() {
         {"mnuFileOpen", "ハルニレファイルを開く(&O)..."}, {"mnuFileOpen2", "旧ハルニレファイルを開く(&H)"},
         {"mnuFileClose", "閉じる(&C)"},                 {"mnuFileSave", "上書き保存(&S)"},
         {"mnuFileSaveAs", "名前を付けて保存(&A)..."},    {"mnuFilePrint", "印刷(&P)..."},
-        {"mnuFileExit", "終了(&X)"},                     {"mnuEditData_0", "無線局申請書(&S)"},
-        {"mnuEditData_6", "月面反射通信(&E)"},            {"mnuToolsOptions", "設定(&O)..."},
+        {"mnuFileExit", "終了(&X)"},                     {"mnuEditData(0)", "無線局申請書(&S)"},
+        {"mnuEditData(6)", "月面反射通信(&E)"},            {"mnuToolsOptions", "設定(&O)..."},
         {"mnuHelpContents", "ヘルプ(&H)"},               {"mnuHelpAbout", "バージョン情報(&A)"},
     };
     for (const auto& [name, caption] : menus) {
@@ -486,8 +486,8 @@ void TestFrmMain::buttonsAndMenusOpenTheirWindows() {
     const QStringList editors = {"frmShinsei", "frmJikou", "frmSekkei", "frmNintei", "frmBogo", "frmKeitozu", "frmEme"};
     for (int n = 0; n < 7; ++n) {
         h.dialogs.clear();
-        QTest::mouseClick(h.w->findChild<QPushButton*>(QStringLiteral("Command1_%1").arg(n)), Qt::LeftButton);
-        h.w->findChild<QAction*>(QStringLiteral("mnuEditData_%1").arg(n))->trigger();
+        QTest::mouseClick(h.w->findChild<QPushButton*>(QStringLiteral("Command1(%1)").arg(n)), Qt::LeftButton);
+        h.w->findChild<QAction*>(QStringLiteral("mnuEditData(%1)").arg(n))->trigger();
         QCOMPARE(h.dialogs, QStringList({editors[n], editors[n]}));
     }
     h.dialogs.clear();

@@ -69,6 +69,7 @@ private slots:
         for (int z = 1; z <= 4; ++z) {
             QTest::mouseClick(button(v, 5), Qt::LeftButton);
             QCOMPARE(v->zoom(), z);
+            QCOMPARE(int(st.settings.ViewZoom), z);  // an exit with the preview open keeps it
             const auto* pic = v->findChild<QWidget*>(QStringLiteral("Picture2"));
             QCOMPARE(pic->width(), int(std::lround(page.width() * (10 - z) / 10 / tpp(v))));
             QCOMPARE(v->visiblePage().size(), pic->size());
