@@ -11,7 +11,6 @@ namespace harunire {
 namespace {
 
 using sheet::CheckSquare;
-using sheet::text;
 
 // Construction design sheets: four pages of three transmitters each, and
 // one design page per sheet.
@@ -74,54 +73,54 @@ void drawDesignLabels(PageSurface& s, const Grid& g, const DesignSheetSpec& spec
     for (int b = 0; b < kTxPerSheet; ++b) {
         const double Y = kBlockRows * b;
         const char* kinds[] = {"取替", "増設", "撤去", "変更"};
-        for (int k = 1; k <= 4; ++k) text(s, g, kindSquareX(k) + 2, Y + 1.6, QString::fromUtf8(kinds[k - 1]));
-        text(s, g, 9.5, Y + 1.6, QStringLiteral("変更の種別"));
-        text(s, g, 9.5, Y + 3.6, QStringLiteral("適合表示無線設備の番号"));
-        text(s, g, 9.5, Y + 6.6, QStringLiteral("発射可能な電波の形式及び周"));
-        text(s, g, 9.5, Y + 7.6, QStringLiteral("波数の範囲"));
-        text(s, g, 9.5, Y + 10.6, QStringLiteral("変調方式コード"));
-        text(s, g, 32.5, Y + 12.1, QStringLiteral("名称個数"));
-        text(s, g, 58.5, Y + 12.1, QStringLiteral("電圧"));
+        for (int k = 1; k <= 4; ++k) PrintAt(s, g, kindSquareX(k) + 2, Y + 1.6, QString::fromUtf8(kinds[k - 1]));
+        PrintAt(s, g, 9.5, Y + 1.6, QStringLiteral("変更の種別"));
+        PrintAt(s, g, 9.5, Y + 3.6, QStringLiteral("適合表示無線設備の番号"));
+        PrintAt(s, g, 9.5, Y + 6.6, QStringLiteral("発射可能な電波の形式及び周"));
+        PrintAt(s, g, 9.5, Y + 7.6, QStringLiteral("波数の範囲"));
+        PrintAt(s, g, 9.5, Y + 10.6, QStringLiteral("変調方式コード"));
+        PrintAt(s, g, 32.5, Y + 12.1, QStringLiteral("名称個数"));
+        PrintAt(s, g, 58.5, Y + 12.1, QStringLiteral("電圧"));
         // The middle block's label sits one row lower than in the others.
-        text(s, g, 9.5, b == 1 ? 32.6 : Y + 13.6, QStringLiteral("終段管"));
-        text(s, g, 9.5, Y + 17.1, QStringLiteral("定格出力(Ｗ)"));
-        text(s, g, 6.2, Y + 7.6, QStringLiteral("第"));
-        text(s, g, 6.2, Y + 10.6, QStringLiteral("送"));
-        text(s, g, 6.2, Y + 11.6, QStringLiteral("信"));
-        text(s, g, 6.2, Y + 12.6, QStringLiteral("機"));
+        PrintAt(s, g, 9.5, b == 1 ? 32.6 : Y + 13.6, QStringLiteral("終段管"));
+        PrintAt(s, g, 9.5, Y + 17.1, QStringLiteral("定格出力(Ｗ)"));
+        PrintAt(s, g, 6.2, Y + 7.6, QStringLiteral("第"));
+        PrintAt(s, g, 6.2, Y + 10.6, QStringLiteral("送"));
+        PrintAt(s, g, 6.2, Y + 11.6, QStringLiteral("信"));
+        PrintAt(s, g, 6.2, Y + 12.6, QStringLiteral("機"));
     }
-    text(s, g, 0, 0, QString::fromUtf8(spec.label));
-    text(s, g, 2.2, 27.6, QStringLiteral("16"));
+    PrintAt(s, g, 0, 0, QString::fromUtf8(spec.label));
+    PrintAt(s, g, 2.2, 27.6, QStringLiteral("16"));
     const char* title[] = {"工", "事", "設", "計", "書"};
-    for (int i = 0; i < 5; ++i) text(s, g, 2.2, 29.6 + i, QString::fromUtf8(title[i]));
-    text(s, g, 5.5, 55.6, QStringLiteral("送信空中線の形式"));
-    text(s, g, 5.5, 57.6, QStringLiteral("周波数測定装置の有無"));
-    text(s, g, 5.5, 59.6, QStringLiteral("添付図面"));
-    text(s, g, 5.5, 61.6, QStringLiteral("その他の工事設計"));
-    text(s, g, 30, 57.6, QStringLiteral("有（誤差0.025％以内）"));
-    text(s, g, 54, 57.6, QStringLiteral("無"));
-    text(s, g, 30, 59.6, QStringLiteral("送信機系統図"));
-    text(s, g, 30, 61.6, QStringLiteral("電波法第３章に規定する条件に合致する。"));
+    for (int i = 0; i < 5; ++i) PrintAt(s, g, 2.2, 29.6 + i, QString::fromUtf8(title[i]));
+    PrintAt(s, g, 5.5, 55.6, QStringLiteral("送信空中線の形式"));
+    PrintAt(s, g, 5.5, 57.6, QStringLiteral("周波数測定装置の有無"));
+    PrintAt(s, g, 5.5, 59.6, QStringLiteral("添付図面"));
+    PrintAt(s, g, 5.5, 61.6, QStringLiteral("その他の工事設計"));
+    PrintAt(s, g, 30, 57.6, QStringLiteral("有（誤差0.025％以内）"));
+    PrintAt(s, g, 54, 57.6, QStringLiteral("無"));
+    PrintAt(s, g, 30, 59.6, QStringLiteral("送信機系統図"));
+    PrintAt(s, g, 30, 61.6, QStringLiteral("電波法第３章に規定する条件に合致する。"));
 }
 
 void drawTransmitter(PageSurface& s, const Grid& g, const DesignSheetSpec& spec, const TxDesign& tx,
                      double Y) {
     s.FontSize = 11.5;
     if (spec.narrowTxNo)
-        text(s, g, 6, Y + 9, toHalfWidth(tx.SekkeiTxNo).trimmed());
+        PrintAt(s, g, 6, Y + 9, toHalfWidth(tx.SekkeiTxNo).trimmed());
     else
-        text(s, g, 6.2, Y + 9, tx.SekkeiTxNo);
-    text(s, g, spec.gitekiX, Y + 3.6, tx.SekkeiGiteki);
+        PrintAt(s, g, 6.2, Y + 9, tx.SekkeiTxNo);
+    PrintAt(s, g, spec.gitekiX, Y + 3.6, tx.SekkeiGiteki);
     s.FontSize = 9;
-    text(s, g, spec.gitekiX, Y + 10.6, tx.SekkeiHencho);
+    PrintAt(s, g, spec.gitekiX, Y + 10.6, tx.SekkeiHencho);
     s.FontSize = 7;
-    for (int i = 0; i < 6; ++i) text(s, g, 33, Y + 5.4 + 0.7 * i, tx.SekkeiHani[i]);
+    for (int i = 0; i < 6; ++i) PrintAt(s, g, 33, Y + 5.4 + 0.7 * i, tx.SekkeiHani[i]);
     s.FontSize = 9;
     const double lineY[] = {13.2, 14.1, 15};
     for (int i = 0; i < 3; ++i) {
-        text(s, g, 33, Y + lineY[i], tx.SekkeiKosu[i]);
-        text(s, g, 59, Y + lineY[i], tx.SekkeiDenatsu[i]);
-        text(s, g, 33, Y + lineY[i] + 3, tx.SekkeiPower[i]);
+        PrintAt(s, g, 33, Y + lineY[i], tx.SekkeiKosu[i]);
+        PrintAt(s, g, 59, Y + lineY[i], tx.SekkeiDenatsu[i]);
+        PrintAt(s, g, 33, Y + lineY[i] + 3, tx.SekkeiPower[i]);
     }
 }
 
@@ -140,7 +139,7 @@ void designSheet(PageSurface& s, int divisor, const AppState& st, int sheetNo) {
     for (int b = 0; b < kTxPerSheet; ++b)
         drawTransmitter(s, g, spec, r.tx[kTxPerSheet * sheetNo + b], kBlockRows * b);
     s.FontSize = spec.antTypeSize;
-    text(s, g, 29, 55.6, r.designPages[sheetNo].SekkeiAntType);
+    PrintAt(s, g, 29, 55.6, r.designPages[sheetNo].SekkeiAntType);
     s.ForeColor = form;
 }
 
@@ -208,27 +207,27 @@ void drawDeviceFrame(PageSurface& s, const Grid& g, Rgb black, int divisor) {
 void drawDeviceLabels(PageSurface& s, const Grid& g, const DeviceSheetSpec& spec, int divisor) {
     s.FontSize = 10;
     s.FontBold = true;
-    text(s, g, 0, 0, QStringLiteral("附属装置の諸元内容等"));
+    PrintAt(s, g, 0, 0, QStringLiteral("附属装置の諸元内容等"));
     s.FontBold = false;
-    text(s, g, 76, 0, QString::fromUtf8(spec.label));
+    PrintAt(s, g, 76, 0, QString::fromUtf8(spec.label));
 
     s.DrawWidth = pen(3, divisor);
-    text(s, g, 2, 1.3, QStringLiteral("装置の名称"));
-    text(s, g, 2, 2.1, QStringLiteral(" 又は種類"));
-    text(s, g, 35, 1.6, QStringLiteral("方　式　・　規　格　等"));
+    PrintAt(s, g, 2, 1.3, QStringLiteral("装置の名称"));
+    PrintAt(s, g, 2, 2.1, QStringLiteral(" 又は種類"));
+    PrintAt(s, g, 35, 1.6, QStringLiteral("方　式　・　規　格　等"));
     s.FontSize = 8;
-    text(s, g, 75.5, 1.2, QStringLiteral("組合わせて"));
-    text(s, g, 75.5, 1.7, QStringLiteral("使用する"));
-    text(s, g, 75.5, 2.2, QStringLiteral("送信機番号"));
+    PrintAt(s, g, 75.5, 1.2, QStringLiteral("組合わせて"));
+    PrintAt(s, g, 75.5, 1.7, QStringLiteral("使用する"));
+    PrintAt(s, g, 75.5, 2.2, QStringLiteral("送信機番号"));
 
     for (int i = 0; i < 11; ++i) {
         const double y = 45.2 + 0.7 * i;
-        text(s, g, 1, y, QString::fromUtf8(kDeviceNotesLeft[i]));
-        text(s, g, 43, y, QString::fromUtf8(kDeviceNotesRight[i]));
+        PrintAt(s, g, 1, y, QString::fromUtf8(kDeviceNotesLeft[i]));
+        PrintAt(s, g, 43, y, QString::fromUtf8(kDeviceNotesRight[i]));
     }
     s.FontSize = 12;
     s.FontBold = true;
-    text(s, g, 2, 43.5, QStringLiteral("備　考"));
+    PrintAt(s, g, 2, 43.5, QStringLiteral("備　考"));
     s.FontBold = false;
 }
 
@@ -247,17 +246,17 @@ void deviceSheet(PageSurface& s, int divisor, const AppState& st, int pageNo) {
         const AttachedDevice& dev = r.devices[kDevicesPerPage * pageNo + d];
         const double D = kDeviceRows * d;
         s.ForeColor = isSet(dev.TssFuzokuAddChg) ? kRed : input;
-        text(s, g, 1, 4.25 + D, dev.TssFuzokuName);
+        PrintAt(s, g, 1, 4.25 + D, dev.TssFuzokuName);
         s.ForeColor = input;
         for (int j = 0; j < kDeviceLines; ++j) {
             const double y = 3.2 + j + D;
-            text(s, g, 16, y, dev.TssFuzokuKikaku[j]);
-            text(s, g, 49, y, dev.TssFuzokuData[j]);
-            text(s, g, 78.5, y, dev.TssFuzokuTrx[j]);
+            PrintAt(s, g, 16, y, dev.TssFuzokuKikaku[j]);
+            PrintAt(s, g, 49, y, dev.TssFuzokuData[j]);
+            PrintAt(s, g, 78.5, y, dev.TssFuzokuTrx[j]);
         }
     }
     s.FontSize = 11;
-    text(s, g, 11, 43.5, r.ShogenRmk[pageNo]);
+    PrintAt(s, g, 11, 43.5, r.ShogenRmk[pageNo]);
     s.ForeColor = black;
 }
 

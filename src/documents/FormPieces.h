@@ -2,23 +2,17 @@
 // Pieces shared by the filled-in official forms (applications, notices,
 // reissue and abolition forms): a small writer that keeps positions in grid
 // units and the colour roles at hand, the applicant's name block, the split
-// postal code and the full-width conversions of values.
+// postal code and the full-width date numbers.
 
 #include "print/PageSetup.h"
 #include "print/PageSurface.h"
+#include "station-data/TextWidth.h"
 
 #include <QString>
 
 namespace harunire {
 
 struct AppState;
-
-// Every half-width character in its full-width form: ASCII letters, digits
-// and signs, the space (as an ideographic space) and half-width katakana
-// (with their voicing marks joined). Other characters stay as they are.
-QString toFullWidth(const QString& text);
-// Call signs, licence numbers and the like: upper case, then full-width.
-QString toUpperFullWidth(const QString& text);
 
 // A number of a printed date ("e", "m" or "d" of a date) in full-width
 // digits; a one-digit number is followed by `pad` so that both widths fill
@@ -71,6 +65,9 @@ public:
     // 4, 12 and 20; the blank line on `blankRow` when it differs.
     void dateStamp(double col, double row);
     void dateStamp(double col, double row, double blankRow);
+
+private:
+    void dottedShape(double c1, double r1, double c2, double r2, LineShape shape);
 };
 
 // The applicant's name block of the licence applications: the reading line

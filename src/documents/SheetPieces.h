@@ -1,6 +1,7 @@
 #pragma once
 // Drawing pieces shared by the station matters sheet and the design
-// sheets: texts and rules placed in grid units, and the check squares.
+// sheets: rules placed in grid units and the check squares (texts go
+// through PrintAt).
 
 #include "print/PageSetup.h"
 
@@ -8,13 +9,6 @@
 #include <initializer_list>
 
 namespace harunire::sheet {
-
-// Prints `text` with its top-left corner at (x, y) in grid units.
-inline void text(PageSurface& s, const Grid& g, double x, double y, const QString& t) {
-    s.CurrentX = g.x(x);
-    s.CurrentY = g.y(y);
-    s.Print(t);
-}
 
 inline void hrule(PageSurface& s, const Grid& g, double x1, double x2, double y, Rgb c) {
     s.Line(g.x(x1), g.y(y), g.x(x2), g.y(y), c);

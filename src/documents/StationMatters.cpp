@@ -141,45 +141,44 @@ void drawLabels(PageSurface& s, const Grid& g) {
         {30.5, 19.1, "アマチュア業務に関する事項"},
     };
     s.FontSize = 10;
-    for (const auto& l : labels) sheet::text(s, g, l.x, l.y, QString::fromUtf8(l.text));
+    for (const auto& l : labels) PrintAt(s, g, l.x, l.y, QString::fromUtf8(l.text));
 
     const auto& table = bandTable();
     for (int row = 0; row < kBandRows; ++row) {
         const BandRowSpec& spec = table[row];
-        if (!spec.namedByUser()) sheet::text(s, g, 17, bandTextY(row), QString::fromLatin1(spec.band));
+        if (!spec.namedByUser()) PrintAt(s, g, 17, bandTextY(row), QString::fromLatin1(spec.band));
         for (int slot = 0; slot < spec.otherSlot; ++slot)
-            sheet::text(s, g, slotColumn(slot), bandTextY(row), toFullWidth(QString::fromLatin1(spec.classes[slot])));
+            PrintAt(s, g, slotColumn(slot), bandTextY(row), toFullWidth(QString::fromLatin1(spec.classes[slot])));
     }
 }
 
 void drawData(PageSurface& s, const Grid& g, const StationRecord& r, Rgb input) {
-    using sheet::text;
-    s.ForeColor = input;
-    text(s, g, 30.5, 2.1, toUpperFullWidth(r.ShinseiHarunireNo));
-    text(s, g, 32.5, 6.1, r.ShinseiZip);
-    text(s, g, 30.5, 7.1, r.ShinseiAdress);
-    text(s, g, 32.5, 8, r.ShinseiAdress2);
-    text(s, g, 36.5, 9.1, toUpperFullWidth(r.ShinseiTel));
-    text(s, g, 35, 10.1, r.JikoKokuSeki);
+        s.ForeColor = input;
+    PrintAt(s, g, 30.5, 2.1, toUpperFullWidth(r.ShinseiHarunireNo));
+    PrintAt(s, g, 32.5, 6.1, r.ShinseiZip);
+    PrintAt(s, g, 30.5, 7.1, r.ShinseiAdress);
+    PrintAt(s, g, 32.5, 8, r.ShinseiAdress2);
+    PrintAt(s, g, 36.5, 9.1, toUpperFullWidth(r.ShinseiTel));
+    PrintAt(s, g, 35, 10.1, r.JikoKokuSeki);
     if (r.ShaDan == 1) {
         s.FontSize = 7;
-        text(s, g, 36, 11.1, r.ClubKana + QStringLiteral("  ") + r.ShinseiNameKana);
+        PrintAt(s, g, 36, 11.1, r.ClubKana + QStringLiteral("  ") + r.ShinseiNameKana);
         s.FontSize = 10;
-        text(s, g, 30.5, 12.6, r.ClubName + QStringLiteral("  ") + r.ShinseiName);
+        PrintAt(s, g, 30.5, 12.6, r.ClubName + QStringLiteral("  ") + r.ShinseiName);
     } else {
         s.FontSize = 7;
-        text(s, g, 36, 11.1, r.ShinseiNameKana);
+        PrintAt(s, g, 36, 11.1, r.ShinseiNameKana);
         s.FontSize = 12;
-        text(s, g, 30.5, 12.6, r.ShinseiName);
+        PrintAt(s, g, 30.5, 12.6, r.ShinseiName);
     }
     s.FontSize = 10;
-    if (isSet(r.JikoRakuYotei1)) text(s, g, 40, 14.1, r.JikoRakuYoteiBi1);
-    if (isSet(r.JikoRakuYotei2)) text(s, g, 46, 15.1, r.JikoRakuYoteiBi2);
-    if (isSet(r.JikoRakuYotei3)) text(s, g, 46, 16.1, r.JikoRakuYoteiBi3);
-    text(s, g, 30.5, 17.1, r.JikoLicenseNo);
-    text(s, g, 30.5, 20.1, toUpperFullWidth(r.ShinseiCallSign));
-    text(s, g, 30.5, 23, r.JikoRadioAdr);
-    text(s, g, 32.5, 24, r.JikoRadioAdr2);
+    if (isSet(r.JikoRakuYotei1)) PrintAt(s, g, 40, 14.1, r.JikoRakuYoteiBi1);
+    if (isSet(r.JikoRakuYotei2)) PrintAt(s, g, 46, 15.1, r.JikoRakuYoteiBi2);
+    if (isSet(r.JikoRakuYotei3)) PrintAt(s, g, 46, 16.1, r.JikoRakuYoteiBi3);
+    PrintAt(s, g, 30.5, 17.1, r.JikoLicenseNo);
+    PrintAt(s, g, 30.5, 20.1, toUpperFullWidth(r.ShinseiCallSign));
+    PrintAt(s, g, 30.5, 23, r.JikoRadioAdr);
+    PrintAt(s, g, 32.5, 24, r.JikoRadioAdr2);
 
     s.FontSize = 9;
     const struct {
@@ -191,7 +190,7 @@ void drawData(PageSurface& s, const Grid& g, const StationRecord& r, Rgb input) 
         const bool red = isSet(rm.red);
         s.ForeColor = red ? kRed : input;
         s.FontBold = red;
-        text(s, g, 16, rm.y, rm.text);
+        PrintAt(s, g, 16, rm.y, rm.text);
         s.FontBold = false;
     }
     s.ForeColor = input;
@@ -201,9 +200,9 @@ void drawData(PageSurface& s, const Grid& g, const StationRecord& r, Rgb input) 
     for (int row = 0; row < kBandRows; ++row) {
         const BandRow& b = r.bands[row];
         const double y = bandTextY(row);
-        if (table[row].namedByUser()) text(s, g, 17, y, b.JikoExtBand);
+        if (table[row].namedByUser()) PrintAt(s, g, 17, y, b.JikoExtBand);
         if (isSet(b.JikoBand)) printPower(s, g, y, b.JikoPower);
-        text(s, g, slotColumn(table[row].otherSlot), y, b.JikoExtMode);
+        PrintAt(s, g, slotColumn(table[row].otherSlot), y, b.JikoExtMode);
     }
 }
 
@@ -218,7 +217,7 @@ HARUNIRE_DOC(JikouSho) {
     sheet::drawCheckSquares(s, g, checkSquares(r), input, form, divisor);
     // "Ｗ" goes with the squares, at the base size.
     s.ForeColor = form;
-    for (int row = 0; row < kBandRows; ++row) sheet::text(s, g, 75, bandTextY(row), QStringLiteral("Ｗ"));
+    for (int row = 0; row < kBandRows; ++row) PrintAt(s, g, 75, bandTextY(row), QStringLiteral("Ｗ"));
     drawLabels(s, g);
     drawData(s, g, r, input);
     s.ForeColor = form;

@@ -1,8 +1,8 @@
 #include "editors/frmJikou/frmJikou.h"
 
+#include "editors/common/EditorPieces.h"
 #include "station-data/AppState.h"
 #include "station-data/BandTable.h"
-#include "documents/FormPieces.h"
 #include "station-data/TextWidth.h"
 
 #include <QCheckBox>
@@ -22,35 +22,6 @@ namespace harunire {
 namespace {
 
 constexpr int kRowPitch = 16;  // 240 twips a band row
-
-// Controls of a control array are named "Check1_13" for Check1(13).
-QString indexed(const QString& name, int i) { return QStringLiteral("%1_%2").arg(name).arg(i); }
-
-QLineEdit* textBox(QWidget* parent, const QString& name, double points = 9) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    QFont f(QStringLiteral("ＭＳ ゴシック"));
-    f.setPointSizeF(points);
-    e->setFont(f);
-    return e;
-}
-
-QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption = {}) {
-    auto* c = new QCheckBox(caption, parent);
-    c->setObjectName(name);
-    return c;
-}
-
-// Letters typed into the box become capitals.
-void upperCaseOnTyping(QLineEdit* e) {
-    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-        const QString upper = t.toUpper();
-        if (upper == t) return;
-        const int pos = e->cursorPosition();
-        e->setText(upper);
-        e->setCursorPosition(pos);
-    });
-}
 
 // Clicking one box of the group unticks the others; all may stay unticked.
 void exclusiveOnClick(const std::vector<QCheckBox*>& group) {
@@ -74,11 +45,7 @@ Flag flagOf(const QCheckBox* c) { return c->isChecked() ? 1 : 0; }
 }  // namespace
 
 frmJikou::frmJikou(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
-    setObjectName(QStringLiteral("frmJikou"));
-    setWindowTitle(QStringLiteral("無線局事項書データの作成"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setModal(true);
+    setUpEditorWindow(this, QStringLiteral("frmJikou"), QStringLiteral("無線局事項書データの作成"));
     setFixedSize(488, 665);  // 7320 × 9975 twips
 
     tabs_ = new QTabWidget(this);
@@ -87,10 +54,7 @@ frmJikou::frmJikou(AppState& state, QWidget* parent) : QDialog(parent), state_(s
     tabs_->addTab(buildBandPage(), QStringLiteral("電波、周波数、電力等"));
     tabs_->setCurrentIndex(0);
 
-    auto* ok = new QPushButton(QStringLiteral("O K"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
-    auto* cancel = new QPushButton(QStringLiteral("CANCEL"), this);
-    cancel->setObjectName(QStringLiteral("Command2"));
+    const auto [ok, cancel, buttons] = okCancelRow(this, 24);
     connect(ok, &QPushButton::clicked, this, [this] {
         store();
         state_.DataChanged = 1;
@@ -98,12 +62,6 @@ frmJikou::frmJikou(AppState& state, QWidget* parent) : QDialog(parent), state_(s
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addSpacing(24);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(tabs_);
@@ -133,59 +91,59 @@ QWidget* frmJikou::buildMattersPage() {
         g->addWidget(e, row++, 1, 1, 3);
     };
 
-    Text1_ = textBox(frame, QStringLiteral("Text1"));
+    Text1_ = gothicTextBox(frame, QStringLiteral("Text1"));
     line(QStringLiteral("１.  免許の番号(全角)"), Text1_);
 
     label(QStringLiteral("2.　申請（届出）の区分"), row);
-    Check3_[0] = checkBox(frame, indexed(QStringLiteral("Check3"), 0), QStringLiteral("開設"));
-    Check3_[1] = checkBox(frame, indexed(QStringLiteral("Check3"), 1), QStringLiteral("変更"));
+    Check3_[0] = namedCheckBox(frame, controlName(QStringLiteral("Check3"), 0), QStringLiteral("開設"));
+    Check3_[1] = namedCheckBox(frame, controlName(QStringLiteral("Check3"), 1), QStringLiteral("変更"));
     g->addWidget(Check3_[0], row, 1);
     g->addWidget(Check3_[1], row++, 2);
 
     label(QStringLiteral("３　社団（クラブ）／個人の別"), row);
-    Check2_[1] = checkBox(frame, indexed(QStringLiteral("Check2"), 1), QStringLiteral("社団局"));
-    Check2_[0] = checkBox(frame, indexed(QStringLiteral("Check2"), 0), QStringLiteral("個人"));
+    Check2_[1] = namedCheckBox(frame, controlName(QStringLiteral("Check2"), 1), QStringLiteral("社団局"));
+    Check2_[0] = namedCheckBox(frame, controlName(QStringLiteral("Check2"), 0), QStringLiteral("個人"));
     g->addWidget(Check2_[1], row, 1);
     g->addWidget(Check2_[0], row++, 2);
 
-    Text15_ = textBox(frame, QStringLiteral("Text15"));
+    Text15_ = gothicTextBox(frame, QStringLiteral("Text15"));
     line(QStringLiteral("郵便番号"), Text15_);
-    Text11_ = textBox(frame, QStringLiteral("Text11"));
+    Text11_ = gothicTextBox(frame, QStringLiteral("Text11"));
     line(QStringLiteral("４.　住　所"), Text11_);
-    Text12_ = textBox(frame, QStringLiteral("Text12"));
+    Text12_ = gothicTextBox(frame, QStringLiteral("Text12"));
     g->addWidget(Text12_, row++, 1, 1, 3);
-    Text16_ = textBox(frame, QStringLiteral("Text16"));
+    Text16_ = gothicTextBox(frame, QStringLiteral("Text16"));
     line(QStringLiteral("電話番号"), Text16_);
-    Text14_ = textBox(frame, QStringLiteral("Text14"));
+    Text14_ = gothicTextBox(frame, QStringLiteral("Text14"));
     line(QStringLiteral("国籍"), Text14_);
-    Text4_ = textBox(frame, QStringLiteral("Text4"));
+    Text4_ = gothicTextBox(frame, QStringLiteral("Text4"));
     line(QStringLiteral("５,　氏名又は代表者氏名"), Text4_);
-    Text6_ = textBox(frame, QStringLiteral("Text6"));
+    Text6_ = gothicTextBox(frame, QStringLiteral("Text6"));
     line(QStringLiteral("フリガナ"), Text6_);
-    Text10_ = textBox(frame, QStringLiteral("Text10"));
+    Text10_ = gothicTextBox(frame, QStringLiteral("Text10"));
     line(QStringLiteral("社団名"), Text10_);
-    Text17_ = textBox(frame, QStringLiteral("Text17"));
+    Text17_ = gothicTextBox(frame, QStringLiteral("Text17"));
     line(QStringLiteral("フリガナ"), Text17_);
 
     label(QStringLiteral("6. 工事落成の予定期日"), row);
     const char* options[] = {"日付指定", "予備免許の日から", "予備免許の日から"};
     const char* units[] = {"", "月目の日", "日目の日"};
     for (int i = 0; i < 3; ++i) {
-        Check17_[i] = checkBox(frame, indexed(QStringLiteral("Check17"), i), QString::fromUtf8(options[i]));
-        completionTexts_[i] = textBox(frame, QStringLiteral("Text%1").arg(35 + i));
+        Check17_[i] = namedCheckBox(frame, controlName(QStringLiteral("Check17"), i), QString::fromUtf8(options[i]));
+        completionTexts_[i] = gothicTextBox(frame, QStringLiteral("Text%1").arg(35 + i));
         g->addWidget(Check17_[i], row, 1);
         g->addWidget(completionTexts_[i], row, 2);
         if (units[i][0]) label(QString::fromUtf8(units[i]), row, 3);
         ++row;
     }
 
-    Text3_ = textBox(frame, QStringLiteral("Text3"));
+    Text3_ = gothicTextBox(frame, QStringLiteral("Text3"));
     line(QStringLiteral("７. 無線従事者免許証の番号(全角)"), Text3_);
-    Text2_ = textBox(frame, QStringLiteral("Text2"));
+    Text2_ = gothicTextBox(frame, QStringLiteral("Text2"));
     line(QStringLiteral("10.  呼出符号(全角)"), Text2_);
 
-    Text18_ = textBox(frame, QStringLiteral("Text18"));
-    Text19_ = textBox(frame, QStringLiteral("Text19"));
+    Text18_ = gothicTextBox(frame, QStringLiteral("Text18"));
+    Text19_ = gothicTextBox(frame, QStringLiteral("Text19"));
     auto* place = label(QStringLiteral("11,　無線設備の       設置場所又        は常置場所"), row);
     place->setWordWrap(true);
     g->addWidget(place, row, 0, 2, 1);
@@ -193,8 +151,8 @@ QWidget* frmJikou::buildMattersPage() {
     g->addWidget(Text19_, row++, 1, 1, 3);
 
     label(QStringLiteral("12. 移動範囲"), row);
-    Check15_[1] = checkBox(frame, indexed(QStringLiteral("Check15"), 1), QStringLiteral("移動する (陸上及び海上,、上空)"));
-    Check15_[0] = checkBox(frame, indexed(QStringLiteral("Check15"), 0), QStringLiteral("移動しない"));
+    Check15_[1] = namedCheckBox(frame, controlName(QStringLiteral("Check15"), 1), QStringLiteral("移動する (陸上及び海上,、上空)"));
+    Check15_[0] = namedCheckBox(frame, controlName(QStringLiteral("Check15"), 0), QStringLiteral("移動しない"));
     g->addWidget(Check15_[1], row++, 1, 1, 3);
     g->addWidget(Check15_[0], row++, 1, 1, 3);
     g->setColumnStretch(2, 1);
@@ -203,10 +161,10 @@ QWidget* frmJikou::buildMattersPage() {
     auto* remarks = new QGroupBox(QStringLiteral("15,　備　考"), page);
     auto* rg = new QGridLayout(remarks);
     rg->setVerticalSpacing(3);
-    Check19_ = checkBox(remarks, QStringLiteral("Check19"), QStringLiteral("赤色"));
-    Check20_ = checkBox(remarks, QStringLiteral("Check20"), QStringLiteral("赤色"));
-    Text23_ = textBox(remarks, QStringLiteral("Text23"));
-    Text25_ = textBox(remarks, QStringLiteral("Text25"));
+    Check19_ = namedCheckBox(remarks, QStringLiteral("Check19"), QStringLiteral("赤色"));
+    Check20_ = namedCheckBox(remarks, QStringLiteral("Check20"), QStringLiteral("赤色"));
+    Text23_ = gothicTextBox(remarks, QStringLiteral("Text23"));
+    Text25_ = gothicTextBox(remarks, QStringLiteral("Text25"));
     for (QCheckBox* red : {Check19_, Check20_}) {
         QFont f = red->font();
         f.setBold(true);
@@ -218,7 +176,7 @@ QWidget* frmJikou::buildMattersPage() {
     rg->addWidget(Check20_, 1, 0);
     rg->addWidget(Text25_, 1, 1);
 
-    for (QLineEdit* e : {Text1_, Text2_, Text16_, Text17_}) upperCaseOnTyping(e);
+    for (QLineEdit* e : {Text1_, Text2_, Text16_, Text17_}) upperCaseAsTyped(e);
     exclusiveOnClick({Check3_[0], Check3_[1]});
     exclusiveOnClick({Check2_[0], Check2_[1]});
     exclusiveOnClick({Check15_[0], Check15_[1]});
@@ -251,27 +209,27 @@ QWidget* frmJikou::buildBandPage() {
         const BandRowSpec& spec = table[r];
         BandControls& c = rows_[r];
         const int y = top + r * kRowPitch;
-        c.band = checkBox(frame, indexed(QStringLiteral("Check1"), r), QString::fromLatin1(spec.band));
+        c.band = namedCheckBox(frame, controlName(QStringLiteral("Check1"), r), QString::fromLatin1(spec.band));
         c.band->setGeometry(kBandX, y, spec.namedByUser() ? 18 : 82, kRowPitch);
         if (spec.namedByUser()) {
-            c.bandName = textBox(frame, indexed(QStringLiteral("Text27"), r), 8.25);
+            c.bandName = gothicTextBox(frame, controlName(QStringLiteral("Text27"), r), 8.25);
             c.bandName->setGeometry(kBandX + 18, y, 64, kRowPitch);
             setBoxEnabled(c.bandName, false);
         }
         for (int k = 0; k < spec.slotCount(); ++k) {
             const bool fixed = spec.isFixedSlot(k);
-            QCheckBox* slot = checkBox(frame, indexed(QStringLiteral("Check%1").arg(9 + k), r),
+            QCheckBox* slot = namedCheckBox(frame, controlName(QStringLiteral("Check%1").arg(9 + k), r),
                                        fixed ? QString::fromLatin1(spec.classes[k]) : QString());
             slot->setGeometry(kSlotX + kSlotStep * k, y, fixed ? kSlotStep - 2 : 18, kRowPitch);
             slot->setEnabled(false);
             c.classes[k] = slot;
         }
         const int otherX = kSlotX + kSlotStep * spec.otherSlot + 18;
-        c.otherClasses = textBox(frame, indexed(QStringLiteral("Text21"), r), 8.25);
+        c.otherClasses = gothicTextBox(frame, controlName(QStringLiteral("Text21"), r), 8.25);
         c.otherClasses->setGeometry(otherX, y, kPowerX - 4 - otherX, kRowPitch);
         setBoxEnabled(c.otherClasses, false);
-        upperCaseOnTyping(c.otherClasses);
-        c.power = textBox(frame, indexed(QStringLiteral("Text22"), r), 8.25);
+        upperCaseAsTyped(c.otherClasses);
+        c.power = gothicTextBox(frame, controlName(QStringLiteral("Text22"), r), 8.25);
         c.power->setGeometry(kPowerX, y, kPowerW, kRowPitch);
         setBoxEnabled(c.power, false);
 
@@ -287,7 +245,7 @@ QWidget* frmJikou::buildBandPage() {
     auto* changes = new QGroupBox(QStringLiteral("14,  変更する欄の番号"), page);
     auto* h = new QHBoxLayout(changes);
     auto change = [&](const char* name, const char* caption) {
-        QCheckBox* c = checkBox(changes, QLatin1String(name), QString::fromUtf8(caption));
+        QCheckBox* c = namedCheckBox(changes, QLatin1String(name), QString::fromUtf8(caption));
         h->addWidget(c);
         return c;
     };

@@ -1,8 +1,9 @@
 #include "editors/frmSekkei/frmSekkei.h"
 
-#include "documents/FormPieces.h"
+#include "editors/common/EditorPieces.h"
 #include "print/PageSetup.h"
 #include "station-data/AppState.h"
+#include "station-data/TextWidth.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,28 +23,12 @@ namespace {
 
 const QColor kOverColor(255, 128, 128);  // pink: the text will not fit its box
 
-// Controls of a control array are named "Text3_4" for Text3(4).
-QString indexed(const QString& name, int i) { return QStringLiteral("%1_%2").arg(name).arg(i); }
-
-QLineEdit* textBox(QWidget* parent, const QString& name, double points = 9) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    QFont f(QStringLiteral("ＭＳ ゴシック"));
-    f.setPointSizeF(points);
-    e->setFont(f);
-    return e;
-}
-
 QString limitCaption(int limit) { return QStringLiteral("制限 %1 文字(半角)").arg(limit); }
 
 }  // namespace
 
 frmSekkei::frmSekkei(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
-    setObjectName(QStringLiteral("frmSekkei"));
-    setWindowTitle(QStringLiteral("無線局工事設計書データの作成"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setModal(true);
+    setUpEditorWindow(this, QStringLiteral("frmSekkei"), QStringLiteral("無線局工事設計書データの作成"));
     setFixedSize(473, 525);  // 7095 × 7875 twips
 
     auto* frame = new QGroupBox(QStringLiteral("16.  工事設計書"), this);
@@ -66,8 +51,8 @@ frmSekkei::frmSekkei(AppState& state, QWidget* parent) : QDialog(parent), state_
     g->addWidget(Combo5_, row, 2);
     g->addWidget(clear, row++, 3);
 
-    Text5_ = textBox(frame, QStringLiteral("Text5"));
-    Text1_ = textBox(frame, QStringLiteral("Text1"));
+    Text5_ = gothicTextBox(frame, QStringLiteral("Text5"));
+    Text1_ = gothicTextBox(frame, QStringLiteral("Text1"));
     g->addWidget(label(QStringLiteral("送信機番号")), row, 0);
     g->addWidget(Text5_, row, 1);
     g->addWidget(label(QStringLiteral("技適証明番号(全角)")), row, 2, Qt::AlignRight);
@@ -75,11 +60,11 @@ frmSekkei::frmSekkei(AppState& state, QWidget* parent) : QDialog(parent), state_
 
     g->addWidget(label(QStringLiteral("発射可能な電波の型式、周波数の範囲")), row++, 0, 1, 4);
     for (int i = 0; i < 6; ++i) {
-        Text3_[i] = textBox(frame, indexed(QStringLiteral("Text3"), i), 8.25);
+        Text3_[i] = gothicTextBox(frame, controlName(QStringLiteral("Text3"), i), 8.25);
         g->addWidget(Text3_[i], row++, 0, 1, 4);
     }
 
-    Text2_ = textBox(frame, QStringLiteral("Text2"));
+    Text2_ = gothicTextBox(frame, QStringLiteral("Text2"));
     g->addWidget(label(QStringLiteral("変調方式コード")), row, 0);
     g->addWidget(Text2_, row++, 1, 1, 3);
 
@@ -87,27 +72,27 @@ frmSekkei::frmSekkei(AppState& state, QWidget* parent) : QDialog(parent), state_
     g->addWidget(label(QStringLiteral("電　　　圧")), row, 2, 1, 2);
     ++row;
     for (int i = 0; i < 3; ++i) {
-        Text7_[i] = textBox(frame, indexed(QStringLiteral("Text7"), i));
-        Text9_[i] = textBox(frame, indexed(QStringLiteral("Text9"), i));
+        Text7_[i] = gothicTextBox(frame, controlName(QStringLiteral("Text7"), i));
+        Text9_[i] = gothicTextBox(frame, controlName(QStringLiteral("Text9"), i));
         g->addWidget(Text7_[i], row, 0, 1, 2);
         g->addWidget(Text9_[i], row++, 2, 1, 2);
     }
     g->addWidget(label(QStringLiteral("定格出力")), row++, 0, 1, 4);
     for (int i = 0; i < 3; ++i) {
-        Text4_[i] = textBox(frame, indexed(QStringLiteral("Text4"), i));
+        Text4_[i] = gothicTextBox(frame, controlName(QStringLiteral("Text4"), i));
         g->addWidget(Text4_[i], row++, 0, 1, 4);
     }
 
-    Text44_ = textBox(frame, QStringLiteral("Text44"));
+    Text44_ = gothicTextBox(frame, QStringLiteral("Text44"));
     g->addWidget(label(QStringLiteral("送信空中線の型式")), row, 0);
     g->addWidget(Text44_, row++, 1, 1, 3);
 
     Check1_ = new QCheckBox(QStringLiteral("送信機系統図"), frame);
     Check1_->setObjectName(QStringLiteral("Check1"));
     Check2_[0] = new QCheckBox(QStringLiteral("有　周波数測定装置"), frame);
-    Check2_[0]->setObjectName(indexed(QStringLiteral("Check2"), 0));
+    Check2_[0]->setObjectName(controlName(QStringLiteral("Check2"), 0));
     Check2_[1] = new QCheckBox(QStringLiteral("無"), frame);
-    Check2_[1]->setObjectName(indexed(QStringLiteral("Check2"), 1));
+    Check2_[1]->setObjectName(controlName(QStringLiteral("Check2"), 1));
     g->addWidget(Check2_[0], row, 0, 1, 2);
     g->addWidget(Check2_[1], row, 2);
     g->addWidget(Check1_, row++, 3);
@@ -121,16 +106,7 @@ frmSekkei::frmSekkei(AppState& state, QWidget* parent) : QDialog(parent), state_
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
 
-    auto* ok = new QPushButton(QStringLiteral("O K"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
-    auto* cancel = new QPushButton(QStringLiteral("CANCEL"), this);
-    cancel->setObjectName(QStringLiteral("Command2"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addSpacing(24);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
+    const auto [ok, cancel, buttons] = okCancelRow(this, 24);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(frame);
@@ -150,13 +126,7 @@ frmSekkei::frmSekkei(AppState& state, QWidget* parent) : QDialog(parent), state_
         connect(m.edit, &QLineEdit::textChanged, this, [this, m] { measure(m.edit, m.limit); });
     }
 
-    connect(Text1_, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const QString upper = t.toUpper();
-        if (upper == t) return;
-        const int pos = Text1_->cursorPosition();
-        Text1_->setText(upper);
-        Text1_->setCursorPosition(pos);
-    });
+    upperCaseAsTyped(Text1_);
     for (int i = 0; i < 2; ++i)
         connect(Check2_[i], &QCheckBox::clicked, this, [this, i] { Check2_[1 - i]->setChecked(false); });
     connect(clear, &QPushButton::clicked, this, &frmSekkei::clearTransmitter);

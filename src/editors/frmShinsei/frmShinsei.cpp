@@ -1,5 +1,6 @@
 #include "editors/frmShinsei/frmShinsei.h"
 
+#include "editors/common/EditorPieces.h"
 #include "station-data/AppState.h"
 
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
-#include <QValidator>
 #include <QVBoxLayout>
 
 namespace harunire {
@@ -26,22 +26,6 @@ constexpr int kHeight = 614;
 
 const QString kGreyBox = QStringLiteral("QLineEdit { background-color: rgb(212, 208, 200); }");
 const QString kWhiteBox = QStringLiteral("QLineEdit { background-color: white; }");
-
-// Converts what is typed to capitals as it is typed.
-class UpperCaseValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
-
-QCheckBox* checkBox(const QString& name, const QString& caption = {}) {
-    auto* box = new QCheckBox(caption);
-    box->setObjectName(name);
-    return box;
-}
 
 QComboBox* editableCombo(const char* name, const QStringList& items) {
     auto* combo = new QComboBox;
@@ -74,11 +58,7 @@ DateSpinButtons::DateSpinButtons(const QString& name, QWidget* parent) : QWidget
 }
 
 frmShinsei::frmShinsei(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
-    setObjectName(QStringLiteral("frmShinsei"));
-    setWindowTitle(QStringLiteral("無線局申請書データの作成"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setModal(true);
+    setUpEditorWindow(this, QStringLiteral("frmShinsei"), QStringLiteral("無線局申請書データの作成"));
 
     tabs_ = new QTabBar;
     tabs_->setObjectName(QStringLiteral("TabStrip1"));
@@ -99,23 +79,13 @@ frmShinsei::frmShinsei(AppState& state, QWidget* parent) : QDialog(parent), stat
     buildEnglishPage(pages_->widget(4));
     connect(tabs_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
 
-    auto* ok = new QPushButton(QStringLiteral("O K"));
-    ok->setObjectName(QStringLiteral("Command1"));
-    auto* cancel = new QPushButton(QStringLiteral("CANCEL"));
-    cancel->setObjectName(QStringLiteral("Command2"));
+    const auto [ok, cancel, buttons] = okCancelRow(nullptr, 39);
     for (QPushButton* b : {ok, cancel}) {
         b->setFixedSize(65, 25);
         b->setAutoDefault(false);
     }
     connect(ok, &QPushButton::clicked, this, &frmShinsei::accept);
     connect(cancel, &QPushButton::clicked, this, &frmShinsei::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addSpacing(39);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 8);
@@ -202,7 +172,7 @@ void frmShinsei::buildApplicantPage(QWidget* page) {
                      QStringLiteral("信越"), QStringLiteral("沖縄")});
     applyGrid->addWidget(new QLabel(QStringLiteral("申請先　所轄")), 0, 0);
     applyGrid->addWidget(area_, 0, 1);
-    dayPrint_ = checkBox(QStringLiteral("Check2"), QStringLiteral("申請日を印刷"));
+    dayPrint_ = namedCheckBox(nullptr, QStringLiteral("Check2"), QStringLiteral("申請日を印刷"));
     applyGrid->addWidget(dayPrint_, 0, 2);
     layout->addWidget(apply);
 
@@ -266,7 +236,7 @@ void frmShinsei::buildChangePage(QWidget* page) {
         text->setFont(chosen ? normal : small);
         text->setEnabled(chosen);
         if (chosen) {
-            auto* box = checkBox(QStringLiteral("Check16(%1)").arg(i - 2));
+            auto* box = namedCheckBox(nullptr, QStringLiteral("Check16(%1)").arg(i - 2));
             clause_.push_back(box);
             grid->addWidget(box, i, 0, Qt::AlignTop);
             const int index = i - 2;
@@ -284,13 +254,13 @@ void frmShinsei::buildFeePage(QWidget* page) {
     auto* fee = new QGroupBox(QStringLiteral("電波利用料の前納"));
     auto* fgrid = new QGridLayout(fee);
     fgrid->addWidget(new QLabel(QStringLiteral("電波利用料の前納の申出の有無")), 0, 0, 1, 3);
-    feeOffer_ = {checkBox(QStringLiteral("Check1(0)"), QStringLiteral("無")),
-                 checkBox(QStringLiteral("Check1(1)"), QStringLiteral("有"))};
+    feeOffer_ = {namedCheckBox(nullptr, QStringLiteral("Check1(0)"), QStringLiteral("無")),
+                 namedCheckBox(nullptr, QStringLiteral("Check1(1)"), QStringLiteral("有"))};
     fgrid->addWidget(feeOffer_[1], 1, 0);
     fgrid->addWidget(feeOffer_[0], 1, 1);
     fgrid->addWidget(new QLabel(QStringLiteral("電波利用料の前納に係る期間")), 2, 0, 1, 3);
-    feePeriod_ = {checkBox(QStringLiteral("Check5(0)"), QStringLiteral("無線局の免許の有効期限まで")),
-                  checkBox(QStringLiteral("Check5(1)"), QStringLiteral("その他"))};
+    feePeriod_ = {namedCheckBox(nullptr, QStringLiteral("Check5(0)"), QStringLiteral("無線局の免許の有効期限まで")),
+                  namedCheckBox(nullptr, QStringLiteral("Check5(1)"), QStringLiteral("その他"))};
     fgrid->addWidget(feePeriod_[0], 3, 0, 1, 3);
     fgrid->addWidget(feePeriod_[1], 4, 0);
     feeYears_ = new QLineEdit;
@@ -340,11 +310,10 @@ void frmShinsei::buildFeePage(QWidget* page) {
     const QFont mincho(QStringLiteral("ＭＳ 明朝"), 9);
     auto* partner = new QGroupBox(QStringLiteral("無線局設備共用同意局/許可者（全角で記入）"));
     auto* sgrid = new QGridLayout(partner);
-    auto* upper = new UpperCaseValidator(this);
-    addText(sgrid, 0, QStringLiteral("コールサイン"), "Text6", &StationRecord::ShinseiKyoYuCall, &mincho)
-        ->setValidator(upper);
-    addText(sgrid, 1, QStringLiteral("無線局免許番号"), "Text7", &StationRecord::ShinseiKyoYuMenKyo, &mincho)
-        ->setValidator(upper);
+    upperCaseAsTyped(
+        addText(sgrid, 0, QStringLiteral("コールサイン"), "Text6", &StationRecord::ShinseiKyoYuCall, &mincho));
+    upperCaseAsTyped(
+        addText(sgrid, 1, QStringLiteral("無線局免許番号"), "Text7", &StationRecord::ShinseiKyoYuMenKyo, &mincho));
     addText(sgrid, 2, QStringLiteral("住 所"), "Text8", &StationRecord::ShinseiKyoYuAdd1, &mincho);
     addText(sgrid, 3, QString(), "Text9", &StationRecord::ShinseiKyoYuAdd2, &mincho);
     addText(sgrid, 4, QStringLiteral("役 職"), "Text10", &StationRecord::ShinseiKyoYuYaku, &mincho);
@@ -360,7 +329,7 @@ void frmShinsei::buildAbolitionPage(QWidget* page) {
 
     auto* disq = new QGroupBox(QStringLiteral("相対的欠格事由"));
     auto* dlayout = new QVBoxLayout(disq);
-    shobun_ = checkBox(QStringLiteral("Check4"), QStringLiteral("電波法による処分履歴がある"));
+    shobun_ = namedCheckBox(nullptr, QStringLiteral("Check4"), QStringLiteral("電波法による処分履歴がある"));
     dlayout->addWidget(shobun_);
     layout->addWidget(disq);
 
@@ -369,7 +338,7 @@ void frmShinsei::buildAbolitionPage(QWidget* page) {
     const QString reasons[3] = {QStringLiteral("破損したため"), QStringLiteral("よごしたため"),
                                 QStringLiteral("失ったため")};
     for (int i = 0; i < 3; ++i) {
-        auto* box = checkBox(QStringLiteral("Check3(%1)").arg(i), reasons[i]);
+        auto* box = namedCheckBox(nullptr, QStringLiteral("Check3(%1)").arg(i), reasons[i]);
         reissue_.push_back(box);
         rlayout->addWidget(box);
         connect(box, &QCheckBox::clicked, this, [this, i] { untickOthers(reissue_, i); });
@@ -389,8 +358,8 @@ void frmShinsei::buildAbolitionPage(QWidget* page) {
     addText(grid, 5, QStringLiteral("郵便番号"), "Text26", &StationRecord::ShinseiDairiZip, &gothic);
     addText(grid, 6, QStringLiteral("住  所 1"), "Text28", &StationRecord::ShinseiDairiAdd, &gothic);
     addText(grid, 7, QStringLiteral("住  所 2"), "Text30", &StationRecord::ShinseiDairiAdd2, &gothic);
-    addText(grid, 8, QStringLiteral("電話番号"), "Text16", &StationRecord::ShinseiDairiTel, &gothic)
-        ->setValidator(new UpperCaseValidator(this));
+    upperCaseAsTyped(
+        addText(grid, 8, QStringLiteral("電話番号"), "Text16", &StationRecord::ShinseiDairiTel, &gothic));
     addText(grid, 9, QStringLiteral("都道府県-市区町村コード"), "Text31", &StationRecord::ShinseiDairiCode,
             &gothic);
     layout->addWidget(abolition);
@@ -402,8 +371,7 @@ void frmShinsei::buildEnglishPage(QWidget* page) {
 
     auto* operatorFrame = new QGroupBox(QStringLiteral("無線従事者データ"));
     auto* ogrid = new QGridLayout(operatorFrame);
-    addText(ogrid, 0, QStringLiteral("資   格"), "Text17", &StationRecord::ShinseiLisence)
-        ->setValidator(new UpperCaseValidator(this));
+    upperCaseAsTyped(addText(ogrid, 0, QStringLiteral("資   格"), "Text17", &StationRecord::ShinseiLisence));
     addText(ogrid, 1, QStringLiteral("免許証の番号"), "Text18", &StationRecord::ShinseiLisenceNo);
     addText(ogrid, 2, QStringLiteral("免許証取得日"), "Text22", &StationRecord::ShinseiLisenceDate);
     layout->addWidget(operatorFrame);
