@@ -2,6 +2,7 @@
 #include "documents/Documents.h"
 #include "print/PageSetup.h"
 #include "print/RecordingSurface.h"
+#include "SheetRecording.h"
 #include "station-data/AppState.h"
 
 #include <gtest/gtest.h>
@@ -12,35 +13,14 @@ using namespace harunire;
 
 namespace {
 
-constexpr Rgb kInput = 0x00AA00, kForm = 0x8000FF;
+using test::kForm;
+using test::kInput;
 
-struct EmePage : ::testing::Test {
-    AppState st;
-    RecordingSurface s{QSizeF(16838, 11906)};  // A4 landscape
-    Grid g;
-    void SetUp() override {
-        st.settings.MojiColor = kInput;
-        st.settings.frmColor = kForm;
-    }
-    void reason() {
-        RecordingSurface probe{QSizeF(16838, 11906)};
-        g = BeginPage(probe, st, "EmeHyoshi");
-        s.clearOps();
-        EmeHyoshi(s, 1, st);
-    }
+struct EmePage : ::testing::Test, test::SheetRecording {
+    EmePage() : SheetRecording(QSizeF(16838, 11906)) {}  // A4 landscape
+    void reason() { draw("EmeHyoshi", EmeHyoshi); }
     void sheet(int band, int divisor = 1) {
-        RecordingSurface probe{QSizeF(16838, 11906)};
-        g = BeginPage(probe, st, "EmeCalc");
-        s.clearOps();
-        EmeCalc(s, divisor, st, band);
-    }
-    const DrawOp* textAt(double col, double row) const {
-        const DrawOp* found = nullptr;
-        for (const DrawOp& op : s.ops())
-            if (op.kind == DrawOp::Text && std::abs(op.x1 - col * g.col) < 0.01 &&
-                std::abs(op.y1 - row * g.row) < 0.01 && !op.text.isEmpty())
-                found = &op;
-        return found;
+        draw("EmeCalc", [band](PageSurface& s, int d, const AppState& st) { EmeCalc(s, d, st, band); }, divisor);
     }
     QString at(double col, double row) const {
         const DrawOp* op = textAt(col, row);

@@ -2,6 +2,7 @@
 // print where, in their grid units.
 #include "documents/Documents.h"
 #include "print/PageSetup.h"
+#include "SheetRecording.h"
 #include "print/RecordingSurface.h"
 #include "station-data/AppState.h"
 
@@ -13,40 +14,16 @@ using namespace harunire;
 
 namespace {
 
-constexpr Rgb kInput = 0x00AA00, kForm = 0x8000FF;
+using test::kForm;
+using test::kInput;
 
-struct Page : ::testing::Test {
-    AppState st;
-    RecordingSurface s{QSizeF(16838, 11906)};  // A4 landscape
-    Grid g;
-    void SetUp() override {
-        st.settings.MojiColor = kInput;
-        st.settings.frmColor = kForm;
+struct Page : ::testing::Test, test::SheetRecording {
+    Page() : SheetRecording(QSizeF(16838, 11906)) {  // A4 landscape
         st.ApplicationDate = QDate(2024, 5, 7);
-    }
-    template <typename Fn>
-    void draw(const char* routine, Fn fn, int divisor = 1) {
-        RecordingSurface probe{QSizeF(16838, 11906)};
-        g = BeginPage(probe, st, routine);
-        s.clearOps();
-        fn(s, divisor, st);
-    }
-    const DrawOp* textAt(double col, double row) const {
-        const DrawOp* found = nullptr;
-        for (const DrawOp& op : s.ops())
-            if (op.kind == DrawOp::Text && std::abs(op.x1 - col * g.col) < 0.01 &&
-                std::abs(op.y1 - row * g.row) < 0.01 && !op.text.isEmpty())
-                found = &op;
-        return found;
     }
     QString at(double col, double row) const {
         const DrawOp* op = textAt(col, row);
         return op ? op->text : QStringLiteral("<nothing>");
-    }
-    int textCount() const {
-        int n = 0;
-        for (const DrawOp& op : s.ops()) n += op.kind == DrawOp::Text;
-        return n;
     }
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// Draws one sheet onto a recording surface and finds what it drew by its
+// Draws one form onto a recording surface and finds what it drew by its
 // position in the sheet's grid units.
 
 #include "print/PageSetup.h"
@@ -19,18 +19,20 @@ struct SheetRecording {
     using Routine = std::function<void(PageSurface&, int, const AppState&)>;
 
     AppState st;
-    RecordingSurface s{QSizeF(11906, 16838)};  // A4 portrait
+    QSizeF paper;
+    RecordingSurface s;
     Grid g;
     const char* routine = "";
 
-    SheetRecording() {
+    // Paper in twips; A4 portrait unless given.
+    explicit SheetRecording(QSizeF paperTwips = QSizeF(11906, 16838)) : paper(paperTwips), s(paperTwips) {
         st.settings.MojiColor = kInput;
         st.settings.frmColor = kForm;
     }
 
     void draw(const char* name, const Routine& fn, int divisor = 1) {
         routine = name;
-        RecordingSurface probe{QSizeF(11906, 16838)};
+        RecordingSurface probe{paper};
         g = BeginPage(probe, st, name);
         s.clearOps();
         fn(s, divisor, st);
@@ -57,6 +59,11 @@ struct SheetRecording {
     QString stringAt(double x, double y) const {
         const DrawOp* op = textAt(x, y);
         return op ? op->text : QString();
+    }
+    int textCount() const {
+        int n = 0;
+        for (const DrawOp& op : s.ops()) n += op.kind == DrawOp::Text;
+        return n;
     }
 
     // Rectangles (box or filled) with their top-left corner at (x, y).
