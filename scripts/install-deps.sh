@@ -2,7 +2,7 @@
 # Installs what building, running and testing need on Debian; does nothing
 # for packages already present.
 set -e
-PKGS="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
+PKGS="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
 libgl-dev libgtest-dev googletest fonts-ipafont-mincho fonts-ipafont-gothic
 cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils xauth xvfb xdg-utils"
 missing=""
