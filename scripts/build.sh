@@ -1,6 +1,9 @@
 #!/bin/sh
-# Configures and builds into build/ (Release with debug info).
+# Configures and builds into build/ (Release with debug info). Uses ccache
+# when it is installed.
 set -e
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+launcher=""
+command -v ccache >/dev/null 2>&1 && launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $launcher >/dev/null
 cmake --build build -j"$(nproc)"

@@ -1,7 +1,7 @@
 // The desktop program: one main window that owns the run.
 #include "print/PageSetup.h"
 #include "print/PageSurface.h"
-#include "print/frmPrint.h"
+#include "print-ui/frmPrint.h"
 #include "shell/frmMain.h"
 #include "station-data/AppState.h"
 

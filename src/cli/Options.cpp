@@ -1,6 +1,6 @@
 #include "cli/Options.h"
 
-#include "shell/Settings.h"
+#include "station-data/Settings.h"
 
 #include <QCoreApplication>
 

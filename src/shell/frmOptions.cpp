@@ -1,6 +1,6 @@
 #include "shell/frmOptions.h"
 
-#include "editors/UpDown.h"
+#include "editors/common/UpDown.h"
 #include "print/PainterSurface.h"
 #include "station-data/AppState.h"
 

@@ -4,7 +4,7 @@
 // line tool work on one AppState; document routines only read it.
 
 #include "station-data/Destinations.h"
-#include "shell/Settings.h"
+#include "station-data/Settings.h"
 #include "station-data/StationRecord.h"
 
 #include <QDate>

@@ -1,5 +1,5 @@
 // The settings file "haruNire.ini".
-#include "shell/Settings.h"
+#include "station-data/Settings.h"
 #include "station-data/Cp932.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 // frmBogo driven headlessly: arrows, lists, verdict, result grid, O K.
-#include "editors/UpDown.h"
+#include "editors/common/UpDown.h"
 #include "editors/frmBogo/frmBogo.h"
 #include "print/PageSurface.h"
 #include "station-data/AppState.h"

@@ -1,5 +1,5 @@
 // frmEme driven headlessly: bands, arrows, preamplifier, working copy, O K.
-#include "editors/UpDown.h"
+#include "editors/common/UpDown.h"
 #include "editors/frmEme/frmEme.h"
 #include "print/PageSurface.h"
 #include "station-data/AppState.h"

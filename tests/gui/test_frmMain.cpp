@@ -1,7 +1,7 @@
 // The main window's file flows, driven headlessly with the dialogs replaced.
-#include "shell/Settings.h"
+#include "station-data/Settings.h"
 #include "shell/frmMain.h"
-#include "editors/UpDown.h"
+#include "editors/common/UpDown.h"
 #include "shell/frmOptions.h"
 #include "station-data/AppState.h"
 #include "station-data/Cp932.h"

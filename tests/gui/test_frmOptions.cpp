@@ -1,5 +1,5 @@
 // The options dialog: offsets by spinner, colours by swatch, O K / CANCEL.
-#include "editors/UpDown.h"
+#include "editors/common/UpDown.h"
 #include "shell/frmOptions.h"
 #include "station-data/AppState.h"
 

@@ -1,7 +1,7 @@
 // The print dialog: categories, flags, selection and the way into the preview.
 #include "print/Catalog.h"
-#include "print/frmPrint.h"
-#include "print/frmView.h"
+#include "print-ui/frmPrint.h"
+#include "print-ui/frmView.h"
 #include "station-data/AppState.h"
 
 #include <QCheckBox>

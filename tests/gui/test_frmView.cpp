@@ -1,7 +1,7 @@
 // The preview: zoom steps, scroll bars, the wheel, next page, geometry
 // stored on close and saving PDFs.
-#include "print/frmPrint.h"
-#include "print/frmView.h"
+#include "print-ui/frmPrint.h"
+#include "print-ui/frmView.h"
 #include "station-data/AppState.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 // Printing through a real spooler: the preview's print step sends exactly one
 // job of one page on the printer's paper to the CUPS queue "HarunirePDF"
 // (scripts/cups-setup.sh makes it; cups-pdf writes each job as a PDF).
-#include "print/frmPrint.h"
-#include "print/frmView.h"
+#include "print-ui/frmPrint.h"
+#include "print-ui/frmView.h"
 #include "station-data/AppState.h"
 
 #include <QDir>

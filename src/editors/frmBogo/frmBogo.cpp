@@ -1,8 +1,8 @@
 #include "editors/frmBogo/frmBogo.h"
 
 #include "calc/ReferenceTables.h"
-#include "editors/CalcWindow.h"
-#include "editors/UpDown.h"
+#include "editors/common/CalcWindow.h"
+#include "editors/common/UpDown.h"
 #include "station-data/AppState.h"
 #include "station-data/EraDate.h"
 

@@ -2,8 +2,8 @@
 
 #include "calc/Numbers.h"
 #include "calc/ReferenceTables.h"
-#include "editors/CalcWindow.h"
-#include "editors/UpDown.h"
+#include "editors/common/CalcWindow.h"
+#include "editors/common/UpDown.h"
 #include "station-data/AppState.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "editors/UpDown.h"
+#include "editors/common/UpDown.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "shell/Settings.h"
+#include "station-data/Settings.h"
 
 #include "station-data/Cp932.h"
 #include "station-data/DataFile.h"

@@ -1,7 +1,7 @@
-#include "print/frmPrint.h"
+#include "print-ui/frmPrint.h"
 
 #include "print/Catalog.h"
-#include "print/frmView.h"
+#include "print-ui/frmView.h"
 #include "station-data/AppState.h"
 
 #include <QCheckBox>

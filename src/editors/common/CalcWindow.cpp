@@ -1,4 +1,4 @@
-#include "editors/CalcWindow.h"
+#include "editors/common/CalcWindow.h"
 
 #include "station-data/AppState.h"
 #include "station-data/EraDate.h"

@@ -1,9 +1,9 @@
-#include "print/frmView.h"
+#include "print-ui/frmView.h"
 
 #include "print/Catalog.h"
 #include "print/PainterSurface.h"
 #include "print/PdfExport.h"
-#include "print/frmPrint.h"
+#include "print-ui/frmPrint.h"
 #include "station-data/AppState.h"
 
 #include <QCloseEvent>
