@@ -2,9 +2,11 @@
 // image and the 49-page PDF, each next to the same number of bare QPainter
 // text and line calls. Prints the figures and the ratios.
 //   bench_render [STATION.md4] [--doc N] [--runs R]
+#include "documents/Documents.h"
 #include "print/Catalog.h"
+#include "print/PrintValues.h"
 #include "print/PainterSurface.h"
-#include "print/PdfExport.h"
+#include "output/PdfExport.h"
 #include "print/RecordingSurface.h"
 #include "station-data/AppState.h"
 
@@ -93,7 +95,7 @@ int main(int argc, char** argv) {
         total.lines += c.lines;
     }
     t.restart();
-    ExportPdf(dir.filePath(QStringLiteral("all.pdf")), all, st);
+    ExportPdf(dir.filePath(QStringLiteral("all.pdf")), all, st, PrintValues{});
     const double pdfMs = ms(t);
     t.restart();
     {

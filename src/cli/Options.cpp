@@ -13,8 +13,17 @@ bool parseOptions(const QStringList& args, Options& opts, QString* error) {
     };
     for (int k = 0; k < args.size(); ++k) {
         const QString& a = args[k];
+        if (a == QLatin1String("--high-power")) {
+            opts.print.highPower = 1;
+            continue;
+        }
+        if (a == QLatin1String("--registered-mail")) {
+            opts.print.registeredMail = 1;
+            continue;
+        }
         const bool shared = a == QLatin1String("--data-dir") || a == QLatin1String("--date") ||
-                            a == QLatin1String("--ini");
+                            a == QLatin1String("--ini") || a == QLatin1String("--dispatch-category") ||
+                            a == QLatin1String("--reply-category");
         if (!shared) {
             opts.rest << a;
             continue;
@@ -25,6 +34,10 @@ bool parseOptions(const QStringList& args, Options& opts, QString* error) {
             opts.dataDir = value;
         } else if (a == QLatin1String("--ini")) {
             opts.ini = value;
+        } else if (a == QLatin1String("--dispatch-category")) {
+            opts.print.dispatchCategory = value;
+        } else if (a == QLatin1String("--reply-category")) {
+            opts.print.replyCategory = value;
         } else {
             opts.date = QDate::fromString(value, Qt::ISODate);
             if (!opts.date.isValid())

@@ -3,7 +3,11 @@
 //   --data-dir DIR     folder of the shipped data files (default: beside the executable)
 //   --date YYYY-MM-DD  the application date (default: today)
 //   --ini FILE         settings file to read (default: none, initial settings)
+// and the print dialog's envelope values for pdf and ops (absent: empty or 0,
+// as when the dialog opens):
+//   --dispatch-category TEXT, --reply-category TEXT, --high-power, --registered-mail
 
+#include "print/PrintValues.h"
 #include "station-data/AppState.h"
 
 #include <QDate>
@@ -16,6 +20,7 @@ struct Options {
     QString dataDir;   // empty: the executable's folder
     QDate date;        // invalid: today
     QString ini;       // empty: settings keep their initial values
+    PrintValues print; // envelope texts and marks
     QStringList rest;  // everything else, in the given order
 };
 

@@ -3,9 +3,10 @@
 #include "cli/Commands.h"
 #include "cli/Options.h"
 
+#include "documents/Documents.h"
 #include "print/Catalog.h"
 #include "print/PageSetup.h"
-#include "print/PdfExport.h"
+#include "output/PdfExport.h"
 #include "print/RecordingSurface.h"
 #include "station-data/AppState.h"
 
@@ -150,7 +151,7 @@ int pdf(const QStringList& args) {
     if (out.isEmpty()) return failed(QStringLiteral("pdf: missing output file"));
     if (!docsGiven)
         for (int n = 0; n < kDocumentCount; ++n) docs.push_back(n);
-    if (!ExportPdf(out, docs, st, &error))
+    if (!ExportPdf(out, docs, st, opts.print, &error))
         return failed(QStringLiteral("pdf: cannot write %1").arg(out));
     return 0;
 }
@@ -185,7 +186,7 @@ int ops(const QStringList& args) {
     const Grid grid = BeginPage(probe, st, entry.routine);
 
     RecordingSurface surface(paper);
-    DrawDocument(doc, surface, divisor, st);
+    DrawDocument(doc, surface, divisor, st, opts.print);
 
     QByteArray text = "{\"op\":\"page\",\"doc\":" + num(doc) + ",\"width\":" + num(paper.width()) +
                       ",\"height\":" + num(paper.height()) + ",\"col\":" + num(grid.col) +

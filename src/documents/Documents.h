@@ -10,10 +10,14 @@
 namespace harunire {
 
 struct AppState;
+struct PrintValues;
 
 #define HARUNIRE_DOC(name) void name(PageSurface& s, int divisor, const AppState& st)
-#define HARUNIRE_ENVELOPE(name) \
-    void name(PageSurface& s, int divisor, const AppState& st, const QString& category)
+// Envelopes also read the print dialog's marks; `category` is its dispatch
+// or reply text, as the catalog entry says.
+#define HARUNIRE_ENVELOPE(name)                                                     \
+    void name(PageSurface& s, int divisor, const AppState& st, const PrintValues& pv, \
+              const QString& category)
 
 // Applications.cpp: licence, change and re-licence applications
 HARUNIRE_DOC(KaiKyoku);
@@ -70,5 +74,13 @@ HARUNIRE_ENVELOPE(FutoSotu);
 HARUNIRE_ENVELOPE(FutoJard);
 HARUNIRE_ENVELOPE(FutoTss);
 HARUNIRE_ENVELOPE(FutoHenshin);
+
+// Draws document `number` of the catalog with its routine and extra
+// argument. Numbers outside 0..48 draw nothing. A fault inside the routine
+// ends its drawing, is reported on stderr and is never passed on: the
+// caller still shows or prints the page as drawn so far.
+void DrawDocument(int number, PageSurface& s, int divisor, const AppState& st,
+                  const PrintValues& pv);
+void DrawDocument(int number, PageSurface& s, int divisor, const AppState& st);
 
 }  // namespace harunire

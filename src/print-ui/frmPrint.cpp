@@ -2,6 +2,7 @@
 
 #include "print/Catalog.h"
 #include "print-ui/frmView.h"
+#include "print/PrintValues.h"
 #include "station-data/AppState.h"
 
 #include <QCheckBox>
@@ -152,7 +153,8 @@ QColor frmPrint::kindColor(int documentNumber) {
     return colorOfKind(catalog()[documentNumber].kind);
 }
 
-frmPrint::frmPrint(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
+frmPrint::frmPrint(AppState& state, PrintValues& print, QWidget* parent)
+    : QDialog(parent), state_(state), print_(print) {
     setObjectName(QStringLiteral("frmPrint"));
     setWindowTitle(QStringLiteral("印刷の設定"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -237,11 +239,11 @@ frmPrint::frmPrint(AppState& state, QWidget* parent) : QDialog(parent), state_(s
     // Opening: printers, categories and flags as last used, nothing ticked.
     combo1_->addItems(QPrinterInfo::availablePrinterNames());
     combo1_->setCurrentIndex(combo1_->findText(CurrentPrinter::name()));
-    combo2_->setCurrentText(state_.print.dispatchCategory);
-    combo3_->setCurrentText(state_.print.replyCategory);
-    check2_->setChecked(state_.print.highPower == 1);
-    check3_->setChecked(state_.print.registeredMail == 1);
-    state_.print.selection.fill(0);
+    combo2_->setCurrentText(print_.dispatchCategory);
+    combo3_->setCurrentText(print_.replyCategory);
+    check2_->setChecked(print_.highPower == 1);
+    check3_->setChecked(print_.registeredMail == 1);
+    print_.selection.fill(0);
 
     connect(combo1_, &QComboBox::currentTextChanged, this, &frmPrint::choosePrinter);
     connect(command1, &QPushButton::clicked, this, &frmPrint::openProperties);
@@ -260,13 +262,13 @@ void frmPrint::openProperties() {
 }
 
 void frmPrint::print() {
-    state_.print.dispatchCategory = combo2_->currentText();
-    state_.print.replyCategory = combo3_->currentText();
-    state_.print.highPower = check2_->isChecked() ? 1 : 0;
-    state_.print.registeredMail = check3_->isChecked() ? 1 : 0;
+    print_.dispatchCategory = combo2_->currentText();
+    print_.replyCategory = combo3_->currentText();
+    print_.highPower = check2_->isChecked() ? 1 : 0;
+    print_.registeredMail = check3_->isChecked() ? 1 : 0;
     bool any = false;
     for (int n = 0; n < kDocumentCount; ++n) {
-        state_.print.selection[n] = check1_[n]->isChecked() ? 1 : 0;
+        print_.selection[n] = check1_[n]->isChecked() ? 1 : 0;
         any = any || check1_[n]->isChecked();
     }
     if (!any) {
@@ -275,7 +277,7 @@ void frmPrint::print() {
     }
     QWidget* owner = parentWidget();
     accept();
-    frmView::showSelection(state_, owner);
+    frmView::showSelection(state_, print_, owner);
 }
 
 }  // namespace harunire

@@ -16,6 +16,7 @@ class QPrinter;
 namespace harunire {
 
 struct AppState;
+struct PrintValues;
 
 // The program's printer: the system default at start, then the one chosen in
 // the print dialog until the program ends. Page size, print jobs and the
@@ -54,7 +55,7 @@ struct PrintDialogs {
 class frmPrint : public QDialog {
     Q_OBJECT
 public:
-    explicit frmPrint(AppState& state, QWidget* parent = nullptr);
+    frmPrint(AppState& state, PrintValues& print, QWidget* parent = nullptr);
 
     // The caption colour of a page kind in the check boxes and legend.
     static QColor kindColor(int documentNumber);
@@ -65,6 +66,7 @@ private:
     void print();
 
     AppState& state_;
+    PrintValues& print_;
     QComboBox* combo1_ = nullptr;
     QComboBox* combo2_ = nullptr;
     QComboBox* combo3_ = nullptr;

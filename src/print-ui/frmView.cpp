@@ -1,9 +1,11 @@
 #include "print-ui/frmView.h"
 
 #include "print/Catalog.h"
-#include "print/PainterSurface.h"
-#include "print/PdfExport.h"
+#include "output/PageImage.h"
+#include "output/PdfExport.h"
+#include "output/PrintRun.h"
 #include "print-ui/frmPrint.h"
+#include "print/PrintValues.h"
 #include "station-data/AppState.h"
 
 #include <QCloseEvent>
@@ -16,7 +18,6 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
-#include <dlfcn.h>
 
 namespace harunire {
 
@@ -46,31 +47,17 @@ private:
     const QImage& image_;
 };
 
-// The status of this thread's last CUPS request, read from the CUPS library
-// that the print support has loaded; -1 when it is not loaded. Qt does not
-// report a job the spooler refused, CUPS does.
-int lastCupsStatus() {
-    void* lib = dlopen("libcups.so.2", RTLD_NOW | RTLD_NOLOAD);
-    if (!lib) return -1;
-    using LastError = int (*)();
-    const auto fn = reinterpret_cast<LastError>(dlsym(lib, "cupsLastError"));
-    const int status = fn ? fn() : -1;
-    dlclose(lib);
-    return status;
-}
-constexpr int kIppFirstError = 0x0400;  // client and server errors follow
-
 int px(double twips, double tpp) { return int(std::lround(twips / tpp)); }
 }  // namespace
 
 frmView* frmView::openWindow() { return instance_.data(); }
 
-frmView* frmView::showSelection(AppState& state, QWidget* parent) {
-    const auto& sel = state.print.selection;
+frmView* frmView::showSelection(AppState& state, PrintValues& print, QWidget* parent) {
+    const auto& sel = print.selection;
     const auto first = std::find(sel.begin(), sel.end(), 1);
     if (first == sel.end()) return instance_.data();
     if (!instance_) {
-        instance_ = new frmView(state, parent);
+        instance_ = new frmView(state, print, parent);
         instance_->show();
     }
     instance_->raise();
@@ -81,7 +68,8 @@ frmView* frmView::showSelection(AppState& state, QWidget* parent) {
     return instance_.data();
 }
 
-frmView::frmView(AppState& state, QWidget* parent) : QWidget(parent, Qt::Window), state_(state) {
+frmView::frmView(AppState& state, PrintValues& print, QWidget* parent)
+    : QWidget(parent, Qt::Window), state_(state), print_(print) {
     setObjectName(QStringLiteral("frmView"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("印刷のプレビュー"));
@@ -154,14 +142,8 @@ double frmView::twipsPerPixel() const {
 
 void frmView::showDocument(int number) {
     pageTwips_ = CurrentPrinter::pageTwips();
-    hidden_ = makePageImage(pageTwips_, kPageDpi);
-    {
-        QPainter painter(&hidden_);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        PainterSurface surface = PainterSurface::wholeDevice(painter, pageTwips_);
-        DrawDocument(number, surface, 3, state_);
-    }
-    state_.print.currentDocument = number;
+    hidden_ = renderPageImage(number, pageTwips_, kPageDpi, 3, state_, print_);
+    print_.currentDocument = number;
     SizeSet();
     copyToVisible();
 }
@@ -222,9 +204,9 @@ void frmView::setZoom(int z) {
 void frmView::ViewSel() {
     setButtons(true);
     vscroll_->setValue(0);
-    const auto& sel = state_.print.selection;
+    const auto& sel = print_.selection;
     int next = -1;
-    for (int n = std::max(0, state_.print.currentDocument + 1); n < kDocumentCount; ++n) {
+    for (int n = std::max(0, print_.currentDocument + 1); n < kDocumentCount; ++n) {
         if (sel[n] == 1) {
             next = n;
             break;
@@ -240,43 +222,27 @@ void frmView::ViewSel() {
 
 bool frmView::PrintSel() {
     setButtons(true);
-    const int number = state_.print.currentDocument;
-    QPrinter& printer = CurrentPrinter::printer();
     const QString name = CurrentPrinter::name();
-    bool ok = false;
-    if (number >= 0 && number < kDocumentCount) {
-        printer.setDocName(QString::fromUtf8(catalog()[number].caption));
-        QPainter painter;
-        if (!painter.begin(&printer)) {
-            PrintDialogs::message(
-                this, name.isEmpty()
-                          ? QStringLiteral("プリンタがありません。印刷できませんでした。")
-                          : QStringLiteral("プリンタ「%1」を開けません。印刷できませんでした。").arg(name));
-        } else {
-            // Drawing faults end the drawing, never the job.
-            const QSizeF paper = printer.pageLayout().fullRectPoints().size() * 20.0;
-            PainterSurface surface(painter, paper, QRectF(0, 0, printer.width(), printer.height()),
-                                   printer.resolution());
-            DrawDocument(number, surface, 1, state_);
-            const bool ended = painter.end();
-            const bool refused = printer.outputFormat() == QPrinter::NativeFormat &&
-                                 lastCupsStatus() >= kIppFirstError;
-            ok = ended && !refused;
-            if (!ok)
-                PrintDialogs::message(
-                    this, QStringLiteral("プリンタ「%1」が印刷を受け付けませんでした。").arg(name));
-        }
-    }
+    const PrintRun::Result result =
+        PrintRun(CurrentPrinter::printer()).print(print_.currentDocument, state_, print_);
+    if (result == PrintRun::Result::CannotOpen)
+        PrintDialogs::message(
+            this, name.isEmpty()
+                      ? QStringLiteral("プリンタがありません。印刷できませんでした。")
+                      : QStringLiteral("プリンタ「%1」を開けません。印刷できませんでした。").arg(name));
+    else if (result == PrintRun::Result::Refused)
+        PrintDialogs::message(this,
+                              QStringLiteral("プリンタ「%1」が印刷を受け付けませんでした。").arg(name));
     setButtons(false);
-    return ok;
+    return result == PrintRun::Result::Printed;
 }
 
 void frmView::SavePdf() {
-    const int shown = state_.print.currentDocument;
+    const int shown = print_.currentDocument;
     if (shown < 0 || shown >= kDocumentCount) return;
     std::vector<int> ticked;
     for (int n = 0; n < kDocumentCount; ++n)
-        if (state_.print.selection[n] == 1) ticked.push_back(n);
+        if (print_.selection[n] == 1) ticked.push_back(n);
     std::vector<int> docs{shown};
     if (ticked.size() > 1) {
         const auto scope = PrintDialogs::pdfScope(this);
@@ -291,7 +257,7 @@ void frmView::SavePdf() {
     if (path.isEmpty()) return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
     QString error;
-    if (!ExportPdf(path, docs, state_, &error)) PrintDialogs::message(this, error);
+    if (!ExportPdf(path, docs, state_, print_, &error)) PrintDialogs::message(this, error);
 }
 
 void frmView::Wheel_Roll(const QWidget* handle, int direction) {

@@ -14,13 +14,14 @@ class QScrollBar;
 namespace harunire {
 
 struct AppState;
+struct PrintValues;
 
 class frmView : public QWidget {
     Q_OBJECT
 public:
     // Opens the preview (or keeps the open one) on the lowest ticked
     // document of the selection. Returns the window.
-    static frmView* showSelection(AppState& state, QWidget* parent);
+    static frmView* showSelection(AppState& state, PrintValues& print, QWidget* parent);
     // The open preview, or null.
     static frmView* openWindow();
 
@@ -48,7 +49,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    frmView(AppState& state, QWidget* parent);
+    frmView(AppState& state, PrintValues& print, QWidget* parent);
     void showDocument(int number);
     void copyToVisible();
     void setZoom(int z);
@@ -57,6 +58,7 @@ private:
     double twipsPerPixel() const;
 
     AppState& state_;
+    PrintValues& print_;
     int zoom_ = 0;
     QSizeF pageTwips_;
     QImage hidden_;   // Picture3

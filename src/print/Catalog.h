@@ -2,16 +2,13 @@
 // The 49 printable documents: number, caption of the print dialog, page
 // kind and the routine that draws it.
 
-#include "print/PageSurface.h"
-
 #include <QPageLayout>
 #include <QPageSize>
+#include <QSizeF>
 #include <QString>
 #include <array>
 
 namespace harunire {
-
-struct AppState;
 
 enum class PageKind { A4Portrait, A4Landscape, LongEnvelope3 };  // 長型3号 landscape
 // Which print-dialog text an envelope receives as its category argument.
@@ -34,10 +31,5 @@ QPageSize pageSizeOf(PageKind kind);
 QPageLayout::Orientation orientationOf(PageKind kind);
 // Paper size in twips, in its orientation.
 QSizeF paperTwipsOf(PageKind kind);
-
-// Draws document `number` with its routine and extra argument. Numbers
-// outside 0..48 draw nothing. A fault inside the routine ends its drawing
-// but is never passed on.
-void DrawDocument(int number, PageSurface& s, int divisor, const AppState& st);
 
 }  // namespace harunire

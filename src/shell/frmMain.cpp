@@ -388,7 +388,7 @@ void frmMain::openEditor(int n) {
 }
 
 void frmMain::openPrint() {
-    frmPrint dlg(state_, this);
+    frmPrint dlg(state_, print_, this);
     execDialog(dlg);
 }
 

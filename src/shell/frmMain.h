@@ -2,6 +2,8 @@
 // The main window: owns the run of the program, the application date and
 // the document file, and opens every other window.
 
+#include "print/PrintValues.h"
+
 #include <QMainWindow>
 #include <QMessageBox>
 #include <array>
@@ -81,6 +83,7 @@ private:
     void buildControls();
 
     AppState& state_;
+    PrintValues print_;  // the print dialog's values, kept while the program runs
     QLabel* label7_ = nullptr;
     UpDown* upDown1_ = nullptr;
     QLabel* status_ = nullptr;

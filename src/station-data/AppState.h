@@ -9,26 +9,14 @@
 
 #include <QDate>
 #include <QString>
-#include <array>
 #include <functional>
 
 namespace harunire {
-
-// Values the print dialog keeps while the program runs (not saved).
-struct PrintValues {
-    QString dispatchCategory;  // 在中(送付)
-    QString replyCategory;     // 在中(返信)
-    int highPower = 0;         // ハイパワー担当　行
-    int registeredMail = 0;    // 簡易書留(送付)
-    std::array<int, 49> selection{};
-    int currentDocument = -1;
-};
 
 struct AppState {
     StationRecord record;
     Destinations dest;
     Settings settings;
-    PrintValues print;
     QDate ApplicationDate = QDate::currentDate();
     QString MenkyoData;
     int DataChanged = 0;

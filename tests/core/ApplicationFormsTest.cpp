@@ -3,6 +3,7 @@
 // at the bureau looks at first.
 
 #include "documents/FormPieces.h"
+#include "documents/Documents.h"
 #include "print/Catalog.h"
 #include "print/PageSetup.h"
 #include "print/RecordingSurface.h"

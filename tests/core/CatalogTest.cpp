@@ -1,8 +1,10 @@
 // The catalog of the 49 documents, their paper, and the PDF export.
+#include "documents/Documents.h"
 #include "print/Catalog.h"
+#include "print/PrintValues.h"
 #include "print/PageSetup.h"
 #include "print/PainterSurface.h"
-#include "print/PdfExport.h"
+#include "output/PdfExport.h"
 #include "print/RecordingSurface.h"
 #include "station-data/AppState.h"
 
@@ -93,7 +95,7 @@ TEST(PdfExport, EachPageTakesThePaperOfItsDocument) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("docs.pdf"));
     AppState st;
-    ASSERT_TRUE(ExportPdf(path, {45, 0, 21}, st));
+    ASSERT_TRUE(ExportPdf(path, {45, 0, 21}, st, PrintValues{}));
     const auto boxes = mediaBoxes(path);
     ASSERT_EQ(boxes.size(), 3u);
     const QSizeF expected[] = {{666.1, 340.2}, {595.3, 841.9}, {841.9, 595.3}};  // points
@@ -109,14 +111,14 @@ TEST(PdfExport, AllFortyNineDocumentsMakeFortyNinePages) {
     AppState st;
     std::vector<int> all;
     for (int n = 0; n < kDocumentCount; ++n) all.push_back(n);
-    ASSERT_TRUE(ExportPdf(path, all, st));
+    ASSERT_TRUE(ExportPdf(path, all, st, PrintValues{}));
     EXPECT_EQ(mediaBoxes(path).size(), 49u);
 }
 
 TEST(PdfExport, UnwritableFileIsReported) {
     AppState st;
     QString error;
-    EXPECT_FALSE(ExportPdf(QStringLiteral("/nonexistent-folder/x.pdf"), {0}, st, &error));
+    EXPECT_FALSE(ExportPdf(QStringLiteral("/nonexistent-folder/x.pdf"), {0}, st, PrintValues{}, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("x.pdf")));
 }
 

@@ -2,6 +2,7 @@
 #include "print/Catalog.h"
 #include "print-ui/frmPrint.h"
 #include "print-ui/frmView.h"
+#include "print/PrintValues.h"
 #include "station-data/AppState.h"
 
 #include <QCheckBox>
@@ -18,6 +19,7 @@ class TestFrmPrint : public QObject {
     QStringList messages_;
     // The preview keeps the state it was opened with: it outlives each test body.
     AppState st_;
+    PrintValues pv_;
 
     static QCheckBox* box(QWidget& w, int n) {
         return w.findChild<QCheckBox*>(QStringLiteral("Check1(%1)").arg(n));
@@ -38,13 +40,14 @@ private slots:
     void init() {
         messages_.clear();
         st_ = AppState();
+        pv_ = PrintValues();
         PrintDialogs::message = [this](QWidget*, const QString& text) { messages_ << text; };
     }
     void cleanup() { closePreview(); }
 
     void categoriesOfferTheirItemsAndAcceptTypedText() {
         AppState& st = st_;
-        frmPrint dlg(st);
+        frmPrint dlg(st, pv_);
         auto* c2 = dlg.findChild<QComboBox*>(QStringLiteral("Combo2"));
         auto* c3 = dlg.findChild<QComboBox*>(QStringLiteral("Combo3"));
         QVERIFY(c2 && c3);
@@ -60,7 +63,7 @@ private slots:
 
     void captionsAreColouredByPaperAndLaidOutInThreeColumns() {
         AppState& st = st_;
-        frmPrint dlg(st);
+        frmPrint dlg(st, pv_);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         const auto colour = [&](int n) { return box(dlg, n)->palette().color(QPalette::WindowText); };
@@ -81,7 +84,7 @@ private slots:
 
     void nothingTickedAsksForADocumentAndStaysOpen() {
         AppState& st = st_;
-        frmPrint dlg(st);
+        frmPrint dlg(st, pv_);
         dlg.show();
         click(dlg, "Command2");
         QCOMPARE(messages_, QStringList{QStringLiteral("印刷書類を選択して下さい")});
@@ -91,7 +94,7 @@ private slots:
 
     void printOpensThePreviewAndNextPageWalksTheTickedDocuments() {
         AppState& st = st_;
-        frmPrint dlg(st);
+        frmPrint dlg(st, pv_);
         dlg.show();
         for (int n : {40, 3, 8}) box(dlg, n)->setChecked(true);
         dlg.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentText(QStringLiteral("書類在中（手書き）"));
@@ -99,15 +102,15 @@ private slots:
         click(dlg, "Command2");
         QVERIFY(messages_.isEmpty());
         QVERIFY(!dlg.isVisible());
-        QCOMPARE(st.print.dispatchCategory, QStringLiteral("書類在中（手書き）"));
-        QCOMPARE(st.print.registeredMail, 1);
-        QCOMPARE(st.print.highPower, 0);
+        QCOMPARE(pv_.dispatchCategory, QStringLiteral("書類在中（手書き）"));
+        QCOMPARE(pv_.registeredMail, 1);
+        QCOMPARE(pv_.highPower, 0);
         frmView* view = frmView::openWindow();
         QVERIFY(view);
-        QCOMPARE(st.print.currentDocument, 3);
+        QCOMPARE(pv_.currentDocument, 3);
         for (int expected : {8, 40}) {
             click(*view, "Command2");
-            QCOMPARE(st.print.currentDocument, expected);
+            QCOMPARE(pv_.currentDocument, expected);
         }
         QPointer<frmView> guard(view);
         click(*view, "Command2");
@@ -117,12 +120,12 @@ private slots:
 
     void onlyTheReplyEnvelopeClosesOnItsFirstNextPage() {
         AppState& st = st_;
-        frmPrint dlg(st);
+        frmPrint dlg(st, pv_);
         box(dlg, 48)->setChecked(true);
         click(dlg, "Command2");
         QPointer<frmView> view(frmView::openWindow());
         QVERIFY(view);
-        QCOMPARE(st.print.currentDocument, 48);
+        QCOMPARE(pv_.currentDocument, 48);
         click(*view, "Command2");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(view.isNull());
@@ -131,7 +134,7 @@ private slots:
     void reopeningKeepsTextsAndFlagsButNoTicks() {
         AppState& st = st_;
         {
-            frmPrint dlg(st);
+            frmPrint dlg(st, pv_);
             box(dlg, 5)->setChecked(true);
             dlg.findChild<QComboBox*>(QStringLiteral("Combo3"))->setCurrentIndex(1);
             dlg.findChild<QCheckBox*>(QStringLiteral("Check2"))->setChecked(true);
@@ -140,23 +143,23 @@ private slots:
         closePreview();
         {
             // A cancelled dialog changes none of the stored values.
-            frmPrint dlg(st);
+            frmPrint dlg(st, pv_);
             dlg.findChild<QComboBox*>(QStringLiteral("Combo3"))->setCurrentText(QStringLiteral("別"));
             click(dlg, "Command3");
         }
-        frmPrint dlg(st);
+        frmPrint dlg(st, pv_);
         QCOMPARE(dlg.findChild<QComboBox*>(QStringLiteral("Combo3"))->currentText(),
                  QStringLiteral("アマチュア局 免許状在中"));
         QVERIFY(dlg.findChild<QCheckBox*>(QStringLiteral("Check2"))->isChecked());
         QVERIFY(!dlg.findChild<QCheckBox*>(QStringLiteral("Check3"))->isChecked());
         for (int n = 0; n < kDocumentCount; ++n) QVERIFY(!box(dlg, n)->isChecked());
-        QCOMPARE(st.print.selection[5], 0);
+        QCOMPARE(pv_.selection[5], 0);
     }
 
     void propertiesChangeThePaperOfTheChosenPrinter() {
         if (!CurrentPrinter::installed()) QSKIP("no printer installed");
         AppState& st = st_;
-        frmPrint dlg(st);
+        frmPrint dlg(st, pv_);
         const QString name = dlg.findChild<QComboBox*>(QStringLiteral("Combo1"))->currentText();
         QCOMPARE(name, CurrentPrinter::name());
         PrintDialogs::properties = [](QPrinter& printer, QWidget*) {

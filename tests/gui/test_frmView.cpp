@@ -2,6 +2,7 @@
 // stored on close and saving PDFs.
 #include "print-ui/frmPrint.h"
 #include "print-ui/frmView.h"
+#include "print/PrintValues.h"
 #include "station-data/AppState.h"
 
 #include <QFile>
@@ -19,11 +20,12 @@ class TestFrmView : public QObject {
     QStringList messages_;
     // The preview keeps the state it was opened with: it outlives each test body.
     AppState st_;
+    PrintValues pv_;
 
-    static frmView* open(AppState& st, std::initializer_list<int> docs) {
-        st.print.selection.fill(0);
-        for (int n : docs) st.print.selection[n] = 1;
-        frmView* v = frmView::showSelection(st, nullptr);
+    frmView* open(AppState& st, std::initializer_list<int> docs) {
+        pv_.selection.fill(0);
+        for (int n : docs) pv_.selection[n] = 1;
+        frmView* v = frmView::showSelection(st, pv_, nullptr);
         if (v && !QTest::qWaitForWindowExposed(v)) qWarning("preview not exposed");
         return v;
     }
@@ -43,6 +45,7 @@ private slots:
     void init() {
         messages_.clear();
         st_ = AppState();
+        pv_ = PrintValues();
         PrintDialogs::message = [this](QWidget*, const QString& text) { messages_ << text; };
     }
     void cleanup() {
@@ -153,7 +156,7 @@ private slots:
         v->resize(600, 400);
         bar(v, "VScroll1")->setValue(900);
         QTest::mouseClick(button(v, 2), Qt::LeftButton);
-        QCOMPARE(st.print.currentDocument, 2);
+        QCOMPARE(pv_.currentDocument, 2);
         QCOMPARE(bar(v, "VScroll1")->value(), 0);
     }
 

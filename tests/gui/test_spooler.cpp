@@ -3,6 +3,7 @@
 // (scripts/cups-setup.sh makes it; cups-pdf writes each job as a PDF).
 #include "print-ui/frmPrint.h"
 #include "print-ui/frmView.h"
+#include "print/PrintValues.h"
 #include "station-data/AppState.h"
 
 #include <QDir>
@@ -54,13 +55,14 @@ int jobCount() {
 class TestSpooler : public QObject {
     Q_OBJECT
     AppState st_;
+    PrintValues pv_;
     QStringList messages_;
     QString out_;
 
     frmView* openOn(int document) {
-        st_.print.selection.fill(0);
-        st_.print.selection[document] = 1;
-        return frmView::showSelection(st_, nullptr);
+        pv_.selection.fill(0);
+        pv_.selection[document] = 1;
+        return frmView::showSelection(st_, pv_, nullptr);
     }
 
 private slots:

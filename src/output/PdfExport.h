@@ -8,6 +8,7 @@
 namespace harunire {
 
 struct AppState;
+struct PrintValues;
 
 inline constexpr double kPdfDpi = 1200;
 
@@ -15,6 +16,6 @@ inline constexpr double kPdfDpi = 1200;
 // Returns false, with a message for the user in `error`, when the file
 // cannot be written; nothing is written for an empty list.
 bool ExportPdf(const QString& path, const std::vector<int>& documents, const AppState& st,
-               QString* error = nullptr);
+               const PrintValues& pv, QString* error = nullptr);
 
 }  // namespace harunire

@@ -1,6 +1,8 @@
-#include "print/PdfExport.h"
+#include "output/PdfExport.h"
 
+#include "documents/Documents.h"
 #include "print/Catalog.h"
+#include "print/PrintValues.h"
 #include "print/PainterSurface.h"
 #include "station-data/AppState.h"
 
@@ -24,7 +26,7 @@ void setError(QString* error, const QString& path) {
 }  // namespace
 
 bool ExportPdf(const QString& path, const std::vector<int>& documents, const AppState& st,
-               QString* error) {
+               const PrintValues& pv, QString* error) {
     std::vector<int> docs;
     for (int n : documents)
         if (n >= 0 && n < kDocumentCount) docs.push_back(n);
@@ -63,7 +65,7 @@ bool ExportPdf(const QString& path, const std::vector<int>& documents, const App
         const QRectF page(0, 0, twips.width() * kPdfDpi / 1440.0, twips.height() * kPdfDpi / 1440.0);
         painter.save();
         PainterSurface surface(painter, twips, page, kPdfDpi);
-        DrawDocument(n, surface, 1, st);
+        DrawDocument(n, surface, 1, st, pv);
         painter.restore();
     }
     if (!painter.end() || !file.commit()) {

@@ -1,0 +1,20 @@
+#pragma once
+// Values the print dialog keeps while the program runs (never saved): the
+// envelope texts and marks the envelope routines print, the ticked
+// documents and the one the preview shows.
+
+#include <QString>
+#include <array>
+
+namespace harunire {
+
+struct PrintValues {
+    QString dispatchCategory;  // 在中(送付)
+    QString replyCategory;     // 在中(返信)
+    int highPower = 0;         // ハイパワー担当　行
+    int registeredMail = 0;    // 簡易書留(送付)
+    std::array<int, 49> selection{};
+    int currentDocument = -1;
+};
+
+}  // namespace harunire

@@ -1,0 +1,30 @@
+#!/bin/sh
+# Every #include of the program's own headers points down the layers:
+# station data → calculations → page surface and catalog → documents →
+# output → windows and command line. A file that reaches up a layer (or
+# across between windows and the command line) fails here, before review.
+set -e
+src="$(dirname "$0")/../../src"
+rank() {
+  case "$1" in
+    station-data) echo 0 ;; calc) echo 1 ;; print) echo 2 ;; documents) echo 3 ;;
+    output) echo 4 ;; shell|editors|print-ui) echo 5 ;; cli) echo 6 ;; app) echo 7 ;;
+    *) echo 99 ;;
+  esac
+}
+bad=0
+for f in $(cd "$src" && find . -name '*.cpp' -o -name '*.h' | sed 's#^\./##'); do
+  from=${f%%/*}
+  rf=$(rank "$from")
+  for inc in $(sed -n 's/^#include "\([a-z-]*\)\/.*"/\1/p' "$src/$f" | sort -u); do
+    ri=$(rank "$inc")
+    ok=1
+    if [ "$ri" -gt "$rf" ]; then ok=0; fi
+    # The command line tool is GUI-free: it never includes a window.
+    if [ "$from" = cli ] && [ "$ri" -eq 5 ]; then ok=0; fi
+    if [ "$ri" -eq 99 ]; then ok=0; fi
+    if [ $ok -eq 0 ]; then echo "layers: src/$f includes $inc/"; bad=1; fi
+  done
+done
+[ $bad -eq 0 ] && echo "layers: every include points down"
+exit $bad
