@@ -4,7 +4,7 @@
 // licence (EngJumen) and of the station licence (EngLisence).
 //
 // The sharing consent is the premises consent with other labels, rules and
-// sentence: both are drawn from one layout each by the same frame.
+// sentence: one frame routine draws both from their layouts.
 
 #include "documents/Documents.h"
 #include "documents/FormPieces.h"
@@ -263,8 +263,12 @@ HARUNIRE_DOC(EngJumen) {
     w.value(37, 26.5, toUpperFullWidth(r.ShinseiPassPortNo));
 
     const QString table[] = {
-        r.ShinseiLisence,  toUpperFullWidth(r.ShinseiLisenceNo), toUpperFullWidth(r.ShinseiLisenceDate),
-        r.ShinseiPassKana, r.ShinseiPassName,                    toUpperFullWidth(r.ShinseiPassBirth),
+        r.ShinseiLisence,
+        toUpperFullWidth(r.ShinseiLisenceNo),
+        toUpperFullWidth(r.ShinseiLisenceDate),
+        r.ShinseiPassKana,
+        r.ShinseiPassName,
+        toUpperFullWidth(r.ShinseiPassBirth),
     };
     for (int i = 0; i < 6; ++i) w.value(22, kLicenceTableRows[i], table[i]);
     w.value(52, 41.75, toUpperFullWidth(r.ShinseiPassEng));

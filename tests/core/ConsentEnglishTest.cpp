@@ -221,7 +221,8 @@ TEST_F(ConsentEnglish, EnglishRequestsAddressTheChosenBureau) {
     st.dataDir = qEnvironmentVariable("HARUNIRE_DATA");
     r.ShinseiArea = 2;  // 近畿
     st.SouTsuRead();
-    ASSERT_TRUE(st.dest.AreaSouTsu.startsWith(QStringLiteral("近畿"))) << st.dest.AreaSouTsu.toStdString();
+    ASSERT_TRUE(st.dest.AreaSouTsu.startsWith(QStringLiteral("近畿")))
+        << st.dest.AreaSouTsu.toStdString();
     const double rows[] = {4, 5.5};
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(kRequests[i].name);
