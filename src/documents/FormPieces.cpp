@@ -87,6 +87,10 @@ void FormWriter::dateStamp(double col, double row, double blankRow) {
     DateStamp(s, st, g, DateStampKind::Wide, g.x(col), g.y(row), nullptr, &blankY);
 }
 
+void FormWriter::narrowDateStamp(double col, double row) {
+    DateStamp(s, st, g, DateStampKind::Narrow, g.x(col), g.y(row));
+}
+
 void drawNameBlock(FormWriter& w, const NameBlockRows& rows) {
     const StationRecord& r = w.st.record;
     const bool club = r.ShaDan == 1;

@@ -65,6 +65,8 @@ public:
     // 4, 12 and 20; the blank line on `blankRow` when it differs.
     void dateStamp(double col, double row);
     void dateStamp(double col, double row, double blankRow);
+    // The narrow stamp: numbers at the label column plus 2, 8 and 14.
+    void narrowDateStamp(double col, double row);
 
 private:
     void dottedShape(double c1, double r1, double c2, double r2, LineShape shape);
