@@ -168,8 +168,8 @@ struct JardLayout {
     double topLabelCol, telCol, mailCol;
     double nameRow, clubCol;
     int rows;
-    double rowTextY, rowBoxY, rowTickY;  // of the first row; rows are 3r apart
-    double rowNumberX, nameX, gitekiX, boosterX, deviceBoxX, deviceTextX, hoshoBoxX;
+    double rowTextY, rowLabelY, rowBoxY, rowTickY;  // of the first row; rows are 3r apart
+    double rowLabelX, txNoX, nameX, gitekiX, boosterX, deviceBoxX, deviceTextX, hoshoBoxX;
     double otherBoxX, otherBoxY, maintenanceRow;
     double optionBoxX, optionTextX;
     double optionRows[9];  // (1), (2), (3): 該当しない, 施設済み, 免許までに施設
@@ -188,8 +188,8 @@ const JardLayout kJardOpening{
     11.5, {93.5, 6, "(", ")", "     年     月     日", {97.5, 105.5, 113.5}, 93.5, 6},
     {2, 6, 8, "私は、アマチュア局の免許申請 (開設) に係る無線設備の保証を受けたいので、別紙の書類を添えて出願します。"},
     80.25, 93, 93.5, 17.5, 82,
-    10, 26.25, 26.5, 26.65,
-    4.5, 18, 39, 57.5, 83.5, 86, 92.5,
+    10, 26.25, 26.5, 26.5, 26.65,
+    4.5, 0, 18, 39, 57.5, 83.5, 86, 92.5,
     29, 56.5, 77,
     57.5, 60.5, {59.8, 61.4, 63, 65.3, 66.9, 68.5, 70.8, 72.4, 74},
     66.9, 72, 66.9, 72.6, 72, 72.6,
@@ -205,8 +205,8 @@ const JardLayout kJardChange{
     11, {99.5, 6, "(", ")", "     年     月     日", {105, 112, 119}, 99.5, 6},
     {2, 6, 10.5, "私は、アマチュア局の変更申請(届)に係る保証を受けたいので、別紙の書類を添えて出願します。"},
     86.25, 99, 99.5, 18, 83,
-    9, 27.5, 28, 28,
-    7.5, 26, 42, 60.5, 85, 87.5, 94,
+    9, 27.5, 27.5, 28, 28,
+    3.8, 7.5, 26, 42, 60.5, 85, 87.5, 94,
     28, 57, 79,
     59, 62, {60.75, 62.5, 64.25, 66.75, 68.5, 70.25, 72.75, 74.5, 76.25},
     68.5, 73.5, 68.55, 74.5, 73.5, 74.5,
@@ -266,13 +266,11 @@ void drawJardRequest(PageSurface& s, int divisor, const AppState& st, const Jard
     drawVerticalCaption(w, 0.8, f.rulesCaption.first, f.rulesCaption.step, QStringLiteral("遵守事項"));
     drawVerticalCaption(w, 0.8, f.referenceCaption.first, f.referenceCaption.step, QStringLiteral("参考事項"));
     for (int k = 0; k < f.rows; ++k) {
-        const double y = f.rowTextY + 3 * k;
-        // The opening form numbers its rows; the change form leaves the
-        // number to be filled in from the row.
-        const double labelY = f.change ? y : f.rowBoxY + 3 * k;
-        w.label(f.change ? 3.8 : f.rowNumberX, labelY,
-                f.change ? QStringLiteral("第（   ）送信機") : QString::fromUtf8(kRowNumbers[k]));
-        w.label(f.deviceTextX, labelY, QStringLiteral("有"));
+        const double y = f.rowLabelY + 3 * k;
+        // The opening form numbers its rows; on the change form the number
+        // is filled in from the row.
+        w.label(f.rowLabelX, y, f.change ? QStringLiteral("第（   ）送信機") : QString::fromUtf8(kRowNumbers[k]));
+        w.label(f.deviceTextX, y, QStringLiteral("有"));
     }
     for (int i = 0; i < 3; ++i) w.label(3.5, f.undertakingRows[i], QString::fromUtf8(kJardUndertakings[i]));
     w.size(8);
@@ -309,7 +307,7 @@ void drawJardRequest(PageSurface& s, int divisor, const AppState& st, const Jard
         w.value(f.boosterX, y, row.TssFukaSochi);
         if (f.change) {
             w.size(9);
-            w.value(f.rowNumberX, y, row.TssTxNo);
+            w.value(f.txNoX, y, row.TssTxNo);
             w.size(10);
         }
     }
