@@ -407,9 +407,9 @@ const FormText kTssChangeTexts[] = {
     {35, 13.2, 11, "氏　名"},
     {36, 18.5, 11, "送信機の名称等"},
     // The booster column is narrower than on the opening form: its
-    // heading starts nearer the rule and the note is set at 7.5 pt so
-    // that neither runs into the attached-device column.
-    {56.25, 17.85, 10.5, "接続するブースタの名称等"},
+    // heading (10 pt) and note (7.5 pt) are set smaller and start nearer
+    // the rule so that neither runs into the attached-device column.
+    {56.25, 17.85, 10, "接続するブースタの名称等"},
     {78.25, 17.85, 10.5, "付属装置の有無"},
     {56.25, 19.5, 7.5, "(ブースタ等を使用している場合のみ)"},
     {79, 19.5, 8, "(有る場合のみ　印)"},
