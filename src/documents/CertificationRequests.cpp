@@ -26,17 +26,20 @@ const char* const kRowNumbers[kTssRows] = {"第１送信機", "第２送信機",
 
 // ---- JARD -----------------------------------------------------------
 
-const char* const kJardTopLabels[] = {"出　願　の　日", "電　話　番　号", "Ｆ    Ａ    Ｘ", "メールアドレス"};
+const char* const kJardTopLabels[] = {"出　願　の　日", "電　話　番　号", "Ｆ    Ａ    Ｘ",
+                                      "メールアドレス"};
 
 const char* const kJardUndertakings[] = {
     "(1)  無線設備を電波法第３章に定める技術基準に適合するよう維持します。",
     "(2)  協会から送付される調査報告書を免許後速やかに提出します。",
     "(3)  協会が行う保証業務に係る調査（実地調査を含む。）及び指導の通知等があった場合には、全面的に協力します。"};
 
-const char* const kJardSafetyOptions[] = {"該当しない", "施設済み（内容　　　　　　　　　　　　　）",
+const char* const kJardSafetyOptions[] = {"該当しない",
+                                          "施設済み（内容　　　　　　　　　　　　　）",
                                           "免許までに施設（内容　　　　　　　　　　）"};
 
-const char* const kJardStickerNote[] = {"（保証シールを希望される場合はチェック", "してください。料金は台数に関係なく300",
+const char* const kJardStickerNote[] = {"（保証シールを希望される場合はチェック",
+                                        "してください。料金は台数に関係なく300",
                                         "円となります。保証料と合算してお支払い", "ください。"};
 
 const char* const kJardPayment[] = {
@@ -44,7 +47,8 @@ const char* const kJardPayment[] = {
     "・郵便局等に備え付けの払込用紙で払い",   "　込まれたときは、受領証の原本を貼付", "　して下さい。",
     "　※必ず控え（コピー）を取り、免許状",   "　　が到着するまで、お手元に残すこと", "　　をお勧めします。",
     "・インターネットを使用して払い込まれ",   "　たときは、確認画面のハードコピーを", "　添付してください。"};
-const double kJardPaymentRows[] = {41.5, 43.5, 45.5, 49.5, 51.5, 53.5, 55.5, 57.5, 59.5, 63.5, 65.5, 67.5};
+const double kJardPaymentRows[] = {41.5, 43.5, 45.5, 49.5, 51.5, 53.5,
+                                   55.5, 57.5, 59.5, 63.5, 65.5, 67.5};
 
 // Texts both JARD forms print at the same place.
 const FormText kJardCommonTexts[] = {
@@ -56,15 +60,18 @@ const FormText kJardCommonTexts[] = {
 };
 
 const FormRule kJardOpeningFrame[] = {
-    {80, 5.5, 125, 5.5},     {80, 10.5, 125, 10.5},  {80, 13, 125, 13},     {80, 5.5, 80, 56},
-    {91, 5.5, 91, 15.5},     {125, 5.5, 125, 8},     {3, 15.5, 125, 15.5},  {0, 21.25, 125, 21.25},
-    {3, 25.75, 95, 25.75},   {95, 34.75, 125, 34.75}, {3, 8, 3, 76},        {3, 80, 3, 97.5},
-    {15.5, 8, 15.5, 56},     {37, 21.25, 37, 56},    {55.5, 21.25, 55.5, 56}, {91, 21.5, 91, 56},
-    {95, 21.25, 95, 88.5},   {67, 15.5, 67, 21.25},  {0, 59.5, 95, 59.5},   {0, 76, 95, 76},
-    {0, 80, 95, 80},         {3, 65, 95, 65},        {3, 70.5, 95, 70.5},   {26, 56, 26, 59.5},
+    {80, 5.5, 125, 5.5},        {80, 10.5, 125, 10.5},      {80, 13, 125, 13},
+    {80, 5.5, 80, 56},          {91, 5.5, 91, 15.5},        {125, 5.5, 125, 8},
+    {3, 15.5, 125, 15.5},       {0, 21.25, 125, 21.25},     {3, 25.75, 95, 25.75},
+    {95, 34.75, 125, 34.75},    {3, 8, 3, 76},              {3, 80, 3, 97.5},
+    {15.5, 8, 15.5, 56},        {37, 21.25, 37, 56},        {55.5, 21.25, 55.5, 56},
+    {91, 21.5, 91, 56},         {95, 21.25, 95, 88.5},      {67, 15.5, 67, 21.25},
+    {0, 59.5, 95, 59.5},        {0, 76, 95, 76},            {0, 80, 95, 80},
+    {3, 65, 95, 65},            {3, 70.5, 95, 70.5},        {26, 56, 26, 59.5},
     {0, 88.5, 125, 88.5},
 };
-const FormRule kJardOpeningThin[] = {{55.5, 59.5, 55.5, 76}, {3, 91.6, 125, 91.6}, {3, 94.7, 125, 94.7}};
+const FormRule kJardOpeningThin[] = {
+    {55.5, 59.5, 55.5, 76}, {3, 91.6, 125, 91.6}, {3, 94.7, 125, 94.7}};
 
 const FormText kJardOpeningTexts[] = {
     {67.75, 16.5, 9, "社団の名称"},
@@ -98,16 +105,19 @@ const FormText kJardOpeningTexts[] = {
 };
 
 const FormRule kJardChangeFrame[] = {
-    {81, 5.5, 126, 5.5},     {81, 10.5, 126, 10.5},  {81, 13, 126, 13},      {3, 15.5, 126, 15.5},
-    {0, 22.5, 126, 22.5},    {3, 27, 96.5, 27},      {0, 54, 3, 54},         {0, 56.5, 96.5, 56.5},
-    {0, 60, 96.5, 60},       {3, 66, 96.5, 66},      {3, 72, 96.5, 72},      {0, 78, 96.5, 78},
-    {0, 82, 96.5, 82},       {0, 90, 96.5, 90},      {3, 94.5, 126, 94.5},   {96.5, 36, 126, 36},
-    {3, 8, 3, 54},           {3, 60, 3, 78},         {3, 82, 3, 97.5},       {15.5, 8, 15.5, 54},
-    {15.5, 77.5, 15.5, 80.5}, {24.5, 22.5, 24.5, 54}, {24.5, 56.5, 24.5, 60}, {40, 22.5, 40, 54},
-    {58.5, 22.5, 58.5, 54},  {92.5, 22.5, 92.5, 54}, {67.75, 15.5, 67.75, 22.5}, {67.75, 54, 67.75, 56.5},
-    {81, 5.5, 81, 54},       {96.5, 22.5, 96.5, 94.5}, {98, 5.5, 98, 15.5},  {126, 5.5, 126, 8},
+    {81, 5.5, 126, 5.5},        {81, 10.5, 126, 10.5},      {81, 13, 126, 13},
+    {3, 15.5, 126, 15.5},       {0, 22.5, 126, 22.5},       {3, 27, 96.5, 27},
+    {0, 54, 3, 54},             {0, 56.5, 96.5, 56.5},      {0, 60, 96.5, 60},
+    {3, 66, 96.5, 66},          {3, 72, 96.5, 72},          {0, 78, 96.5, 78},
+    {0, 82, 96.5, 82},          {0, 90, 96.5, 90},          {3, 94.5, 126, 94.5},
+    {96.5, 36, 126, 36},        {3, 8, 3, 54},              {3, 60, 3, 78},
+    {3, 82, 3, 97.5},           {15.5, 8, 15.5, 54},        {15.5, 77.5, 15.5, 80.5},
+    {24.5, 22.5, 24.5, 54},     {24.5, 56.5, 24.5, 60},     {40, 22.5, 40, 54},
+    {58.5, 22.5, 58.5, 54},     {92.5, 22.5, 92.5, 54},     {67.75, 15.5, 67.75, 22.5},
+    {67.75, 54, 67.75, 56.5},   {81, 5.5, 81, 54},          {96.5, 22.5, 96.5, 94.5},
+    {98, 5.5, 98, 15.5},        {126, 5.5, 126, 8},
     // The change-kind column: 取替, 増設, 変更 under one heading.
-    {15.5, 24.75, 24.5, 24.75}, {18.5, 24.75, 18.5, 54}, {21.5, 24.75, 21.5, 54},
+    {15.5, 24.75, 24.5, 24.75}, {18.5, 24.75, 18.5, 54},    {21.5, 24.75, 21.5, 54},
 };
 // The thin rule before the safety options starts at the row rule (60r):
 // from 58.75r it would cross the note of the other-matters row.
@@ -259,29 +269,38 @@ void drawJardRequest(PageSurface& s, int divisor, const AppState& st, const Jard
     drawDateBlock(w, f.date);
     drawTexts(w, std::span(&f.sentence, 1));
     w.size(9);
-    for (int i = 0; i < 4; ++i) w.label(f.topLabelCol, 6 + 2.5 * i, QString::fromUtf8(kJardTopLabels[i]));
+    for (int i = 0; i < 4; ++i)
+        w.label(f.topLabelCol, 6 + 2.5 * i, QString::fromUtf8(kJardTopLabels[i]));
     drawVerticalCaption(w, 0.8, 12, 2.5, QStringLiteral("出願者"));
     drawVerticalCaption(w, 0.8, 28.5, 2, QStringLiteral("免許を申請する無線設備"));
-    drawVerticalCaption(w, 0.8, f.safetyCaption.first, f.safetyCaption.step, QStringLiteral("安全及び保安施設"));
-    drawVerticalCaption(w, 0.8, f.rulesCaption.first, f.rulesCaption.step, QStringLiteral("遵守事項"));
-    drawVerticalCaption(w, 0.8, f.referenceCaption.first, f.referenceCaption.step, QStringLiteral("参考事項"));
+    drawVerticalCaption(w, 0.8, f.safetyCaption.first, f.safetyCaption.step,
+                        QStringLiteral("安全及び保安施設"));
+    drawVerticalCaption(w, 0.8, f.rulesCaption.first, f.rulesCaption.step,
+                        QStringLiteral("遵守事項"));
+    drawVerticalCaption(w, 0.8, f.referenceCaption.first, f.referenceCaption.step,
+                        QStringLiteral("参考事項"));
     for (int k = 0; k < f.rows; ++k) {
         const double y = f.rowLabelY + 3 * k;
         // The opening form numbers its rows; on the change form the number
         // is filled in from the row.
-        w.label(f.rowLabelX, y, f.change ? QStringLiteral("第（   ）送信機") : QString::fromUtf8(kRowNumbers[k]));
+        w.label(f.rowLabelX, y,
+                f.change ? QStringLiteral("第（   ）送信機") : QString::fromUtf8(kRowNumbers[k]));
         w.label(f.deviceTextX, y, QStringLiteral("有"));
     }
-    for (int i = 0; i < 3; ++i) w.label(3.5, f.undertakingRows[i], QString::fromUtf8(kJardUndertakings[i]));
+    for (int i = 0; i < 3; ++i)
+        w.label(3.5, f.undertakingRows[i], QString::fromUtf8(kJardUndertakings[i]));
     w.size(8);
-    for (int i = 0; i < 9; ++i) w.label(f.optionTextX, f.optionRows[i], QString::fromUtf8(kJardSafetyOptions[i % 3]));
+    for (int i = 0; i < 9; ++i)
+        w.label(f.optionTextX, f.optionRows[i], QString::fromUtf8(kJardSafetyOptions[i % 3]));
     w.size(9);
     w.label(1, f.maintenanceRow, QStringLiteral("無線設備の保守点検"));
     w.label(20, f.maintenanceRow, QStringLiteral("実施します。"));
     w.size(8);
     w.label(f.stickerX + 3, f.stickerY, QStringLiteral("保証シール希望"));
-    for (int i = 0; i < 4; ++i) w.label(f.stickerNoteX, f.stickerNoteRows[i], QString::fromUtf8(kJardStickerNote[i]));
-    for (int i = 0; i < 12; ++i) w.label(f.paymentX, kJardPaymentRows[i], QString::fromUtf8(kJardPayment[i]));
+    for (int i = 0; i < 4; ++i)
+        w.label(f.stickerNoteX, f.stickerNoteRows[i], QString::fromUtf8(kJardStickerNote[i]));
+    for (int i = 0; i < 12; ++i)
+        w.label(f.paymentX, kJardPaymentRows[i], QString::fromUtf8(kJardPayment[i]));
 
     // Values.
     w.size(12);
@@ -376,8 +395,8 @@ const FormText kTssCommonTexts[] = {
 };
 
 const FormRule kTssOpeningFrame[] = {
-    {4, 7, 4, 72},          {16, 7, 16, 53.5},      {48.5, 17.5, 48.5, 51}, {91.5, 17.5, 91.5, 63},
-    {0, 53.5, 91.5, 53.5},  {6, 67.5, 72, 67.5},
+    {4, 7, 4, 72},              {16, 7, 16, 53.5},          {48.5, 17.5, 48.5, 51},
+    {91.5, 17.5, 91.5, 63},     {0, 53.5, 91.5, 53.5},      {6, 67.5, 72, 67.5},
 };
 const FormText kTssOpeningTexts[] = {
     {46, 0, 12, "アマチュア局の無線設備の保証願書"},
@@ -394,9 +413,10 @@ const FormText kTssOpeningTexts[] = {
 };
 
 const FormRule kTssChangeFrame[] = {
-    {4, 7, 4, 51},          {4, 53.5, 4, 72},       {16, 7, 16, 51},        {28, 17.5, 28, 51},
-    {56, 17.5, 56, 51},     {91.5, 17.5, 91.5, 63}, {0, 53.5, 91.5, 53.5},  {6, 67.5, 73, 67.5},
-    {0, 51, 4, 51},         {20, 51, 20, 53.5},     {40.5, 51, 40.5, 53.5}, {53.5, 51, 53.5, 53.5},
+    {4, 7, 4, 51},              {4, 53.5, 4, 72},           {16, 7, 16, 51},
+    {28, 17.5, 28, 51},         {56, 17.5, 56, 51},         {91.5, 17.5, 91.5, 63},
+    {0, 53.5, 91.5, 53.5},      {6, 67.5, 73, 67.5},        {0, 51, 4, 51},
+    {20, 51, 20, 53.5},         {40.5, 51, 40.5, 53.5},     {53.5, 51, 53.5, 53.5},
 };
 const FormText kTssChangeTexts[] = {
     {42, 0, 12, "アマチュア局の無線設備等の変更の保証願書"},

@@ -32,7 +32,8 @@ void drawSmallBox(FormWriter& w, double col, double row) {
 
 void drawVerticalCaption(FormWriter& w, double col, double firstRow, double step,
                          const QString& caption) {
-    for (qsizetype i = 0; i < caption.size(); ++i) w.label(col, firstRow + step * i, caption.mid(i, 1));
+    for (qsizetype i = 0; i < caption.size(); ++i)
+        w.label(col, firstRow + step * i, caption.mid(i, 1));
 }
 
 void drawDateBlock(FormWriter& w, const DateBlock& b) {
@@ -49,7 +50,8 @@ void drawDateBlock(FormWriter& w, const DateBlock& b) {
     const QString numbers[3] = {date.mid(2, nen - 2), date.mid(nen + 1, tsuki - nen - 1),
                                 date.mid(tsuki + 1, hi - tsuki - 1)};
     for (int i = 0; i < 3; ++i)
-        w.value(b.numberCols[i], b.row, (QStringLiteral("   ") + numbers[i] + QStringLiteral("  ")).right(6));
+        w.value(b.numberCols[i], b.row,
+                (QStringLiteral("   ") + numbers[i] + QStringLiteral("  ")).right(6));
 }
 
 void drawPostalCells(FormWriter& w, const PostalCells& c, const QString& zip) {
@@ -58,7 +60,8 @@ void drawPostalCells(FormWriter& w, const PostalCells& c, const QString& zip) {
     const int previous = w.s.DrawWidth;
     w.pen(1);
     for (int i = 1; i < 3; ++i) w.rule(c.first + i * c.cell, c.top, c.first + i * c.cell, c.bottom);
-    for (int i = 1; i < 4; ++i) w.rule(c.second + i * c.cell, c.top, c.second + i * c.cell, c.bottom);
+    for (int i = 1; i < 4; ++i)
+        w.rule(c.second + i * c.cell, c.top, c.second + i * c.cell, c.bottom);
     const double hyphen = (c.first + 3 * c.cell + c.second) / 2;
     w.rule(hyphen - 0.5, (c.top + c.bottom) / 2, hyphen + 0.5, (c.top + c.bottom) / 2);
     w.pen(previous);
