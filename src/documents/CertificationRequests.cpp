@@ -1,12 +1,572 @@
-#include "documents/Documents.h"
+// The requests for the guarantee of an amateur station's equipment: to JARD
+// for an opening (KaikyokuNintei) and a change (HenkoNintei), to TSS for
+// the same two (KaikyokuNintei2, HenkoNintei2). Each pair is one routine
+// walking a table of what the change form does differently from the
+// opening form. Frames and labels are black; values and ticks in the input
+// colour. Positions are in the column unit c and the row unit r of the
+// routine's set-up row.
 
-// Not drawn yet: the form of this family is still to be laid out.
+#include "documents/Documents.h"
+#include "documents/RequestPieces.h"
+#include "station-data/AppState.h"
+#include "station-data/TextWidth.h"
+
+#include <array>
 
 namespace harunire {
 
-HARUNIRE_DOC(KaikyokuNintei) { (void)s; (void)divisor; (void)st; }
-HARUNIRE_DOC(HenkoNintei) { (void)s; (void)divisor; (void)st; }
-HARUNIRE_DOC(KaikyokuNintei2) { (void)s; (void)divisor; (void)st; }
-HARUNIRE_DOC(HenkoNintei2) { (void)s; (void)divisor; (void)st; }
+namespace {
+
+// Change kinds of a transmitter row: 1 取替, 2 増設, 3 変更 (0 no change).
+bool isChangeKind(int kind) { return kind >= 1 && kind <= 3; }
+
+const char* const kRowNumbers[kTssRows] = {"第１送信機", "第２送信機", "第３送信機", "第４送信機",
+                                           "第５送信機", "第６送信機", "第７送信機", "第８送信機",
+                                           "第９送信機", "第10送信機"};
+
+// ---- JARD -----------------------------------------------------------
+
+const char* const kJardTopLabels[] = {"出　願　の　日", "電　話　番　号", "Ｆ    Ａ    Ｘ",
+                                      "メールアドレス"};
+
+const char* const kJardUndertakings[] = {
+    "(1)  無線設備を電波法第３章に定める技術基準に適合するよう維持します。",
+    "(2)  協会から送付される調査報告書を免許後速やかに提出します。",
+    "(3)  協会が行う保証業務に係る調査（実地調査を含む。）及び指導の通知等があった場合には、全面的に協力します。"};
+
+const char* const kJardSafetyOptions[] = {"該当しない",
+                                          "施設済み（内容　　　　　　　　　　　　　）",
+                                          "免許までに施設（内容　　　　　　　　　　）"};
+
+const char* const kJardStickerNote[] = {"（保証シールを希望される場合はチェック",
+                                        "してください。料金は台数に関係なく300",
+                                        "円となります。保証料と合算してお支払い", "ください。"};
+
+const char* const kJardPayment[] = {
+    "・専用の払込用紙で払い込まれたときは、", "　受付証明書（払込用紙右端）を貼付し", "　て下さい。",
+    "・郵便局等に備え付けの払込用紙で払い",   "　込まれたときは、受領証の原本を貼付", "　して下さい。",
+    "　※必ず控え（コピー）を取り、免許状",   "　　が到着するまで、お手元に残すこと", "　　をお勧めします。",
+    "・インターネットを使用して払い込まれ",   "　たときは、確認画面のハードコピーを", "　添付してください。"};
+const double kJardPaymentRows[] = {41.5, 43.5, 45.5, 49.5, 51.5, 53.5,
+                                   55.5, 57.5, 59.5, 63.5, 65.5, 67.5};
+
+// Texts both JARD forms print at the same place.
+const FormText kJardCommonTexts[] = {
+    {46, 0, 12, "アマチュア局の無線設備の保証願書"},
+    {4.25, 8.75, 9, "住  所"},
+    {5.25, 11.3, 8, "社団の場合は"},
+    {5.25, 13.25, 8, "事務所の所在地"},
+    {4.25, 16, 9, "氏  名"},
+};
+
+const FormRule kJardOpeningFrame[] = {
+    {80, 5.5, 125, 5.5},        {80, 10.5, 125, 10.5},      {80, 13, 125, 13},
+    {80, 5.5, 80, 56},          {91, 5.5, 91, 15.5},        {125, 5.5, 125, 8},
+    {3, 15.5, 125, 15.5},       {0, 21.25, 125, 21.25},     {3, 25.75, 95, 25.75},
+    {95, 34.75, 125, 34.75},    {3, 8, 3, 76},              {3, 80, 3, 97.5},
+    {15.5, 8, 15.5, 56},        {37, 21.25, 37, 56},        {55.5, 21.25, 55.5, 56},
+    {91, 21.5, 91, 56},         {95, 21.25, 95, 88.5},      {67, 15.5, 67, 21.25},
+    {0, 59.5, 95, 59.5},        {0, 76, 95, 76},            {0, 80, 95, 80},
+    {3, 65, 95, 65},            {3, 70.5, 95, 70.5},        {26, 56, 26, 59.5},
+    {0, 88.5, 125, 88.5},
+};
+const FormRule kJardOpeningThin[] = {
+    {55.5, 59.5, 55.5, 76}, {3, 91.6, 125, 91.6}, {3, 94.7, 125, 94.7}};
+
+const FormText kJardOpeningTexts[] = {
+    {67.75, 16.5, 9, "社団の名称"},
+    {67.75, 18.75, 9, "社団の場合に限る"},
+    {5.25, 17.8, 8, "社団の場合は"},
+    {5.25, 19.5, 8, "代表者の氏名"},
+    {5.25, 22.75, 8, "送信機番号"},
+    {21.5, 22.75, 8, "送信機の名称等"},
+    {41.5, 21.75, 8, "技適番号又は"},
+    {38, 23.75, 8, "JARL登録機種の登録番号"},
+    {60, 21.75, 7.5, "接続するブースタの名称等"},
+    {57, 23.75, 7.5, "(ブースタ等を使用している場合のみ)"},
+    {81, 21.75, 7.5, "付属装置の有無"},
+    {81, 23.75, 7.5, "(有る場合のみ)"},
+    {91.85, 21.75, 7.5, "保証"},
+    {91.85, 23.75, 7.5, "対象"},
+    {3.5, 60, 8, "(1)  電波の強度（容易に出入りすることができないように施設する）"},
+    {4.75, 61.5, 8, "※電波法施行規則別表第二号の三の二に定める電界の強度を超える場合該当"},
+    {3.5, 65.5, 8, "(2)  高圧電気（外部より容易に触れることができないように施設する）"},
+    {4.75, 67, 8, "※交流電圧300ボルト若しくは直流電圧750ボルトを超える電気を扱う場合"},
+    {4.75, 68.5, 8, "　に該当"},
+    {3.5, 71, 8, "(3)  保安施設（空中線系に避雷器又は接地装置を設ける）"},
+    {4.75, 72.5, 8, "※24MHz帯以下の無線設備が該当"},
+    {3.5, 89.1, 9, "・設備共用をする場合は、同時に保証を申し込む者の氏名"},
+    {3.5, 92.2, 9, "・同一の出願者であって、過去２年以内に保証を受けた同一の送信機により出願する場合には同一である送信機番号及び名称等"},
+    {3.5, 95.3, 9, "・その他参考となる事項"},
+    {10, 56.75, 9, "その他の事項"},
+    {32.5, 56.5, 8, "電波法第３章に規定された条件に合致しています。"},
+    {27, 58, 7.5, "※保証の対象となる設備は平成１７年１２月１日以降に施工された新スプリアス規格に適合しているものであること"},
+    {100, 37.5, 8, "(保証料の払込証明書の貼付欄)"},
+};
+
+const FormRule kJardChangeFrame[] = {
+    {81, 5.5, 126, 5.5},        {81, 10.5, 126, 10.5},      {81, 13, 126, 13},
+    {3, 15.5, 126, 15.5},       {0, 22.5, 126, 22.5},       {3, 27, 96.5, 27},
+    {0, 54, 3, 54},             {0, 56.5, 96.5, 56.5},      {0, 60, 96.5, 60},
+    {3, 66, 96.5, 66},          {3, 72, 96.5, 72},          {0, 78, 96.5, 78},
+    {0, 82, 96.5, 82},          {0, 90, 96.5, 90},          {3, 94.5, 126, 94.5},
+    {96.5, 36, 126, 36},        {3, 8, 3, 54},              {3, 60, 3, 78},
+    {3, 82, 3, 97.5},           {15.5, 8, 15.5, 54},        {15.5, 77.5, 15.5, 80.5},
+    {24.5, 22.5, 24.5, 54},     {24.5, 56.5, 24.5, 60},     {40, 22.5, 40, 54},
+    {58.5, 22.5, 58.5, 54},     {92.5, 22.5, 92.5, 54},     {67.75, 15.5, 67.75, 22.5},
+    {67.75, 54, 67.75, 56.5},   {81, 5.5, 81, 54},          {96.5, 22.5, 96.5, 94.5},
+    {98, 5.5, 98, 15.5},        {126, 5.5, 126, 8},
+    // The change-kind column: 取替, 増設, 変更 under one heading.
+    {15.5, 24.75, 24.5, 24.75}, {18.5, 24.75, 18.5, 54},    {21.5, 24.75, 21.5, 54},
+};
+// The thin rule before the safety options starts at the row rule (60r):
+// from 58.75r it would cross the note of the other-matters row.
+const FormRule kJardChangeThin[] = {{57, 60, 57, 77.5}};
+
+const FormText kJardChangeTexts[] = {
+    {68.5, 17, 9, "社団の名称"},
+    {68.5, 19.25, 9, "社団の場合に限る"},
+    {5.25, 18.3, 8, "社団の場合は"},
+    {5.25, 20, 8, "代表者の氏名"},
+    {17.25, 22.8, 8, "変更区分"},
+    {15.8, 25, 7, "取替"},
+    {18.8, 25, 7, "増設"},
+    {21.8, 25, 7, "変更"},
+    {5.25, 23.75, 9, "送信機番号"},
+    {27, 23.75, 9, "送信機の名称等"},
+    {45.5, 23, 7.5, "技適番号又は"},
+    {42, 24.75, 7.5, "JARL登録機種の登録番号"},
+    {63, 23, 7.5, "接続するブースタの名称等"},
+    {60, 24.75, 7.5, "(ブースタ等を使用している場合のみ)"},
+    {82.5, 23, 7.5, "付属装置の有無"},
+    {82.5, 24.75, 7.5, "(有る場合のみ)"},
+    {93.5, 23, 7.5, "保証"},
+    {93.5, 24.75, 7.5, "対象"},
+    {6.5, 54.5, 8, "無線設備の設置場所移動範囲の変更の区分"},
+    {49, 54.5, 8, "設置場所を変更する"},
+    {77, 54.5, 8, "移動範囲を変更する"},
+    {8, 57.5, 9, "その他の事項"},
+    {31, 57, 8, "電波法第３章に規定された条件に合致しています"},
+    {26, 58.5, 6, "※保証の対象（設置場所変更等を除く）となる設備は、平成１７年１２月１日に施行された新スプリアス規格に適合しているものであること"},
+    {3.5, 60.75, 8, "(1)  電波の強度（容易に出入りすることができないように施設する）"},
+    {4.75, 62.5, 8, "※電波法施行規則別表第二号の三の二に定める電界の強度を超える場合に該当"},
+    {3.5, 66.75, 8, "(2)  高圧電気（外部より容易に触れることができないように施設する）"},
+    {4.75, 68.5, 8, "※交流電圧300ボルト若しくは直流電圧750ボルトを超える電気を扱う場合"},
+    {4.75, 70.25, 8, "　に該当"},
+    {3.5, 72.75, 8, "(3)  保安施設（空中線系に避雷器又は接地装置を設ける）"},
+    {4.75, 74.5, 8, "※24MHz帯以下の無線設備が該当"},
+    {3.5, 91.25, 9, "・設備共用をする場合は、同時に保証を申し込む者の氏名"},
+    {3.5, 95.2, 9, "・その他参考となる事項"},
+    {101, 37.5, 8, "(保証料の払込証明書の貼付欄)"},
+};
+
+struct CaptionRows {
+    double first, step;
+};
+
+// Where the change form (HenkoNintei) differs from the opening form
+// (KaikyokuNintei).
+struct JardLayout {
+    const char* routine;
+    bool change;  // change-kind column, row numbers from TssTxNo, place and range row
+    double right;
+    std::span<const FormRule> frame, thin;
+    std::span<const FormText> texts;
+    double dateSize;
+    DateBlock date;
+    FormText sentence;
+    double topLabelCol, telCol, mailCol;
+    double nameRow, clubCol;
+    int rows;
+    double rowTextY, rowLabelY, rowBoxY, rowTickY;  // of the first row; rows are 3r apart
+    double rowLabelX, txNoX, nameX, gitekiX, boosterX, deviceBoxX, deviceTextX, hoshoBoxX;
+    double otherBoxX, otherBoxY, maintenanceRow;
+    double optionBoxX, optionTextX;
+    double optionRows[9];  // (1), (2), (3): 該当しない, 施設済み, 免許までに施設
+    double hvoltTickY, hvoltTextX, hvoltTextY, hoanTickY, hoanTextX, hoanTextY;
+    CaptionRows safetyCaption, rulesCaption, referenceCaption;
+    double undertakingRows[3];
+    double kyoyuX, kyoyuY, sankoY;
+    bool printsOldTx;
+    double stickerX, stickerY, stickerNoteX;
+    double stickerNoteRows[4];
+    double paymentX;
+};
+
+const JardLayout kJardOpening{
+    "KaikyokuNintei", false, 125, kJardOpeningFrame, kJardOpeningThin, kJardOpeningTexts,
+    11.5, {93.5, 6, "(", ")", "     年     月     日", {97.5, 105.5, 113.5}, 93.5, 6},
+    {2, 6, 8, "私は、アマチュア局の免許申請 (開設) に係る無線設備の保証を受けたいので、別紙の書類を添えて出願します。"},
+    80.25, 93, 93.5, 17.5, 82,
+    10, 26.25, 26.5, 26.5, 26.65,
+    4.5, 0, 18, 39, 57.5, 83.5, 86, 92.5,
+    29, 56.5, 77,
+    57.5, 60.5, {59.8, 61.4, 63, 65.3, 66.9, 68.5, 70.8, 72.4, 74},
+    66.9, 72, 66.9, 72.6, 72, 72.6,
+    {60, 2}, {80.5, 2}, {89.5, 2},
+    {81, 83.5, 86},
+    45, 88.8, 95.2, true,
+    97, 22.5, 96, {25, 27, 29, 30.5},
+    96,
+};
+
+const JardLayout kJardChange{
+    "HenkoNintei", true, 126, kJardChangeFrame, kJardChangeThin, kJardChangeTexts,
+    11, {99.5, 6, "(", ")", "     年     月     日", {105, 112, 119}, 99.5, 6},
+    {2, 6, 10.5, "私は、アマチュア局の変更申請(届)に係る保証を受けたいので、別紙の書類を添えて出願します。"},
+    86.25, 99, 99.5, 18, 83,
+    9, 27.5, 27.5, 28, 28,
+    3.8, 7.5, 26, 42, 60.5, 85, 87.5, 94,
+    28, 57, 79,
+    59, 62, {60.75, 62.5, 64.25, 66.75, 68.5, 70.25, 72.75, 74.5, 76.25},
+    68.5, 73.5, 68.55, 74.5, 73.5, 74.5,
+    // 遵守事項 starts on 82r, below the rule of its block (from 81.5r its
+    // first character would sit on the rule).
+    {61.5, 2}, {82, 2}, {90.3, 1.8},
+    {82.75, 85, 87.25},
+    45, 91, 95.2, false,
+    98, 25, 97, {27.5, 29.5, 31.5, 33.5},
+    97,
+};
+
+void drawJardRequest(PageSurface& s, int divisor, const AppState& st, const JardLayout& f) {
+    FormWriter w(s, st, f.routine);
+    const StationRecord& r = st.record;
+    const double tickSide = 1;
+    const PostalCells postal{15.5, 26, 3, 8, 10.25, 1, 8};
+
+    w.pen(pen(2, divisor));
+    w.box(0, 8, f.right, 97.75);
+    drawRules(w, f.frame);
+    drawPostalCells(w, postal, QString());
+    for (int k = 0; k < f.rows; ++k) {
+        const double y = f.rowBoxY + 3 * k;
+        if (f.change)
+            for (int kind = 1; kind <= 3; ++kind) drawSmallBox(w, 16.5 + (kind - 1) * 3, y);
+        drawSmallBox(w, f.deviceBoxX, y);
+        drawSmallBox(w, f.hoshoBoxX, y);
+    }
+    drawSmallBox(w, f.otherBoxX, f.otherBoxY);
+    drawSmallBox(w, 17, f.maintenanceRow);
+    drawSmallBox(w, f.stickerX, f.stickerY);
+    for (double y : f.optionRows) drawSmallBox(w, f.optionBoxX, y);
+    if (f.change) {
+        drawSmallBox(w, 46, 54.5);
+        drawSmallBox(w, 74, 54.5);
+    }
+    w.pen(1);
+    drawRules(w, f.thin);
+    w.pen(pen(2, divisor));
+
+    // Labels.
+    drawTexts(w, kJardCommonTexts);
+    drawTexts(w, f.texts);
+    w.size(10);
+    s.FontUnderline = true;
+    w.label(0, 3, QStringLiteral("一般財団法人日本アマチュア無線振興協会　御中"));
+    s.FontUnderline = false;
+    w.size(f.dateSize);
+    drawDateBlock(w, f.date);
+    drawTexts(w, std::span(&f.sentence, 1));
+    w.size(9);
+    for (int i = 0; i < 4; ++i)
+        w.label(f.topLabelCol, 6 + 2.5 * i, QString::fromUtf8(kJardTopLabels[i]));
+    drawVerticalCaption(w, 0.8, 12, 2.5, QStringLiteral("出願者"));
+    drawVerticalCaption(w, 0.8, 28.5, 2, QStringLiteral("免許を申請する無線設備"));
+    drawVerticalCaption(w, 0.8, f.safetyCaption.first, f.safetyCaption.step,
+                        QStringLiteral("安全及び保安施設"));
+    drawVerticalCaption(w, 0.8, f.rulesCaption.first, f.rulesCaption.step,
+                        QStringLiteral("遵守事項"));
+    drawVerticalCaption(w, 0.8, f.referenceCaption.first, f.referenceCaption.step,
+                        QStringLiteral("参考事項"));
+    for (int k = 0; k < f.rows; ++k) {
+        const double y = f.rowLabelY + 3 * k;
+        // The opening form numbers its rows; on the change form the number
+        // is filled in from the row.
+        w.label(f.rowLabelX, y,
+                f.change ? QStringLiteral("第（   ）送信機") : QString::fromUtf8(kRowNumbers[k]));
+        w.label(f.deviceTextX, y, QStringLiteral("有"));
+    }
+    for (int i = 0; i < 3; ++i)
+        w.label(3.5, f.undertakingRows[i], QString::fromUtf8(kJardUndertakings[i]));
+    w.size(8);
+    for (int i = 0; i < 9; ++i)
+        w.label(f.optionTextX, f.optionRows[i], QString::fromUtf8(kJardSafetyOptions[i % 3]));
+    w.size(9);
+    w.label(1, f.maintenanceRow, QStringLiteral("無線設備の保守点検"));
+    w.label(20, f.maintenanceRow, QStringLiteral("実施します。"));
+    w.size(8);
+    w.label(f.stickerX + 3, f.stickerY, QStringLiteral("保証シール希望"));
+    for (int i = 0; i < 4; ++i)
+        w.label(f.stickerNoteX, f.stickerNoteRows[i], QString::fromUtf8(kJardStickerNote[i]));
+    for (int i = 0; i < 12; ++i)
+        w.label(f.paymentX, kJardPaymentRows[i], QString::fromUtf8(kJardPayment[i]));
+
+    // Values.
+    w.size(12);
+    w.value(18, f.nameRow, r.NinName);
+    if (r.ShaDan == 1) w.value(f.clubCol, f.nameRow, r.NinClub);
+    w.size(11);
+    w.value(18, 11.1, r.NinAdd1);
+    w.value(18, 13.1, r.NinAdd2);
+    drawPostalCells(w, postal, r.NinZip);
+    w.value(f.telCol, 8, r.NinTel);
+    w.value(f.telCol, 10.5, r.NinFax);
+    w.value(f.mailCol, 13, r.NinMail);
+    w.size(9);
+    w.value(f.kyoyuX, f.kyoyuY, r.NinKyoyuName);
+    if (f.printsOldTx) w.value(91, 92, r.NinOldTX);
+    w.value(23, f.sankoY, r.NinSanko);
+    w.size(10);
+    for (int i = 0; i < f.rows; ++i) {
+        const TssRow& row = r.tss[i];
+        const double y = f.rowTextY + 3 * i;
+        w.value(f.nameX, y, row.TssTrxName);
+        w.value(f.gitekiX, y, row.TssNinteiNo);
+        w.value(f.boosterX, y, row.TssFukaSochi);
+        if (f.change) {
+            w.size(9);
+            w.value(f.txNoX, y, row.TssTxNo);
+            w.size(10);
+        }
+    }
+
+    // Ticks.
+    for (int i = 0; i < f.rows; ++i) {
+        const TssRow& row = r.tss[i];
+        const double y = f.rowTickY + 3 * i;
+        if (f.change && isChangeKind(row.TssShubetu))
+            drawCheckMark(w, 16.5 + (row.TssShubetu - 1) * 3, y, tickSide, divisor);
+        if (isSet(row.TssFuzokuSochi)) drawCheckMark(w, f.deviceBoxX, y, tickSide, divisor);
+        if (isSet(row.TssHosho)) drawCheckMark(w, f.hoshoBoxX, y, tickSide, divisor);
+    }
+    if (isSet(r.NinStiker)) drawCheckMark(w, f.stickerX, f.stickerY, tickSide, divisor);
+    // The conditions of chapter 3, the maintenance and "該当しない" for the
+    // field strength are undertaken by every applicant.
+    drawCheckMark(w, f.otherBoxX + 0.1, f.otherBoxY, tickSide, divisor);
+    drawCheckMark(w, 17.1, f.maintenanceRow, tickSide, divisor);
+    drawCheckMark(w, f.optionBoxX, f.optionRows[0], tickSide, divisor);
+    w.size(8);
+    if (r.Hvolt != 0) {
+        drawCheckMark(w, f.optionBoxX, f.hvoltTickY, tickSide, divisor);
+        w.value(f.hvoltTextX, f.hvoltTextY, QStringLiteral("保護カバーを取付け済み"));
+    } else {
+        drawCheckMark(w, f.optionBoxX, f.optionRows[3], tickSide, divisor);
+    }
+    if (r.NinHoan != 0) {
+        drawCheckMark(w, f.optionBoxX, f.hoanTickY, tickSide, divisor);
+        w.value(f.hoanTextX, f.hoanTextY, QStringLiteral("接地装置を施設済み"));
+    } else {
+        drawCheckMark(w, f.optionBoxX, f.optionRows[6], tickSide, divisor);
+    }
+    if (f.change) {
+        if (isSet(r.NinBashoCh)) drawCheckMark(w, 46, 54.5, tickSide, divisor);
+        if (isSet(r.NinIdoCh)) drawCheckMark(w, 74, 54.5, tickSide, divisor);
+    }
+}
+
+// ---- TSS ------------------------------------------------------------
+
+const char* const kTssPayment[] = {
+    "・専用の払込用紙で払い込まれたとき", "は、受付証明書（払込用紙右端部）", "をお貼り下さい。",
+    "・汎用の払込用紙で払い込まれたとき", "は、受領証の原本をお貼り下さい。", "・銀行口座に払い込まれた際は、取扱",
+    "票の原本をお貼り下さい。",           "・ＡＴＭで払い込まれたときは、取扱", "票の原本をお貼り下さい。",
+    "・インターネット利用で払い込まれた", "ときは、確認画面のハードコピーを",   "添付してください。"};
+
+const FormText kTssCommonTexts[] = {
+    {0, 1, 16, "ＴＳＳ株式会社 殿"},
+    {78.5, 7.2, 10.5, "電　話　番　号"},
+    {78.5, 9.2, 10.5, "Ｆ Ａ Ｘ 番 号"},
+    {78.5, 11.2, 10.5, "Ｅ ﾒ ｰ ﾙ ｱﾄﾞﾚｽ"},
+    {5.25, 7.2, 10.5, "住所"},
+    {5.25, 9.2, 8, "社団の場合は"},
+    {5.25, 10.6, 8, "事務所の所在地"},
+    {5.25, 14.9, 8, "社団の場合は"},
+    {6.7, 16.2, 8, "代表者の氏名"},
+    {64, 13.6, 11, "社団の名称"},
+    {65.25, 15.6, 8, "社団の場合に限る"},
+    {5.25, 18.5, 11, "送信機番号"},
+    {5, 55, 9.25, "１．私は、無線設備が電波法第３章の技術基準に適合するよう、維持します。"},
+    {5, 57.4, 9.25, "２．私は、貴社から送付される放送受信障害、安全施設及び業務書類等の調査報告書を、免許後すみやかに提出します。"},
+    {5, 59.8, 9.25, "３．私は、会社が行う管理の適正化及び正常な運用の確保のための調査に協力します。"},
+    {5, 63.5, 9.25, "１．設備共用（設備を共用して同時に保証を申し込む者の氏名）"},
+    {5, 68, 9.25, "２．その他参考となる事項"},
+    {96.5, 19.5, 9, "保証料の払込にかかる証明書の貼付欄"},
+};
+
+const FormRule kTssOpeningFrame[] = {
+    {4, 7, 4, 72},              {16, 7, 16, 53.5},          {48.5, 17.5, 48.5, 51},
+    {91.5, 17.5, 91.5, 63},     {0, 53.5, 91.5, 53.5},      {6, 67.5, 72, 67.5},
+};
+const FormText kTssOpeningTexts[] = {
+    {46, 0, 12, "アマチュア局の無線設備の保証願書"},
+    {78.5, 5.2, 10.5, "申　込　の　日"},
+    {0, 5, 10.5, "私は、アマチュア局の免許申請に係る保証を受けたいので、別紙の書類を添えて提出します。"},
+    {5.25, 13.2, 11, "氏名"},
+    {26, 18.5, 11, "送信機の名称等"},
+    {52, 17.8, 10.5, "接続するブースタの名称等"},
+    {78.25, 17.8, 10.5, "付属装置の有無"},
+    {50.5, 19.5, 8, "(ブースタ等を使用している場合のみ)"},
+    {78, 19.5, 8, "(有る場合のみ　印)"},
+    {5.25, 51.5, 9.25, "その他の事項"},
+    {18, 51.5, 9.25, "電波法第３章に規定された条件に合致しています。"},
+};
+
+const FormRule kTssChangeFrame[] = {
+    {4, 7, 4, 51},              {4, 53.5, 4, 72},           {16, 7, 16, 51},
+    {28, 17.5, 28, 51},         {56, 17.5, 56, 51},         {91.5, 17.5, 91.5, 63},
+    {0, 53.5, 91.5, 53.5},      {6, 67.5, 73, 67.5},        {0, 51, 4, 51},
+    {20, 51, 20, 53.5},         {40.5, 51, 40.5, 53.5},     {53.5, 51, 53.5, 53.5},
+};
+const FormText kTssChangeTexts[] = {
+    {42, 0, 12, "アマチュア局の無線設備等の変更の保証願書"},
+    {78.5, 5.1, 10.5, "申　込　の　日"},
+    {0, 5, 10.25, "私は、アマチュア局の変更申請（届）に係る保証を受けたいので、別紙の書類を添えて提出します。"},
+    {5.25, 13.1, 11, "氏名"},
+    {17.5, 13.2, 11, "呼出符号"},
+    {35, 13.2, 11, "氏　名"},
+    {36, 18.5, 11, "送信機の名称等"},
+    // The booster column is narrower than on the opening form: its
+    // heading (10 pt) and note (7.5 pt) are set smaller and start nearer
+    // the rule so that neither runs into the attached-device column.
+    {56.25, 17.85, 10, "接続するブースタの名称等"},
+    {78.25, 17.85, 10.5, "付属装置の有無"},
+    {56.25, 19.5, 7.5, "(ブースタ等を使用している場合のみ)"},
+    {79, 19.5, 8, "(有る場合のみ　印)"},
+    {19, 17.85, 7, "変更区分"},
+    {16.85, 19.75, 7, "取替"},
+    {20.85, 19.75, 7, "増設"},
+    {24.85, 19.75, 7, "変更"},
+    {3.5, 51.5, 9.25, "設置場所を変更する。"},
+    {23.5, 51.5, 9.25, "移動範囲を変更する。"},
+    {42.5, 51.5, 9.25, "その他の事項"},
+    {55, 51.5, 9.25, "電波法第３章に規定された条件に合致しています。"},
+};
+
+// Where the change form (HenkoNintei2) differs from the opening form
+// (KaikyokuNintei2).
+struct TssLayout {
+    const char* routine;
+    bool change;  // change-kind column, call sign, place and range boxes
+    std::span<const FormRule> frame;
+    std::span<const FormText> texts;
+    double dateSize;
+    DateBlock date;
+    const char* tableCaption;
+    double tableCaptionRow;
+    double nameX, trxNameX, boosterX, deviceTextX;
+};
+
+const TssLayout kTssOpening{
+    "KaikyokuNintei2", false, kTssOpeningFrame, kTssOpeningTexts,
+    11, {96, 5.2, "", "", "      年      月      日", {100, 108, 116}, 96, 5.2},
+    "免許を申請する無線設備", 25.5,
+    18, 18, 50.5, 85.75,
+};
+
+const TssLayout kTssChange{
+    "HenkoNintei2", true, kTssChangeFrame, kTssChangeTexts,
+    10.5, {96, 5.2, "", "", "      年      月      日", {100, 106, 114}, 96, 5.2},
+    "使用する送信装置", 26.5,
+    36, 30, 58, 85,
+};
+
+void drawTssRequest(PageSurface& s, int divisor, const AppState& st, const TssLayout& f) {
+    FormWriter w(s, st, f.routine);
+    const StationRecord& r = st.record;
+    const double tickSide = 1.5;
+    const PostalCells postal{16, 24, 2, 7, 9, 0.5, 7.1};
+    const auto rowY = [](int k) { return 21.5 + 3 * k; };
+    const auto boxY = [](int k) { return 21.75 + 3 * k; };
+    const auto kindX = [](int kind) { return 17.25 + (kind - 1) * 4; };
+
+    const FormRule common[] = {
+        {77.5, 5, 127, 5},   {77.5, 9, 127, 9},     {77.5, 11, 127, 11}, {77.5, 5, 77.5, 51},
+        {91.5, 5, 91.5, 13}, {127, 5, 127, 7},      {4, 13, 127, 13},    {0, 17.5, 127, 17.5},
+        {4, 21, 91.5, 21},   {0, 63, 127, 63},      {63, 13, 63, 17.53},
+    };
+    w.pen(pen(2, divisor));
+    w.box(0, 7, 127, 72);
+    drawRules(w, common);
+    drawRules(w, f.frame);
+    for (int k = 0; k < kTssRows; ++k) w.rule(4, 24 + 3 * k, 91.5, 24 + 3 * k);
+    drawPostalCells(w, postal, QString());
+    for (int k = 0; k < kTssRows; ++k) {
+        if (f.change)
+            for (int kind = 1; kind <= 3; ++kind) drawSmallBox(w, kindX(kind), boxY(k));
+        drawSmallBox(w, 82.5, boxY(k));
+    }
+    if (f.change) {
+        drawSmallBox(w, 1.25, 51.5);
+        drawSmallBox(w, 21.25, 51.5);
+        w.dotted(16, 19.5, 28, 19.5);
+        w.dotted(20, 19.5, 20, 51);
+        w.dotted(24, 19.5, 24, 51);
+        // The first row cannot be an addition: its "増設" cell is struck out.
+        w.pen(pen(6, divisor));
+        w.rule(20, 24, 24, 21);
+        w.pen(pen(2, divisor));
+    }
+
+    // Labels.
+    drawTexts(w, kTssCommonTexts);
+    drawTexts(w, f.texts);
+    w.size(f.dateSize);
+    drawDateBlock(w, f.date);
+    w.size(11);
+    drawVerticalCaption(w, 1.1, 9, 2, QStringLiteral("申込者"));
+    drawVerticalCaption(w, 1.1, f.tableCaptionRow, 2, QString::fromUtf8(f.tableCaption));
+    drawVerticalCaption(w, 1.1, 54.25, 2, QStringLiteral("遵守事項"));
+    drawVerticalCaption(w, 1.1, 63.75, 2, QStringLiteral("参考事項"));
+    for (int k = 0; k < kTssRows; ++k) {
+        w.label(5.25, rowY(k), QString::fromUtf8(kRowNumbers[k]));
+        w.label(f.deviceTextX, rowY(k), QStringLiteral("有"));
+    }
+    w.size(9);
+    for (int i = 0; i < 12; ++i) {
+        const QString line = QString::fromUtf8(kTssPayment[i]);
+        w.label(line.startsWith(QChar(u'・')) ? 96.5 : 98, 23.5 + 2 * i, line);
+    }
+
+    // Values.
+    if (f.change) w.pen(pen(5, divisor));
+    w.size(12);
+    if (r.ShaDan == 1) w.value(80, 14.5, r.NinClub);
+    if (f.change) w.value(18, 14.5, toUpperFullWidth(r.NinCallSign));
+    w.value(f.nameX, 14.5, r.NinName);
+    w.value(18, 9.3, r.NinAdd1);
+    w.value(18, 11.1, r.NinAdd2);
+    w.size(11);
+    drawPostalCells(w, postal, r.NinZip);
+    w.value(96, 7.1, r.NinTel);
+    w.value(96, 9.1, r.NinFax);
+    w.value(96, 11.1, r.NinMail);
+    w.value(7.5, 65, r.NinKyoyuName);
+    w.value(7.5, 69.5, r.NinSanko);
+    for (int i = 0; i < kTssRows; ++i) {
+        w.value(f.trxNameX, rowY(i), r.tss[i].TssTrxName);
+        w.value(f.boosterX, rowY(i), r.tss[i].TssFukaSochi);
+    }
+
+    // Ticks.
+    for (int i = 0; i < kTssRows; ++i) {
+        const TssRow& row = r.tss[i];
+        if (f.change && isChangeKind(row.TssShubetu))
+            drawCheckMark(w, kindX(row.TssShubetu), boxY(i), tickSide, divisor);
+        if (isSet(row.TssFuzokuSochi)) drawCheckMark(w, 82.5, boxY(i), tickSide, divisor);
+    }
+    if (f.change) {
+        // The mark the user entered, as the JARD change request prints it.
+        if (isSet(r.NinBashoCh)) drawCheckMark(w, 1.25, 51.5, tickSide, divisor);
+        if (isSet(r.NinIdoCh)) drawCheckMark(w, 21.25, 51.5, tickSide, divisor);
+    }
+}
+
+}  // namespace
+
+HARUNIRE_DOC(KaikyokuNintei) { drawJardRequest(s, divisor, st, kJardOpening); }
+HARUNIRE_DOC(HenkoNintei) { drawJardRequest(s, divisor, st, kJardChange); }
+HARUNIRE_DOC(KaikyokuNintei2) { drawTssRequest(s, divisor, st, kTssOpening); }
+HARUNIRE_DOC(HenkoNintei2) { drawTssRequest(s, divisor, st, kTssChange); }
 
 }  // namespace harunire
