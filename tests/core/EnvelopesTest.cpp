@@ -58,7 +58,8 @@ struct EnvelopePage : SheetRecording {
     void draw(const QString& category = {}, int divisor = 1) {
         const EnvelopeFn fn = env.fn;
         SheetRecording::draw(
-            env.name, [&](PageSurface& s, int d, const AppState& a) { fn(s, d, a, category); }, divisor);
+            env.name, [&](PageSurface& s, int d, const AppState& a) { fn(s, d, a, category); },
+            divisor);
     }
     // Checks a black text of the given size at (col, row).
     void expectText(double col, double row, const QString& text, double size) const {
@@ -162,7 +163,8 @@ TEST(Envelopes, EverythingBlackButCategoryAndRegisteredMark) {
         p.draw(QStringLiteral("在中"));
         for (const DrawOp& op : p.s.ops()) {
             if (op.color == kRed)
-                EXPECT_TRUE(op.text == "在中" || op.text == "簡易書留" || op.kind == DrawOp::Line) << e.name;
+                EXPECT_TRUE(op.text == "在中" || op.text == "簡易書留" || op.kind == DrawOp::Line)
+                    << e.name;
             else
                 EXPECT_EQ(op.color, kBlack) << e.name << " " << op.text.toStdString();
         }
@@ -175,11 +177,16 @@ TEST(Envelopes, SenderBoxWithOneAndTwoAddressLines) {
         double boxL, boxT, boxR, boxB, ruleL, ruleR, rule1, rule2;
         double zipC, zipR, line1C, line1R, line2C, line2R, oneLineR, nameC, nameR;
     };
+    // box; rules; zip; first and second line; the single line's row; name
     const Case cases[] = {
-        {kFutoSotu, 30, 13, 65, 18.5, 31, 64, 16.5, 18, 32, 13.5, 32, 14.5, 36, 15.5, 15, 32, 16.75},
-        {kFutoTss, 30, 12, 65, 17.5, 31, 64, 15.5, 17, 32, 12.5, 32, 13.5, 36, 14.5, 14, 32, 15.75},
-        {kFutoJard, 30, 12, 65, 17.5, 31, 64, 15.5, 17, 32, 12.5, 32, 13.5, 36, 14.5, 14, 32, 15.75},
-        {kFutoSotuA4, 2, 22, 38, 27.5, 4, 37, 23.25, 25.5, 5, 22.5, 5, 23.5, 9, 24.5, 24, 10, 25.75},
+        {kFutoSotu, 30, 13, 65, 18.5, 31, 64, 16.5, 18,
+         32, 13.5, 32, 14.5, 36, 15.5, 15, 32, 16.75},
+        {kFutoTss, 30, 12, 65, 17.5, 31, 64, 15.5, 17,
+         32, 12.5, 32, 13.5, 36, 14.5, 14, 32, 15.75},
+        {kFutoJard, 30, 12, 65, 17.5, 31, 64, 15.5, 17,
+         32, 12.5, 32, 13.5, 36, 14.5, 14, 32, 15.75},
+        {kFutoSotuA4, 2, 22, 38, 27.5, 4, 37, 23.25, 25.5,
+         5, 22.5, 5, 23.5, 9, 24.5, 24, 10, 25.75},
     };
     for (const Case& c : cases) {
         EnvelopePage p(c.env);
@@ -261,7 +268,8 @@ TEST(Envelopes, RegisteredMarkOnlyOnTheDispatchEnvelopes) {
         ASSERT_TRUE(box) << c.env.name;
         EXPECT_EQ(box->color, kRed);
         EXPECT_EQ(box->width, 2);
-        EXPECT_TRUE(p.at(box->x2, 14.9, p.g.col) && p.at(box->y2, c.top + 2, p.g.row)) << c.env.name;
+        EXPECT_TRUE(p.at(box->x2, 14.9, p.g.col) && p.at(box->y2, c.top + 2, p.g.row))
+            << c.env.name;
         const DrawOp* mark = p.textAt(2, c.top + 0.4);
         ASSERT_TRUE(mark) << c.env.name;
         EXPECT_EQ(mark->text, "簡易書留");
