@@ -1,0 +1,282 @@
+// Envelopes (documents 43 to 48): addressee, category, sender box and the
+// registered-mail mark, in the grid units of each envelope.
+#include "SheetRecording.h"
+
+#include "documents/Documents.h"
+#include "print/Catalog.h"
+#include "print/PrintValues.h"
+
+#include <gtest/gtest.h>
+
+using namespace harunire;
+using namespace harunire::test;
+
+namespace {
+
+using EnvelopeFn = void (*)(PageSurface&, int, const AppState&, const PrintValues&,
+                           const QString&);
+
+struct Envelope {
+    const char* name;
+    EnvelopeFn fn;
+    PageKind paper;
+    double categoryCol, categoryRow;
+};
+
+const Envelope kFutoSotuA4{"FutoSotu_A4", FutoSotu_A4, PageKind::A4Landscape, 3, 18};
+const Envelope kFutoHenshinA4{"FutoHenshinA4", FutoHenshinA4, PageKind::A4Landscape, 3, 11};
+const Envelope kFutoSotu{"FutoSotu", FutoSotu, PageKind::LongEnvelope3, 32, 11};
+const Envelope kFutoJard{"FutoJard", FutoJard, PageKind::LongEnvelope3, 32, 10};
+const Envelope kFutoTss{"FutoTss", FutoTss, PageKind::LongEnvelope3, 32, 10};
+const Envelope kFutoHenshin{"FutoHenshin", FutoHenshin, PageKind::LongEnvelope3, 2, 11.5};
+const Envelope kAll[] = {kFutoSotuA4, kFutoHenshinA4, kFutoSotu, kFutoJard, kFutoTss, kFutoHenshin};
+
+const QString kHighPower = QStringLiteral("アマチュア局　ハイパワー担当　御中");
+
+struct EnvelopePage : SheetRecording {
+    explicit EnvelopePage(const Envelope& e) : SheetRecording(paperTwipsOf(e.paper)), env(e) {
+        Destinations& d = st.dest;
+        d.AreaZip = "〒102-8795";
+        d.AreaAdd = "東京都千代田区九段南1-2-1";
+        d.AreaAdd2 = "九段第3合同庁舎";
+        d.AreaName = "関東総合通信局";
+        d.AreaName2 = "無線通信部　陸上第三課";
+        d.NinTeiZip = "〒112-0011";
+        d.NinTeiAdd = "東京都文京区千石4-22-6";
+        d.NinTeiAdd2 = "TSS2";
+        d.NinTeiName = "TSS株式会社";
+        d.NinTeiName2 = "保証事業部";
+        d.JARDZip = "〒170-8088";
+        d.JARDAdd = "東京都豊島区巣鴨3-36-6";
+        d.JARDAdd2 = "共同計画ビル7階";
+        d.JARDName = "一般財団法人日本アマチュア無線振興協会";
+        d.JARDName2 = "保証事業センター";
+        StationRecord& r = st.record;
+        r.ShinseiZip = "184-0004";
+        r.ShinseiAdress = "東京都小金井市本町一丁目2番3号";
+        r.ShinseiAdress2 = "ハルニレハイツ101";
+        r.ShinseiName = "山田　太郎";
+    }
+    void draw(const QString& category = {}, int divisor = 1) {
+        const EnvelopeFn fn = env.fn;
+        SheetRecording::draw(
+            env.name, [&](PageSurface& s, int d, const AppState& a) { fn(s, d, a, pv, category); },
+            divisor);
+    }
+    // Checks a black text of the given size at (col, row).
+    void expectText(double col, double row, const QString& text, double size) const {
+        const DrawOp* op = textAt(col, row);
+        ASSERT_TRUE(op) << env.name << " nothing at " << col << "," << row;
+        EXPECT_EQ(op->text, text) << env.name;
+        EXPECT_EQ(op->size, size) << env.name << " " << text.toStdString();
+        EXPECT_EQ(op->color, kBlack) << env.name << " " << text.toStdString();
+    }
+    std::vector<const DrawOp*> redOps() const {
+        std::vector<const DrawOp*> out;
+        for (const DrawOp& op : s.ops())
+            if (op.color == kRed) out.push_back(&op);
+        return out;
+    }
+    const Envelope& env;
+    PrintValues pv;  // the print dialog's marks
+};
+
+}  // namespace
+
+TEST(Envelopes, BureauAddresseeWithAndWithoutTheHighPowerDesk) {
+    for (const Envelope& e : {kFutoSotu, kFutoSotuA4}) {
+        EnvelopePage p(e);
+        p.draw();
+        p.expectText(0, 0, "〒102-8795", 14);
+        p.expectText(0, 1.5, "東京都千代田区九段南1-2-1", 14);
+        p.expectText(5, 3, "九段第3合同庁舎", 14);
+        p.expectText(0, 5, "関東総合通信局", 20);
+        p.expectText(3, 7, "無線通信部　陸上第三課　御中", 20);
+        EXPECT_FALSE(p.textAt(3, 9)) << e.name;
+
+        p.pv.highPower = 1;
+        p.draw();
+        p.expectText(3, 7, "無線通信部　陸上第三課", 20);
+        p.expectText(3, 9, kHighPower, 20);
+        EXPECT_EQ(p.s.textsContaining("御中").size(), 1u) << e.name;
+    }
+}
+
+TEST(Envelopes, CertificationBodiesPrintTheirLinesUnchanged) {
+    struct Case {
+        const Envelope& env;
+        const char *zip, *add, *add2, *name, *name2;
+    };
+    const Case cases[] = {
+        {kFutoTss, "〒112-0011", "東京都文京区千石4-22-6", "TSS2", "TSS株式会社", "保証事業部"},
+        {kFutoJard, "〒170-8088", "東京都豊島区巣鴨3-36-6", "共同計画ビル7階",
+         "一般財団法人日本アマチュア無線振興協会", "保証事業センター"},
+    };
+    for (const Case& c : cases) {
+        EnvelopePage p(c.env);
+        p.pv.highPower = 1;  // a bureau matter only
+        p.draw();
+        p.expectText(0, 0, c.zip, 14);
+        p.expectText(0, 1.5, c.add, 14);
+        p.expectText(0, 3, c.add2, 14);
+        p.expectText(0, 5, c.name, 20);
+        p.expectText(3, 7, c.name2, 20);
+        EXPECT_TRUE(p.s.textsContaining("御中").empty()) << c.env.name;
+        EXPECT_TRUE(p.s.textsContaining("関東").empty()) << c.env.name;
+    }
+}
+
+TEST(Envelopes, CategoryInRedOrNothingWhenEmpty) {
+    const QString category = QStringLiteral("アマチュア局 開局申請書在中");
+    for (const Envelope& e : kAll) {
+        EnvelopePage p(e);
+        p.draw(category);
+        const DrawOp* op = p.textAt(e.categoryCol, e.categoryRow);
+        ASSERT_TRUE(op) << e.name;
+        EXPECT_EQ(op->text, category) << e.name;
+        EXPECT_EQ(op->color, kRed) << e.name;
+        EXPECT_EQ(op->size, 16) << e.name;
+        const int withCategory = p.textCount();
+
+        p.draw();
+        EXPECT_TRUE(p.redOps().empty()) << e.name;
+        EXPECT_EQ(p.textCount(), withCategory - 1) << e.name;
+    }
+}
+
+TEST(Envelopes, EachEnvelopeTakesItsOwnSetUp) {
+    for (const Envelope& e : kAll) {
+        EnvelopePage p(e);
+        p.st.settings.YohakuLeft = 1;
+        p.st.settings.YohakuTop = 2;
+        p.st.settings.FutoLeft = 3;
+        p.st.settings.FutoTop = 4;
+        p.draw();
+        RecordingSurface own(p.paper);
+        BeginPage(own, p.st, e.name);
+        EXPECT_EQ(p.s.toDevice(0, 0), own.toDevice(0, 0)) << e.name;
+    }
+}
+
+TEST(Envelopes, EverythingBlackButCategoryAndRegisteredMark) {
+    // The fixture's input and form colours must not reach an envelope.
+    for (const Envelope& e : kAll) {
+        EnvelopePage p(e);
+        p.pv.registeredMail = 1;
+        p.draw(QStringLiteral("在中"));
+        for (const DrawOp& op : p.s.ops()) {
+            if (op.color == kRed)
+                EXPECT_TRUE(op.text == "在中" || op.text == "簡易書留" || op.kind == DrawOp::Line)
+                    << e.name;
+            else
+                EXPECT_EQ(op.color, kBlack) << e.name << " " << op.text.toStdString();
+        }
+    }
+}
+
+TEST(Envelopes, SenderBoxWithOneAndTwoAddressLines) {
+    struct Case {
+        const Envelope& env;
+        double boxL, boxT, boxR, boxB, ruleL, ruleR, rule1, rule2;
+        double zipC, zipR, line1C, line1R, line2C, line2R, oneLineR, nameC, nameR;
+    };
+    // box; rules; zip; first and second line; the single line's row; name
+    const Case cases[] = {
+        {kFutoSotu, 30, 13, 65, 18.5, 31, 64, 16.5, 18,
+         32, 13.5, 32, 14.5, 36, 15.5, 15, 32, 16.75},
+        {kFutoTss, 30, 12, 65, 17.5, 31, 64, 15.5, 17,
+         32, 12.5, 32, 13.5, 36, 14.5, 14, 32, 15.75},
+        {kFutoJard, 30, 12, 65, 17.5, 31, 64, 15.5, 17,
+         32, 12.5, 32, 13.5, 36, 14.5, 14, 32, 15.75},
+        {kFutoSotuA4, 2, 22, 38, 27.5, 4, 37, 23.25, 25.5,
+         5, 22.5, 5, 23.5, 9, 24.5, 24, 10, 25.75},
+    };
+    for (const Case& c : cases) {
+        EnvelopePage p(c.env);
+        p.draw({}, 3);
+        const DrawOp* box = p.rectAt(c.boxL, c.boxT, LineShape::Box);
+        ASSERT_TRUE(box) << c.env.name;
+        EXPECT_TRUE(p.at(box->x2, c.boxR, p.g.col) && p.at(box->y2, c.boxB, p.g.row)) << c.env.name;
+        EXPECT_EQ(box->width, 2) << c.env.name;  // 6 / 3
+        EXPECT_EQ(box->color, kBlack);
+        for (double row : {c.rule1, c.rule2}) {
+            const DrawOp* rule = p.hruleAt(c.ruleL, c.ruleR, row);
+            ASSERT_TRUE(rule) << c.env.name << " rule " << row;
+            EXPECT_EQ(rule->width, 1);
+            EXPECT_EQ(rule->style, 2);
+        }
+        p.expectText(c.zipC, c.zipR, "〒 184-0004", 10);
+        p.expectText(c.line1C, c.line1R, "東京都小金井市本町一丁目2番3号", 10);
+        p.expectText(c.line2C, c.line2R, "ハルニレハイツ101", 10);
+        p.expectText(c.nameC, c.nameR, "山田　太郎", 14);
+        EXPECT_FALSE(p.textAt(c.line1C, c.oneLineR)) << c.env.name;
+
+        // Without a second line the first stands between the two rows.
+        p.st.record.ShinseiAdress2.clear();
+        p.draw();
+        p.expectText(c.line1C, c.oneLineR, "東京都小金井市本町一丁目2番3号", 10);
+        EXPECT_FALSE(p.textAt(c.line1C, c.line1R)) << c.env.name;
+        EXPECT_FALSE(p.textAt(c.line2C, c.line2R)) << c.env.name;
+    }
+}
+
+TEST(Envelopes, ReturnEnvelopeAddressedToTheApplicant) {
+    struct Case {
+        const Envelope& env;
+        double address2Col, nameCol, nameRow;
+        const char* named;
+    };
+    const Case cases[] = {
+        {kFutoHenshin, 4, 4, 6.5, "山田　太郎　様"},
+        {kFutoHenshinA4, 5, 0, 5, "山田　太郎  様"},
+    };
+    for (const Case& c : cases) {
+        EnvelopePage p(c.env);
+        p.draw();
+        p.expectText(0, 0, "〒 184-0004", 14);
+        p.expectText(0, 1.5, "東京都小金井市本町一丁目2番3号", 14);
+        p.expectText(c.address2Col, 3, "ハルニレハイツ101", 14);
+        p.expectText(c.nameCol, c.nameRow, c.named, 20);
+        EXPECT_EQ(p.count(LineShape::Box), 0) << c.env.name;  // no sender box
+
+        p.st.record.ShinseiName.clear();
+        p.st.record.ShinseiZip.clear();
+        p.draw();
+        EXPECT_TRUE(p.s.textsContaining("様").empty()) << c.env.name;
+        EXPECT_TRUE(p.s.textsContaining("〒").empty()) << c.env.name;
+        EXPECT_EQ(p.textCount(), 2) << c.env.name;  // the two address lines
+    }
+}
+
+TEST(Envelopes, RegisteredMarkOnlyOnTheDispatchEnvelopes) {
+    struct Case {
+        const Envelope& env;
+        double top;  // row of the box's top; absent on return envelopes
+    };
+    const Case cases[] = {{kFutoSotu, 13.6}, {kFutoTss, 12.6}, {kFutoJard, 12.6},
+                          {kFutoSotuA4, 12.6}, {kFutoHenshin, -1}, {kFutoHenshinA4, -1}};
+    for (const Case& c : cases) {
+        EnvelopePage p(c.env);
+        p.draw();
+        EXPECT_TRUE(p.redOps().empty()) << c.env.name;  // flag not set
+
+        p.pv.registeredMail = 1;
+        p.draw({}, 3);
+        if (c.top < 0) {
+            EXPECT_TRUE(p.redOps().empty()) << c.env.name;
+            EXPECT_TRUE(p.s.textsContaining("簡易書留").empty()) << c.env.name;
+            continue;
+        }
+        const DrawOp* box = p.rectAt(0.2, c.top, LineShape::Box);
+        ASSERT_TRUE(box) << c.env.name;
+        EXPECT_EQ(box->color, kRed);
+        EXPECT_EQ(box->width, 2);
+        EXPECT_TRUE(p.at(box->x2, 14.9, p.g.col) && p.at(box->y2, c.top + 2, p.g.row))
+            << c.env.name;
+        const DrawOp* mark = p.textAt(2, c.top + 0.4);
+        ASSERT_TRUE(mark) << c.env.name;
+        EXPECT_EQ(mark->text, "簡易書留");
+        EXPECT_EQ(mark->color, kRed);
+        EXPECT_EQ(mark->size, 18);
+    }
+}
