@@ -202,47 +202,22 @@ QWidget* frmKeitozu::buildDiagramPage() {
             {{b.left(), b.top() + threeLine::kHeader}, {b.right(), b.top() + threeLine::kHeader}});
     }
 
-    // The diagram selector.
-    Label1_ = valueLabel(QStringLiteral("Label1"), nullptr);
-    Label1_->setMinimumWidth(0);
-    Label1_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    QFont gothic(QStringLiteral("ＭＳ ゴシック"));
-    gothic.setPointSizeF(9);
-    Label1_->setFont(gothic);
-    c->place(Label1_, QRectF(4, 4, 92, 22));
-    UpDown1_ = new UpDown(QStringLiteral("UpDown1"), 0, kDiagrams - 1, 0);
-    c->place(UpDown1_, QRectF(97, 4, 18, 22));
-    connect(UpDown1_, &UpDown::stepped, this, &frmKeitozu::showRecord);
-
-    // The transmitter with what feeds it: microphone, key, attached device.
-    Combo3_ = listBox(QStringLiteral("Combo3"), transmitterList());
-    c->place(Combo3_, threeLine::header(tx, 130));
-    connect(Combo3_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!showing_ && index >= 0) records_[current_].KeitozuTx = Int(index);
-    });
-    const qreal mic = threeLine::lineMiddle(tx, 0), key = threeLine::lineMiddle(tx, 1),
-                dev = threeLine::lineMiddle(tx, 2);
+    // What feeds the transmitter: microphone, key, attached device.
+    const qreal mic = threeLine::lineMiddle(tx, 0), key = threeLine::lineMiddle(tx, 1);
+    const qreal dev = threeLine::lineMiddle(tx, 2);
     c->wire({{6, mic - 8}, {6, mic + 8}, {20, mic}, {6, mic - 8}});
     c->wire({{20, mic}, {tx.left(), mic}});
-    addTick(c, QStringLiteral("Check1"), QStringLiteral("マイク"), &DiagramRecord::KeitozuMic,
-            QRectF(26, mic - 10, 66, 20));
     c->wire({{2, key + 1}, {20, key + 1}, {20, key + 5}, {2, key + 5}, {2, key + 1}});
     c->wire({{5, key - 6}, {17, key - 2}});
     c->circle({5, key - 7}, 2.5);
     c->contact({18, key - 2});
     c->wire({{20, key + 3}, {26, key + 3}, {26, key}, {tx.left(), key}});
-    addTick(c, QStringLiteral("Check2"), QStringLiteral("電鍵"), &DiagramRecord::KeitozuKey,
-            QRectF(32, key - 10, 58, 20));
     const QRectF device(2, dev - 13, 92, 26);
     c->box(device);
     c->wire({{device.right(), dev}, {tx.left(), dev}});
-    addTick(c, QStringLiteral("Check3"), QStringLiteral("付属装置"), &DiagramRecord::KeitozuFuzoku,
-            device.adjusted(4, 3, -3, -3));
 
     // The transverter under the transmitter, and the switch that takes the
     // signal either straight from the transmitter or through the transverter.
-    addTick(c, QStringLiteral("Check9"), QStringLiteral("トランスバーター"),
-            &DiagramRecord::KeitozuXV, threeLine::header(xv, 130));
     c->wire({{tx.center().x(), tx.bottom()}, {tx.center().x(), xv.top()}});
     c->wire(
         {{tx.right(), tx.center().y()}, {306, tx.center().y()}, {306, mid - 10}, {320, mid - 10}});
@@ -268,42 +243,60 @@ QWidget* frmKeitozu::buildDiagramPage() {
     c->contact({370, mid});
     c->contact({out + 20, mid});
     antenna(c, {out + 20, mid}, 4);
-    addTick(c, QStringLiteral("Check4"), QStringLiteral("リニアアンプ　Ａ"),
-            &DiagramRecord::KeitozuAmp1, threeLine::header(ampA, 130));
-    addTick(c, QStringLiteral("Check8"), QStringLiteral("リニアアンプ　Ｂ"),
-            &DiagramRecord::KeitozuAmp2, threeLine::header(ampB, 130));
 
-    // The three lines of each box, and the remarks of the boxes that have one.
+    // The controls, made in the order the keyboard walks them: the
+    // selector, the transmitter and what feeds it, the transverter, then
+    // amplifiers A and B, each box with its lines and its remark.
+    Label1_ = valueLabel(QStringLiteral("Label1"), nullptr);
+    Label1_->setMinimumWidth(0);
+    Label1_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    QFont gothic(QStringLiteral("ＭＳ ゴシック"));
+    gothic.setPointSizeF(9);
+    Label1_->setFont(gothic);
+    c->place(Label1_, QRectF(4, 4, 92, 22));
+    UpDown1_ = new UpDown(QStringLiteral("UpDown1"), 0, kDiagrams - 1, 0);
+    c->place(UpDown1_, QRectF(97, 4, 18, 22));
+    connect(UpDown1_, &UpDown::stepped, this, &frmKeitozu::showRecord);
+
+    Combo3_ = listBox(QStringLiteral("Combo3"), transmitterList());
+    c->place(Combo3_, threeLine::header(tx, 130));
+    connect(Combo3_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!showing_ && index >= 0) records_[current_].KeitozuTx = Int(index);
+    });
     using R = DiagramRecord;
-    const struct {
-        const char* name;
-        QRectF box;
-        std::array<QString R::*, 3> fields;
-    } boxes[] = {
-        {"Text1", tx, {&R::KeitozuTxName1, &R::KeitozuTxName2, &R::KeitozuTxName3}},
-        {"Text2", ampA, {&R::KeitozuAmp1Name1, &R::KeitozuAmp1Name2, &R::KeitozuAmp1Name3}},
-        {"Text3", ampB, {&R::KeitozuAmp2Name1, &R::KeitozuAmp2Name2, &R::KeitozuAmp2Name3}},
-        {"Text4", xv, {&R::KeitozuXVName1, &R::KeitozuXVName2, &R::KeitozuXVName3}},
+    addTick(c, QStringLiteral("Check1"), QStringLiteral("マイク"), &R::KeitozuMic,
+            QRectF(26, mic - 10, 66, 20));
+    addTick(c, QStringLiteral("Check2"), QStringLiteral("電鍵"), &R::KeitozuKey,
+            QRectF(32, key - 10, 58, 20));
+    addTick(c, QStringLiteral("Check3"), QStringLiteral("付属装置"), &R::KeitozuFuzoku,
+            device.adjusted(4, 3, -3, -3));
+
+    const auto tick = [&](const QRectF& box, const char* name, const QString& caption,
+                          Int R::*field) {
+        addTick(c, QLatin1String(name), caption, field, threeLine::header(box, 130));
     };
-    for (const auto& b : boxes)
+    const auto lines = [&](const QRectF& box, const char* name,
+                           const std::array<QString R::*, 3>& fields) {
         for (int i = 0; i < 3; ++i)
-            addText(c, controlName(QLatin1String(b.name), i), b.fields[i], kBoxLineBytes,
-                    threeLine::line(b.box, i));
-    const struct {
-        const char* name;
-        QRectF row;
-        QString R::*field;
-    } remarks[] = {
-        {"Text5", remarkRow(ampA, true), &R::KeitoAmp1Rmk},
-        {"Text6", remarkRow(ampB, false), &R::KeitoAmp2Rmk},
-        {"Text7", remarkRow(xv, false), &R::KeitoXvRmk},
+            addText(c, controlName(QLatin1String(name), i), fields[i], kBoxLineBytes,
+                    threeLine::line(box, i));
     };
-    for (const auto& r : remarks) {
-        c->caption(QRectF(r.row.topLeft(), QSizeF(kRemarkLabel, kRemarkHeight)),
+    const auto remark = [&](const QRectF& box, bool above, const char* name, QString R::*field) {
+        const QRectF row = remarkRow(box, above);
+        c->caption(QRectF(row.topLeft(), QSizeF(kRemarkLabel, kRemarkHeight)),
                    QStringLiteral("備考"));
-        addText(c, QLatin1String(r.name), r.field, kRemarkBytes,
-                r.row.adjusted(kRemarkLabel, 0, 0, 0));
-    }
+        addText(c, QLatin1String(name), field, kRemarkBytes, row.adjusted(kRemarkLabel, 0, 0, 0));
+    };
+    lines(tx, "Text1", {&R::KeitozuTxName1, &R::KeitozuTxName2, &R::KeitozuTxName3});
+    tick(xv, "Check9", QStringLiteral("トランスバーター"), &R::KeitozuXV);
+    lines(xv, "Text4", {&R::KeitozuXVName1, &R::KeitozuXVName2, &R::KeitozuXVName3});
+    remark(xv, false, "Text7", &R::KeitoXvRmk);
+    tick(ampA, "Check4", QStringLiteral("リニアアンプ　Ａ"), &R::KeitozuAmp1);
+    lines(ampA, "Text2", {&R::KeitozuAmp1Name1, &R::KeitozuAmp1Name2, &R::KeitozuAmp1Name3});
+    remark(ampA, true, "Text5", &R::KeitoAmp1Rmk);
+    tick(ampB, "Check8", QStringLiteral("リニアアンプ　Ｂ"), &R::KeitozuAmp2);
+    lines(ampB, "Text3", {&R::KeitozuAmp2Name1, &R::KeitozuAmp2Name2, &R::KeitozuAmp2Name3});
+    remark(ampB, false, "Text6", &R::KeitoAmp2Rmk);
 
     return framed(QStringLiteral("送信機系統図データ"), c);
 }
@@ -317,12 +310,12 @@ QWidget* frmKeitozu::buildCompositePage() {
     c->caption(QRectF(txColumn.left(), 4, txColumn.width(), 20), QStringLiteral("送信機"));
     c->caption(QRectF(ampColumn.left(), 4, ampColumn.width(), 20), QStringLiteral("リニアアンプ"));
 
-    const QStringList transmitters = transmitterList(), amplifiers = amplifierList();
+    const auto inRow = [&](const QRectF& column, int k) {
+        return column.translated(0, rowMiddle(k) - column.height() / 2);
+    };
     for (int k = 0; k < 4; ++k) {
         const qreal y = rowMiddle(k);
-        const QRectF tx = txColumn.translated(0, y - txColumn.height() / 2);
-        const QRectF xv = xvColumn.translated(0, y - xvColumn.height() / 2);
-        const QRectF amp = ampColumn.translated(0, y - ampColumn.height() / 2);
+        const QRectF tx = inRow(txColumn, k), xv = inRow(xvColumn, k), amp = inRow(ampColumn, k);
         for (const QRectF& b : {tx, xv, amp}) c->box(b);
         c->caption(xv, QStringLiteral("ﾄﾗﾝｽﾊﾞｰﾀｰ"));
         c->wire({{tx.right(), y}, {xv.left(), y}});
@@ -331,10 +324,6 @@ QWidget* frmKeitozu::buildCompositePage() {
         c->wire({{amp.right(), y}, {outBus, y}});
         if (k == 1 || k == 2)
             for (qreal x : {txBus, ampBus, outBus}) c->joint({x, y});
-        Combo1_[k] = listBox(controlName(QStringLiteral("Combo1"), k), transmitters);
-        c->place(Combo1_[k], tx.adjusted(7, 7, -7, -7));
-        Combo2_[k] = listBox(controlName(QStringLiteral("Combo2"), k), amplifiers);
-        c->place(Combo2_[k], amp.adjusted(7, 7, -7, -7));
     }
     for (qreal x : {txBus, ampBus, outBus}) {
         c->wire({{x, first}, {x, last}});
@@ -343,6 +332,16 @@ QWidget* frmKeitozu::buildCompositePage() {
     c->wire({{txBus, mid}, {ampBus, mid}});
     c->wire({{outBus, mid}, {outBus + 30, mid}});
     antenna(c, {outBus + 30, mid}, 4);
+
+    // Made column by column, the order the keyboard walks them.
+    for (int k = 0; k < 4; ++k) {
+        Combo1_[k] = listBox(controlName(QStringLiteral("Combo1"), k), transmitterList());
+        c->place(Combo1_[k], inRow(txColumn, k).adjusted(7, 7, -7, -7));
+    }
+    for (int k = 0; k < 4; ++k) {
+        Combo2_[k] = listBox(controlName(QStringLiteral("Combo2"), k), amplifierList());
+        c->place(Combo2_[k], inRow(ampColumn, k).adjusted(7, 7, -7, -7));
+    }
     return framed(QStringLiteral("送信機 x 4台（最大）  / AMP x 4台（最大）"), c);
 }
 
