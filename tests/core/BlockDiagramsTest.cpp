@@ -1,8 +1,10 @@
 // Block diagrams (documents 27 to 32): what each diagram draws where, in
 // its grid units, and that the drawn lines meet.
 #include "SheetRecording.h"
+#include "ShippedData.h"
 
 #include "documents/Documents.h"
+#include "station-data/DataFile.h"
 #include "station-data/TextWidth.h"
 
 #include <gtest/gtest.h>
@@ -438,4 +440,16 @@ TEST_F(Diagram, AttachedDeviceSelectorOfTwo) {
     EXPECT_TRUE(line(57.2, 23.1, 62.7, 22.3));
     EXPECT_TRUE(line(63.3, 22, 70, 22) && line(70, 18, 70, 22) && line(70, 18, 75, 18));
     EXPECT_TRUE(line(63.3, 24, 70, 24) && line(70, 24, 70, 28) && line(70, 28, 75, 28));
+}
+
+TEST_F(Diagram, ShippedSampleShowsItsDiagrams) {
+    ASSERT_TRUE(DataRead(shippedDataDir() + "/sample.md4", st.record));
+    single(1);
+    EXPECT_EQ(stringAt(0, 0), "第 ２ 送信機系統図");
+    EXPECT_TRUE(rect(97, 20, 119, 26));  // its amplifier
+    composite();
+    EXPECT_EQ(stringAt(0, 0), "第 １ / 第 ２ 送信機系統図");
+    EXPECT_EQ(count(LineShape::Box), 6);  // two transmitters and their keys, attached device, amplifier
+    devices();
+    EXPECT_EQ(stringAt(85, 22.5), "第１送信機");
 }
