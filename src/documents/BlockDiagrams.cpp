@@ -333,12 +333,13 @@ HARUNIRE_DOC(FuzokuKeitozu) {
     if (n == 1) w.rule(45, 23, 75, 23);
     if (n < 2) return;
 
-    // The lever stops short of the uppermost contact; the branches leave
-    // their contacts 0.3 column to the right.
+    // Lines stop inside the contacts rather than at their centres: the
+    // branches leave 0.3 column right of theirs, and the lever runs from
+    // just right of the hub's centre to just left of the uppermost contact's.
     const auto& branches = kDeviceSelectors[n - 2];
     w.rule(45, 23, 56.7, 23);
     contact(w, 57, 23);
-    w.rule(57.2, 23.1, branches[0].contact - 0.3, branches[0].contactRow + 0.3);
+    w.rule(57.2, 23.1, branches[0].contact - 0.2, branches[0].contactRow + 0.1);
     for (int i = 0; i < n; ++i) {
         const DeviceBranch& b = branches[i];
         const double mid = middle(i);

@@ -433,11 +433,28 @@ TEST_F(Diagram, AttachedDeviceDiagramBoxesFollowTheSelectedSlots) {
     }
 }
 
+TEST_F(Diagram, AttachedDeviceLeverEndsInsideTheUppermostContact) {
+    for (const std::array<int, 4> selected : {std::array{1, 2, 0, 0}, std::array{1, 2, 3, 0}, std::array{1, 2, 3, 4}}) {
+        for (int k = 0; k < 4; ++k) st.record.FuzokuTx[k] = selected[k];
+        devices();
+        const DrawOp* lever = nullptr;
+        for (const DrawOp& op : s.ops())
+            if (op.kind == DrawOp::Line && op.shape == LineShape::Plain && op.x1 != op.x2 && op.y1 != op.y2) lever = &op;
+        ASSERT_TRUE(lever);
+        EXPECT_LT(std::hypot(lever->x1 - g.x(57), lever->y1 - g.y(23)), 50);
+        bool onContact = false;
+        for (const DrawOp& op : s.ops())
+            onContact = onContact || (op.kind == DrawOp::Circle && std::hypot(lever->x2 - op.x1, lever->y2 - op.y1) < 50 &&
+                                      op.y1 < g.y(23));
+        EXPECT_TRUE(onContact);
+    }
+}
+
 TEST_F(Diagram, AttachedDeviceSelectorOfTwo) {
     st.record.FuzokuTx = {0, 5, 0, 2};
     devices();
     EXPECT_TRUE(contact(63, 22) && contact(63, 24));
-    EXPECT_TRUE(line(57.2, 23.1, 62.7, 22.3));
+    EXPECT_TRUE(line(57.2, 23.1, 62.8, 22.1));  // the lever ends inside the upper contact
     EXPECT_TRUE(line(63.3, 22, 70, 22) && line(70, 18, 70, 22) && line(70, 18, 75, 18));
     EXPECT_TRUE(line(63.3, 24, 70, 24) && line(70, 24, 70, 28) && line(70, 28, 75, 28));
 }
