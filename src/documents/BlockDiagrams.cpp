@@ -128,7 +128,7 @@ void transmitterRow(FormWriter& w, const TransmitterEntry& tx, double y0, bool w
         w.rule(0.5, y0 + 6.25, 0.25, y0 + 5.75);
         contact(w, 3.7, y0 + 6.1);
         w.rule(0, y0 + 5.5, 3.5, y0 + 6.1);
-        w.s.Circle(0, w.g.y(y0 + 5.2), 70, w.form);
+        w.s.Circle(w.g.x(0), w.g.y(y0 + 5.2), 70, w.form);  // the knob
         w.label(6.5, y0 + 5.4, QStringLiteral("電鍵"));
     }
     if (tx.attachedDevice) {
