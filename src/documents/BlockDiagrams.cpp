@@ -228,7 +228,8 @@ void antenna(FormWriter& w) {
 // "第 ３ 送信機系統図"; several transmitters are listed "第 １ / 第 ３".
 void title(FormWriter& w, const std::vector<TransmitterEntry>& txs) {
     QStringList pieces;
-    for (const TransmitterEntry& tx : txs) pieces << QStringLiteral("第 ") + fullWidthNumber(tx.number);
+    for (const TransmitterEntry& tx : txs)
+        pieces << QStringLiteral("第 ") + fullWidthNumber(tx.number);
     w.label(0, 0, pieces.join(QStringLiteral(" / ")) + QStringLiteral(" 送信機系統図"));
 }
 
@@ -310,7 +311,8 @@ HARUNIRE_DOC(FuzokuKeitozu) {
     FormWriter w(s, st, "FuzokuKeitozu");
     QStringList labels;
     for (const Int tx : st.record.FuzokuTx)
-        if (tx >= 1) labels << QStringLiteral("第") + fullWidthNumber(tx) + QStringLiteral("送信機");
+        if (tx >= 1)
+            labels << QStringLiteral("第") + fullWidthNumber(tx) + QStringLiteral("送信機");
 
     w.label(10, 1, QStringLiteral("付属装置系統図"));
     w.pen(pen(6, divisor));

@@ -48,7 +48,8 @@ struct Diagram : ::testing::Test, SheetRecording {
     }
     bool contact(double x, double y) const {
         for (const DrawOp& op : s.ops())
-            if (op.kind == DrawOp::Circle && op.x2 == 50 && near(op.x1, x, g.col) && near(op.y1, y, g.row))
+            if (op.kind == DrawOp::Circle && op.x2 == 50 && near(op.x1, x, g.col) &&
+                near(op.y1, y, g.row))
                 return true;
         return false;
     }
@@ -122,7 +123,9 @@ TEST_F(Diagram, EachSingleRoutineDrawsItsOwnRecordAtPreviewPen) {
     for (int d = 0; d < 4; ++d) {
         SCOPED_TRACE(d);
         single(d, 3);
-        EXPECT_EQ(stringAt(0, 0), QStringLiteral("第 %1 送信機系統図").arg(toFullWidth(QString::number(3 + d * 4))));
+        EXPECT_EQ(
+            stringAt(0, 0),
+            QStringLiteral("第 %1 送信機系統図").arg(toFullWidth(QString::number(3 + d * 4))));
         EXPECT_EQ(input(12.5, 22.75), pad(12, QStringLiteral("TX%1").arg(d)));
         EXPECT_EQ(hruleAt(34, 72, 23)->width, 2);  // 6 ÷ 3
     }
@@ -141,17 +144,17 @@ TEST_F(Diagram, TransmitterRowWithEverythingAttached) {
     EXPECT_EQ(textAt(7, 20.5)->size, 8);
     EXPECT_EQ(stringAt(6.5, 23.4), "電鍵");
     EXPECT_EQ(stringAt(1.5, 27.15), "付属装置");
-    EXPECT_TRUE(line(2, 21.5, 12, 21.5));               // microphone into the box
-    EXPECT_TRUE(line(4, 24.5, 12, 24.5));               // key into the box
-    EXPECT_TRUE(line(15, 26, 15, 27.5));                // attached device up to the box
-    EXPECT_TRUE(rect(43, 20, 65, 26));                  // transverter
-    EXPECT_TRUE(line(41, 27, 67, 27));                  // its bypass
+    EXPECT_TRUE(line(2, 21.5, 12, 21.5));  // microphone into the box
+    EXPECT_TRUE(line(4, 24.5, 12, 24.5));  // key into the box
+    EXPECT_TRUE(line(15, 26, 15, 27.5));   // attached device up to the box
+    EXPECT_TRUE(rect(43, 20, 65, 26));     // transverter
+    EXPECT_TRUE(line(41, 27, 67, 27));     // its bypass
     EXPECT_TRUE(contact(36, 23) && contact(41, 22) && contact(41, 24));
     EXPECT_TRUE(contact(72, 23) && contact(67, 22) && contact(67, 24));
     EXPECT_FALSE(line(34, 23, 72, 23));                 // no through line
     EXPECT_EQ(input(12.5, 21.25), pad(10, "IC-7300"));  // 7 bytes: 13 - 3.5 → 10 (even)
     EXPECT_EQ(input(43.5, 24.25), pad(10, "1200MHz"));
-    EXPECT_EQ(input(40.5, 18.25), pad(13, "ＸＶ"));      // remark 4 bytes: 17, capped
+    EXPECT_EQ(input(40.5, 18.25), pad(13, "ＸＶ"));  // remark 4 bytes: 17, capped
 }
 
 TEST_F(Diagram, AmplifierBAloneSitsOnTheSignalLine) {
@@ -170,7 +173,7 @@ TEST_F(Diagram, AmplifierBAloneSitsOnTheSignalLine) {
     EXPECT_FALSE(line(81, 23, 133, 23));
     EXPECT_TRUE(contact(90, 23) && contact(95, 22) && contact(95, 24));
     EXPECT_TRUE(line(90, 23, 95, 22) && line(121, 22, 126, 23));  // levers
-    EXPECT_TRUE(line(95, 27, 121, 27));                            // bypass
+    EXPECT_TRUE(line(95, 27, 121, 27));                           // bypass
     EXPECT_EQ(circles(), 6);
 }
 
@@ -201,12 +204,12 @@ TEST_F(Diagram, BoxTextsAreCentredByShiftJisBytes) {
         int boxSpaces, remarkSpaces;
     };
     const Case cases[] = {
-        {QStringLiteral("ＡＢ"), 11, 13},                  // 4 bytes
-        {QString(27, QLatin1Char('x')), 0, 6},             // 13 - 13.5 → 0; 19 - 13.5 = 5.5 → 6 (even)
-        {QString(10, QLatin1Char('r')), 8, 13},            // remark cap
+        {QStringLiteral("ＡＢ"), 11, 13},        // 4 bytes
+        {QString(27, QLatin1Char('x')), 0, 6},   // 13 - 13.5 → 0; 19 - 13.5 = 5.5 → 6 (even)
+        {QString(10, QLatin1Char('r')), 8, 13},  // remark cap
         {QString(30, QLatin1Char('r')), 0, 4},
-        {QStringLiteral("ｱｲ"), 12, 13},                    // half-width katakana: 1 byte each
-        {QString(15, QChar(0x3042)), 0, 4},                // 30 bytes
+        {QStringLiteral("ｱｲ"), 12, 13},      // half-width katakana: 1 byte each
+        {QString(15, QChar(0x3042)), 0, 4},  // 30 bytes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -295,7 +298,9 @@ TEST_F(Diagram, LinesMeetAndContactsSitOnTheirLines) {
     };
     const auto check = [&](const QString& what) {
         SCOPED_TRACE(what.toStdString());
-        struct Seg { double ax, ay, bx, by; };
+        struct Seg {
+            double ax, ay, bx, by;
+        };
         std::vector<Seg> segs;
         std::vector<const DrawOp*> plain, rings;
         for (const DrawOp& op : s.ops()) {
@@ -322,7 +327,8 @@ TEST_F(Diagram, LinesMeetAndContactsSitOnTheirLines) {
                 bool met = inRing(x, y);
                 for (size_t k = 0; k < segs.size() && !met; ++k) {
                     const Seg& sg = segs[k];
-                    const bool self = sg.ax == op.x1 && sg.ay == op.y1 && sg.bx == op.x2 && sg.by == op.y2;
+                    const bool self =
+                        sg.ax == op.x1 && sg.ay == op.y1 && sg.bx == op.x2 && sg.by == op.y2;
                     met = !self && onSegment(x, y, sg.ax, sg.ay, sg.bx, sg.by);
                 }
                 EXPECT_TRUE(met) << "loose end at (" << x / g.col << "w, " << y / g.row << "h)";
@@ -334,7 +340,8 @@ TEST_F(Diagram, LinesMeetAndContactsSitOnTheirLines) {
             for (const DrawOp* op : plain)
                 held = held || std::hypot(op->x1 - c->x1, op->y1 - c->y1) <= 50 ||
                        std::hypot(op->x2 - c->x1, op->y2 - c->y1) <= 50;
-            EXPECT_TRUE(held) << "contact off its line at (" << c->x1 / g.col << "w, " << c->y1 / g.row << "h)";
+            EXPECT_TRUE(held) << "contact off its line at (" << c->x1 / g.col << "w, "
+                              << c->y1 / g.row << "h)";
         }
     };
     for (int d = 0; d < 4; ++d) everything(record(d), d + 1);
@@ -380,7 +387,8 @@ TEST_F(Diagram, FourWaySelectorsReachEveryRow) {
     }
     EXPECT_TRUE(line(81, 23, 78.5, 20.5) && line(72, 5, 78.5, 5) && line(72, 41, 78.5, 41));
     EXPECT_TRUE(line(72, 17, 74, 17) && line(74, 17, 74, 22) && line(74, 22, 76, 22));
-    EXPECT_TRUE(line(83, 23, 85.5, 20.5) && line(85.5, 5, 90, 5) && line(88, 24, 90, 24) && line(90, 24, 90, 29));
+    EXPECT_TRUE(line(83, 23, 85.5, 20.5) && line(85.5, 5, 90, 5) && line(88, 24, 90, 24) &&
+                line(90, 24, 90, 29));
     EXPECT_TRUE(line(133, 23, 130.5, 20.5) && line(126, 41, 130.5, 41) && line(126, 17, 126, 22));
 }
 
@@ -407,7 +415,9 @@ TEST_F(Diagram, AttachedDeviceDiagramBoxesFollowTheSelectedSlots) {
         {{0, 0, 3, 0}, {"第３送信機"}, {23}},
         {{0, 5, 0, 2}, {"第５送信機", "第２送信機"}, {18, 28}},
         {{12, 0, 1, 20}, {"第１２送信機", "第１送信機", "第２０送信機"}, {13, 23, 33}},
-        {{1, 2, 12, 4}, {"第１送信機", "第２送信機", "第１２送信機", "第４送信機"}, {8, 18, 28, 38}},
+        {{1, 2, 12, 4},
+         {"第１送信機", "第２送信機", "第１２送信機", "第４送信機"},
+         {8, 18, 28, 38}},
     };
     for (const Case& c : cases) {
         const int n = int(c.labels.size());
@@ -421,8 +431,8 @@ TEST_F(Diagram, AttachedDeviceDiagramBoxesFollowTheSelectedSlots) {
             EXPECT_EQ(stringAt(85, mid - 0.5), c.labels[i]);
             EXPECT_EQ(textAt(85, mid - 0.5)->color, kForm);
             EXPECT_TRUE(line(105, mid, 115, mid));
-            EXPECT_TRUE(line(70, mid, 75, mid) || line(67, mid, 75, mid) || line(63.3, mid, 75, mid) ||
-                        line(45, mid, 75, mid));
+            EXPECT_TRUE(line(70, mid, 75, mid) || line(67, mid, 75, mid) ||
+                        line(63.3, mid, 75, mid) || line(45, mid, 75, mid));
         }
         if (n == 1) {
             EXPECT_EQ(circles(), 0);
@@ -434,18 +444,22 @@ TEST_F(Diagram, AttachedDeviceDiagramBoxesFollowTheSelectedSlots) {
 }
 
 TEST_F(Diagram, AttachedDeviceLeverEndsInsideTheUppermostContact) {
-    for (const std::array<int, 4> selected : {std::array{1, 2, 0, 0}, std::array{1, 2, 3, 0}, std::array{1, 2, 3, 4}}) {
+    for (const std::array<int, 4> selected :
+         {std::array{1, 2, 0, 0}, std::array{1, 2, 3, 0}, std::array{1, 2, 3, 4}}) {
         for (int k = 0; k < 4; ++k) st.record.FuzokuTx[k] = selected[k];
         devices();
         const DrawOp* lever = nullptr;
         for (const DrawOp& op : s.ops())
-            if (op.kind == DrawOp::Line && op.shape == LineShape::Plain && op.x1 != op.x2 && op.y1 != op.y2) lever = &op;
+            if (op.kind == DrawOp::Line && op.shape == LineShape::Plain && op.x1 != op.x2 &&
+                op.y1 != op.y2)
+                lever = &op;
         ASSERT_TRUE(lever);
         EXPECT_LT(std::hypot(lever->x1 - g.x(57), lever->y1 - g.y(23)), 50);
         bool onContact = false;
         for (const DrawOp& op : s.ops())
-            onContact = onContact || (op.kind == DrawOp::Circle && std::hypot(lever->x2 - op.x1, lever->y2 - op.y1) < 50 &&
-                                      op.y1 < g.y(23));
+            onContact = onContact ||
+                        (op.kind == DrawOp::Circle &&
+                         std::hypot(lever->x2 - op.x1, lever->y2 - op.y1) < 50 && op.y1 < g.y(23));
         EXPECT_TRUE(onContact);
     }
 }
@@ -466,7 +480,8 @@ TEST_F(Diagram, ShippedSampleShowsItsDiagrams) {
     EXPECT_TRUE(rect(97, 20, 119, 26));  // its amplifier
     composite();
     EXPECT_EQ(stringAt(0, 0), "第 １ / 第 ２ 送信機系統図");
-    EXPECT_EQ(count(LineShape::Box), 6);  // two transmitters and their keys, attached device, amplifier
+    EXPECT_EQ(count(LineShape::Box),
+              6);  // two transmitters and their keys, attached device, amplifier
     devices();
     EXPECT_EQ(stringAt(85, 22.5), "第１送信機");
 }
