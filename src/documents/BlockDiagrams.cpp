@@ -162,21 +162,19 @@ void amplifierRow(FormWriter& w, const AmplifierEntry& amp, double ya) {
 // one before, the stack centred whatever n.
 double stackOffset(int n, int i) { return 6.0 * ((4 - n) + 2 * i); }
 
-// A selector of 2, 3 or 4 ways. Each branch is given as distances (in
-// columns) from the hub contact towards the rows: its contact (and the
+// The selectors of 2, 3 and 4 ways, shared by the transmitter junction and
+// both sides of the amplifier junction. Each branch is given as distances
+// (in columns) from the hub contact towards the rows: its contact (and the
 // contact's row), and the column of the riser that takes the branch to its
-// row's signal line. The lever points at the first branch's contact.
+// row's signal line. The lever ends on the first branch's contact.
 struct Branch {
     double contact, contactRow, riser;
 };
-struct Selector {
-    int ways;
-    std::array<Branch, 4> branches;
-};
+using Selector = std::array<Branch, 4>;
 const std::array<Selector, 3> kSelectors{{
-    {2, {{{5, 22, 5}, {5, 24, 5}}}},
-    {3, {{{3, 21.25, 3}, {5, 23, 5}, {3, 24.75, 3}}}},
-    {4, {{{2.5, 20.5, 2.5}, {5, 22, 7}, {5, 24, 7}, {2.5, 25.5, 2.5}}}},
+    {{{5, 22, 5}, {5, 24, 5}}},
+    {{{3, 21.25, 3}, {5, 23, 5}, {3, 24.75, 3}}},
+    {{{2.5, 20.5, 2.5}, {5, 22, 7}, {5, 24, 7}, {2.5, 25.5, 2.5}}},
 }};
 
 // Joins the point (trunk, 23h) to n stacked rows whose signal lines end at
@@ -193,9 +191,9 @@ void junction(FormWriter& w, double trunk, double hub, double rows, int n) {
     const auto col = [&](double d) { return hub + dir * d; };
     const Selector& sel = kSelectors[n - 2];
     contact(w, hub, 23);
-    w.rule(hub, 23, col(sel.branches[0].contact), sel.branches[0].contactRow);
+    w.rule(hub, 23, col(sel[0].contact), sel[0].contactRow);
     for (int i = 0; i < n; ++i) {
-        const Branch& b = sel.branches[i];
+        const Branch& b = sel[i];
         const double row = stackOffset(n, i) + 5;
         contact(w, col(b.contact), b.contactRow);
         if (b.riser != b.contact) w.rule(col(b.contact), b.contactRow, col(b.riser), b.contactRow);
