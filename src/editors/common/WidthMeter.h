@@ -25,7 +25,7 @@ public:
     // of the window. `holder` is the control that takes the focus for the
     // field when that is not the field itself (an editable combo box).
     void watch(QLineEdit* edit, std::function<int()> limit, QWidget* holder = nullptr);
-    void watch(QLineEdit* edit, int limit);
+    void watch(QLineEdit* edit, int limit, QWidget* holder = nullptr);
 
     // After the limits changed: colours every field anew, and the labels
     // for the field that has the focus.
