@@ -26,7 +26,14 @@ void WidthMeter::watch(QLineEdit* edit, std::function<int()> limit, QWidget* hol
     fields_.push_back({edit, holder, std::move(limit)});
     holder->installEventFilter(this);
     connect(edit, &QLineEdit::textChanged, this, [this, edit] {
-        if (const Field* f = fieldOf(edit)) measure(*f);
+        const Field* f = fieldOf(edit);
+        if (!f) return;
+        // A field filled by the window while another one is being edited
+        // leaves the labels to the field being edited.
+        if (f->holder->hasFocus() || !editing())
+            measure(*f);
+        else
+            colour(*f, HalfWidthCount(edit->text(), nullptr));
     });
 }
 
@@ -47,6 +54,12 @@ bool WidthMeter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn)
         if (const Field* f = fieldOf(watched)) showLimit(*f);
     return QObject::eventFilter(watched, event);
+}
+
+bool WidthMeter::editing() const {
+    for (const Field& f : fields_)
+        if (f.holder->hasFocus()) return true;
+    return false;
 }
 
 const WidthMeter::Field* WidthMeter::fieldOf(const QObject* o) const {

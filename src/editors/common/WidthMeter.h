@@ -41,6 +41,7 @@ private:
         std::function<int()> limit;
     };
     const Field* fieldOf(const QObject* o) const;
+    bool editing() const;  // one of the fields has the focus
     // Colours the field; returns whether it is too wide.
     bool colour(const Field& f, int count);
     void measure(const Field& f);

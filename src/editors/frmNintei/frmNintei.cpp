@@ -225,6 +225,7 @@ QWidget* frmNintei::buildTransmitterPage() {
     for (int c = 0; c < int(heads.size()); ++c) {
         QLabel* head = caption(heads[c], frame, true);
         head->setAlignment(Qt::AlignCenter);
+        if (c >= 5) head->setFixedWidth(52);  // the two tick columns: heads on two lines
         g->addWidget(head, 1, c + 1);
     }
     for (int i = 0; i < kTssRows; ++i) {
@@ -309,7 +310,10 @@ QWidget* frmNintei::buildSpuriousPage() {
     g->addWidget(Text23_, 3, 2, 1, 3);
     g->addWidget(Check2_, 3, 5);
 
-    // Six columns of three lines each.
+    // Six columns of three lines each; the emission classes and ranges need the most room.
+    auto* table = new QGridLayout;
+    table->setHorizontalSpacing(3);
+    table->setVerticalSpacing(3);
     const std::array<std::pair<QString, std::array<QLineEdit*, 3>*>, 6> columns = {{
         {QStringLiteral("発射可能な電波の型式、周波数の範囲"), &Text10_},
         {QStringLiteral("変調方式"), &Text11_},
@@ -322,12 +326,14 @@ QWidget* frmNintei::buildSpuriousPage() {
         auto& [title, lines] = columns[c];
         QLabel* head = caption(title, frame, true);
         head->setAlignment(Qt::AlignCenter);
-        g->addWidget(head, 4, c);
+        table->addWidget(head, 0, c);
         for (int i = 0; i < 3; ++i) {
             (*lines)[i] = box(controlName(QStringLiteral("Text%1").arg(10 + c), i));
-            g->addWidget((*lines)[i], 5 + i, c);
+            table->addWidget((*lines)[i], 1 + i, c);
         }
+        table->setColumnStretch(c, c == 0 ? 2 : 1);
     }
+    g->addLayout(table, 4, 0, 4, 6);
     for (auto* lines : {&Text10_, &Text12_, &Text13_, &Text14_})
         for (QLineEdit* e : *lines) upperCaseAsTyped(e);
     for (QLineEdit* e : {Text20_, Text21_, Text22_}) upperCaseAsTyped(e);
