@@ -2,6 +2,7 @@
 // working copies of spurious and device records, quoting the application,
 // clearing a device and reading sample files.
 #include "editors/frmNintei/frmNintei.h"
+#include "print/PageSetup.h"
 #include "print/PageSurface.h"
 #include "station-data/AppState.h"
 
@@ -467,8 +468,14 @@ private slots:
         st.record = filledRecord();
         open();
         chooseDevice(3);
+        dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+        w<QTabWidget>(QStringLiteral("TabStrip1"))->setCurrentIndex(3);  // the device name has the focus
         chosenFile = QDir(st.dataDir).filePath(QStringLiteral("samples/packet-tnc-1200.smp"));
         click("Command3");
+        // The meter keeps speaking of the field with the focus.
+        QCOMPARE(w<QLabel>(QStringLiteral("Label3"))->text(),
+                 QStringLiteral("文字数  =  %1").arg(HalfWidthCount(QStringLiteral("TNC(1200bps)"))));
         QCOMPARE(dialogDir, QDir(st.dataDir).filePath(QStringLiteral("samples")));
         QVERIFY(dialogFilter.contains(QStringLiteral("(*.smp)")));
         QCOMPARE(messages, QStringList());
