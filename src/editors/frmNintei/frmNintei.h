@@ -41,9 +41,6 @@ class frmNintei : public QDialog {
 public:
     explicit frmNintei(AppState& state, QWidget* parent = nullptr);
 
-    // The folder the "サンプル" dialog starts in: the shipped samples beside
-    // the program, or the program's folder when they are missing.
-    QString sampleFolder() const;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -69,6 +66,9 @@ private:
     void showDevice(int d);
     void storeDevice(int d);
     void clearDevice();
+    // The folder the "サンプル" dialog starts in: the shipped samples beside
+    // the program, or the program's folder when they are missing.
+    QString sampleFolder() const;
     void readSample();
 
     AppState& state_;
