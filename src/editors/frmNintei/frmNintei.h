@@ -41,7 +41,6 @@ class frmNintei : public QDialog {
 public:
     explicit frmNintei(AppState& state, QWidget* parent = nullptr);
 
-
 protected:
     void showEvent(QShowEvent* e) override;
 
