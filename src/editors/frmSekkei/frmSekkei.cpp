@@ -1,13 +1,12 @@
 #include "editors/frmSekkei/frmSekkei.h"
 
 #include "editors/common/EditorPieces.h"
-#include "print/PageSetup.h"
+#include "editors/common/WidthMeter.h"
 #include "station-data/AppState.h"
 #include "station-data/TextWidth.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,14 +17,6 @@
 #include <QVBoxLayout>
 
 namespace harunire {
-
-namespace {
-
-const QColor kOverColor(255, 128, 128);  // pink: the text will not fit its box
-
-QString limitCaption(int limit) { return QStringLiteral("制限 %1 文字(半角)").arg(limit); }
-
-}  // namespace
 
 frmSekkei::frmSekkei(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
     setUpEditorWindow(this, QStringLiteral("frmSekkei"), QStringLiteral("無線局工事設計書データの作成"));
@@ -112,19 +103,15 @@ frmSekkei::frmSekkei(AppState& state, QWidget* parent) : QDialog(parent), state_
     layout->addWidget(frame);
     layout->addLayout(buttons);
 
-    normalPalette_ = Text1_->palette();
-    metered_.push_back({Text5_, 4});
-    metered_.push_back({Text1_, 22});
-    for (QLineEdit* e : Text3_) metered_.push_back({e, 69});
-    metered_.push_back({Text2_, 58});
-    for (QLineEdit* e : Text7_) metered_.push_back({e, 32});
-    for (QLineEdit* e : Text9_) metered_.push_back({e, 22});
-    for (QLineEdit* e : Text4_) metered_.push_back({e, 49});
-    metered_.push_back({Text44_, 54});
-    for (const Metered& m : metered_) {
-        m.edit->installEventFilter(this);
-        connect(m.edit, &QLineEdit::textChanged, this, [this, m] { measure(m.edit, m.limit); });
-    }
+    auto* meter = new WidthMeter(Label7_, Label8_, this);
+    meter->watch(Text5_, 4);
+    meter->watch(Text1_, 22);
+    for (QLineEdit* e : Text3_) meter->watch(e, 69);
+    meter->watch(Text2_, 58);
+    for (QLineEdit* e : Text7_) meter->watch(e, 32);
+    for (QLineEdit* e : Text9_) meter->watch(e, 22);
+    for (QLineEdit* e : Text4_) meter->watch(e, 49);
+    meter->watch(Text44_, 54);
 
     upperCaseAsTyped(Text1_);
     for (int i = 0; i < 2; ++i)
@@ -158,33 +145,6 @@ frmSekkei::frmSekkei(AppState& state, QWidget* parent) : QDialog(parent), state_
 void frmSekkei::showEvent(QShowEvent* e) {
     if (QScreen* sc = screen()) move(sc->availableGeometry().center() - rect().center());
     QDialog::showEvent(e);
-}
-
-bool frmSekkei::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn)
-        if (const Metered* m = meteredOf(watched)) {
-            Label8_->setText(limitCaption(m->limit));
-            measure(m->edit, m->limit);
-        }
-    return QDialog::eventFilter(watched, event);
-}
-
-const frmSekkei::Metered* frmSekkei::meteredOf(const QObject* o) const {
-    for (const Metered& m : metered_)
-        if (m.edit == o) return &m;
-    return nullptr;
-}
-
-void frmSekkei::measure(QLineEdit* edit, int limit) {
-    const int count = HalfWidthCount(edit->text(), nullptr);
-    const bool over = count > limit;
-    Label7_->setText(QStringLiteral("文字数  =  %1").arg(count));
-    QPalette lp = Label8_->palette();
-    lp.setColor(QPalette::WindowText, over ? QColor(Qt::red) : QColor(Qt::blue));
-    Label8_->setPalette(lp);
-    QPalette ep = normalPalette_;
-    if (over) ep.setColor(QPalette::Base, kOverColor);
-    edit->setPalette(ep);
 }
 
 void frmSekkei::showTransmitter(int t) {

@@ -3,9 +3,7 @@
 #include "station-data/StationRecord.h"
 
 #include <QDialog>
-#include <QPalette>
 #include <array>
-#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -28,19 +26,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Metered {
-        QLineEdit* edit;
-        int limit;  // half-width characters the printed box holds
-    };
-
     void showTransmitter(int t);
     void storeTransmitter(int t);
     void clearTransmitter();
-    void measure(QLineEdit* edit, int limit);
-    const Metered* meteredOf(const QObject* o) const;
 
     AppState& state_;
     std::array<TxDesign, kTransmitters> tx_;
@@ -54,8 +44,6 @@ private:
     QLabel *Label7_ = nullptr, *Label8_ = nullptr;
     QCheckBox* Check1_ = nullptr;
     std::array<QCheckBox*, 2> Check2_{};
-    std::vector<Metered> metered_;
-    QPalette normalPalette_;
 };
 
 }  // namespace harunire
