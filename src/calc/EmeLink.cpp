@@ -84,14 +84,14 @@ void EmeCalculator::open(const StationRecord& rec) {
     for (int k = 0; k < ArrowCount; ++k) {
         QString text = arrowText(k, arrow[k]);
         switch (k) {
-        case Pwr: Label1[0] = text; break;
-        case TxLength: Label1[2] = text; break;
-        case Gt: Label1[4] = text; break;
-        case NF: Label3[0] = text; break;
-        case RxLength: Label3[1] = text; break;
-        case Gr: Label3[3] = text; break;
-        case Ta: Label3[4] = text; break;
-        case Bandwidth: Label3[6] = text; break;
+        case Pwr: transmit[TxPowerW] = text; break;
+        case TxLength: transmit[TxFeederLength] = text; break;
+        case Gt: transmit[TxGain] = text; break;
+        case NF: receive[RxNoiseFigure] = text; break;
+        case RxLength: receive[RxFeederLength] = text; break;
+        case Gr: receive[RxGain] = text; break;
+        case Ta: receive[RxAntennaTemp] = text; break;
+        case Bandwidth: receive[RxBandwidth] = text; break;
         }
     }
     if (!bands.empty()) chooseBand(0);
@@ -154,22 +154,22 @@ void EmeCalculator::setArrow(int k, int value) {
     const QString text = arrowText(k, arrow[k]);
     switch (k) {
     case Pwr:
-        Label1[0] = text;
+        transmit[TxPowerW] = text;
         computeTxPowerDb();
         break;
     case TxLength:
-        Label1[2] = text;
+        transmit[TxFeederLength] = text;
         computeFeederLosses();
         break;
     case RxLength:
-        Label3[1] = text;
+        receive[RxFeederLength] = text;
         computeFeederLosses();
         break;
-    case Gt: Label1[4] = text; break;
-    case NF: Label3[0] = text; break;
-    case Gr: Label3[3] = text; break;
-    case Ta: Label3[4] = text; break;
-    case Bandwidth: Label3[6] = text; break;
+    case Gt: transmit[TxGain] = text; break;
+    case NF: receive[RxNoiseFigure] = text; break;
+    case Gr: receive[RxGain] = text; break;
+    case Ta: receive[RxAntennaTemp] = text; break;
+    case Bandwidth: receive[RxBandwidth] = text; break;
     }
     computeEirp();
     computeSignalPower();
@@ -178,58 +178,58 @@ void EmeCalculator::setArrow(int k, int value) {
 
 void EmeCalculator::computeWavelength() {
     const double f = num::leadingNumber(bandText());
-    show(Label10, f > 0 ? std::optional<double>(300 / f) : std::nullopt);
+    show(wavelength, f > 0 ? std::optional<double>(300 / f) : std::nullopt);
 }
 
 void EmeCalculator::computeTxPowerDb() {
     const int pwr = arrow[Pwr];
-    show(Label1[1], pwr > 0 ? std::optional<double>(10 * std::log10(double(pwr))) : std::nullopt);
+    show(transmit[TxPowerDbw], pwr > 0 ? std::optional<double>(10 * std::log10(double(pwr))) : std::nullopt);
 }
 
 void EmeCalculator::computePathLoss() {
-    const auto lambda = num::shownValue(Label10);
-    show(Label11, lambda && *lambda > 0 ? std::optional<double>(emePathLoss(*lambda)) : std::nullopt);
+    const auto lambda = num::shownValue(wavelength);
+    show(pathLoss, lambda && *lambda > 0 ? std::optional<double>(emePathLoss(*lambda)) : std::nullopt);
 }
 
 void EmeCalculator::computeFeederLosses() {
-    show(Label1[3], feederLoss(txCable, arrow[TxLength]));
+    show(transmit[TxFeederLoss], feederLoss(txCable, arrow[TxLength]));
     if (preamp)
-        Label3[2] = QStringLiteral("0.00");  // preamplifier at the antenna: no feeder loss counted
+        receive[RxFeederLoss] = QStringLiteral("0.00");  // preamplifier at the antenna: no feeder loss counted
     else
-        show(Label3[2], feederLoss(rxCable, arrow[RxLength]));
+        show(receive[RxFeederLoss], feederLoss(rxCable, arrow[RxLength]));
 }
 
 void EmeCalculator::computeEirp() {
-    show(Label1[5], sum({&Label1[1], &Label1[3], &Label1[4]}), QStringLiteral("##.00"));
+    show(transmit[TxEirp], sum({&transmit[TxPowerDbw], &transmit[TxFeederLoss], &transmit[TxGain]}), QStringLiteral("##.00"));
 }
 
 void EmeCalculator::computeSignalPower() {
-    show(Label3[9], sum({&Label1[5], &Label11, &Label3[3], &Label3[2]}));
+    show(receive[RxSignalPower], sum({&transmit[TxEirp], &pathLoss, &receive[RxGain], &receive[RxFeederLoss]}));
 }
 
 void EmeCalculator::RecvCalc() {
-    const auto nf = num::shownValue(Label3[0]);
-    show(Label3[5], nf ? std::optional<double>((std::pow(10.0, *nf / 10) - 1) * 290) : std::nullopt);
+    const auto nf = num::shownValue(receive[RxNoiseFigure]);
+    show(receive[RxReceiverTemp], nf ? std::optional<double>((std::pow(10.0, *nf / 10) - 1) * 290) : std::nullopt);
 
-    const auto lr = num::shownValue(Label3[2]);
-    const auto tr = num::shownValue(Label3[5]);
-    const auto ta = num::shownValue(Label3[4]);
+    const auto lr = num::shownValue(receive[RxFeederLoss]);
+    const auto tr = num::shownValue(receive[RxReceiverTemp]);
+    const auto ta = num::shownValue(receive[RxAntennaTemp]);
     std::optional<double> ts;
     if (lr && tr && ta) {
         const double L = std::pow(10.0, -*lr / 10);
         ts = *tr + *ta / L + kFeederTemp * (1 - 1 / L);
     }
-    show(Label3[7], ts);
+    show(receive[RxSystemTemp], ts);
 
-    const auto tsShown = num::shownValue(Label3[7]);
-    const auto b = num::shownValue(Label3[6]);
+    const auto tsShown = num::shownValue(receive[RxSystemTemp]);
+    const auto b = num::shownValue(receive[RxBandwidth]);
     std::optional<double> pn;
     if (tsShown && b && *tsShown * *b > 0) pn = 10 * std::log10(kBoltzmann * *tsShown * *b);
-    show(Label3[8], pn);
+    show(receive[RxNoisePower], pn);
 
-    const auto pr = num::shownValue(Label3[9]);
-    const auto pnShown = num::shownValue(Label3[8]);
-    show(Label3[10], pr && pnShown ? std::optional<double>(*pr - *pnShown) : std::nullopt);
+    const auto pr = num::shownValue(receive[RxSignalPower]);
+    const auto pnShown = num::shownValue(receive[RxNoisePower]);
+    show(receive[RxSnr], pr && pnShown ? std::optional<double>(*pr - *pnShown) : std::nullopt);
 }
 
 QStringList EmeCalculator::caseTexts(const EmeCase& c) {
@@ -259,13 +259,13 @@ void EmeCalculator::ShowEmeCase(int j, int i) {
     const EmeCase c = work[j][i];
     if (!(c.EmeFreq > 0)) return;
     const auto p = [](double v) { return num::plainText(v); };
-    Label10 = p(c.EmeHacho);
-    Label11 = p(c.EmePropLoss);
-    Text1 = c.EmeTxAnt;
-    Text2 = c.EmeRxAnt;
-    Label1 = {QString::number(c.EmeTxPwr), p(c.EmeTxPwrDB), QString::number(c.EmeTxCoaxLen),
+    wavelength = p(c.EmeHacho);
+    pathLoss = p(c.EmePropLoss);
+    txAntenna = c.EmeTxAnt;
+    rxAntenna = c.EmeRxAnt;
+    transmit = {QString::number(c.EmeTxPwr), p(c.EmeTxPwrDB), QString::number(c.EmeTxCoaxLen),
               p(c.EmeTxCoaxLoss), p(c.EmeTxAntGain), p(c.EmeTxEirpPwr)};
-    Label3 = {p(c.EmeRxNF),       QString::number(c.EmeRxCoaxLen), p(c.EmeRxCoaxLoss),
+    receive = {p(c.EmeRxNF),       QString::number(c.EmeRxCoaxLen), p(c.EmeRxCoaxLoss),
               p(c.EmeRxAntGain),  p(c.EmeRxAntTemp),               p(c.EmeRxNoiseTemp),
               QString::number(c.EmeRxBandWidth), p(c.EmeRxSysTemp), p(c.EmeRxNoisePwr),
               p(c.EmeRxSigPwr),   p(c.EmeRxSN)};
@@ -292,12 +292,12 @@ void EmeCalculator::ShowEmeCase(int j, int i) {
 
 bool EmeCalculator::WriteEmeCase() {
     if (band < 0 || band >= kEmeRows || kase < 0 || kase >= kEmeCases) return false;
-    const QStringList texts{bandText(), Label10,   Label11,   Text1,     Label1[0],
-                            Label1[1],  txCableText(), Label1[2], Label1[3], Label1[4],
-                            Label1[5],  Text2,     Label3[0], Label3[5], rxCableText(),
-                            Label3[1],  Label3[2], Label3[3], Label3[4],
+    const QStringList texts{bandText(), wavelength,   pathLoss,   txAntenna,     transmit[TxPowerW],
+                            transmit[TxPowerDbw],  txCableText(), transmit[TxFeederLength], transmit[TxFeederLoss], transmit[TxGain],
+                            transmit[TxEirp],  rxAntenna,     receive[RxNoiseFigure], receive[RxReceiverTemp], rxCableText(),
+                            receive[RxFeederLength],  receive[RxFeederLoss], receive[RxGain], receive[RxAntennaTemp],
                             QString::number(preamp ? 1 : 0),
-                            Label3[6],  Label3[7], Label3[8], Label3[9], Label3[10]};
+                            receive[RxBandwidth],  receive[RxSystemTemp], receive[RxNoisePower], receive[RxSignalPower], receive[RxSnr]};
     // Every field but the three texts and two cable names must be a number.
     static constexpr std::array<int, 4> kTextRows{3, 6, 11, 14};
     std::array<double, kRowFields> v{};
@@ -312,7 +312,7 @@ bool EmeCalculator::WriteEmeCase() {
     c.EmeFreq = v[0];
     c.EmeHacho = v[1];
     c.EmePropLoss = v[2];
-    c.EmeTxAnt = Text1;
+    c.EmeTxAnt = txAntenna;
     c.EmeTxPwr = Long(num::toInteger(v[4]));
     c.EmeTxPwrDB = v[5];
     c.EmeTxCoax = texts[6];
@@ -320,7 +320,7 @@ bool EmeCalculator::WriteEmeCase() {
     c.EmeTxCoaxLoss = v[8];
     c.EmeTxAntGain = v[9];
     c.EmeTxEirpPwr = v[10];
-    c.EmeRxAnt = Text2;
+    c.EmeRxAnt = rxAntenna;
     c.EmeRxNF = v[12];
     c.EmeRxNoiseTemp = v[13];
     c.EmeRxCoax = texts[14];

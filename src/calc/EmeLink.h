@@ -1,6 +1,6 @@
 #pragma once
-// The moon-bounce link budget without its window: shown texts and arrow
-// integers named as the controls of frmEme, the computation steps, the
+// The moon-bounce link budget without its window: the shown texts and arrow
+// integers named for what they are, the computation steps, the
 // action table and the working copy of the seven EME rows. Every step reads
 // its inputs back from the shown (formatted) texts. A step whose input is
 // not a number (a logarithm of 0 W, a bandwidth of 0) shows no result, and
@@ -31,7 +31,7 @@ double emeFeederLoss(double f, const CableEntry& cable, double length);
 
 class EmeCalculator {
 public:
-    // UpDown1(k)
+    // The arrows of the window, in order.
     enum Arrow { Pwr = 0, TxLength, Gt, NF, RxLength, Gr, Ta, Bandwidth, ArrowCount };
     struct ArrowRange {
         int min, max, start;
@@ -45,12 +45,28 @@ public:
     int band = -1, txCable = -1, rxCable = -1, kase = -1;
     bool preamp = false;
     std::array<int, ArrowCount> arrow{};
-    QString Text1, Text2;  // antenna texts
+    QString txAntenna, rxAntenna;
 
-    QString Label10;                // λ
-    QString Label11;                // Γ
-    std::array<QString, 6> Label1;  // Pwr, Po, Lt length, Lt, Gt, EIRP
-    std::array<QString, 11> Label3; // NF, Lr length, Lr, Gr, Ta, Tr, B, Ts, Pn, Pr, S/N
+    // The shown texts of both stations' sides, in the order the window
+    // shows them.
+    enum TransmitValue { TxPowerW = 0, TxPowerDbw, TxFeederLength, TxFeederLoss, TxGain, TxEirp };
+    enum ReceiveValue {
+        RxNoiseFigure = 0,
+        RxFeederLength,
+        RxFeederLoss,
+        RxGain,
+        RxAntennaTemp,
+        RxReceiverTemp,
+        RxBandwidth,
+        RxSystemTemp,
+        RxNoisePower,
+        RxSignalPower,
+        RxSnr,
+    };
+    QString wavelength;                 // λ, m
+    QString pathLoss;                   // Γ, dB
+    std::array<QString, 6> transmit;    // by TransmitValue
+    std::array<QString, 11> receive;    // by ReceiveValue
 
     // The working copy of the record's EME rows and the summary grid's
     // three data columns (25 texts each, empty when blank).

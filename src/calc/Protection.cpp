@@ -65,8 +65,8 @@ void ProtectionCalculator::open(const StationRecord& rec) {
     if (!emissions.empty()) chooseEmission(0);
     if (!antennas.isEmpty()) chooseAntenna(antennas.first());
     if (!cables.empty()) chooseCable(0);
-    for (int k = 0; k < ArrowCount; ++k) Label1[k] = arrowText(k, arrow[k]);
-    Label39 = QString::number(refHeight);
+    for (int k = 0; k < ArrowCount; ++k) arrowTexts[k] = arrowText(k, arrow[k]);
+    refHeightText = QString::number(refHeight);
     computeSlantDistance();
     computeFeederLoss();
     computePowers();
@@ -81,7 +81,7 @@ void ProtectionCalculator::chooseBand(int index) {
     band = index;
     if (!bandText().isEmpty() && !cableText().isEmpty()) computeFeederLoss();
     showLimit();
-    if (!Label1[Power].isEmpty() && !Label1[Ratio].isEmpty() && !Label29.isEmpty()) computePowers();
+    if (!arrowTexts[Power].isEmpty() && !arrowTexts[Ratio].isEmpty() && !feederLossRatio.isEmpty()) computePowers();
     computeFieldStrength();
 }
 
@@ -110,8 +110,8 @@ void ProtectionCalculator::chooseCable(int index) {
 void ProtectionCalculator::setCoaxLoss(bool on) {
     coaxLoss = on;
     if (on) {
-        Label31 = QStringLiteral("0");
-        Label29 = QStringLiteral("1");
+        feederLossDb = QStringLiteral("0");
+        feederLossRatio = QStringLiteral("1");
     }
     computeFeederLoss();
     computePowers();
@@ -121,7 +121,7 @@ void ProtectionCalculator::setCoaxLoss(bool on) {
 void ProtectionCalculator::setArrow(int k, int value) {
     if (k < 0 || k >= ArrowCount) return;
     arrow[k] = std::clamp(value, kArrows[k].min, kArrows[k].max);
-    Label1[k] = arrowText(k, arrow[k]);
+    arrowTexts[k] = arrowText(k, arrow[k]);
     switch (k) {
     case Power:
     case Ratio:
@@ -149,39 +149,39 @@ void ProtectionCalculator::setArrow(int k, int value) {
 
 void ProtectionCalculator::setRefHeight(int value) {
     refHeight = std::clamp(value, 0, kRefHeightMax);
-    Label39 = QString::number(refHeight);
+    refHeightText = QString::number(refHeight);
     computeSlantDistance();
     computeFieldStrength();
 }
 
 void ProtectionCalculator::computeSlantDistance() {
-    const auto H = num::shownInteger(Label1[Height]);
-    const auto h = num::shownInteger(Label39);
-    const auto L = num::shownInteger(Label1[Distance]);
+    const auto H = num::shownInteger(arrowTexts[Height]);
+    const auto h = num::shownInteger(refHeightText);
+    const auto L = num::shownInteger(arrowTexts[Distance]);
     if (!H || !h || !L) return;
     const double dh = double(*H - *h), dl = double(*L);
-    Label18 = num::plainText(num::roundHalfEven(std::sqrt(dh * dh + dl * dl), 1));
+    slantDistance = num::plainText(num::roundHalfEven(std::sqrt(dh * dh + dl * dl), 1));
 }
 
 void ProtectionCalculator::computeGainRatio() {
-    const auto g = num::shownValue(Label1[Gain]);
+    const auto g = num::shownValue(arrowTexts[Gain]);
     if (!g) return;
-    Label16 = num::plainText(num::roundHalfEven(std::pow(10.0, *g / 10), 2));
+    gainRatio = num::plainText(num::roundHalfEven(std::pow(10.0, *g / 10), 2));
 }
 
 void ProtectionCalculator::computeDepressionRatio() {
-    const auto d = num::shownValue(Label1[Depression]);
+    const auto d = num::shownValue(arrowTexts[Depression]);
     if (!d) return;
-    Label22 = num::plainText(num::roundHalfEven(std::pow(10.0, *d / 10), 2));
+    depressionRatio = num::plainText(num::roundHalfEven(std::pow(10.0, *d / 10), 2));
 }
 
 void ProtectionCalculator::computeFeederLoss() {
     if (!coaxLoss) {
-        Label31 = QStringLiteral("0");
-        Label29 = QStringLiteral("1");
+        feederLossDb = QStringLiteral("0");
+        feederLossRatio = QStringLiteral("1");
         return;
     }
-    const auto len = num::shownInteger(Label1[CableLength]);
+    const auto len = num::shownInteger(arrowTexts[CableLength]);
     if (!len) return;
     const double f = num::leadingNumber(bandText());
     double a1 = 0, a30 = 0;
@@ -190,62 +190,62 @@ void ProtectionCalculator::computeFeederLoss() {
         a30 = cables[cable].lossHigh;
     }
     const double perKm = lossPerKm(f, 1, a1, 30, a30);
-    Label31 = num::plainText(num::roundHalfEven(perKm / 1000 * double(-*len), 2));
-    const auto db = num::shownValue(Label31);
-    if (db) Label29 = num::plainText(num::roundHalfEven(std::pow(10.0, *db / 10), 2));
+    feederLossDb = num::plainText(num::roundHalfEven(perKm / 1000 * double(-*len), 2));
+    const auto db = num::shownValue(feederLossDb);
+    if (db) feederLossRatio = num::plainText(num::roundHalfEven(std::pow(10.0, *db / 10), 2));
 }
 
 void ProtectionCalculator::computePowers() {
-    const auto P = num::shownInteger(Label1[Power]);
-    const auto lt = num::shownValue(Label29);
+    const auto P = num::shownInteger(arrowTexts[Power]);
+    const auto lt = num::shownValue(feederLossRatio);
     if (!P || !lt) return;
     const float input = float(double(*P) * *lt);
-    Label15 = num::plainText(num::roundHalfEven(double(input), 0));
-    const auto k = num::shownValue(Label1[Ratio]);
+    antennaInputPower = num::plainText(num::roundHalfEven(double(input), 0));
+    const auto k = num::shownValue(arrowTexts[Ratio]);
     if (!k) return;
     const float average = float(double(*P) * *lt * *k);
-    Label20 = num::plainText(num::roundHalfEven(double(average), 0));
+    averagePower = num::plainText(num::roundHalfEven(double(average), 0));
 }
 
 void ProtectionCalculator::computeFieldStrength() {
-    const auto pav = num::shownInteger(Label20);
-    const auto g = num::shownValue(Label16);
-    const auto d = num::shownValue(Label22);
-    const auto r = num::shownValue(Label18);
+    const auto pav = num::shownInteger(averagePower);
+    const auto g = num::shownValue(gainRatio);
+    const auto d = num::shownValue(depressionRatio);
+    const auto r = num::shownValue(slantDistance);
     if (!pav || !g || !d || !r) return;
     const float gd = float(*g * *d);
     const float r2 = float(*r * *r);
     if (r2 == 0.0f) {
         // Antenna at the reference height right above the point: the density
         // has no value, and "below the limit" would be a false claim.
-        Label24.clear();
-        Label25 = QStringLiteral("計算不可");
+        fieldStrength.clear();
+        verdictText = QStringLiteral("計算不可");
         verdict = Verdict::Undefined;
         return;
     }
     const float s = float(double(*pav) * double(gd) / (40 * kPi * double(r2)) * 4);
     const float e = float(std::sqrt(3770 * double(s)));
-    Label24 = num::plainText(num::roundHalfEven(double(e), 2));
-    const double shown = num::shownValue(Label24).value_or(0);
-    const double limit = num::shownValue(Label23).value_or(0);
+    fieldStrength = num::plainText(num::roundHalfEven(double(e), 2));
+    const double shown = num::shownValue(fieldStrength).value_or(0);
+    const double limit = num::shownValue(limitText).value_or(0);
     if (shown <= limit) {
-        Label25 = QStringLiteral("基準値以下");
+        verdictText = QStringLiteral("基準値以下");
         verdict = Verdict::Within;
     } else {
-        Label25 = QStringLiteral("基準値以上");
+        verdictText = QStringLiteral("基準値以上");
         verdict = Verdict::Above;
     }
 }
 
 void ProtectionCalculator::showLimit() {
-    Label23 = band >= 0 && band < int(bands.size()) ? num::plainTextSingle(bands[band].limit) : QString();
+    limitText = band >= 0 && band < int(bands.size()) ? num::plainTextSingle(bands[band].limit) : QString();
 }
 
 ProtectionRow ProtectionCalculator::row() const {
-    return {bandText(), emissionText(), cableText(), Label1[CableLength], Label31, Label29,
-            Label1[Power], Label15, Label1[Ratio], Label20, antenna, Label1[Gain], Label16,
-            Label1[Depression], Label22, Label1[Height], Label1[Distance], Label18, Label24,
-            Label23, Label25};
+    return {bandText(), emissionText(), cableText(), arrowTexts[CableLength], feederLossDb, feederLossRatio,
+            arrowTexts[Power], antennaInputPower, arrowTexts[Ratio], averagePower, antenna, arrowTexts[Gain], gainRatio,
+            arrowTexts[Depression], depressionRatio, arrowTexts[Height], arrowTexts[Distance], slantDistance, fieldStrength,
+            limitText, verdictText};
 }
 
 void ProtectionCalculator::loadRow(const ProtectionRow& r) {
@@ -268,24 +268,24 @@ void ProtectionCalculator::loadRow(const ProtectionRow& r) {
             break;
         }
     arrowFrom(CableLength, 3, 1);
-    Label31 = r[4];
-    Label29 = r[5];
+    feederLossDb = r[4];
+    feederLossRatio = r[5];
     arrowFrom(Power, 6, 1);
-    Label15 = r[7];
+    antennaInputPower = r[7];
     arrowFrom(Ratio, 8, 100);
-    Label20 = r[9];
+    averagePower = r[9];
     chooseAntenna(r[10]);
     arrowFrom(Gain, 11, 100);
-    Label16 = r[12];
+    gainRatio = r[12];
     arrowFrom(Depression, 13, -10);
-    Label22 = r[14];
+    depressionRatio = r[14];
     arrowFrom(Height, 15, 1);
     arrowFrom(Distance, 16, 1);
-    Label18 = r[17];
-    Label24 = r[18];
-    Label23 = r[19];
-    Label25 = r[20];
-    const bool loss = Label31 != QLatin1String("0");
+    slantDistance = r[17];
+    fieldStrength = r[18];
+    limitText = r[19];
+    verdictText = r[20];
+    const bool loss = feederLossDb != QLatin1String("0");
     if (loss != coaxLoss) setCoaxLoss(loss);
     computeFieldStrength();
 }

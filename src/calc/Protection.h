@@ -1,8 +1,7 @@
 #pragma once
 // The protection-guideline calculator without its window: the values the
-// window shows (label texts and arrow integers, named as the window's
-// controls), the steps that compute them and what each user action
-// recomputes. Every step reads its inputs back from the shown texts, so a
+// window shows (formatted texts and arrow integers, named for what they
+// are), the steps that compute them and what each user action recomputes. Every step reads its inputs back from the shown texts, so a
 // printed row can be checked by hand. frmBogo and `harunire-cli
 // protection` both drive this class.
 
@@ -17,13 +16,13 @@ namespace harunire::calc {
 
 class ProtectionCalculator {
 public:
-    // UpDown1(k)
+    // The arrows of the window, in order.
     enum Arrow { Power = 0, Ratio, Height, Gain, Depression, CableLength, Distance, ArrowCount };
     struct ArrowRange {
         int min, max, start;
     };
     static const std::array<ArrowRange, ArrowCount> kArrows;
-    static constexpr int kRefHeightMax = 1000;  // UpDown2
+    static constexpr int kRefHeightMax = 1000;  // reference-plane height arrow
 
     enum class Verdict { None, Within, Above, Undefined };
 
@@ -42,18 +41,18 @@ public:
     int refHeight = 2;
 
     // Shown texts.
-    std::array<QString, ArrowCount> Label1;  // arrow values
-    QString Label39;  // reference-plane height
-    QString Label18;  // slant distance
-    QString Label16;  // gain, true value
-    QString Label22;  // depression attenuation, true value
-    QString Label31;  // feeder loss, dB
-    QString Label29;  // feeder loss, true value
-    QString Label15;  // antenna input power
-    QString Label20;  // average power
-    QString Label23;  // limit
-    QString Label24;  // field strength
-    QString Label25;  // verdict
+    std::array<QString, ArrowCount> arrowTexts;  // arrow values
+    QString refHeightText;  // reference-plane height
+    QString slantDistance;  // slant distance
+    QString gainRatio;  // gain, true value
+    QString depressionRatio;  // depression attenuation, true value
+    QString feederLossDb;  // feeder loss, dB
+    QString feederLossRatio;  // feeder loss, true value
+    QString antennaInputPower;  // antenna input power
+    QString averagePower;  // average power
+    QString limitText;  // limit
+    QString fieldStrength;  // field strength
+    QString verdictText;  // verdict
     Verdict verdict = Verdict::None;
 
     ProtectionCalculator();

@@ -168,16 +168,16 @@ int protection(const QStringList& args) {
     if (withCable) calc.setArrow(ProtectionCalculator::CableLength, values[6]);
     calc.setRefHeight(values[7]);
 
-    printValues({{"R", calc.Label18},
-                 {"G", calc.Label16},
-                 {"D", calc.Label22},
-                 {"LossDb", calc.Label31},
-                 {"LossRatio", calc.Label29},
-                 {"AntennaPower", calc.Label15},
-                 {"AveragePower", calc.Label20},
-                 {"Limit", calc.Label23},
-                 {"E", calc.Label24},
-                 {"Verdict", calc.Label25}});
+    printValues({{"R", calc.slantDistance},
+                 {"G", calc.gainRatio},
+                 {"D", calc.depressionRatio},
+                 {"LossDb", calc.feederLossDb},
+                 {"LossRatio", calc.feederLossRatio},
+                 {"AntennaPower", calc.antennaInputPower},
+                 {"AveragePower", calc.averagePower},
+                 {"Limit", calc.limitText},
+                 {"E", calc.fieldStrength},
+                 {"Verdict", calc.verdictText}});
     return 0;
 }
 
@@ -235,17 +235,17 @@ int eme(const QStringList& args) {
     calc.setPreamp(a.flags.count("preamp") > 0);
     for (std::size_t k = 0; k < inputs.size(); ++k) calc.setArrow(inputs[k].second, values[k]);
 
-    printValues({{"Lambda", calc.Label10},
-                 {"PathLoss", calc.Label11},
-                 {"Po", calc.Label1[1]},
-                 {"Lt", calc.Label1[3]},
-                 {"EIRP", calc.Label1[5]},
-                 {"Tr", calc.Label3[5]},
-                 {"Lr", calc.Label3[2]},
-                 {"Ts", calc.Label3[7]},
-                 {"Pn", calc.Label3[8]},
-                 {"Pr", calc.Label3[9]},
-                 {"SN", calc.Label3[10]}});
+    printValues({{"Lambda", calc.wavelength},
+                 {"PathLoss", calc.pathLoss},
+                 {"Po", calc.transmit[EmeCalculator::TxPowerDbw]},
+                 {"Lt", calc.transmit[EmeCalculator::TxFeederLoss]},
+                 {"EIRP", calc.transmit[EmeCalculator::TxEirp]},
+                 {"Tr", calc.receive[EmeCalculator::RxReceiverTemp]},
+                 {"Lr", calc.receive[EmeCalculator::RxFeederLoss]},
+                 {"Ts", calc.receive[EmeCalculator::RxSystemTemp]},
+                 {"Pn", calc.receive[EmeCalculator::RxNoisePower]},
+                 {"Pr", calc.receive[EmeCalculator::RxSignalPower]},
+                 {"SN", calc.receive[EmeCalculator::RxSnr]}});
     return 0;
 }
 

@@ -145,10 +145,10 @@ void drawLabels(PageSurface& s, const Grid& g) {
 
     const auto& table = bandTable();
     for (int row = 0; row < kBandRows; ++row) {
-        const BandRowSpec& spec = table[row];
-        if (!spec.namedByUser()) PrintAt(s, g, 17, bandTextY(row), QString::fromLatin1(spec.band));
-        for (int slot = 0; slot < spec.otherSlot; ++slot)
-            PrintAt(s, g, slotColumn(slot), bandTextY(row), toFullWidth(QString::fromLatin1(spec.classes[slot])));
+        const BandTableRow& bandRow = table[row];
+        if (!bandRow.namedByUser()) PrintAt(s, g, 17, bandTextY(row), QString::fromLatin1(bandRow.band));
+        for (int slot = 0; slot < bandRow.otherSlot; ++slot)
+            PrintAt(s, g, slotColumn(slot), bandTextY(row), toFullWidth(QString::fromLatin1(bandRow.classes[slot])));
     }
 }
 

@@ -2,8 +2,8 @@
 
 namespace harunire {
 
-const std::array<BandRowSpec, kBandRows>& bandTable() {
-    static const std::array<BandRowSpec, kBandRows> table{{
+const std::array<BandTableRow, kBandRows>& bandTable() {
+    static const std::array<BandTableRow, kBandRows> table{{
         {"135kHz", {"3LA", "4LA"}, 2},
         {"475.5kHz", {"3MA", "4MA"}, 2},
         {"1.9MHz", {"3MA", "4MA"}, 2},

@@ -10,7 +10,7 @@
 
 namespace harunire {
 
-struct BandRowSpec {
+struct BandTableRow {
     // Band caption; empty in the two rows whose band the user names
     // (JikoExtBand).
     const char* band;
@@ -27,7 +27,7 @@ struct BandRowSpec {
     bool namedByUser() const { return band[0] == '\0'; }
 };
 
-const std::array<BandRowSpec, kBandRows>& bandTable();
+const std::array<BandTableRow, kBandRows>& bandTable();
 
 // Rows 20 to 27 keep their further classes when their only slot is
 // unticked; the other rows empty them.

@@ -32,8 +32,9 @@ constexpr int kEmeRows = 7;
 constexpr int kEmeCases = 3;
 constexpr int kEmeBands = 6;  // EmeBand 1..6
 
-// Which emission-class slots band row j has (slot 0 everywhere, slot 1 in
-// rows 0-19, slot 2 in rows 0-5 and 9-19, slots 3 and 4 in rows 11-19).
+// Which emission-class slots band row j has, as the band table says (slot 0
+// everywhere, slot 1 in rows 0-19, slot 2 in rows 0-5 and 9-19, slots 3 and
+// 4 in rows 11-19).
 bool bandRowHasSlot(int row, int slot);
 // Number of slots of a row; the last one is the "other classes" slot.
 int bandRowSlotCount(int row);

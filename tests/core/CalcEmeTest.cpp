@@ -49,15 +49,15 @@ TEST(EmeCalc, FeederLossAtTheDataFrequencies) {
 TEST_F(EmeFixture, OpeningOn144MHzWorkedValues) {
     calc.open(rec);
     calc.chooseBand(1);
-    EXPECT_EQ(calc.Label10, "2.08");
-    EXPECT_EQ(calc.Label11, "-251.78");
-    EXPECT_EQ(calc.Label3[4], "200");  // the band's antenna temperature
-    EXPECT_EQ(calc.Label1[0], "50");
-    EXPECT_EQ(calc.Label1[1], "16.99");
-    EXPECT_EQ(calc.Label3[0], "0.10");
-    EXPECT_EQ(calc.Label3[5], "6.75");  // NF 0.10 dB
+    EXPECT_EQ(calc.wavelength, "2.08");
+    EXPECT_EQ(calc.pathLoss, "-251.78");
+    EXPECT_EQ(calc.receive[EmeCalculator::RxAntennaTemp], "200");  // the band's antenna temperature
+    EXPECT_EQ(calc.transmit[EmeCalculator::TxPowerW], "50");
+    EXPECT_EQ(calc.transmit[EmeCalculator::TxPowerDbw], "16.99");
+    EXPECT_EQ(calc.receive[EmeCalculator::RxNoiseFigure], "0.10");
+    EXPECT_EQ(calc.receive[EmeCalculator::RxReceiverTemp], "6.75");  // NF 0.10 dB
     calc.setArrow(E::Pwr, 1000);
-    EXPECT_EQ(calc.Label1[1], "30.00");
+    EXPECT_EQ(calc.transmit[EmeCalculator::TxPowerDbw], "30.00");
 }
 
 TEST_F(EmeFixture, ChainReadsTheShownValues) {
@@ -73,29 +73,29 @@ TEST_F(EmeFixture, ChainReadsTheShownValues) {
     calc.setArrow(E::Bandwidth, 50);
     const auto v = [](const QString& t) { return *num::shownValue(t); };
     // Lt of cable B at 144 MHz, 20 m.
-    EXPECT_EQ(calc.Label1[3], num::format(emeFeederLoss(144, calc.cables[1], 20), "##0.00"));
-    EXPECT_EQ(calc.Label1[5],
-              num::format(v(calc.Label1[1]) + v(calc.Label1[3]) + v(calc.Label1[4]), "##.00"));
-    EXPECT_EQ(calc.Label3[9], num::format(v(calc.Label1[5]) + v(calc.Label11) + v(calc.Label3[3]) +
-                                              v(calc.Label3[2]),
+    EXPECT_EQ(calc.transmit[EmeCalculator::TxFeederLoss], num::format(emeFeederLoss(144, calc.cables[1], 20), "##0.00"));
+    EXPECT_EQ(calc.transmit[EmeCalculator::TxEirp],
+              num::format(v(calc.transmit[EmeCalculator::TxPowerDbw]) + v(calc.transmit[EmeCalculator::TxFeederLoss]) + v(calc.transmit[EmeCalculator::TxGain]), "##.00"));
+    EXPECT_EQ(calc.receive[EmeCalculator::RxSignalPower], num::format(v(calc.transmit[EmeCalculator::TxEirp]) + v(calc.pathLoss) + v(calc.receive[EmeCalculator::RxGain]) +
+                                              v(calc.receive[EmeCalculator::RxFeederLoss]),
                                           "##0.00"));
-    const double L = std::pow(10.0, -v(calc.Label3[2]) / 10);
-    EXPECT_EQ(calc.Label3[7],
-              num::format(v(calc.Label3[5]) + 200 / L + 313 * (1 - 1 / L), "##0.00"));
-    EXPECT_EQ(calc.Label3[8], num::format(10 * std::log10(1.38e-23 * v(calc.Label3[7]) * 50), "##0.00"));
-    EXPECT_EQ(calc.Label3[10], num::format(v(calc.Label3[9]) - v(calc.Label3[8]), "##0.00"));
+    const double L = std::pow(10.0, -v(calc.receive[EmeCalculator::RxFeederLoss]) / 10);
+    EXPECT_EQ(calc.receive[EmeCalculator::RxSystemTemp],
+              num::format(v(calc.receive[EmeCalculator::RxReceiverTemp]) + 200 / L + 313 * (1 - 1 / L), "##0.00"));
+    EXPECT_EQ(calc.receive[EmeCalculator::RxNoisePower], num::format(10 * std::log10(1.38e-23 * v(calc.receive[EmeCalculator::RxSystemTemp]) * 50), "##0.00"));
+    EXPECT_EQ(calc.receive[EmeCalculator::RxSnr], num::format(v(calc.receive[EmeCalculator::RxSignalPower]) - v(calc.receive[EmeCalculator::RxNoisePower]), "##0.00"));
 }
 
 TEST_F(EmeFixture, PreamplifierMakesTheReceivingFeederLossless) {
     calc.open(rec);
     calc.chooseBand(1);
     calc.setArrow(E::RxLength, 30);
-    EXPECT_NE(calc.Label3[2], "0.00");
+    EXPECT_NE(calc.receive[EmeCalculator::RxFeederLoss], "0.00");
     calc.setPreamp(true);
     EXPECT_EQ(calc.noiseFigureCaption(), "プリアンプ雑音指数(dB)");
-    EXPECT_EQ(calc.Label3[2], "0.00");
-    const double ts = *num::shownValue(calc.Label3[7]);
-    EXPECT_DOUBLE_EQ(ts, *num::shownValue(calc.Label3[5]) + 200);  // Ts = Tr + Ta
+    EXPECT_EQ(calc.receive[EmeCalculator::RxFeederLoss], "0.00");
+    const double ts = *num::shownValue(calc.receive[EmeCalculator::RxSystemTemp]);
+    EXPECT_DOUBLE_EQ(ts, *num::shownValue(calc.receive[EmeCalculator::RxReceiverTemp]) + 200);  // Ts = Tr + Ta
     calc.setPreamp(false);
     EXPECT_EQ(calc.noiseFigureCaption(), "受信機雑音指数(dB)");
 }
@@ -104,39 +104,39 @@ TEST_F(EmeFixture, SmallEirpShowsWithoutLeadingZero) {
     calc.open(rec);
     calc.chooseBand(1);
     // Po 0 dBW (1 W is not a step of 50; set the label as the arrow would).
-    calc.Label1[1] = "0.00";
-    calc.Label1[3] = "0.00";
-    calc.Label1[4] = "0.50";
+    calc.transmit[EmeCalculator::TxPowerDbw] = "0.00";
+    calc.transmit[EmeCalculator::TxFeederLoss] = "0.00";
+    calc.transmit[EmeCalculator::TxGain] = "0.50";
     calc.computeEirp();
-    EXPECT_EQ(calc.Label1[5], ".50");
-    calc.Label1[4] = "-0.50";
+    EXPECT_EQ(calc.transmit[EmeCalculator::TxEirp], ".50");
+    calc.transmit[EmeCalculator::TxGain] = "-0.50";
     calc.computeEirp();
-    EXPECT_EQ(calc.Label1[5], "-.50");
+    EXPECT_EQ(calc.transmit[EmeCalculator::TxEirp], "-.50");
 }
 
 TEST_F(EmeFixture, InputsWithoutLogarithmShowNoResult) {
     calc.open(rec);
     calc.chooseBand(1);
     calc.setArrow(E::Pwr, 0);
-    EXPECT_EQ(calc.Label1[1], "");
-    EXPECT_EQ(calc.Label1[5], "");
-    EXPECT_EQ(calc.Label3[9], "");
-    EXPECT_EQ(calc.Label3[10], "");
+    EXPECT_EQ(calc.transmit[EmeCalculator::TxPowerDbw], "");
+    EXPECT_EQ(calc.transmit[EmeCalculator::TxEirp], "");
+    EXPECT_EQ(calc.receive[EmeCalculator::RxSignalPower], "");
+    EXPECT_EQ(calc.receive[EmeCalculator::RxSnr], "");
     EXPECT_FALSE(calc.WriteEmeCase());  // nothing half written
     EXPECT_EQ(calc.work[1][0].EmeFreq, 0);
     calc.setArrow(E::Pwr, 50);
     calc.setArrow(E::Bandwidth, 0);
-    EXPECT_EQ(calc.Label3[8], "");
-    EXPECT_EQ(calc.Label3[10], "");
-    EXPECT_NE(calc.Label3[9], "");
+    EXPECT_EQ(calc.receive[EmeCalculator::RxNoisePower], "");
+    EXPECT_EQ(calc.receive[EmeCalculator::RxSnr], "");
+    EXPECT_NE(calc.receive[EmeCalculator::RxSignalPower], "");
     EXPECT_FALSE(calc.WriteEmeCase());
 }
 
 TEST_F(EmeFixture, WriteShowAndClearCases) {
     calc.open(rec);
     calc.chooseBand(1);
-    calc.Text1 = "12エレ八木";
-    calc.Text2 = "12エレ八木×4";
+    calc.txAntenna = "12エレ八木";
+    calc.rxAntenna = "12エレ八木×4";
     calc.chooseTxCable(1);
     calc.setArrow(E::Pwr, 500);
     calc.setArrow(E::Gt, 1520);
@@ -152,7 +152,7 @@ TEST_F(EmeFixture, WriteShowAndClearCases) {
     EXPECT_EQ(c.EmeRxPreAmp, 1);
     EXPECT_EQ(c.EmeRxCoaxLoss, 0);
     EXPECT_EQ(calc.gridColumns[1].size(), 25);
-    EXPECT_EQ(calc.gridColumns[1][5], calc.Label1[1]);
+    EXPECT_EQ(calc.gridColumns[1][5], calc.transmit[EmeCalculator::TxPowerDbw]);
 
     // Another band with nothing stored leaves the inputs and blank columns.
     calc.chooseBand(2);
@@ -168,7 +168,7 @@ TEST_F(EmeFixture, WriteShowAndClearCases) {
     EXPECT_EQ(calc.arrow[E::Gt], 1520);
     EXPECT_TRUE(calc.preamp);
     EXPECT_EQ(calc.txCable, 1);
-    EXPECT_EQ(calc.Text1, "12エレ八木");
+    EXPECT_EQ(calc.txAntenna, "12エレ八木");
 
     calc.ClearEmeCase();
     EXPECT_EQ(calc.work[1][1].EmeFreq, 0);
@@ -185,9 +185,9 @@ TEST_F(EmeFixture, OpeningShowsTheRecordsFirstCase) {
     calc.open(rec);
     EXPECT_EQ(calc.band, 0);
     EXPECT_EQ(calc.gridColumns[0][0], "50");
-    EXPECT_EQ(calc.Label1[0], "1000");
-    EXPECT_EQ(calc.Label3[4], "2000");
-    EXPECT_EQ(calc.Label3[6], "2500");
+    EXPECT_EQ(calc.transmit[EmeCalculator::TxPowerW], "1000");
+    EXPECT_EQ(calc.receive[EmeCalculator::RxAntennaTemp], "2000");
+    EXPECT_EQ(calc.receive[EmeCalculator::RxBandwidth], "2500");
     EXPECT_EQ(calc.txCable, 1);
 }
 
@@ -195,7 +195,7 @@ TEST(EmeCalc, MissingTablesOpenWithoutResults) {
     E calc;
     StationRecord rec;
     calc.open(rec);
-    EXPECT_EQ(calc.Label10, "");
-    EXPECT_EQ(calc.Label11, "");
+    EXPECT_EQ(calc.wavelength, "");
+    EXPECT_EQ(calc.pathLoss, "");
     EXPECT_FALSE(calc.WriteEmeCase());
 }

@@ -41,52 +41,52 @@ struct Fixture : ::testing::Test {
 }  // namespace
 
 TEST_F(Fixture, OpeningShowsStartValues) {
-    EXPECT_EQ(calc.Label1[P::Power], "1000");
-    EXPECT_EQ(calc.Label1[P::Ratio], "1");  // first emission's ratio
-    EXPECT_EQ(calc.Label1[P::Gain], "2.15");
-    EXPECT_EQ(calc.Label1[P::Depression], "0");
-    EXPECT_EQ(calc.Label1[P::CableLength], "25");
-    EXPECT_EQ(calc.Label39, "2");
-    EXPECT_EQ(calc.Label18, "18.7");  // √(18² + 5²) = 18.68
-    EXPECT_EQ(calc.Label23, "27.5");
-    EXPECT_EQ(calc.Label31, "0");
-    EXPECT_EQ(calc.Label29, "1");
+    EXPECT_EQ(calc.arrowTexts[P::Power], "1000");
+    EXPECT_EQ(calc.arrowTexts[P::Ratio], "1");  // first emission's ratio
+    EXPECT_EQ(calc.arrowTexts[P::Gain], "2.15");
+    EXPECT_EQ(calc.arrowTexts[P::Depression], "0");
+    EXPECT_EQ(calc.arrowTexts[P::CableLength], "25");
+    EXPECT_EQ(calc.refHeightText, "2");
+    EXPECT_EQ(calc.slantDistance, "18.7");  // √(18² + 5²) = 18.68
+    EXPECT_EQ(calc.limitText, "27.5");
+    EXPECT_EQ(calc.feederLossDb, "0");
+    EXPECT_EQ(calc.feederLossRatio, "1");
     EXPECT_EQ(calc.antenna, "ダイポール");
 }
 
 TEST_F(Fixture, WorkedExample) {
     workedExample();
-    EXPECT_EQ(calc.Label18, "8");
-    EXPECT_EQ(calc.Label16, "1.64");
-    EXPECT_EQ(calc.Label22, "1");
-    EXPECT_EQ(calc.Label15, "10");
-    EXPECT_EQ(calc.Label20, "10");
-    EXPECT_EQ(calc.Label24, "5.55");
-    EXPECT_EQ(calc.Label25, "基準値以下");
+    EXPECT_EQ(calc.slantDistance, "8");
+    EXPECT_EQ(calc.gainRatio, "1.64");
+    EXPECT_EQ(calc.depressionRatio, "1");
+    EXPECT_EQ(calc.antennaInputPower, "10");
+    EXPECT_EQ(calc.averagePower, "10");
+    EXPECT_EQ(calc.fieldStrength, "5.55");
+    EXPECT_EQ(calc.verdictText, "基準値以下");
     EXPECT_EQ(calc.verdict, P::Verdict::Within);
 }
 
 TEST_F(Fixture, VerdictBoundaryCountsEqualityAsWithin) {
     workedExample();
     // Limit equal to the shown field strength, then one hundredth below it.
-    calc.Label23 = "5.55";
+    calc.limitText = "5.55";
     calc.computeFieldStrength();
-    EXPECT_EQ(calc.Label25, "基準値以下");
-    calc.Label23 = "5.54";
+    EXPECT_EQ(calc.verdictText, "基準値以下");
+    calc.limitText = "5.54";
     calc.computeFieldStrength();
-    EXPECT_EQ(calc.Label25, "基準値以上");
+    EXPECT_EQ(calc.verdictText, "基準値以上");
     EXPECT_EQ(calc.verdict, P::Verdict::Above);
 }
 
 TEST_F(Fixture, ZeroSlantDistanceIsNotCalledWithin) {
     workedExample();
     calc.setArrow(P::Height, 2);
-    EXPECT_EQ(calc.Label18, "0");
-    EXPECT_EQ(calc.Label24, "");
-    EXPECT_EQ(calc.Label25, "計算不可");
+    EXPECT_EQ(calc.slantDistance, "0");
+    EXPECT_EQ(calc.fieldStrength, "");
+    EXPECT_EQ(calc.verdictText, "計算不可");
     EXPECT_EQ(calc.verdict, P::Verdict::Undefined);
     calc.setArrow(P::Distance, 3);  // computable again
-    EXPECT_EQ(calc.Label25, "基準値以下");
+    EXPECT_EQ(calc.verdictText, "基準値以下");
 }
 
 TEST_F(Fixture, FeederLossAtTheDataFrequenciesEqualsTheFileValues) {
@@ -94,55 +94,55 @@ TEST_F(Fixture, FeederLossAtTheDataFrequenciesEqualsTheFileValues) {
     calc.setArrow(P::CableLength, 100);
     calc.chooseCable(0);
     calc.chooseBand(3);  // 1 MHz: 10 dB/km × 0.1 km
-    EXPECT_EQ(calc.Label31, "-1");
-    EXPECT_EQ(calc.Label29, "0.79");
+    EXPECT_EQ(calc.feederLossDb, "-1");
+    EXPECT_EQ(calc.feederLossRatio, "0.79");
     calc.chooseBand(2);  // 30 MHz: 40 dB/km
-    EXPECT_EQ(calc.Label31, "-4");
-    EXPECT_EQ(calc.Label29, "0.4");
+    EXPECT_EQ(calc.feederLossDb, "-4");
+    EXPECT_EQ(calc.feederLossRatio, "0.4");
     // In between on the log-log line: 7 MHz gives 10 × 7^(log 4 / log 30).
     calc.chooseBand(1);
     const double a7 = 10 * std::pow(7.0, std::log10(4.0) / std::log10(30.0));
-    EXPECT_EQ(calc.Label31, num::plainText(num::roundHalfEven(-a7 / 10, 2)));
+    EXPECT_EQ(calc.feederLossDb, num::plainText(num::roundHalfEven(-a7 / 10, 2)));
     // Powers follow the shown true value: 1000 W × 0.4 (30 MHz).
     calc.chooseBand(2);
     calc.setArrow(P::Power, 1000);
-    EXPECT_EQ(calc.Label15, "400");
+    EXPECT_EQ(calc.antennaInputPower, "400");
 }
 
 TEST_F(Fixture, FeederLossEdgeCases) {
     calc.setCoaxLoss(true);
     calc.setArrow(P::CableLength, 0);
-    EXPECT_EQ(calc.Label31, "0");
-    EXPECT_EQ(calc.Label29, "1");
+    EXPECT_EQ(calc.feederLossDb, "0");
+    EXPECT_EQ(calc.feederLossRatio, "1");
     // A cable without usable values: the missing logarithms count as 0, so
     // 1 dB/km remains.
     calc.setArrow(P::CableLength, 500);
     calc.chooseCable(1);
-    EXPECT_EQ(calc.Label31, "-0.5");
+    EXPECT_EQ(calc.feederLossDb, "-0.5");
     // Unticking shows no loss again.
     calc.setCoaxLoss(false);
-    EXPECT_EQ(calc.Label31, "0");
-    EXPECT_EQ(calc.Label29, "1");
+    EXPECT_EQ(calc.feederLossDb, "0");
+    EXPECT_EQ(calc.feederLossRatio, "1");
 }
 
 TEST_F(Fixture, EmissionSetsTheRatioAndAveragePower) {
     calc.setArrow(P::Power, 100);
     calc.chooseEmission(2);
     EXPECT_EQ(calc.arrow[P::Ratio], 16);
-    EXPECT_EQ(calc.Label1[P::Ratio], "0.16");
-    EXPECT_EQ(calc.Label20, "16");
+    EXPECT_EQ(calc.arrowTexts[P::Ratio], "0.16");
+    EXPECT_EQ(calc.averagePower, "16");
     calc.chooseEmission(1);
-    EXPECT_EQ(calc.Label20, "50");
+    EXPECT_EQ(calc.averagePower, "50");
 }
 
 TEST_F(Fixture, ArrowsClampAndScale) {
     calc.setArrow(P::Power, 5000);
     EXPECT_EQ(calc.arrow[P::Power], 2000);
     calc.setArrow(P::Depression, 125);
-    EXPECT_EQ(calc.Label1[P::Depression], "-12.5");
-    EXPECT_EQ(calc.Label22, "0.06");
+    EXPECT_EQ(calc.arrowTexts[P::Depression], "-12.5");
+    EXPECT_EQ(calc.depressionRatio, "0.06");
     calc.setArrow(P::Gain, -1);
-    EXPECT_EQ(calc.Label1[P::Gain], "0");
+    EXPECT_EQ(calc.arrowTexts[P::Gain], "0");
 }
 
 TEST_F(Fixture, RowRoundTripReproducesInputsAndResults) {
@@ -180,17 +180,17 @@ TEST_F(Fixture, RowRoundTripReproducesInputsAndResults) {
     noLoss[5] = "1";
     other.loadRow(noLoss);
     EXPECT_FALSE(other.coaxLoss);
-    EXPECT_EQ(other.Label31, "0");
+    EXPECT_EQ(other.feederLossDb, "0");
 }
 
 TEST_F(Fixture, MissingTablesStillCompute) {
     P bare;
     bare.open(rec);
     bare.setArrow(P::Ratio, 100);
-    EXPECT_EQ(bare.Label23, "");
-    EXPECT_EQ(bare.Label25, "基準値以上");  // no limit counts as 0
+    EXPECT_EQ(bare.limitText, "");
+    EXPECT_EQ(bare.verdictText, "基準値以上");  // no limit counts as 0
     bare.setCoaxLoss(true);
-    EXPECT_EQ(bare.Label31, "-0.02");  // 25 m at 1 dB/km: -0.025, tie to even
+    EXPECT_EQ(bare.feederLossDb, "-0.02");  // 25 m at 1 dB/km: -0.025, tie to even
 }
 
 TEST_F(Fixture, OpeningTakesTheRecordsBoxAndHeight) {
@@ -201,8 +201,8 @@ TEST_F(Fixture, OpeningTakesTheRecordsBoxAndHeight) {
     c.cables = calc.cables;
     c.open(rec);
     EXPECT_TRUE(c.coaxLoss);
-    EXPECT_EQ(c.Label39, "5");
-    EXPECT_EQ(c.Label31, "-1.9");  // 144 MHz on TEST (75.8 dB/km), 25 m
+    EXPECT_EQ(c.refHeightText, "5");
+    EXPECT_EQ(c.feederLossDb, "-1.9");  // 144 MHz on TEST (75.8 dB/km), 25 m
 }
 
 TEST(ProtectionGrid, PlaceholderAndLimits) {

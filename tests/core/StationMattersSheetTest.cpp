@@ -35,11 +35,20 @@ TEST(HalfWidth, UndoesTheFullWidthFormOfStoredClasses) {
     }
 }
 
-TEST(BandTable, AgreesWithTheSlotsTheRecordKeeps) {
-    const auto& t = bandTable();
-    for (int row = 0; row < kBandRows; ++row)
-        for (int slot = 0; slot < kBandSlots; ++slot)
-            EXPECT_EQ(t[row].hasSlot(slot), bandRowHasSlot(row, slot)) << row << "/" << slot;
+TEST(BandTable, SlotsOfTheRowsTheFileKeeps) {
+    // 135 kHz to 7 MHz and 21/24 MHz: two classes and "other"; 10 to 18 MHz:
+    // one and "other"; 28 MHz to 10.4 GHz: four and "other"; above: "other".
+    const struct {
+        int row, count;
+    } rows[] = {{0, 3}, {5, 3}, {6, 2}, {8, 2}, {9, 3}, {10, 3}, {11, 5}, {19, 5},
+                {20, 1}, {25, 1}, {27, 1}, {-1, 0}, {28, 0}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(bandRowSlotCount(r.row), r.count) << r.row;
+        EXPECT_EQ(bandRowHasSlot(r.row, r.count), false) << r.row;
+        if (r.count) {
+            EXPECT_TRUE(bandRowHasSlot(r.row, r.count - 1)) << r.row;
+        }
+    }
 }
 
 TEST(StationMattersSheet, TickedBandRowPrintsPowerSquaresAndClasses) {

@@ -311,20 +311,20 @@ void frmBogo::refresh() {
     check1_->setChecked(calc_.coaxLoss);
     for (int k = 0; k < Calc::ArrowCount; ++k) {
         upDown1_[k]->setValue(calc_.arrow[k]);
-        label1_[k]->setText(calc_.Label1[k]);
+        label1_[k]->setText(calc_.arrowTexts[k]);
     }
     upDown2_->setValue(calc_.refHeight);
-    label39_->setText(calc_.Label39);
-    label18_->setText(calc_.Label18);
-    label16_->setText(calc_.Label16);
-    label22_->setText(calc_.Label22);
-    label31_->setText(calc_.Label31);
-    label29_->setText(calc_.Label29);
-    label15_->setText(calc_.Label15);
-    label20_->setText(calc_.Label20);
-    label23_->setText(calc_.Label23);
-    label24_->setText(calc_.Label24);
-    label25_->setText(calc_.Label25);
+    label39_->setText(calc_.refHeightText);
+    label18_->setText(calc_.slantDistance);
+    label16_->setText(calc_.gainRatio);
+    label22_->setText(calc_.depressionRatio);
+    label31_->setText(calc_.feederLossDb);
+    label29_->setText(calc_.feederLossRatio);
+    label15_->setText(calc_.antennaInputPower);
+    label20_->setText(calc_.averagePower);
+    label23_->setText(calc_.limitText);
+    label24_->setText(calc_.fieldStrength);
+    label25_->setText(calc_.verdictText);
     const bool alarm = calc_.verdict == Calc::Verdict::Above || calc_.verdict == Calc::Verdict::Undefined;
     for (QLabel* l : {label24_, label25_}) {
         QPalette p = palette();

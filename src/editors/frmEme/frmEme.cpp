@@ -250,8 +250,8 @@ void frmEme::buildDesign(QWidget* panel) {
         calc_.setPreamp(on);
         refresh();
     });
-    connect(text1_, &QLineEdit::textEdited, this, [this](const QString& t) { calc_.Text1 = t; });
-    connect(text2_, &QLineEdit::textEdited, this, [this](const QString& t) { calc_.Text2 = t; });
+    connect(text1_, &QLineEdit::textEdited, this, [this](const QString& t) { calc_.txAntenna = t; });
+    connect(text2_, &QLineEdit::textEdited, this, [this](const QString& t) { calc_.rxAntenna = t; });
     connect(write, &QPushButton::clicked, this, [this] {
         // A case is written whole or not at all.
         if (!calc_.WriteEmeCase())
@@ -273,13 +273,13 @@ void frmEme::refresh() {
     combo4_->setCurrentIndex(calc_.kase);
     check1_->setChecked(calc_.preamp);
     nfCaption_->setText(calc_.noiseFigureCaption());
-    if (text1_->text() != calc_.Text1) text1_->setText(calc_.Text1);
-    if (text2_->text() != calc_.Text2) text2_->setText(calc_.Text2);
+    if (text1_->text() != calc_.txAntenna) text1_->setText(calc_.txAntenna);
+    if (text2_->text() != calc_.rxAntenna) text2_->setText(calc_.rxAntenna);
     for (int k = 0; k < Calc::ArrowCount; ++k) upDown1_[k]->setValue(calc_.arrow[k]);
-    label10_->setText(calc_.Label10);
-    label11_->setText(calc_.Label11);
-    for (int k = 0; k < 6; ++k) label1_[k]->setText(calc_.Label1[k]);
-    for (int k = 0; k < 11; ++k) label3_[k]->setText(calc_.Label3[k]);
+    label10_->setText(calc_.wavelength);
+    label11_->setText(calc_.pathLoss);
+    for (int k = 0; k < 6; ++k) label1_[k]->setText(calc_.transmit[k]);
+    for (int k = 0; k < 11; ++k) label3_[k]->setText(calc_.receive[k]);
     for (int i = 0; i < kEmeCases; ++i)
         for (int r = 0; r < Calc::kRowFields; ++r) {
             const QStringList& col = calc_.gridColumns[i];

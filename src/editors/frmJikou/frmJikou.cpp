@@ -206,25 +206,25 @@ QWidget* frmJikou::buildBandPage() {
     small.setPointSizeF(8.25);
     const auto& table = bandTable();
     for (int r = 0; r < kBandRows; ++r) {
-        const BandRowSpec& spec = table[r];
+        const BandTableRow& bandRow = table[r];
         BandControls& c = rows_[r];
         const int y = top + r * kRowPitch;
-        c.band = namedCheckBox(frame, controlName(QStringLiteral("Check1"), r), QString::fromLatin1(spec.band));
-        c.band->setGeometry(kBandX, y, spec.namedByUser() ? 18 : 82, kRowPitch);
-        if (spec.namedByUser()) {
+        c.band = namedCheckBox(frame, controlName(QStringLiteral("Check1"), r), QString::fromLatin1(bandRow.band));
+        c.band->setGeometry(kBandX, y, bandRow.namedByUser() ? 18 : 82, kRowPitch);
+        if (bandRow.namedByUser()) {
             c.bandName = gothicTextBox(frame, controlName(QStringLiteral("Text27"), r), 8.25);
             c.bandName->setGeometry(kBandX + 18, y, 64, kRowPitch);
             setBoxEnabled(c.bandName, false);
         }
-        for (int k = 0; k < spec.slotCount(); ++k) {
-            const bool fixed = spec.isFixedSlot(k);
+        for (int k = 0; k < bandRow.slotCount(); ++k) {
+            const bool fixed = bandRow.isFixedSlot(k);
             QCheckBox* slot = namedCheckBox(frame, controlName(QStringLiteral("Check%1").arg(9 + k), r),
-                                       fixed ? QString::fromLatin1(spec.classes[k]) : QString());
+                                       fixed ? QString::fromLatin1(bandRow.classes[k]) : QString());
             slot->setGeometry(kSlotX + kSlotStep * k, y, fixed ? kSlotStep - 2 : 18, kRowPitch);
             slot->setEnabled(false);
             c.classes[k] = slot;
         }
-        const int otherX = kSlotX + kSlotStep * spec.otherSlot + 18;
+        const int otherX = kSlotX + kSlotStep * bandRow.otherSlot + 18;
         c.otherClasses = gothicTextBox(frame, controlName(QStringLiteral("Text21"), r), 8.25);
         c.otherClasses->setGeometry(otherX, y, kPowerX - 4 - otherX, kRowPitch);
         setBoxEnabled(c.otherClasses, false);
@@ -234,12 +234,12 @@ QWidget* frmJikou::buildBandPage() {
         setBoxEnabled(c.power, false);
 
         connect(c.band, &QCheckBox::toggled, this, [this, r](bool on) { setBandTicked(r, on); });
-        connect(c.classes[spec.otherSlot], &QCheckBox::toggled, this,
+        connect(c.classes[bandRow.otherSlot], &QCheckBox::toggled, this,
                 [this, r](bool on) { setOtherSlotTicked(r, on); });
         // The fixed classes of a row exclude each other where there are
         // several; the "other" slot is independent of them.
-        if (spec.otherSlot >= 2)
-            exclusiveOnClick(std::vector<QCheckBox*>(c.classes.begin(), c.classes.begin() + spec.otherSlot));
+        if (bandRow.otherSlot >= 2)
+            exclusiveOnClick(std::vector<QCheckBox*>(c.classes.begin(), c.classes.begin() + bandRow.otherSlot));
     }
 
     auto* changes = new QGroupBox(QStringLiteral("14,  変更する欄の番号"), page);
