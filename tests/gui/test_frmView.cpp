@@ -61,6 +61,8 @@ class TestFrmView : public QObject {
     }
 
 private slots:
+    // The program's font faces, as the program itself installs them.
+    void initTestCase() { installFontSubstitutions(); }
     void init() {
         messages_.clear();
         st_ = AppState();

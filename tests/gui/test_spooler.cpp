@@ -5,6 +5,7 @@
 // test looks only at the job numbered after its own click.
 #include "output/PrintRun.h"
 #include "print/Catalog.h"
+#include "print/PageSurface.h"
 #include "print-ui/frmPrint.h"
 #include "print-ui/frmView.h"
 #include "print/PrintValues.h"
@@ -138,6 +139,7 @@ class TestSpooler : public QObject {
 
 private slots:
     void initTestCase() {
+        installFontSubstitutions();  // the program's font faces, as the program installs them
         int status = 0;
         const QString sched = run(QStringLiteral("lpstat"), {QStringLiteral("-r")}, &status);
         REQUIRE_ON_CI(status == 0 && sched.contains(QStringLiteral("is running")),
