@@ -33,13 +33,13 @@ golden_render() {
   fi
   rc=$?
   if [ $rc -ne 0 ]; then
-    echo "$1 document $2: harunire-cli ops exit status $rc: $(cat "$3.err")" >&2
+    echo "FAIL: $1 document $2: harunire-cli ops exit status $rc: $(cat "$3.err")" >&2
     rm -f "$3.err"
     return 1
   fi
   rm -f "$3.err"
   if [ "$(wc -l < "$3")" -lt 2 ]; then
-    echo "$1 document $2 draws nothing" >&2
+    echo "FAIL: $1 document $2 draws nothing" >&2
     return 1
   fi
   return 0
