@@ -124,7 +124,7 @@ TEST(PdfExport, UnwritableFileIsReported) {
 
 TEST(PdfExport, TextStaysSelectable) {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils, scripts/install-deps.sh) is missing";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("text.pdf"));
     {

@@ -1,5 +1,7 @@
 // GoogleTest entry: fonts are measured, so a (headless) GUI application must exist.
+#include <QDir>
 #include <QGuiApplication>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include "print/PageSurface.h"
@@ -15,6 +17,13 @@ int main(int argc, char** argv) {
     setDefault("HARUNIRE_DATA", HARUNIRE_TEST_DATA_DIR);
     setDefault("HARUNIRE_TESTDATA", HARUNIRE_TEST_TESTDATA_DIR);
     setDefault("HARUNIRE_BIN", HARUNIRE_TEST_BIN_DIR);
+    // A wrong folder would only show as files "missing" in each test.
+    for (const char* name : {"HARUNIRE_DATA", "HARUNIRE_TESTDATA"}) {
+        if (!QDir(qEnvironmentVariable(name)).exists()) {
+            std::fprintf(stderr, "%s: no folder %s\n", name, qPrintable(qEnvironmentVariable(name)));
+            return 1;
+        }
+    }
     QGuiApplication app(argc, argv);
     harunire::installFontSubstitutions();
     ::testing::InitGoogleTest(&argc, argv);

@@ -157,7 +157,12 @@ private slots:
     }
 
     void propertiesChangeThePaperOfTheChosenPrinter() {
-        if (!CurrentPrinter::installed()) QSKIP("no printer installed");
+        // On CI the spooler's queue exists (scripts/cups-setup.sh): a missing
+        // printer there is a fault, elsewhere a machine without printers.
+        if (!CurrentPrinter::installed()) {
+            if (qEnvironmentVariableIsSet("CI")) QFAIL("no printer installed (scripts/cups-setup.sh)");
+            QSKIP("no printer installed");
+        }
         AppState& st = st_;
         frmPrint dlg(st, pv_);
         const QString name = dlg.findChild<QComboBox*>(QStringLiteral("Combo1"))->currentText();

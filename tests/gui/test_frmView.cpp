@@ -1,11 +1,15 @@
-// The preview: zoom steps, scroll bars, the wheel, next page, geometry
-// stored on close and saving PDFs.
+// The preview: the page it draws, zoom steps, scroll bars, the wheel, next
+// page, geometry stored on close and saving PDFs.
+#include "documents/Documents.h"
 #include "print-ui/frmPrint.h"
 #include "print-ui/frmView.h"
+#include "print/PainterSurface.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
 
+#include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -41,7 +45,24 @@ class TestFrmView : public QObject {
     }
     static double tpp(frmView* v) { return 1440.0 / v->logicalDpiX(); }
 
+    // Pixels that are not white, and pixels where two images differ by more
+    // than a faint edge shade.
+    static int inked(const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += qGray(image.pixel(x, y)) < 200;
+        return n;
+    }
+    static int differing(const QImage& a, const QImage& b) {
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) n += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 64;
+        return n;
+    }
+
 private slots:
+    // The program's font faces, as the program itself installs them.
+    void initTestCase() { installFontSubstitutions(); }
     void init() {
         messages_.clear();
         st_ = AppState();
@@ -60,6 +81,47 @@ private slots:
         QCOMPARE(v->hiddenPage().height(), int(std::lround(page.height() / 15)));
         if (CurrentPrinter::installed()) QCOMPARE(v->windowTitle(), CurrentPrinter::name());
         else QCOMPARE(v->windowTitle(), QStringLiteral("印刷のプレビュー"));
+    }
+
+    // The hidden page is the shown document, drawn as a painter on a page
+    // image of the printer's paper draws it (at a third of the line widths),
+    // and the visible page is made from it.
+    void pagesShowTheDocument_data() {
+        QTest::addColumn<int>("document");
+        QTest::newRow("開局申請書") << 0;
+        QTest::newRow("事項書") << 8;
+        QTest::newRow("保証願書") << 21;
+        QTest::newRow("EME計算書") << 37;
+        QTest::newRow("返信用封筒") << 48;
+    }
+    void pagesShowTheDocument() {
+        QFETCH(int, document);
+        st_.dataDir = qEnvironmentVariable("HARUNIRE_DATA");
+        st_.DataClear();
+        QVERIFY(st_.DataRead(QDir(st_.dataDir).filePath(QStringLiteral("sample.md4"))));
+        pv_.replyCategory = QStringLiteral("アマチュア局 免許状在中");
+        frmView* v = open(st_, {document});
+        QCOMPARE(pv_.currentDocument, document);
+        const QImage& hidden = v->hiddenPage();
+
+        QImage expected = makePageImage(CurrentPrinter::pageTwips());
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            PainterSurface surface = PainterSurface::wholeDevice(painter, CurrentPrinter::pageTwips());
+            DrawDocument(document, surface, 3, st_, pv_);
+        }
+        QCOMPARE(hidden.size(), expected.size());
+        const int ink = inked(expected);
+        QVERIFY2(ink > 500, qPrintable(QStringLiteral("reference page has %1 inked pixels").arg(ink)));
+        QVERIFY2(inked(hidden) > ink / 2, "the hidden page is (nearly) blank");
+        const int diff = differing(hidden, expected);
+        QVERIFY2(diff <= ink / 50,
+                 qPrintable(QStringLiteral("%1 of %2 inked pixels differ").arg(diff).arg(ink)));
+        // The visible page is the hidden one, scaled to the zoom step.
+        const QImage& visible = v->visiblePage();
+        QVERIFY(!visible.isNull());
+        QVERIFY2(inked(visible) > inked(expected.scaled(visible.size())) / 2, "the visible page is blank");
     }
 
     void zoomStepsEnableTheirButtons() {

@@ -1,6 +1,11 @@
 // Printing through a real spooler: the preview's print step sends exactly one
-// job of one page on the printer's paper to the CUPS queue "HarunirePDF"
-// (scripts/cups-setup.sh makes it; cups-pdf writes each job as a PDF).
+// job of one page on the printer's paper, showing the document, to the CUPS
+// queue "HarunirePDF" (scripts/cups-setup.sh makes it; cups-pdf writes each
+// job as a PDF). Other programs may print to the same queue meanwhile: the
+// test looks only at the job numbered after its own click.
+#include "output/PrintRun.h"
+#include "print/Catalog.h"
+#include "print/PageSurface.h"
 #include "print-ui/frmPrint.h"
 #include "print-ui/frmView.h"
 #include "print/PrintValues.h"
@@ -13,6 +18,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace harunire;
@@ -44,12 +51,77 @@ QStringList pdfsIn(const QString& folder) {
     return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
 }
 
-int jobCount() {
-    return int(run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"),
-                                              QStringLiteral("-o"), kQueue})
-                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                   .size());
+// The highest job number the queue has given (waiting or done); 0 for none.
+int lastJob() {
+    const QString jobs = run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"),
+                                                       QStringLiteral("-o"), kQueue});
+    int last = 0;
+    const QRegularExpression id(QStringLiteral("^%1-(\\d+)\\s").arg(kQueue),
+                                QRegularExpression::MultilineOption);
+    for (auto it = id.globalMatch(jobs); it.hasNext();) last = std::max(last, it.next().captured(1).toInt());
+    return last;
 }
+
+// cups-pdf names a job's file after its title, each byte outside ASCII as
+// three octal digits and "_", then "-job_<number>.pdf". The first character
+// of the document's caption tells our files from those of other documents.
+QString titlePrefix(int document) {
+    const QByteArray title = QByteArray(catalog()[document].caption).left(3);
+    QString prefix;
+    for (char c : title) prefix += QString::asprintf("%03o_", unsigned(static_cast<unsigned char>(c)));
+    return prefix;
+}
+
+// The files of the jobs numbered after `after` up to `upTo` with the title
+// of `document`.
+QStringList jobFiles(const QString& folder, int after, int upTo, int document) {
+    QStringList files;
+    const QRegularExpression job(QStringLiteral("-job_(\\d+)\\.pdf$"));
+    for (const QString& f : pdfsIn(folder)) {
+        const auto m = job.match(f);
+        const int id = m.hasMatch() ? m.captured(1).toInt() : 0;
+        if (id > after && id <= upTo && f.startsWith(titlePrefix(document))) files << f;
+    }
+    return files;
+}
+
+// Page 1 of a PDF in grey at `dpi`, as poppler draws it.
+QImage rasterize(const QString& pdf, int dpi) {
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
+                                     QStringLiteral("-singlefile"), pdf, prefix});
+    return QImage(prefix + QStringLiteral(".pgm"));
+}
+
+bool inkAt(const QImage& image, int x, int y) {
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 160;
+}
+
+// Inked pixels of `a`, and how many of them have ink within a pixel in `b`.
+std::pair<int, int> inkCover(const QImage& a, const QImage& b) {
+    int ink = 0, covered = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            if (!inkAt(a, x, y)) continue;
+            ++ink;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx) near = inkAt(b, x + dx, y + dy);
+            covered += near;
+        }
+    return {ink, covered};
+}
+
+// On CI the queue and the tools are installed: missing, they fail the test.
+// Elsewhere a machine without a print spooler skips it.
+#define REQUIRE_ON_CI(condition, message)                                   \
+    do {                                                                    \
+        if (!(condition)) {                                                 \
+            if (qEnvironmentVariableIsSet("CI")) QFAIL(message);            \
+            QSKIP(message);                                                 \
+        }                                                                   \
+    } while (false)
 }  // namespace
 
 class TestSpooler : public QObject {
@@ -67,12 +139,19 @@ class TestSpooler : public QObject {
 
 private slots:
     void initTestCase() {
+        installFontSubstitutions();  // the program's font faces, as the program installs them
         int status = 0;
         const QString sched = run(QStringLiteral("lpstat"), {QStringLiteral("-r")}, &status);
-        if (status != 0 || !sched.contains(QStringLiteral("is running")))
-            QSKIP("no CUPS scheduler reachable (run scripts/cups-setup.sh)");
-        if (QPrinterInfo::printerInfo(kQueue).isNull())
-            QSKIP("the CUPS queue HarunirePDF is missing (run scripts/cups-setup.sh)");
+        REQUIRE_ON_CI(status == 0 && sched.contains(QStringLiteral("is running")),
+                      "no CUPS scheduler reachable (run scripts/cups-setup.sh)");
+        REQUIRE_ON_CI(!QPrinterInfo::printerInfo(kQueue).isNull(),
+                      "the CUPS queue HarunirePDF is missing (run scripts/cups-setup.sh)");
+        for (const char* tool : {"pdfinfo", "pdftoppm"})
+            QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
+                     qPrintable(QStringLiteral("%1 (poppler-utils) is missing").arg(QLatin1String(tool))));
+        st_.dataDir = qEnvironmentVariable("HARUNIRE_DATA");
+        st_.DataClear();
+        QVERIFY(st_.DataRead(QDir(st_.dataDir).filePath(QStringLiteral("sample.md4"))));
         out_ = outputFolder();
         QVERIFY2(QDir(out_).exists(), qPrintable(out_));
         PrintDialogs::message = [this](QWidget*, const QString& text) { messages_ << text; };
@@ -89,46 +168,61 @@ private slots:
         run(QStringLiteral("cupsaccept"), {kQueue});
     }
 
-    void printStepSendsOneJobOfOnePage() {
+    void printStepSendsOneJobOfOnePageShowingTheDocument() {
         messages_.clear();
-        const QStringList before = pdfsIn(out_);
-        const int jobsBefore = jobCount();
-        frmView* v = openOn(0);
+        constexpr int kDocument = 0;
+        const int lastBefore = lastJob();
+        frmView* v = openOn(kDocument);
         QVERIFY(v);
         QCOMPARE(v->windowTitle(), kQueue);
         QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
         QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(QLatin1Char('|'))));
+        // The job is queued when the click returns.
+        const int lastAfter = lastJob();
+        QVERIFY2(lastAfter > lastBefore, "no job reached the queue");
 
-        QStringList added;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (added = [&] {
-                 QStringList now = pdfsIn(out_);
-                 for (const QString& f : before) now.removeAll(f);
-                 return now;
-             }())
-                .size() >= 1,
-            60000);
-        QTest::qWait(1500);  // a second job, if any, would show up by now
-        QStringList now = pdfsIn(out_);
-        for (const QString& f : before) now.removeAll(f);
-        QCOMPARE(now.size(), 1);
-        QCOMPARE(jobCount() - jobsBefore, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!jobFiles(out_, lastBefore, lastAfter, kDocument).isEmpty(), 60000);
+        QTest::qWait(1500);  // a second job of ours, if any, would show up by now
+        const QStringList files = jobFiles(out_, lastBefore, lastAfter, kDocument);
+        QVERIFY2(files.size() == 1, qPrintable(files.join(QLatin1Char(' '))));
+        const QString pdf = QDir(out_).filePath(files.first());
 
-        const QString info = run(QStringLiteral("pdfinfo"), {QDir(out_).filePath(now.first())});
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
         const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
         QVERIFY2(m.hasMatch(), qPrintable(info));
         const QSizeF paper = CurrentPrinter::pageTwips() / 20.0;  // points
         QVERIFY(std::abs(m.captured(1).toDouble() - paper.width()) < 2);
         QVERIFY(std::abs(m.captured(2).toDouble() - paper.height()) < 2);
-        QFile::remove(QDir(out_).filePath(now.first()));
+        // The page carries the document. The spooler's PDF keeps no text (its
+        // fonts become drawings), so the page is compared as an image with the
+        // same print run written straight to a PDF file on the same paper.
+        QTemporaryDir dir;
+        const QString direct = dir.filePath(QStringLiteral("direct.pdf"));
+        QPrinter reference(QPrinter::HighResolution);
+        reference.setOutputFormat(QPrinter::PdfFormat);
+        reference.setOutputFileName(direct);
+        reference.setPageLayout(CurrentPrinter::printer().pageLayout());
+        reference.setFullPage(CurrentPrinter::printer().fullPage());
+        QCOMPARE(PrintRun(reference).print(kDocument, st_, pv_), PrintRun::Result::Printed);
+        const QImage expected = rasterize(direct, 50), printed = rasterize(pdf, 50);
+        QVERIFY(!expected.isNull() && !printed.isNull());
+        QCOMPARE(printed.size(), expected.size());
+        const auto [ink, shown] = inkCover(expected, printed);
+        const auto [printedInk, drawn] = inkCover(printed, expected);
+        const QString counts = QStringLiteral("document ink %1, printed %2 of it; printed ink %3, %4 of it drawn")
+                                   .arg(ink).arg(shown).arg(printedInk).arg(drawn);
+        QVERIFY2(ink > 2000, qPrintable(counts));
+        QVERIFY2(shown >= ink * 9 / 10, qPrintable(counts));
+        QVERIFY2(drawn >= printedInk * 9 / 10, qPrintable(counts));
+        QFile::remove(pdf);
     }
 
     void aRefusedJobIsReported() {
         messages_.clear();
         int status = 0;
         run(QStringLiteral("cupsreject"), {kQueue}, &status);
-        if (status != 0) QSKIP("cannot make the queue refuse jobs here");
+        REQUIRE_ON_CI(status == 0, "cannot make the queue refuse jobs here");
         frmView* v = openOn(8);
         QVERIFY(!v->PrintSel());
         QCOMPARE(messages_.size(), 1);

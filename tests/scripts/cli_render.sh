@@ -7,6 +7,9 @@ T=$(mktemp -d)
 trap 'rm -rf "$T"' EXIT
 : > "$T/station.md4"
 fail() { echo "FAIL: $*" >&2; exit 1; }
+for tool in python3 pdfinfo; do
+  command -v $tool >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
+done
 
 # ops: a page object of the catalog paper first (twips, grid units), then
 # one object per drawing call.
@@ -14,15 +17,13 @@ first=$("$CLI" ops "$T/station.md4" --doc 45 2>/dev/null | head -n 1)
 echo "$first" | grep -Eq '^\{"op":"page","doc":45,"width":1332[23](\.[0-9]+)?,"height":680[23](\.[0-9]+)?,"col":[0-9.]+,"row":[0-9.]+\}$' ||
   fail "page object of an envelope: $first"
 "$CLI" ops "$T/station.md4" --doc 8 --divisor 3 > "$T/ops.jsonl" 2>/dev/null || fail "ops --doc 8"
-if command -v python3 >/dev/null; then
-  python3 - "$T/ops.jsonl" <<'PY' || fail "ops output is not JSON Lines"
+python3 - "$T/ops.jsonl" <<'PY' || fail "ops output is not JSON Lines"
 import json, sys
 lines = open(sys.argv[1], encoding="utf-8").read().splitlines()
 objs = [json.loads(l) for l in lines]
 assert objs[0]["op"] == "page" and objs[0]["width"] < objs[0]["height"]
 assert all(o["op"] in ("text", "line", "circle", "point") for o in objs[1:])
 PY
-fi
 
 # Bad input: exit status 2 and a message.
 for args in "ops $T/station.md4 --doc 49" "ops $T/station.md4 --doc x" \
@@ -41,13 +42,9 @@ done
 # pdf: every page on the paper of its document.
 "$CLI" pdf "$T/station.md4" "$T/o.pdf" --docs 45,0,21 2>/dev/null || fail "pdf --docs 45,0,21"
 "$CLI" pdf "$T/station.md4" "$T/all.pdf" 2>/dev/null || fail "pdf of all documents"
-if command -v pdfinfo >/dev/null; then
-  sizes=$(pdfinfo -f 1 -l 3 "$T/o.pdf" | sed -n 's/^Page *\([0-9]*\) size: *\([0-9.]*\) x \([0-9.]*\) pts.*/\1:\2x\3/p' |
-          awk -F'[:x]' '{printf "%s:%dx%d ", $1, $2 + 0.5, $3 + 0.5}')
-  [ "$sizes" = "1:666x340 2:595x842 3:842x595 " ] || fail "page sizes: $sizes"
-  pages=$(pdfinfo "$T/all.pdf" | sed -n 's/^Pages: *//p')
-  [ "$pages" = 49 ] || fail "all documents: $pages pages"
-else
-  echo "pdfinfo missing: page sizes not checked"
-fi
+sizes=$(pdfinfo -f 1 -l 3 "$T/o.pdf" | sed -n 's/^Page *\([0-9]*\) size: *\([0-9.]*\) x \([0-9.]*\) pts.*/\1:\2x\3/p' |
+        awk -F'[:x]' '{printf "%s:%dx%d ", $1, $2 + 0.5, $3 + 0.5}')
+[ "$sizes" = "1:666x340 2:595x842 3:842x595 " ] || fail "page sizes: $sizes"
+pages=$(pdfinfo "$T/all.pdf" | sed -n 's/^Pages: *//p')
+[ "$pages" = 49 ] || fail "all documents: $pages pages"
 echo "ok"
