@@ -4,7 +4,7 @@
 
 # The golden stations, relative to the source tree; each gets the folder
 # tests/golden/<file name without .md4>.
-GOLDEN_STATIONS="data/sample.md4 tests/data/certification.md4"
+GOLDEN_STATIONS="tests/data/sample.md4 tests/data/full.md4"
 
 # Fixed inputs, so the output depends on nothing but the code and the station.
 GOLDEN_DATE=2024-04-01
