@@ -22,33 +22,6 @@ namespace {
 using calc::EmeCalculator;
 using calc::ProtectionCalculator;
 
-// Options of one subcommand: "--name value" pairs and value-less flags.
-struct Args {
-    std::map<QString, QString> values;
-    std::map<QString, bool> flags;
-};
-
-bool parseArgs(const QStringList& rest, const QStringList& valueNames, const QStringList& flagNames,
-               Args& out, QString& error) {
-    for (int k = 0; k < rest.size(); ++k) {
-        const QString& a = rest[k];
-        const QString name = a.mid(2);
-        if (a.startsWith(QLatin1String("--")) && flagNames.contains(name)) {
-            out.flags[name] = true;
-        } else if (a.startsWith(QLatin1String("--")) && valueNames.contains(name)) {
-            if (k + 1 >= rest.size()) {
-                error = QStringLiteral("option %1 needs a value").arg(a);
-                return false;
-            }
-            out.values[name] = rest[++k];
-        } else {
-            error = QStringLiteral("unknown argument: %1").arg(a);
-            return false;
-        }
-    }
-    return true;
-}
-
 // An arrow position from a value in the label's unit: value × scale must be
 // a whole number inside the arrow's range.
 std::optional<int> arrowValue(const QString& text, double scale, int min, int max) {
@@ -71,23 +44,36 @@ void printValues(const std::vector<std::pair<const char*, QString>>& values) {
     for (const auto& [key, value] : values) out << key << "=" << value << "\n";
 }
 
-// Shared start of both subcommands: options, data folder, tables.
+const QStringList kProtectionRequired{"band",       "power",  "ratio",  "gain",
+                                      "depression", "height", "ground", "distance"};
+const CommandOptions kProtection{
+    "protection", kProtectionRequired + QStringList{"cable", "length"}, {}, 0, 0,
+    "--band B --power W --ratio R --gain dBi --depression dB --height m --ground m --distance m "
+    "[--cable NAME --length m] [共通オプション]"};
+const QStringList kEmeRequired{"band", "pwr",       "tx-cable", "tx-length", "gt", "nf",
+                               "rx-cable", "rx-length", "gr",   "ta",        "bw"};
+const CommandOptions kEme{"eme", kEmeRequired, {"preamp"}, 0, 0,
+                          "--band N --pwr W --tx-cable NAME --tx-length m --gt dBi --nf dB "
+                          "--rx-cable NAME --rx-length m --gr dBi --ta K --bw Hz [--preamp] "
+                          "[共通オプション]"};
+
+int badInput(const CommandOptions& table, const QString& message) {
+    fail(messagePrefix(table) + message);
+    return kExitFailed;
+}
+
+// Shared start of both commands: options, data folder, tables.
 template <typename Calc, typename Load>
-int prepare(const QStringList& args, const QStringList& valueNames, const QStringList& flagNames,
-            const QStringList& required, Args& a, Calc& calc, Load load, QStringList& missing) {
-    Options opts;
+int prepare(const CommandOptions& table, const QStringList& args, const QStringList& required,
+            CommandLine& cl, Calc& calc, Load load, QStringList& missing) {
     QString error;
     AppState state;
-    if (!parseOptions(args, opts, &error) || !parseArgs(opts.rest, valueNames, flagNames, a, error) ||
-        !makeState(opts, state, &error)) {
+    if (!parseCommandLine(table, args, cl, &error) || !makeState(table, cl, state, &error)) {
         fail(error);
-        return 2;
+        return kExitFailed;
     }
     for (const QString& r : required)
-        if (!a.values.count(r)) {
-            fail(QStringLiteral("missing option --%1").arg(r));
-            return 2;
-        }
+        if (!cl.has(r)) return badInput(table, QStringLiteral("--%1 がありません").arg(r));
     load(state.dataDir, calc, missing);
     return 0;
 }
@@ -95,23 +81,19 @@ int prepare(const QStringList& args, const QStringList& valueNames, const QStrin
 }  // namespace
 
 int protection(const QStringList& args) {
-    Args a;
+    CommandLine a;
     ProtectionCalculator calc;
     QStringList missing;
-    const QStringList required{"band",   "power",  "ratio",   "gain",
-                               "depression", "height", "ground", "distance"};
-    if (int rc = prepare(args, required + QStringList{"cable", "length"}, {}, required, a, calc,
-                         calc::loadProtectionTables, missing))
+    if (int rc = prepare(kProtection, args, kProtectionRequired, a, calc, calc::loadProtectionTables,
+                         missing))
         return rc;
-    const bool withCable = a.values.count("cable") > 0;
-    if (withCable != (a.values.count("length") > 0)) {
-        fail(QStringLiteral("--cable and --length go together"));
-        return 2;
+    const bool withCable = a.has("cable");
+    if (withCable != (a.has("length"))) {
+        return badInput(kProtection, QStringLiteral("--cable と --length は組で指定します"));
     }
     for (const char* file : {calc::kBandFile, withCable ? calc::kCableFile : nullptr})
         if (file && missing.contains(QString::fromLatin1(file))) {
-            fail(calc::missingFileMessage(QString::fromLatin1(file)));
-            return 2;
+            return badInput(kProtection, calc::missingFileMessage(QString::fromLatin1(file)));
         }
 
     StationRecord rec;
@@ -120,42 +102,39 @@ int protection(const QStringList& args) {
 
     int band = -1;
     for (int i = 0; i < int(calc.bands.size()); ++i)
-        if (calc.bands[i].text == a.values["band"]) band = i;
+        if (calc.bands[i].text == a.value("band")) band = i;
     if (band < 0) {
-        fail(QStringLiteral("unknown band: %1").arg(a.values["band"]));
-        return 2;
+        return badInput(kProtection, QStringLiteral("知らないバンドです: %1").arg(a.value("band")));
     }
     calc.chooseBand(band);
     if (withCable) {
         int cable = -1;
         for (int i = 0; i < int(calc.cables.size()); ++i)
-            if (calc.cables[i].name == a.values["cable"]) cable = i;
+            if (calc.cables[i].name == a.value("cable")) cable = i;
         if (cable < 0) {
-            fail(QStringLiteral("unknown cable: %1").arg(a.values["cable"]));
-            return 2;
+            return badInput(kProtection, QStringLiteral("知らないケーブルです: %1").arg(a.value("cable")));
         }
         calc.chooseCable(cable);
     }
 
     // The attenuation is a loss whichever sign is given.
-    QString depression = a.values["depression"];
+    QString depression = a.value("depression");
     if (depression.startsWith(QLatin1Char('-'))) depression.remove(0, 1);
     const std::vector<std::pair<Input, QString>> inputs{
-        {{"power", 1, 0, 2000}, a.values["power"]},
-        {{"ratio", 100, 0, 100}, a.values["ratio"]},
-        {{"gain", 100, 0, 3000}, a.values["gain"]},
+        {{"power", 1, 0, 2000}, a.value("power")},
+        {{"ratio", 100, 0, 100}, a.value("ratio")},
+        {{"gain", 100, 0, 3000}, a.value("gain")},
         {{"depression", 10, 0, 300}, depression},
-        {{"height", 1, 0, 1000}, a.values["height"]},
-        {{"distance", 1, 0, 500}, a.values["distance"]},
-        {{"length", 1, 0, 500}, withCable ? a.values["length"] : QStringLiteral("0")},
-        {{"ground", 1, 0, ProtectionCalculator::kRefHeightMax}, a.values["ground"]},
+        {{"height", 1, 0, 1000}, a.value("height")},
+        {{"distance", 1, 0, 500}, a.value("distance")},
+        {{"length", 1, 0, 500}, withCable ? a.value("length") : QStringLiteral("0")},
+        {{"ground", 1, 0, ProtectionCalculator::kRefHeightMax}, a.value("ground")},
     };
     std::vector<int> values;
     for (const auto& [in, text] : inputs) {
         const auto v = arrowValue(text, in.scale, in.min, in.max);
         if (!v) {
-            fail(QStringLiteral("bad number for --%1: %2").arg(QLatin1String(in.option), text));
-            return 2;
+            return badInput(kProtection, QStringLiteral("--%1 の値が範囲外か数ではありません: %2").arg(QLatin1String(in.option), text));
         }
         values.push_back(*v);
     }
@@ -182,35 +161,29 @@ int protection(const QStringList& args) {
 }
 
 int eme(const QStringList& args) {
-    Args a;
+    CommandLine a;
     EmeCalculator calc;
     QStringList missing;
-    const QStringList required{"band", "pwr",       "tx-cable", "tx-length", "gt", "nf",
-                               "rx-cable", "rx-length", "gr",   "ta",        "bw"};
-    if (int rc = prepare(args, required, {"preamp"}, required, a, calc, calc::loadEmeTables, missing))
-        return rc;
+    if (int rc = prepare(kEme, args, kEmeRequired, a, calc, calc::loadEmeTables, missing)) return rc;
     for (const char* file : {calc::kEmeBandFile, calc::kEmeCableFile})
         if (missing.contains(QString::fromLatin1(file))) {
-            fail(calc::missingFileMessage(QString::fromLatin1(file)));
-            return 2;
+            return badInput(kEme, calc::missingFileMessage(QString::fromLatin1(file)));
         }
     calc.open(StationRecord{});
 
-    const auto band = arrowValue(a.values["band"], 1, 0, int(calc.bands.size()) - 1);
+    const auto band = arrowValue(a.value("band"), 1, 0, int(calc.bands.size()) - 1);
     if (!band) {
-        fail(QStringLiteral("unknown band: %1").arg(a.values["band"]));
-        return 2;
+        return badInput(kEme, QStringLiteral("知らないバンドです: %1").arg(a.value("band")));
     }
     const auto cableIndex = [&](const QString& name) {
         for (int i = 0; i < int(calc.cables.size()); ++i)
             if (calc.cables[i].name == name) return i;
         return -1;
     };
-    const int tx = cableIndex(a.values["tx-cable"]), rx = cableIndex(a.values["rx-cable"]);
+    const int tx = cableIndex(a.value("tx-cable")), rx = cableIndex(a.value("rx-cable"));
     for (const auto& [index, option] : {std::pair{tx, "tx-cable"}, std::pair{rx, "rx-cable"}})
         if (index < 0) {
-            fail(QStringLiteral("unknown cable: %1").arg(a.values[QString::fromLatin1(option)]));
-            return 2;
+            return badInput(kEme, QStringLiteral("知らないケーブルです: %1").arg(a.value(QString::fromLatin1(option))));
         }
 
     const std::vector<std::pair<Input, int>> inputs{
@@ -221,18 +194,17 @@ int eme(const QStringList& args) {
     };
     std::vector<int> values;
     for (const auto& [in, arrow] : inputs) {
-        const QString text = a.values[QString::fromLatin1(in.option)];
+        const QString text = a.value(QString::fromLatin1(in.option));
         const auto v = arrowValue(text, in.scale, in.min, in.max);
         if (!v) {
-            fail(QStringLiteral("bad number for --%1: %2").arg(QLatin1String(in.option), text));
-            return 2;
+            return badInput(kEme, QStringLiteral("--%1 の値が範囲外か数ではありません: %2").arg(QLatin1String(in.option), text));
         }
         values.push_back(*v);
     }
     calc.chooseBand(*band);
     calc.chooseTxCable(tx);
     calc.chooseRxCable(rx);
-    calc.setPreamp(a.flags.count("preamp") > 0);
+    calc.setPreamp(a.flag("preamp"));
     for (std::size_t k = 0; k < inputs.size(); ++k) calc.setArrow(inputs[k].second, values[k]);
 
     printValues({{"Lambda", calc.wavelength},

@@ -1,11 +1,13 @@
 #pragma once
-// Options every harunire-cli subcommand shares:
-//   --data-dir DIR     folder of the shipped data files (default: beside the executable)
-//   --date YYYY-MM-DD  the application date (default: today)
-//   --ini FILE         settings file to read (default: none, initial settings)
-// and the print dialog's envelope values for pdf and ops (absent: empty or 0,
-// as when the dialog opens):
-//   --dispatch-category TEXT, --reply-category TEXT, --high-power, --registered-mail
+// The one command-line parser of harunire-cli. Every command declares its
+// options in a table; the parser takes the shared options of every command
+// (--data-dir DIR, --date YYYY-MM-DD, --ini FILE), the command's own, and
+// its positional arguments, and refuses anything else with one line that
+// starts with the command's name and echoes what was typed.
+//
+// Exit status, the same for every command: 0 done, 2 anything that keeps the
+// command from its result (arguments, station file, settings, data folder,
+// reference tables, an output that cannot be written).
 
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
@@ -13,25 +15,57 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <map>
+#include <set>
 
 namespace harunire::cli {
 
-struct Options {
-    QString dataDir;   // empty: the executable's folder
-    QDate date;        // invalid: today
-    QString ini;       // empty: settings keep their initial values
-    PrintValues print; // envelope texts and marks
-    QStringList rest;  // everything else, in the given order
+inline constexpr int kExitFailed = 2;
+
+struct CommandOptions {
+    const char* command;          // "pdf"
+    QStringList values;           // options with a value, without "--"
+    QStringList flags;            // options without a value
+    int minPositional = 0, maxPositional = 0;
+    const char* usage;            // the arguments after the command's name
+    bool envelopeOptions = false; // --dispatch-category, --reply-category, --high-power, --registered-mail
 };
 
-// Takes the shared options out of `args`; other arguments (also options of
-// the subcommand itself) go to `rest`. False with a one-line reason in
-// `error` when a shared option lacks its value or the value is invalid.
-bool parseOptions(const QStringList& args, Options& opts, QString* error);
+struct CommandLine {
+    QString dataDir;  // empty: beside the executable
+    QDate date;       // invalid: today
+    QString ini;      // empty: settings keep their initial values
+    PrintValues print;
+    std::map<QString, QString> values;
+    std::set<QString> flags;
+    QStringList positional;
 
-// Builds the program state the options describe: data folder, settings,
-// cleared record with its destinations, application date. False with a
-// one-line reason when the --ini file cannot be read.
-bool makeState(const Options& opts, AppState& state, QString* error);
+    bool has(const QString& option) const { return values.count(option) > 0; }
+    QString value(const QString& option) const {
+        const auto it = values.find(option);
+        return it == values.end() ? QString() : it->second;
+    }
+    bool flag(const QString& option) const { return flags.count(option) > 0; }
+};
+
+// Parses `args` (the arguments after the command's name). False with the
+// message in `error` ("harunire-cli pdf: ...").
+bool parseCommandLine(const CommandOptions& table, const QStringList& args, CommandLine& out,
+                      QString* error);
+
+// The prefix of every message of a command: "harunire-cli pdf: ".
+QString messagePrefix(const CommandOptions& table);
+
+// Builds the program state the command line describes: data folder,
+// settings, cleared record with its destinations, application date. False
+// with a message when the data folder does not exist or the --ini file
+// cannot be read.
+bool makeState(const CommandOptions& table, const CommandLine& cl, AppState& state, QString* error);
+
+// Parses the arguments, builds the state and reads the station file named
+// by the first positional argument. On failure prints the message and
+// returns kExitFailed; 0 when all is ready.
+int loadStation(const CommandOptions& table, const QStringList& args, CommandLine& cl,
+                AppState& state);
 
 }  // namespace harunire::cli

@@ -29,32 +29,16 @@ bool parseDocList(const QString& text, std::vector<int>& out, QString* error) {
         const int from = range.value(0).toInt(&ok1);
         const int to = range.size() == 2 ? range[1].toInt(&ok2) : from;
         if (range.size() > 2 || !ok1 || !ok2 || to < from) {
-            *error = QStringLiteral("--docs: not a document list: %1").arg(text);
+            *error = QStringLiteral("--docs は 0,8,36-42 の形の書類番号の並びです: %1").arg(text);
             return false;
         }
         for (int n = from; n <= to; ++n) {
             if (n < 0 || n >= kDocumentCount) {
-                *error = QStringLiteral("unknown document number %1 (0 to 48)").arg(n);
+                *error = QStringLiteral("書類番号は 0 から 48 です: %1").arg(n);
                 return false;
             }
             if (seen.insert(n).second) out.push_back(n);
         }
-    }
-    return true;
-}
-
-// Shared start of both commands: options, state and the station file.
-bool loadStation(const QStringList& args, Options& opts, AppState& st, QString* error) {
-    if (!parseOptions(args, opts, error)) return false;
-    if (!makeState(opts, st, error)) return false;
-    if (opts.rest.isEmpty() || opts.rest.first().startsWith(QLatin1String("--"))) {
-        *error = QStringLiteral("missing station file");
-        return false;
-    }
-    const QString station = opts.rest.takeFirst();
-    if (!QFileInfo(station).isFile() || !st.DataRead(station)) {
-        *error = QStringLiteral("cannot read station file %1").arg(station);
-        return false;
     }
     return true;
 }
@@ -89,9 +73,14 @@ QByteArray jsonText(const QString& s) {
     return out + "\"";
 }
 
-int failed(const QString& message) {
-    fail(message);
-    return 2;
+const CommandOptions kPdf{"pdf", {"docs"}, {}, 2, 2,
+                         "STATION OUT.pdf [--docs 0,8,36-42] [共通オプション]", true};
+const CommandOptions kOps{"ops", {"doc", "divisor"}, {}, 1, 1,
+                         "STATION --doc N [--divisor 1|3] [共通オプション]", true};
+
+int badInput(const CommandOptions& table, const QString& message) {
+    fail(messagePrefix(table) + message);
+    return kExitFailed;
 }
 
 const char* boolText(bool b) { return b ? "true" : "false"; }
@@ -129,55 +118,39 @@ QByteArray opLine(const DrawOp& op) {
 }  // namespace
 
 int pdf(const QStringList& args) {
-    Options opts;
+    CommandLine cl;
     AppState st;
-    QString error;
-    if (!loadStation(args, opts, st, &error)) return failed(QStringLiteral("pdf: ") + error);
-    QString out;
+    if (int rc = loadStation(kPdf, args, cl, st)) return rc;
     std::vector<int> docs;
-    bool docsGiven = false;
-    for (int k = 0; k < opts.rest.size(); ++k) {
-        const QString& a = opts.rest[k];
-        if (a == QLatin1String("--docs")) {
-            if (k + 1 >= opts.rest.size() || !parseDocList(opts.rest[++k], docs, &error))
-                return failed(QStringLiteral("pdf: ") + (error.isEmpty() ? "--docs needs a list" : error));
-            docsGiven = true;
-        } else if (out.isEmpty() && !a.startsWith(QLatin1String("--"))) {
-            out = a;
-        } else {
-            return failed(QStringLiteral("pdf: unexpected argument %1").arg(a));
-        }
-    }
-    if (out.isEmpty()) return failed(QStringLiteral("pdf: missing output file"));
-    if (!docsGiven)
+    QString error;
+    if (cl.has("docs")) {
+        if (!parseDocList(cl.value("docs"), docs, &error)) return badInput(kPdf, error);
+    } else {
         for (int n = 0; n < kDocumentCount; ++n) docs.push_back(n);
-    if (!ExportPdf(out, docs, st, opts.print, &error))
-        return failed(QStringLiteral("pdf: cannot write %1").arg(out));
+    }
+    const QString out = cl.positional[1];
+    if (!ExportPdf(out, docs, st, cl.print, &error)) {
+        fail(messagePrefix(kPdf) + QStringLiteral("書き込めません: %1: %2").arg(out, error));
+        return kExitFailed;
+    }
     return 0;
 }
 
 int ops(const QStringList& args) {
-    Options opts;
+    CommandLine cl;
     AppState st;
-    QString error;
-    if (!loadStation(args, opts, st, &error)) return failed(QStringLiteral("ops: ") + error);
-    int doc = -1, divisor = 1;
-    for (int k = 0; k < opts.rest.size(); ++k) {
-        const QString& a = opts.rest[k];
-        bool ok = false;
-        if (a == QLatin1String("--doc") && k + 1 < opts.rest.size()) {
-            doc = opts.rest[++k].toInt(&ok);
-            if (!ok || doc < 0 || doc >= kDocumentCount)
-                return failed(QStringLiteral("ops: unknown document number %1 (0 to 48)").arg(opts.rest[k]));
-        } else if (a == QLatin1String("--divisor") && k + 1 < opts.rest.size()) {
-            divisor = opts.rest[++k].toInt(&ok);
-            if (!ok || (divisor != 1 && divisor != 3))
-                return failed(QStringLiteral("ops: --divisor must be 1 or 3"));
-        } else {
-            return failed(QStringLiteral("ops: unexpected argument %1").arg(a));
-        }
+    if (int rc = loadStation(kOps, args, cl, st)) return rc;
+    bool ok = false;
+    const int doc = cl.value("doc").toInt(&ok);
+    if (!cl.has("doc")) return badInput(kOps, QStringLiteral("--doc N がありません"));
+    if (!ok || doc < 0 || doc >= kDocumentCount)
+        return badInput(kOps, QStringLiteral("書類番号は 0 から 48 です: %1").arg(cl.value("doc")));
+    int divisor = 1;
+    if (cl.has("divisor")) {
+        divisor = cl.value("divisor").toInt(&ok);
+        if (!ok || (divisor != 1 && divisor != 3))
+            return badInput(kOps, QStringLiteral("--divisor は 1 か 3 です: %1").arg(cl.value("divisor")));
     }
-    if (doc < 0) return failed(QStringLiteral("ops: missing --doc N"));
 
     const CatalogEntry& entry = catalog()[doc];
     const QSizeF paper = paperTwipsOf(entry.kind);
@@ -186,7 +159,7 @@ int ops(const QStringList& args) {
     const Grid grid = BeginPage(probe, st, entry.routine);
 
     RecordingSurface surface(paper);
-    DrawDocument(doc, surface, divisor, st, opts.print);
+    DrawDocument(doc, surface, divisor, st, cl.print);
 
     QByteArray text = "{\"op\":\"page\",\"doc\":" + num(doc) + ",\"width\":" + num(paper.width()) +
                       ",\"height\":" + num(paper.height()) + ",\"col\":" + num(grid.col) +

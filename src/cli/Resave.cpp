@@ -7,33 +7,21 @@
 
 namespace harunire::cli {
 
+namespace {
+const CommandOptions kResave{"resave", {}, {}, 2, 2, "IN OUT [--data-dir DIR] [--date YYYY-MM-DD] [--ini FILE]"};
+}
+
 // resave IN OUT: reads a document (".mnd" numbering when IN ends in .mnd)
 // and writes it in the current layout.
 int resave(const QStringList& args) {
-    Options opts;
-    QString error;
-    if (!parseOptions(args, opts, &error)) {
-        fail(QStringLiteral("resave: ") + error);
-        return 1;
-    }
-    if (opts.rest.size() != 2) {
-        fail(QStringLiteral("usage: harunire-cli resave IN OUT [--data-dir DIR] [--date YYYY-MM-DD] [--ini FILE]"));
-        return 1;
-    }
+    CommandLine cl;
     AppState state;
-    if (!makeState(opts, state, &error)) {
-        fail(QStringLiteral("resave: ") + error);
-        return 1;
-    }
-    const QString in = opts.rest[0];
-    const QString out = opts.rest[1];
-    if (QFileInfo(in).isDir() || !state.DataRead(in)) {
-        fail(QStringLiteral("resave: cannot read %1").arg(in));
-        return 1;
-    }
+    if (int rc = loadStation(kResave, args, cl, state)) return rc;
+    const QString out = cl.positional[1];
+    QString error;
     if (!DataSave(out, state.record, &error)) {
-        fail(QStringLiteral("resave: cannot write %1: %2").arg(out, error));
-        return 1;
+        fail(messagePrefix(kResave) + QStringLiteral("書き込めません: %1: %2").arg(out, error));
+        return kExitFailed;
     }
     return 0;
 }

@@ -1,16 +1,18 @@
 // harunire-cli: the station documents and calculations without windows.
 #include "cli/Commands.h"
+#include "cli/Options.h"
 #include "print/PageSurface.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <unistd.h>
+#include <memory>
 
 using namespace harunire;
 
@@ -26,13 +28,13 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Errors are one line on stderr: keep Qt's own chatter about the
     // missing runtime folder of a display-less session out of it.
+    // A private runtime folder of its own, removed at exit, when the session
+    // has none: a fixed name under /tmp could be taken by someone else.
+    std::unique_ptr<QTemporaryDir> runtimeDir;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QByteArray dir = QDir::tempPath().toLocal8Bit() + "/harunire-runtime-" +
-                               QByteArray::number(qint64(getuid()));
-        QDir().mkpath(QString::fromLocal8Bit(dir));
-        QFile::setPermissions(QString::fromLocal8Bit(dir),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", dir);
+        runtimeDir = std::make_unique<QTemporaryDir>(QDir::tempPath() +
+                                                     QStringLiteral("/harunire-cli-XXXXXX"));
+        if (runtimeDir->isValid()) qputenv("XDG_RUNTIME_DIR", runtimeDir->path().toLocal8Bit());
     }
     QGuiApplication app(argc, argv);
     installFontSubstitutions();
@@ -41,8 +43,9 @@ int main(int argc, char** argv) {
         {"resave", cli::resave}, {"pdf", cli::pdf}, {"ops", cli::ops},
         {"protection", cli::protection}, {"eme", cli::eme}};
     if (args.isEmpty() || !commands.count(args.first())) {
-        cli::fail(QStringLiteral("usage: harunire-cli resave|pdf|ops|protection|eme ..."));
-        return 2;
+        cli::fail(QStringLiteral("harunire-cli%1: コマンドは resave, pdf, ops, protection, eme のどれかです")
+                      .arg(args.isEmpty() ? QString() : QStringLiteral(" ") + args.first()));
+        return cli::kExitFailed;
     }
     const QString name = args.takeFirst();
     return commands.at(name)(args);

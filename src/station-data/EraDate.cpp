@@ -33,6 +33,10 @@ EraYear eraOf(const QDate& date) {
     return {};
 }
 
+bool covers(const QDate& date) {
+    return date.isValid() && date >= eras().back().start && date.year() <= 9999;
+}
+
 QString format(const QDate& date) {
     if (!date.isValid()) return {};
     const EraYear e = eraOf(date);

@@ -14,6 +14,8 @@ struct EraYear {
     int year = 0;  // 1 in the first year
 };
 EraYear eraOf(const QDate& date);
+// Whether the era table counts this date (明治 on, up to the year 9999).
+bool covers(const QDate& date);
 
 // "令和4年5月17日"; empty for an invalid date.
 QString format(const QDate& date);
