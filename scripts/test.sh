@@ -5,6 +5,6 @@ set -e
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 ./scripts/cups-setup.sh
-./scripts/build.sh
+HARUNIRE_WERROR=ON ./scripts/build.sh
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 --timeout 300

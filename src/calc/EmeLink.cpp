@@ -8,6 +8,25 @@
 
 namespace harunire::calc {
 
+QString emeReasonTitle(int applicationKind) {
+    return applicationKind == 0 ? QStringLiteral("空中線電力５０Wを越えるアマチュア無線局の開局申請理由書")
+                                : QStringLiteral("空中線電力５０Wを越えるアマチュア無線局の変更申請理由書");
+}
+
+QString emeBandReason(int k) {
+    static const char16_t* const bands[kEmeBands] = {u"144メガ帯",  u"430メガ帯",  u"1200メガ帯",
+                                                     u"2400メガ帯", u"5600メガ帯", u"10.1ギガ帯"};
+    if (k < 1 || k > kEmeBands) return {};
+    return QString::fromUtf16(bands[k - 1]) +
+           QStringLiteral("で安定した月面反射通信を行うために別紙の通信回線設計書に記載された出力を必要とします。");
+}
+
+QString emeCaseTitle(int kase) {
+    static const char16_t* const cases[kEmeCases] = {
+        u"自局のエコーを受信する場合", u"自局信号をＡ局が受信する場合", u"自局信号をＢ局が受信する場合"};
+    return kase >= 0 && kase < kEmeCases ? QString::fromUtf16(cases[kase]) : QString();
+}
+
 namespace {
 constexpr double kPi = 3.14159265358979;
 const QString kPattern = QStringLiteral("##0.00");

@@ -23,6 +23,17 @@ inline constexpr double kMoonReflection = 0.07;
 inline constexpr double kBoltzmann = 1.38e-23;
 inline constexpr double kFeederTemp = 313;  // K
 
+// The reason sheet's wording, shown by the window and printed on the sheet.
+// Title for an opening (application kind 0) or a change.
+QString emeReasonTitle(int applicationKind);
+inline constexpr const char16_t* kEmeReasonHeading = u"申請の理由";
+inline constexpr const char16_t* kEmeReason = u"月面反射通信のため。";
+inline constexpr const char16_t* kEmePowerHeading = u"50Wを超える空中線電力を必要とする理由";
+// The sentence of reason band k (1 = 144 MHz … 6 = 10.1 GHz).
+QString emeBandReason(int k);
+// The three reception cases of a link budget.
+QString emeCaseTitle(int kase);
+
 // Path loss earth-moon-earth in dB (negative) for a wavelength in metres.
 double emePathLoss(double lambda);
 // Feeder loss in dB (zero or negative) of `length` metres at f MHz on the

@@ -2,6 +2,7 @@
 // sheet of one band (documents 36 to 42). They print what the EME
 // calculator stored; nothing is computed here.
 #include "calc/Numbers.h"
+#include "calc/EmeLink.h"
 #include "documents/Documents.h"
 #include "documents/FormPieces.h"
 #include "print/PageSetup.h"
@@ -13,13 +14,9 @@ namespace harunire {
 
 namespace {
 
-const std::array<const char*, 6> kBandNames{"144メガ帯", "430メガ帯", "1200メガ帯",
-                                            "2400メガ帯", "5600メガ帯", "10.1ギガ帯"};
 const std::array<const char*, kEmeRows> kBandPhrases{
     "５０ＭＨｚ帯で",   "１４４ＭＨｚ帯で",  "４３０ＭＨｚ帯で",   "１２００ＭＨｚ帯で",
     "２４００ＭＨｚ帯で", "５６００ＭＨｚ帯で", "１０．１ＧＨｚ帯で"};
-const std::array<const char*, kEmeCases> kCaseTitles{
-    "自局のエコーを受信する場合", "自局信号をＡ局が受信する場合", "自局信号をＢ局が受信する場合"};
 
 QString plain(double v) { return num::plainText(v); }
 
@@ -43,17 +40,15 @@ HARUNIRE_DOC(EmeHyoshi) {
     const StationRecord& rec = st.record;
 
     w.size(18);
-    w.label(22, 1,
-            rec.ShinseiShurui == 0 ? QStringLiteral("空中線電力５０Wを越えるアマチュア無線局の開局申請理由書")
-                                   : QStringLiteral("空中線電力５０Wを越えるアマチュア無線局の変更申請理由書"));
+    w.label(22, 1, calc::emeReasonTitle(rec.ShinseiShurui));
 
     s.FontSize = 11;
     w.dateStamp(90, 4);
 
     w.size(12);
-    w.label(10, 12, QStringLiteral("申請の理由"));
-    w.value(15, 15, QStringLiteral("月面反射通信のため。"));
-    w.label(10, 20, QStringLiteral("50Wを超える空中線電力を必要とする理由"));
+    w.label(10, 12, QString::fromUtf16(calc::kEmeReasonHeading));
+    w.value(15, 15, QString::fromUtf16(calc::kEmeReason));
+    w.label(10, 20, QString::fromUtf16(calc::kEmePowerHeading));
     w.label(90, 7, QStringLiteral("アマチュア無線局"));
     w.label(90, 9, QStringLiteral("氏　　名"));
 
@@ -63,9 +58,7 @@ HARUNIRE_DOC(EmeHyoshi) {
     int printed = 0;
     for (int k = 1; k <= kEmeBands; ++k) {
         if (!isSet(rec.EmeBand[k])) continue;
-        w.value(15, 23 + 3 * printed,
-                QString::fromUtf8(kBandNames[k - 1]) +
-                    QStringLiteral("で安定した月面反射通信を行うために別紙の通信回線設計書に記載された出力を必要とします。"));
+        w.value(15, 23 + 3 * printed, calc::emeBandReason(k));
         ++printed;
     }
 }
@@ -176,7 +169,7 @@ void EmeCalc(PageSurface& s, int divisor, const AppState& st, int band) {
     for (int i = 0; i < kEmeCases; ++i) {
         const EmeCase& c = row[i];
         const double o = 34.0 * i;
-        w.label(i == 0 ? 26 : 25 + o, 24.5, QString::fromUtf8(kCaseTitles[i]));
+        w.label(i == 0 ? 26 : 25 + o, 24.5, calc::emeCaseTitle(i));
         w.label(24.25 + o, 26.5, QStringLiteral("数 値"));
         w.label(31.5 + o, 26.5, QStringLiteral("単位"));
         w.label(42 + o, 26.5, QStringLiteral("備    考"));

@@ -17,7 +17,6 @@ namespace harunire {
 
 namespace {
 
-constexpr int kOffsetLimit = 1000;
 constexpr int kOffsetStep = 5;
 
 }  // namespace

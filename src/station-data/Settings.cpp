@@ -1,5 +1,7 @@
 #include "station-data/Settings.h"
 
+#include <algorithm>
+
 #include "station-data/Cp932.h"
 #include "station-data/DataFile.h"
 
@@ -74,9 +76,16 @@ SettingsReadResult SettingsRead(const QString& path, Settings& settings) {
         if (eq < 0) continue;
         const QString key = line.left(eq);
         for (const SettingKey& k : kKeys) {
-            if (key == QLatin1String(k.key)) store(settings, k.member, line.mid(eq + 1));
+            if (key != QLatin1String(k.key)) continue;
+            const std::int32_t moji = settings.MojiColor, form = settings.frmColor;
+            store(settings, k.member, line.mid(eq + 1));
+            if (settings.MojiColor < 0 || settings.MojiColor > kColorMax) settings.MojiColor = moji;
+            if (settings.frmColor < 0 || settings.frmColor > kColorMax) settings.frmColor = form;
         }
     }
+    for (std::int32_t Settings::*offset :
+         {&Settings::YohakuLeft, &Settings::YohakuTop, &Settings::FutoLeft, &Settings::FutoTop})
+        settings.*offset = std::clamp(settings.*offset, -kOffsetLimit, kOffsetLimit);
     return SettingsReadResult::Read;
 }
 

@@ -18,7 +18,14 @@ struct Settings {
 
 inline constexpr const char* kSettingsFile = "haruNire.ini";
 
+// The options dialog's ranges: offsets in steps of ±1000, colours 24-bit.
+inline constexpr int kOffsetLimit = 1000;
+inline constexpr std::int32_t kColorMax = 0xFFFFFF;
+
 enum class SettingsReadResult { Read, FileMissing, Unreadable };
+// Values read from the file are brought into the options dialog's ranges: an
+// offset beyond ±1000 stands at the limit, a colour that is not 24-bit keeps
+// its previous value.
 SettingsReadResult SettingsRead(const QString& path, Settings& settings);
 bool SettingsWrite(const QString& path, const Settings& settings, QString* error = nullptr);
 

@@ -71,6 +71,14 @@ TEST(SettingsFile, ReadingRules) {
         {"window place as a number", {"MainLeft=1234.5", "MainTop=-60"},
          [](auto& s) { return s.MainLeft == 1234.5 && s.MainTop == -60; }},
         {"space before =", {"MojiColor =255"}, [](auto& s) { return s.MojiColor == 0; }},
+        {"offsets brought into the dialog's range",
+         {"YohakuLeft=5000", "YohakuTop=-1005", "FutoLeft=1000", "FutoTop=-2147483648"},
+         [](auto& s) {
+             return s.YohakuLeft == 1000 && s.YohakuTop == -1000 && s.FutoLeft == 1000 &&
+                    s.FutoTop == -1000;
+         }},
+        {"colours are 24-bit", {"MojiColor=255", "MojiColor=16777216", "frmColor=-1"},
+         [](auto& s) { return s.MojiColor == 255 && s.frmColor == 0; }},
     };
     for (const Case& c : cases) EXPECT_TRUE(c.holds(readLines(c.lines))) << c.what;
 }

@@ -28,10 +28,6 @@ frmEme::MessageHook frmEme::messageHook;
 
 namespace {
 
-const char* const kBandNames[kEmeBands] = {"144メガ帯", "430メガ帯", "1200メガ帯",
-                                           "2400メガ帯", "5600メガ帯", "10.1ギガ帯"};
-const char* const kCases[kEmeCases] = {"自局のエコーを受信する場合", "自局信号をＡ局が受信する場合",
-                                       "自局信号をＢ局が受信する場合"};
 const char* const kRowCaptions[Calc::kRowFields] = {
     "周波数(MHz)", "波長(m)", "伝播損失(dB)", "送信空中線", "送信電力(W)", "送信電力(dBW)",
     "送信給電線", "送信給電線長(M)", "送信給電線損失(dB)", "送信空中線利得(dBi)",
@@ -85,10 +81,7 @@ void frmEme::buildReason(QWidget* panel) {
     auto* frame = new QGroupBox(QStringLiteral("月面反射通信に係る理由書"), panel);
     outer->addWidget(frame);
     auto* box = new QVBoxLayout(frame);
-    auto* heading = new QLabel(QStringLiteral("空中線電力５０Wを越えるアマチュア無線局の") +
-                                   (state_.record.ShinseiShurui == 0 ? QStringLiteral("開局申請理由書")
-                                                                     : QStringLiteral("変更申請理由書")),
-                               frame);
+    auto* heading = new QLabel(calc::emeReasonTitle(state_.record.ShinseiShurui), frame);
     heading->setObjectName(QStringLiteral("lblHeading"));
     QFont hf = heading->font();
     hf.setPointSize(14);
@@ -99,13 +92,10 @@ void frmEme::buildReason(QWidget* panel) {
         l->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
         box->addWidget(l, 0, Qt::AlignRight);
     }
-    for (const char* t : {"申請の理由", "月面反射通信のため。", "50Wを超える空中線電力を必要とする理由"})
-        box->addWidget(new QLabel(QString::fromUtf8(t), frame));
+    for (const char16_t* t : {calc::kEmeReasonHeading, calc::kEmeReason, calc::kEmePowerHeading})
+        box->addWidget(new QLabel(QString::fromUtf16(t), frame));
     for (int k = 1; k <= kEmeBands; ++k) {
-        check3_[k] = new QCheckBox(
-            QString::fromUtf8(kBandNames[k - 1]) +
-                QStringLiteral("で安定した月面反射通信を行うために別紙の通信回線設計書に記載された出力を必要とします。"),
-            frame);
+        check3_[k] = new QCheckBox(calc::emeBandReason(k), frame);
         check3_[k]->setObjectName(QStringLiteral("Check3(%1)").arg(k));
         box->addWidget(check3_[k]);
     }
@@ -154,7 +144,7 @@ void frmEme::buildDesign(QWidget* panel) {
     combo2_ = combo("Combo2");
     combo3_ = combo("Combo3");
     combo4_ = combo("Combo4");
-    for (const char* c : kCases) combo4_->addItem(QString::fromUtf8(c));
+    for (int i = 0; i < kEmeCases; ++i) combo4_->addItem(calc::emeCaseTitle(i));
     text1_ = new QLineEdit(frame);
     text1_->setObjectName(QStringLiteral("Text1"));
     text2_ = new QLineEdit(frame);
@@ -229,7 +219,7 @@ void frmEme::buildDesign(QWidget* panel) {
     grid1_->setMinimumHeight(220);
     grid1_->setHorizontalHeaderItem(0, new QTableWidgetItem(QString()));
     for (int i = 0; i < kEmeCases; ++i)
-        grid1_->setHorizontalHeaderItem(i + 1, new QTableWidgetItem(QString::fromUtf8(kCases[i])));
+        grid1_->setHorizontalHeaderItem(i + 1, new QTableWidgetItem(calc::emeCaseTitle(i)));
     for (int c = 0; c < 4; ++c) grid1_->setColumnWidth(c, kColumnTwips[c] / 15);
     for (int r = 0; r < Calc::kRowFields; ++r)
         grid1_->setItem(r, 0, new QTableWidgetItem(QString::fromUtf8(kRowCaptions[r])));
