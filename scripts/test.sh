@@ -8,3 +8,6 @@ cd "$(dirname "$0")/.."
 HARUNIRE_WERROR=ON ./scripts/build.sh
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 --timeout 300
+cd ..
+# The GUI-free layers once more under the address and undefined-behaviour sanitizers.
+./scripts/sanitize.sh

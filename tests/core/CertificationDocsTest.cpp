@@ -355,7 +355,7 @@ TEST(CertificationRequests, CheckMarkShapeAndPen) {
 }
 
 TEST(CertificationRequests, PrintedWordingWithoutTheOldMisprints) {
-    const char* const misprints[] = {"施工規則", "平静", "日の施行", "設置装置を", "同時に保障", "右橋部",
+    const char* const misprints[] = {"施工規則", "施工された", "平静", "日の施行", "設置装置を", "同時に保障", "右橋部",
                                      "下さい・", "名称梼", "適宣", "電波の形式", "識別番号（"};
     const char* const mended[] = {"電波法施行規則", "平成１７年", "日に施行された", "避雷器又は接地装置", "同時に保証を申し込む",
                                   "払込用紙右端部", "票の原本をお貼り下さい。", "及び名称等", "速やかに適宜の方法",
