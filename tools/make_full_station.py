@@ -638,7 +638,7 @@ def build():
         listed("TssFuzokuSochi", j, 1)
         listed("TssHosho", j, 1)
     for j, (kind, name, number, serial, added, rows) in enumerate(spurious_rows):
-        listed("SprShubetu", j, kind)
+        listed("SprShubetu", j, j + 1)  # the unit number of "第 送信機"
         listed("SprTxName", j, name)
         listed("SprGitekiNo", j, number)
         listed("SprTxSerialNo", j, serial)
