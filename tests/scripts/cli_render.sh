@@ -47,4 +47,24 @@ sizes=$(pdfinfo -f 1 -l 3 "$T/o.pdf" | sed -n 's/^Page *\([0-9]*\) size: *\([0-9
 [ "$sizes" = "1:666x340 2:595x842 3:842x595 " ] || fail "page sizes: $sizes"
 pages=$(pdfinfo "$T/all.pdf" | sed -n 's/^Pages: *//p')
 [ "$pages" = 49 ] || fail "all documents: $pages pages"
+# The print dialog's envelope values as options: the category in red where the
+# envelope prints it, the marks only where they belong.
+ops_of() { "$CLI" ops "$HARUNIRE_DATA/sample.md4" --data-dir "$HARUNIRE_DATA" "$@" 2>/dev/null; }
+ops_of --doc 45 --dispatch-category "書類在中" --high-power --registered-mail > "$T/45.jsonl"
+grep -q '"text":"書類在中","size":16,.*"color":255' "$T/45.jsonl" || fail "dispatch category on 45"
+grep -q '"text":"簡易書留"' "$T/45.jsonl" || fail "registered mark on 45"
+grep -q 'ハイパワー担当' "$T/45.jsonl" || fail "high-power addressee on 45"
+ops_of --doc 48 --reply-category "免許状在中" --registered-mail > "$T/48.jsonl"
+grep -q '"text":"免許状在中"' "$T/48.jsonl" || fail "reply category on 48"
+grep -q '簡易書留' "$T/48.jsonl" && fail "registered mark on a return envelope"
+ops_of --doc 45 > "$T/45plain.jsonl"
+grep -q '簡易書留\|ハイパワー担当\|"color":255' "$T/45plain.jsonl" && fail "marks without their options"
+
+# A PDF of the six envelopes: A4 landscape, then long envelopes No. 3 landscape.
+"$CLI" pdf "$HARUNIRE_DATA/sample.md4" "$T/env.pdf" --docs 43-48 --data-dir "$HARUNIRE_DATA" \
+  --dispatch-category "書類在中" --reply-category "免許状在中" --high-power --registered-mail 2>/dev/null ||
+  fail "pdf of the envelopes"
+sizes=$(pdfinfo -f 1 -l 6 "$T/env.pdf" | sed -n 's/^Page *\([0-9]*\) size: *\([0-9.]*\) x \([0-9.]*\) pts.*/\2x\3/p' |
+        awk -Fx '{printf "%dx%d ", $1 + 0.5, $2 + 0.5}')
+[ "$sizes" = "842x595 842x595 666x340 666x340 666x340 666x340 " ] || fail "envelope page sizes: $sizes"
 echo "ok"
