@@ -18,7 +18,7 @@ using sheet::CheckSquare;
 constexpr int kTxPerSheet = 3;
 constexpr double kBlockRows = 18;
 
-struct DesignSheetSpec {
+struct DesignSheetLayout {
     const char* routine;
     const char* label;
     double gitekiX;       // technical-conformity number and modulation code
@@ -26,7 +26,7 @@ struct DesignSheetSpec {
     bool narrowTxNo;      // transmitter number half-width and trimmed, at x 6
 };
 
-constexpr std::array<DesignSheetSpec, kDesignPages> kDesignSheets{{
+constexpr std::array<DesignSheetLayout, kDesignPages> kDesignSheets{{
     {"SekkeiSho1", "２枚目", 33, 10, false},
     {"SekkeiSho2", "３枚目", 32.5, 9, false},
     {"SekkeiSho3", "４枚目", 32.5, 9, false},
@@ -68,7 +68,7 @@ std::vector<CheckSquare> designSquares(const StationRecord& r, int sheetNo) {
     return q;
 }
 
-void drawDesignLabels(PageSurface& s, const Grid& g, const DesignSheetSpec& spec) {
+void drawDesignLabels(PageSurface& s, const Grid& g, const DesignSheetLayout& layout) {
     s.FontSize = 10;
     for (int b = 0; b < kTxPerSheet; ++b) {
         const double Y = kBlockRows * b;
@@ -89,7 +89,7 @@ void drawDesignLabels(PageSurface& s, const Grid& g, const DesignSheetSpec& spec
         PrintAt(s, g, 6.2, Y + 11.6, QStringLiteral("信"));
         PrintAt(s, g, 6.2, Y + 12.6, QStringLiteral("機"));
     }
-    PrintAt(s, g, 0, 0, QString::fromUtf8(spec.label));
+    PrintAt(s, g, 0, 0, QString::fromUtf8(layout.label));
     PrintAt(s, g, 2.2, 27.6, QStringLiteral("16"));
     const char* title[] = {"工", "事", "設", "計", "書"};
     for (int i = 0; i < 5; ++i) PrintAt(s, g, 2.2, 29.6 + i, QString::fromUtf8(title[i]));
@@ -103,16 +103,16 @@ void drawDesignLabels(PageSurface& s, const Grid& g, const DesignSheetSpec& spec
     PrintAt(s, g, 30, 61.6, QStringLiteral("電波法第３章に規定する条件に合致する。"));
 }
 
-void drawTransmitter(PageSurface& s, const Grid& g, const DesignSheetSpec& spec, const TxDesign& tx,
+void drawTransmitter(PageSurface& s, const Grid& g, const DesignSheetLayout& layout, const TxDesign& tx,
                      double Y) {
     s.FontSize = 11.5;
-    if (spec.narrowTxNo)
+    if (layout.narrowTxNo)
         PrintAt(s, g, 6, Y + 9, toHalfWidth(tx.SekkeiTxNo).trimmed());
     else
         PrintAt(s, g, 6.2, Y + 9, tx.SekkeiTxNo);
-    PrintAt(s, g, spec.gitekiX, Y + 3.6, tx.SekkeiGiteki);
+    PrintAt(s, g, layout.gitekiX, Y + 3.6, tx.SekkeiGiteki);
     s.FontSize = 9;
-    PrintAt(s, g, spec.gitekiX, Y + 10.6, tx.SekkeiHencho);
+    PrintAt(s, g, layout.gitekiX, Y + 10.6, tx.SekkeiHencho);
     s.FontSize = 7;
     for (int i = 0; i < 6; ++i) PrintAt(s, g, 33, Y + 5.4 + 0.7 * i, tx.SekkeiHani[i]);
     s.FontSize = 9;
@@ -125,20 +125,20 @@ void drawTransmitter(PageSurface& s, const Grid& g, const DesignSheetSpec& spec,
 }
 
 void designSheet(PageSurface& s, int divisor, const AppState& st, int sheetNo) {
-    const DesignSheetSpec& spec = kDesignSheets[sheetNo];
+    const DesignSheetLayout& layout = kDesignSheets[sheetNo];
     const StationRecord& r = st.record;
-    const Grid g = BeginPage(s, st, spec.routine);
+    const Grid g = BeginPage(s, st, layout.routine);
     const Rgb form = formColor(st), input = inputColor(st);
 
     drawDesignFrame(s, g, form, divisor);
     sheet::drawCheckSquares(s, g, designSquares(r, sheetNo), input, form, divisor);
     s.ForeColor = form;
-    drawDesignLabels(s, g, spec);
+    drawDesignLabels(s, g, layout);
 
     s.ForeColor = input;
     for (int b = 0; b < kTxPerSheet; ++b)
-        drawTransmitter(s, g, spec, r.tx[kTxPerSheet * sheetNo + b], kBlockRows * b);
-    s.FontSize = spec.antTypeSize;
+        drawTransmitter(s, g, layout, r.tx[kTxPerSheet * sheetNo + b], kBlockRows * b);
+    s.FontSize = layout.antTypeSize;
     PrintAt(s, g, 29, 55.6, r.designPages[sheetNo].SekkeiAntType);
     s.ForeColor = form;
 }
@@ -148,12 +148,12 @@ void designSheet(PageSurface& s, int divisor, const AppState& st, int sheetNo) {
 constexpr int kDevicesPerPage = 5;
 constexpr double kDeviceRows = 8;
 
-struct DeviceSheetSpec {
+struct DeviceSheetLayout {
     const char* routine;
     const char* label;
 };
 
-constexpr std::array<DeviceSheetSpec, kShogenPages> kDeviceSheets{{
+constexpr std::array<DeviceSheetLayout, kShogenPages> kDeviceSheets{{
     {"FuzokuSouchi", "１ページ"},
     {"FuzokuSouchi2", "２ページ"},
     {"FuzokuSouchi3", "３ページ"},
@@ -204,12 +204,12 @@ void drawDeviceFrame(PageSurface& s, const Grid& g, Rgb black, int divisor) {
     s.DrawStyle = 0;
 }
 
-void drawDeviceLabels(PageSurface& s, const Grid& g, const DeviceSheetSpec& spec, int divisor) {
+void drawDeviceLabels(PageSurface& s, const Grid& g, const DeviceSheetLayout& layout, int divisor) {
     s.FontSize = 10;
     s.FontBold = true;
     PrintAt(s, g, 0, 0, QStringLiteral("附属装置の諸元内容等"));
     s.FontBold = false;
-    PrintAt(s, g, 76, 0, QString::fromUtf8(spec.label));
+    PrintAt(s, g, 76, 0, QString::fromUtf8(layout.label));
 
     s.DrawWidth = pen(3, divisor);
     PrintAt(s, g, 2, 1.3, QStringLiteral("装置の名称"));
@@ -232,14 +232,14 @@ void drawDeviceLabels(PageSurface& s, const Grid& g, const DeviceSheetSpec& spec
 }
 
 void deviceSheet(PageSurface& s, int divisor, const AppState& st, int pageNo) {
-    const DeviceSheetSpec& spec = kDeviceSheets[pageNo];
+    const DeviceSheetLayout& layout = kDeviceSheets[pageNo];
     const StationRecord& r = st.record;
-    const Grid g = BeginPage(s, st, spec.routine);
-    const Rgb black = labelColor(st, spec.routine), input = inputColor(st);
+    const Grid g = BeginPage(s, st, layout.routine);
+    const Rgb black = labelColor(st, layout.routine), input = inputColor(st);
 
     drawDeviceFrame(s, g, black, divisor);
     s.ForeColor = black;
-    drawDeviceLabels(s, g, spec, divisor);
+    drawDeviceLabels(s, g, layout, divisor);
 
     s.FontSize = 10;
     for (int d = 0; d < kDevicesPerPage; ++d) {
