@@ -3,6 +3,7 @@
 // (scripts/cups-setup.sh makes it; cups-pdf writes each job as a PDF).
 #include "print-ui/frmPrint.h"
 #include "print-ui/frmView.h"
+#include "gui/ScriptedPrompts.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
 
@@ -56,7 +57,8 @@ class TestSpooler : public QObject {
     Q_OBJECT
     AppState st_;
     PrintValues pv_;
-    QStringList messages_;
+    ScriptedPrompts prompts_;
+    QStringList& messages_ = prompts_.messages;
     QString out_;
 
     frmView* openOn(int document) {
@@ -75,7 +77,6 @@ private slots:
             QSKIP("the CUPS queue HarunirePDF is missing (run scripts/cups-setup.sh)");
         out_ = outputFolder();
         QVERIFY2(QDir(out_).exists(), qPrintable(out_));
-        PrintDialogs::message = [this](QWidget*, const QString& text) { messages_ << text; };
         QVERIFY(CurrentPrinter::select(kQueue));
         QPrinter& p = CurrentPrinter::printer();
         p.setPageSize(QPageSize(QPageSize::A4));

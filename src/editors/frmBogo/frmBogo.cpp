@@ -3,6 +3,7 @@
 #include "calc/ReferenceTables.h"
 #include "editors/common/CalcWindow.h"
 #include "editors/common/UpDown.h"
+#include "editors/common/UserPrompts.h"
 #include "station-data/AppState.h"
 #include "station-data/EraDate.h"
 
@@ -24,7 +25,6 @@ namespace harunire {
 
 using Calc = calc::ProtectionCalculator;
 
-frmBogo::MessageHook frmBogo::messageHook;
 
 namespace {
 
@@ -402,18 +402,12 @@ void frmBogo::modifierKey(int key, bool down) {
     }
 }
 
-void frmBogo::keyPressEvent(QKeyEvent* event) {
-    // Escape would close the window past "CANCEL"; there is no close box.
-    if (event->key() == Qt::Key_Escape) return;
-    QDialog::keyPressEvent(event);
-}
-
 QMessageBox::StandardButton frmBogo::message(const QString& title, const QString& text, bool yesNo) {
-    const QString caption = title.isEmpty() ? QStringLiteral("ハルニレ4") : title;
-    if (messageHook) return messageHook(caption, text, yesNo);
-    if (yesNo) return QMessageBox::question(this, caption, text, QMessageBox::Yes | QMessageBox::No);
-    QMessageBox::information(this, caption, text);
-    return QMessageBox::Ok;
+    if (yesNo) {
+        return prompts().message(this, QMessageBox::Question, title, text,
+                                 QMessageBox::Yes | QMessageBox::No);
+    }
+    return prompts().message(this, QMessageBox::Information, title, text);
 }
 
 }  // namespace harunire

@@ -4,6 +4,7 @@
 #include "calc/ReferenceTables.h"
 #include "editors/common/CalcWindow.h"
 #include "editors/common/UpDown.h"
+#include "editors/common/UserPrompts.h"
 #include "station-data/AppState.h"
 
 #include <QCheckBox>
@@ -24,7 +25,6 @@ namespace harunire {
 
 using Calc = calc::EmeCalculator;
 
-frmEme::MessageHook frmEme::messageHook;
 
 namespace {
 
@@ -297,12 +297,7 @@ void frmEme::modifierKey(int key, bool down) {
 }
 
 void frmEme::message(const QString& title, const QString& text) {
-    const QString caption = title.isEmpty() ? QStringLiteral("ハルニレ4") : title;
-    if (messageHook) {
-        messageHook(caption, text);
-        return;
-    }
-    QMessageBox::information(this, caption, text);
+    prompts().message(this, QMessageBox::Information, title, text);
 }
 
 }  // namespace harunire

@@ -68,6 +68,7 @@ frmJikou::frmJikou(AppState& state, QWidget* parent) : QDialog(parent), state_(s
     layout->addLayout(buttons);
 
     load();
+    applyKeyRule(this, cancel);
 }
 
 void frmJikou::showEvent(QShowEvent* e) {

@@ -140,6 +140,7 @@ frmSekkei::frmSekkei(AppState& state, QWidget* parent) : QDialog(parent), state_
         current_ = t;
         showTransmitter(t);
     });
+    applyKeyRule(this, cancel);
 }
 
 void frmSekkei::showEvent(QShowEvent* e) {

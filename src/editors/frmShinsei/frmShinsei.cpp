@@ -97,6 +97,7 @@ frmShinsei::frmShinsei(AppState& state, QWidget* parent) : QDialog(parent), stat
     tabs_->setCurrentIndex(0);
     pages_->setCurrentIndex(0);
     setFixedSize(sizeHint().expandedTo(QSize(kWidth, kHeight)));
+    applyKeyRule(this, cancel);
 }
 
 QLineEdit* frmShinsei::addText(QGridLayout* grid, int row, const QString& caption,
