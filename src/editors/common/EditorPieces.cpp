@@ -8,11 +8,14 @@
 #include <QEvent>
 #include <QFont>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
 
 namespace harunire {
 
@@ -96,6 +99,22 @@ OkCancelRow okCancelRow(QWidget* parent, int gap) {
     r.row->addWidget(r.cancel);
     r.row->addStretch();
     return r;
+}
+
+void fitColumns(QTableWidget* grid) {
+    grid->setWordWrap(false);
+    grid->setTextElideMode(Qt::ElideNone);
+    QHeaderView* header = grid->horizontalHeader();
+    const QAbstractItemView* view = grid;  // the cells' widths are public here
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        grid->setColumnWidth(
+            c, std::max({grid->columnWidth(c), view->sizeHintForColumn(c), header->sectionSizeHint(c)}));
+    }
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const int rowHeader = grid->verticalHeader()->isVisible() ? grid->verticalHeader()->width() : 0;
+    grid->setMinimumWidth(header->length() + rowHeader + grid->verticalScrollBar()->sizeHint().width() +
+                          2 * grid->frameWidth());
 }
 
 QString controlName(const QString& name, int index) { return QStringLiteral("%1_%2").arg(name).arg(index); }

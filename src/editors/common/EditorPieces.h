@@ -10,6 +10,7 @@ class QDialog;
 class QHBoxLayout;
 class QPushButton;
 class QLineEdit;
+class QTableWidget;
 class QWidget;
 
 namespace harunire {
@@ -39,6 +40,12 @@ struct OkCancelRow {
     QHBoxLayout* row;
 };
 OkCancelRow okCancelRow(QWidget* parent, int gap);
+
+// Sizes every column of `grid` to its widest text at the widget's font,
+// header included, never narrower than before (so the window does not jump
+// back and forth), keeps cells on one line and widens the grid to show every
+// column. Called whenever the cells change.
+void fitColumns(QTableWidget* grid);
 
 // Object name of a member of a control array: "Check1_13" for Check1(13).
 QString controlName(const QString& name, int index);

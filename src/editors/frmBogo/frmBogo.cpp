@@ -2,6 +2,7 @@
 
 #include "calc/ReferenceTables.h"
 #include "editors/common/CalcWindow.h"
+#include "editors/common/EditorPieces.h"
 #include "editors/common/UpDown.h"
 #include "editors/common/UserPrompts.h"
 #include "station-data/AppState.h"
@@ -46,7 +47,6 @@ const char* const kHeaders[kProtectionColumns] = {
     "ANT距離[m]", "電界強度[V/m]", "基準値[V/m]", "判定"};
 
 bool centred(int col) { return col == 0 || col == 1 || col == 2 || col == 10 || col == 20; }
-int widthTwips(int col) { return col == 2 ? 800 : col == 10 ? 2000 : col == 20 ? 1500 : 600; }
 
 }  // namespace
 
@@ -269,8 +269,8 @@ void frmBogo::buildCalculation(QWidget* panel) {
         auto* h = new QTableWidgetItem(QString::fromUtf8(kHeaders[c]));
         h->setTextAlignment(Qt::AlignCenter);
         grid1_->setHorizontalHeaderItem(c, h);
-        grid1_->setColumnWidth(c, widthTwips(c) / 15);
     }
+    fitColumns(grid1_);
     connect(grid1_, &QTableWidget::cellClicked, this, [this](int r, int) { grid_.selected = r + 1; });
     connect(grid1_, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
         if (r < 0 || r >= int(grid_.rows().size())) return;
@@ -343,6 +343,7 @@ void frmBogo::refreshGrid() {
             item->setTextAlignment(centred(c) ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
             grid1_->setItem(r, c, item);
         }
+    fitColumns(grid1_);
 }
 
 void frmBogo::EditProtectionRow(int mode) {

@@ -3,6 +3,8 @@
 #include "calc/Numbers.h"
 #include "calc/ReferenceTables.h"
 #include "editors/common/CalcWindow.h"
+#include "editors/common/EditorPieces.h"
+#include "editors/common/ScreenPlace.h"
 #include "editors/common/UpDown.h"
 #include "editors/common/UserPrompts.h"
 #include "station-data/AppState.h"
@@ -230,9 +232,10 @@ void frmEme::buildDesign(QWidget* panel) {
     grid1_->setHorizontalHeaderItem(0, new QTableWidgetItem(QString()));
     for (int i = 0; i < kEmeCases; ++i)
         grid1_->setHorizontalHeaderItem(i + 1, new QTableWidgetItem(QString::fromUtf8(kCases[i])));
-    for (int c = 0; c < 4; ++c) grid1_->setColumnWidth(c, kColumnTwips[c] / 15);
+    for (int c = 0; c < 4; ++c) grid1_->setColumnWidth(c, twipsToPixels(kColumnTwips[c]));
     for (int r = 0; r < Calc::kRowFields; ++r)
         grid1_->setItem(r, 0, new QTableWidgetItem(QString::fromUtf8(kRowCaptions[r])));
+    fitColumns(grid1_);
     grid->addWidget(grid1_, 9, 0, 1, 8);
 
     const auto onChosen = [this](QComboBox* box, void (Calc::*choose)(int)) {
@@ -287,6 +290,7 @@ void frmEme::refresh() {
             item->setTextAlignment(Qt::AlignCenter);
             grid1_->setItem(r, i + 1, item);
         }
+    fitColumns(grid1_);
     refreshing_ = false;
 }
 

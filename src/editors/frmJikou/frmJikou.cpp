@@ -46,7 +46,6 @@ Flag flagOf(const QCheckBox* c) { return c->isChecked() ? 1 : 0; }
 
 frmJikou::frmJikou(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
     setUpEditorWindow(this, QStringLiteral("frmJikou"), QStringLiteral("無線局事項書データの作成"));
-    setFixedSize(488, 665);  // 7320 × 9975 twips
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("TabStrip1"));
@@ -68,6 +67,8 @@ frmJikou::frmJikou(AppState& state, QWidget* parent) : QDialog(parent), state_(s
     layout->addLayout(buttons);
 
     load();
+    // 7320 × 9975 twips, larger when the platform font needs it.
+    setFixedSize(QSize(488, 665).expandedTo(sizeHint()));
     applyKeyRule(this, cancel);
 }
 
