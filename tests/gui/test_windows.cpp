@@ -32,6 +32,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 #include <memory>
 
@@ -154,6 +155,10 @@ private slots:
         QCOMPARE(w->objectName(), QString::fromLatin1(kWindows[index].name));
         for (const QPushButton* b : w->findChildren<QPushButton*>()) {
             QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
+        }
+        for (const QToolButton* arrow : w->findChildren<QToolButton*>()) {
+            if (qobject_cast<QTabBar*>(arrow->parentWidget())) continue;  // the strip's own scroll arrows
+            QVERIFY2(!(arrow->focusPolicy() & Qt::TabFocus), qPrintable(arrow->parentWidget()->objectName()));
         }
         QList<std::shared_ptr<QSignalSpy>> presses;
         for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {

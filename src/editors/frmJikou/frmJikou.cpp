@@ -146,8 +146,8 @@ QWidget* frmJikou::buildMattersPage() {
 
     Text18_ = gothicTextBox(frame, QStringLiteral("Text18"));
     Text19_ = gothicTextBox(frame, QStringLiteral("Text19"));
-    auto* place = label(QStringLiteral("11,　無線設備の       設置場所又        は常置場所"), row);
-    place->setWordWrap(true);
+    // Broken between phrases, never inside one.
+    auto* place = label(QStringLiteral("11,　無線設備の\n　　 設置場所又は常置場所"), row);
     g->addWidget(place, row, 0, 2, 1);
     g->addWidget(Text18_, row++, 1, 1, 3);
     g->addWidget(Text19_, row++, 1, 1, 3);

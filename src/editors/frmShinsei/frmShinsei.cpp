@@ -51,6 +51,7 @@ DateSpinButtons::DateSpinButtons(const QString& name, QWidget* parent) : QWidget
     for (QToolButton* b : {up_, down_}) {
         b->setFixedSize(17, 11);
         b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);  // arrows are clicked, never tab stops
         layout->addWidget(b);
     }
     connect(up_, &QToolButton::clicked, this, [this] { emit stepped(1); });
