@@ -1,6 +1,7 @@
 #include "shell/frmAbout.h"
 
 #include "editors/common/EditorPieces.h"
+#include "editors/common/ScreenPlace.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -43,8 +44,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     layout->addWidget(lblVersion);
     layout->addWidget(cmdOK, 0, Qt::AlignHCenter);
 
-    // 4020 × 1545 twips at 15 twips to the pixel.
-    setFixedSize(268, 103);
+    setFixedSize(twipsToPixels(4020), twipsToPixels(1545));
     applyKeyRule(this, cmdOK);
 }
 

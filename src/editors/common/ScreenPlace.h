@@ -18,8 +18,10 @@ namespace harunire {
 // pixel is always 1/96 inch: 15 twips.
 constexpr double kTwipsPerPixel = 15.0;
 
-int twipsToPixels(double twips);
-double pixelsToTwips(int pixels);
+constexpr int twipsToPixels(double twips) {
+    return int(twips / kTwipsPerPixel + (twips < 0 ? -0.5 : 0.5));
+}
+constexpr double pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
 // A rectangle given in twips, in pixels.
 QRect twipsRect(double left, double top, double width, double height);
 

@@ -1,6 +1,7 @@
 #include "editors/frmJikou/frmJikou.h"
 
 #include "editors/common/EditorPieces.h"
+#include "editors/common/ScreenPlace.h"
 #include "station-data/AppState.h"
 #include "station-data/BandTable.h"
 #include "station-data/TextWidth.h"
@@ -21,7 +22,7 @@ namespace harunire {
 
 namespace {
 
-constexpr int kRowPitch = 16;  // 240 twips a band row
+constexpr int kRowPitch = twipsToPixels(240);  // a band row
 
 // Clicking one box of the group unticks the others; all may stay unticked.
 void exclusiveOnClick(const std::vector<QCheckBox*>& group) {
@@ -67,8 +68,8 @@ frmJikou::frmJikou(AppState& state, QWidget* parent) : QDialog(parent), state_(s
     layout->addLayout(buttons);
 
     load();
-    // 7320 × 9975 twips, larger when the platform font needs it.
-    setFixedSize(QSize(488, 665).expandedTo(sizeHint()));
+    // Larger than its place on the form when the platform font needs it.
+    setFixedSize(QSize(twipsToPixels(7320), twipsToPixels(9975)).expandedTo(sizeHint()));
     applyKeyRule(this, cancel);
 }
 

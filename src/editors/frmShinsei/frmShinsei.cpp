@@ -1,6 +1,7 @@
 #include "editors/frmShinsei/frmShinsei.h"
 
 #include "editors/common/EditorPieces.h"
+#include "editors/common/ScreenPlace.h"
 #include "station-data/AppState.h"
 
 #include <QCheckBox>
@@ -20,9 +21,9 @@ namespace harunire {
 
 namespace {
 
-// Outer size of the window: 6375 × 9210 twips at 15 twips a pixel.
-constexpr int kWidth = 425;
-constexpr int kHeight = 614;
+// Outer size of the window.
+constexpr int kWidth = twipsToPixels(6375);
+constexpr int kHeight = twipsToPixels(9210);
 
 const QString kGreyBox = QStringLiteral("QLineEdit { background-color: rgb(212, 208, 200); }");
 const QString kWhiteBox = QStringLiteral("QLineEdit { background-color: white; }");
