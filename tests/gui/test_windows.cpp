@@ -190,6 +190,23 @@ private slots:
         QVERIFY(cancel);
         QSignalSpy pressed(cancel, &QAbstractButton::clicked);
         const QList<QWidget*> all = fields(w);
+        // Esc in an open drop-down list closes the list, not the window.
+        for (QWidget* field : all) {
+            auto* box = qobject_cast<QComboBox*>(field);
+            if (!box || box->count() == 0) continue;
+            box->view();  // the list exists before the window is shown again
+            w->hide();
+            w->show();
+            box->showPopup();
+            QVERIFY(QTest::qWaitForWindowExposed(box->view()->window()));
+            QTest::keyClick(box->view(), Qt::Key_Escape);
+            QTRY_VERIFY(!box->view()->isVisible());
+            QVERIFY(w->isVisible());
+            QCOMPARE(pressed.size(), 0);
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            break;
+        }
         QWidget* target = all.isEmpty() ? w : all.first();
         target->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : target, Qt::Key_Escape);

@@ -50,6 +50,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_ && event->type() == QEvent::Show) cover();
         if (event->type() != QEvent::KeyPress) return false;
+        // An open drop-down list is a window of its own: Esc closes only it.
+        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() != window_) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
             if (cancel_) {
