@@ -3,11 +3,14 @@
 // centred on the main window.
 #include "editors/common/ScreenPlace.h"
 #include "gui/ScriptedPrompts.h"
+#include "print-ui/frmView.h"
+#include "print/PrintValues.h"
 #include "shell/frmMain.h"
 #include "station-data/AppState.h"
 #include "station-data/Settings.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +26,7 @@ private slots:
     void placeFrame();
     void twipsAreFifteenToThePixel();
     void mainWindowOpensOnTheScreenAndCentresItsDialogs();
+    void previewFromAnUnpluggedMonitorComesBack();
 };
 
 // Frames of 300 × 200 inside, with a 30-pixel title bar and 4-pixel borders:
@@ -91,6 +95,25 @@ void TestScreenPlace::mainWindowOpensOnTheScreenAndCentresItsDialogs() {
     QVERIFY((dialogCentre - w.geometry().center()).manhattanLength() <= 2);
     w.openOptions();
     QVERIFY((dialogCentre - w.geometry().center()).manhattanLength() <= 2);
+}
+
+void TestScreenPlace::previewFromAnUnpluggedMonitorComesBack() {
+    ScriptedPrompts prompts;
+    AppState state;
+    state.settings.ViewLeft = 40000;  // on a monitor right of this one, larger than it
+    state.settings.ViewTop = 300;
+    state.settings.ViewWidth = 30000;
+    state.settings.ViewHeight = 20000;
+    PrintValues print;
+    print.selection[0] = 1;
+    QPointer<frmView> v = frmView::showSelection(state, print, nullptr);
+    QVERIFY(v);
+    QVERIFY(QTest::qWaitForWindowExposed(v));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(area.contains(v->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6").arg(v->x()).arg(v->y()).arg(v->width()).arg(v->height()).arg(area.width()).arg(area.height())));
+    v->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QTEST_MAIN(TestScreenPlace)

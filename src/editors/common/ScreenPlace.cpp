@@ -55,7 +55,19 @@ void restorePlace(QWidget* window, QPoint stored) {
         const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
         frame = QMargins(4, title + 4, 4, 4);
     }
-    window->move(placeFrame(stored, window->size().expandedTo(window->sizeHint()), frame, available));
+    QSize inside = window->size().expandedTo(window->sizeHint());
+    if (window->minimumSize() != window->maximumSize()) {
+        // A window the user sizes, kept from a larger screen, is cut to the
+        // screen it goes onto.
+        const QPoint at = placeFrame(stored, inside, frame, available);
+        for (const QRect& area : available) {
+            if (!area.contains(at)) continue;
+            inside = inside.boundedTo(area.size().shrunkBy(frame)).expandedTo(window->minimumSize());
+            window->resize(inside);
+            break;
+        }
+    }
+    window->move(placeFrame(stored, inside, frame, available));
 }
 
 }  // namespace harunire

@@ -36,7 +36,8 @@ QRect twipsRect(double left, double top, double width, double height);
 QPoint placeFrame(QPoint stored, QSize inside, const QMargins& frame, const QList<QRect>& available);
 
 // Moves a top-level `window` so that its frame opens at the place
-// placeFrame() gives for `stored` on the screens there are now.
+// placeFrame() gives for `stored` on the screens there are now; a window the
+// user sizes is first made small enough for that screen.
 void restorePlace(QWidget* window, QPoint stored);
 
 }  // namespace harunire
