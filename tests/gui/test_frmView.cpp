@@ -163,9 +163,9 @@ private slots:
 
     void geometryIsStoredOnCloseUnlessMinimised() {
         AppState& st = st_;
-        st.settings.ViewWidth = 12000;  // twips
+        st.settings.ViewWidth = 9000;  // twips
         frmView* v = open(st, {0});
-        QCOMPARE(v->width(), int(std::lround(12000 / tpp(v))));
+        QCOMPARE(v->width(), int(std::lround(9000 / tpp(v))));
         QCOMPARE(v->height(), int(std::lround(7335 / tpp(v))));  // design height
         const double t = tpp(v);
         v->resize(640, 480);
