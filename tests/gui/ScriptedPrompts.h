@@ -64,17 +64,21 @@ public:
         choiceTexts << text;
         return choice;
     }
-    QString openFileName(QWidget*, const QString&, const QString& dir, const QString& filter) override {
+    QString openFileName(QWidget*, const QString&, const QString& dir,
+                         const QString& filter) override {
         return file(QStringLiteral("open|%1|%2").arg(dir, filter));
     }
-    QString saveFileName(QWidget*, const QString&, const QString& suggested, const QString& filter) override {
+    QString saveFileName(QWidget*, const QString&, const QString& suggested,
+                         const QString& filter) override {
         return file(QStringLiteral("save|%1|%2").arg(suggested, filter));
     }
     QColor color(QWidget*, const QColor& initial) override {
         offeredColors << initial;
         return chosenColor;
     }
-    bool printerProperties(QWidget*, QPrinter& printer) override { return properties && properties(printer); }
+    bool printerProperties(QWidget*, QPrinter& printer) override {
+        return properties && properties(printer);
+    }
     bool openUrl(const QUrl& url) override {
         urls << url;
         return true;

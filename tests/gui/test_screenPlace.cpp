@@ -39,17 +39,20 @@ void TestScreenPlace::placeFrame_data() {
     const QRect panelOnTop(0, 28, 800, 572);  // a desktop panel above
     const QRect right(800, 0, 1024, 768);
     QTest::newRow("inside stays") << QPoint(100, 50) << QList<QRect>{small} << QPoint(100, 50);
-    QTest::newRow("first start under a top panel") << QPoint(0, 0) << QList<QRect>{panelOnTop} << QPoint(0, 28);
-    QTest::newRow("title bar above the screen") << QPoint(50, -20) << QList<QRect>{small} << QPoint(50, 0);
-    QTest::newRow("past the right and bottom edge") << QPoint(700, 500) << QList<QRect>{small} << QPoint(492, 366);
+    QTest::newRow("first start under a top panel")
+        << QPoint(0, 0) << QList<QRect>{panelOnTop} << QPoint(0, 28);
+    QTest::newRow("title bar above the screen")
+        << QPoint(50, -20) << QList<QRect>{small} << QPoint(50, 0);
+    QTest::newRow("past the right and bottom edge")
+        << QPoint(700, 500) << QList<QRect>{small} << QPoint(492, 366);
     QTest::newRow("monitor unplugged: back to the primary")
         << QPoint(900, 100) << QList<QRect>{small} << QPoint(492, 100);
-    QTest::newRow("far away: onto the primary") << QPoint(-5000, 9000) << QList<QRect>{right, small}
-                                                << QPoint(800, 534);
-    QTest::newRow("the second screen keeps it") << QPoint(900, 100) << QList<QRect>{small, right}
-                                                << QPoint(900, 100);
-    QTest::newRow("mostly on the second screen") << QPoint(750, -10) << QList<QRect>{small, right}
-                                                 << QPoint(800, 0);
+    QTest::newRow("far away: onto the primary")
+        << QPoint(-5000, 9000) << QList<QRect>{right, small} << QPoint(800, 534);
+    QTest::newRow("the second screen keeps it")
+        << QPoint(900, 100) << QList<QRect>{small, right} << QPoint(900, 100);
+    QTest::newRow("mostly on the second screen")
+        << QPoint(750, -10) << QList<QRect>{small, right} << QPoint(800, 0);
     QTest::newRow("screen smaller than the window: title bar and left edge stay")
         << QPoint(10, 10) << QList<QRect>{QRect(0, 0, 200, 150)} << QPoint(0, 0);
 }
@@ -82,7 +85,8 @@ void TestScreenPlace::mainWindowOpensOnTheScreenAndCentresItsDialogs() {
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    QVERIFY2(area.contains(w.frameGeometry()), qPrintable(QStringLiteral("%1,%2").arg(w.x()).arg(w.y())));
+    QVERIFY2(area.contains(w.frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2").arg(w.x()).arg(w.y())));
 
     w.move(area.center() - QPoint(w.width() / 2 - 50, w.height() / 2 - 40));
     QPoint dialogCentre;
@@ -110,8 +114,13 @@ void TestScreenPlace::previewFromAnUnpluggedMonitorComesBack() {
     QVERIFY(v);
     QVERIFY(QTest::qWaitForWindowExposed(v));
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    QVERIFY2(area.contains(v->frameGeometry()),
-             qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6").arg(v->x()).arg(v->y()).arg(v->width()).arg(v->height()).arg(area.width()).arg(area.height())));
+    QVERIFY2(area.contains(v->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                               .arg(v->x())
+                                                               .arg(v->y())
+                                                               .arg(v->width())
+                                                               .arg(v->height())
+                                                               .arg(area.width())
+                                                               .arg(area.height())));
     v->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -64,8 +64,8 @@ const Window kWindows[] = {
     {"frmEme", dialog<frmEme>(), "ｷｬﾝｾﾙ", true},
     {"frmOptions", dialog<frmOptions>(), "CANCEL", true},
     {"frmAbout", [](AppState&, PrintValues&) -> QWidget* { return new frmAbout; }, "O  K", true},
-    {"frmPrint", [](AppState& st, PrintValues& pv) -> QWidget* { return new frmPrint(st, pv); }, "キャンセル",
-     true},
+    {"frmPrint", [](AppState& st, PrintValues& pv) -> QWidget* { return new frmPrint(st, pv); },
+     "キャンセル", true},
     {"frmView",
      [](AppState& st, PrintValues& pv) -> QWidget* {
          pv.selection.fill(0);
@@ -80,12 +80,12 @@ const Window kWindows[] = {
 QList<QWidget*> fields(QWidget* window) {
     QList<QWidget*> found;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        const bool inner = qobject_cast<QLineEdit*>(w) &&
-                           (qobject_cast<QAbstractSpinBox*>(w->parentWidget()) ||
-                            qobject_cast<QComboBox*>(w->parentWidget()));
+        const bool inner =
+            qobject_cast<QLineEdit*>(w) && (qobject_cast<QAbstractSpinBox*>(w->parentWidget()) ||
+                                            qobject_cast<QComboBox*>(w->parentWidget()));
         if (inner || !w->isVisible() || !w->isEnabled()) continue;
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) ||
-            qobject_cast<QCheckBox*>(w))
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+            qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w))
             found << w;
     }
     return found;
@@ -95,7 +95,8 @@ QList<QWidget*> fields(QWidget* window) {
 QStringList entered(QWidget* window) {
     QStringList s;
     for (const QLineEdit* e : window->findChildren<QLineEdit*>()) s << e->text();
-    for (const QCheckBox* c : window->findChildren<QCheckBox*>()) s << QString::number(c->isChecked());
+    for (const QCheckBox* c : window->findChildren<QCheckBox*>())
+        s << QString::number(c->isChecked());
     for (const QComboBox* c : window->findChildren<QComboBox*>()) s << c->currentText();
     return s;
 }
@@ -110,7 +111,8 @@ QPushButton* buttonCaptioned(QWidget* window, const QString& caption) {
 // its lines plus the margins the style draws round it.
 int needed(const QFontMetrics& fm, const QString& text, int margin) {
     int widest = 0;
-    for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, fm.horizontalAdvance(line));
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
     return widest + margin;
 }
 
@@ -157,12 +159,15 @@ private slots:
             QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
         }
         for (const QToolButton* arrow : w->findChildren<QToolButton*>()) {
-            if (qobject_cast<QTabBar*>(arrow->parentWidget())) continue;  // the strip's own scroll arrows
-            QVERIFY2(!(arrow->focusPolicy() & Qt::TabFocus), qPrintable(arrow->parentWidget()->objectName()));
+            if (qobject_cast<QTabBar*>(arrow->parentWidget()))
+                continue;  // the strip's own scroll arrows
+            QVERIFY2(!(arrow->focusPolicy() & Qt::TabFocus),
+                     qPrintable(arrow->parentWidget()->objectName()));
         }
         QList<std::shared_ptr<QSignalSpy>> presses;
         for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
-            if (!qobject_cast<QCheckBox*>(b)) presses << std::make_shared<QSignalSpy>(b, &QAbstractButton::clicked);
+            if (!qobject_cast<QCheckBox*>(b))
+                presses << std::make_shared<QSignalSpy>(b, &QAbstractButton::clicked);
         }
         const QList<QWidget*> all = fields(w);
         for (QWidget* field : all) {
@@ -172,7 +177,8 @@ private slots:
                 QWidget* before = QApplication::focusWidget();
                 const QStringList data = entered(w);
                 QTest::keyClick(before ? before : field, key);
-                const QString where = field->objectName() + QLatin1Char(' ') + QString::number(key, 16);
+                const QString where =
+                    field->objectName() + QLatin1Char(' ') + QString::number(key, 16);
                 QVERIFY2(w->isVisible(), qPrintable(where));
                 QVERIFY2(QApplication::focusWidget() != before, qPrintable(where));
                 QCOMPARE(entered(w), data);
@@ -209,7 +215,8 @@ private slots:
         }
         QWidget* target = all.isEmpty() ? w : all.first();
         target->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : target, Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : target,
+                        Qt::Key_Escape);
         QCOMPARE(pressed.size(), 1);
         QVERIFY(!window || !window->isVisible());
     }
@@ -249,11 +256,14 @@ private slots:
         for (QTableWidget* grid : w->findChildren<QTableWidget*>()) {
             const QFontMetrics cells(grid->font()), heads(grid->horizontalHeader()->font());
             // What the style draws round a header's text and a cell's text.
-            const int headMargin = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid);
-            const int cellMargin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+            const int headMargin =
+                2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid);
+            const int cellMargin =
+                2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
             for (int c = 0; c < grid->columnCount(); ++c) {
                 int need = 0;
-                if (const QTableWidgetItem* h = grid->horizontalHeaderItem(c)) need = needed(heads, h->text(), headMargin);
+                if (const QTableWidgetItem* h = grid->horizontalHeaderItem(c))
+                    need = needed(heads, h->text(), headMargin);
                 for (int r = 0; r < grid->rowCount(); ++r) {
                     if (const QTableWidgetItem* item = grid->item(r, c))
                         need = std::max(need, needed(cells, item->text(), cellMargin));
@@ -266,7 +276,8 @@ private slots:
                                         .arg(need)));
             }
             // The window shows every column.
-            QVERIFY2(grid->horizontalHeader()->length() <= grid->viewport()->width(), qPrintable(grid->objectName()));
+            QVERIFY2(grid->horizontalHeader()->length() <= grid->viewport()->width(),
+                     qPrintable(grid->objectName()));
         }
         for (QListWidget* list : w->findChildren<QListWidget*>()) {
             const QFontMetrics fm(list->font());
@@ -279,11 +290,16 @@ private slots:
         for (QComboBox* box : w->findChildren<QComboBox*>()) {
             if (!box->isVisible()) continue;
             int widest = 0;
-            for (int i = 0; i < box->count(); ++i) widest = std::max(widest, needed(box->fontMetrics(), box->itemText(i), 0));
+            for (int i = 0; i < box->count(); ++i)
+                widest = std::max(widest, needed(box->fontMetrics(), box->itemText(i), 0));
             QStyleOptionComboBox opt;
             opt.initFrom(box);
-            const QRect text = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box);
-            QVERIFY2(text.width() >= widest, qPrintable(QStringLiteral("%1: %2 < %3").arg(box->objectName()).arg(text.width()).arg(widest)));
+            const QRect text = box->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                            QStyle::SC_ComboBoxEditField, box);
+            QVERIFY2(text.width() >= widest, qPrintable(QStringLiteral("%1: %2 < %3")
+                                                            .arg(box->objectName())
+                                                            .arg(text.width())
+                                                            .arg(widest)));
         }
     }
 };

@@ -42,7 +42,8 @@ bool isField(const QObject* o) {
 
 class KeyRule : public QObject {
 public:
-    KeyRule(QWidget* window, QAbstractButton* cancel) : QObject(window), window_(window), cancel_(cancel) {
+    KeyRule(QWidget* window, QAbstractButton* cancel)
+        : QObject(window), window_(window), cancel_(cancel) {
         cover();
     }
 
@@ -51,7 +52,9 @@ protected:
         if (watched == window_ && event->type() == QEvent::Show) cover();
         if (event->type() != QEvent::KeyPress) return false;
         // An open drop-down list is a window of its own: Esc closes only it.
-        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() != window_) return false;
+        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() != window_) {
+            return false;
+        }
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
             if (cancel_) {
@@ -109,17 +112,19 @@ void fitColumns(QTableWidget* grid) {
     QHeaderView* header = grid->horizontalHeader();
     const QAbstractItemView* view = grid;  // the cells' widths are public here
     for (int c = 0; c < grid->columnCount(); ++c) {
-        grid->setColumnWidth(
-            c, std::max({grid->columnWidth(c), view->sizeHintForColumn(c), header->sectionSizeHint(c)}));
+        grid->setColumnWidth(c, std::max({grid->columnWidth(c), view->sizeHintForColumn(c),
+                                          header->sectionSizeHint(c)}));
     }
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const int rowHeader = grid->verticalHeader()->isVisible() ? grid->verticalHeader()->width() : 0;
-    grid->setMinimumWidth(header->length() + rowHeader + grid->verticalScrollBar()->sizeHint().width() +
-                          2 * grid->frameWidth());
+    grid->setMinimumWidth(header->length() + rowHeader +
+                          grid->verticalScrollBar()->sizeHint().width() + 2 * grid->frameWidth());
 }
 
-QString controlName(const QString& name, int index) { return QStringLiteral("%1_%2").arg(name).arg(index); }
+QString controlName(const QString& name, int index) {
+    return QStringLiteral("%1_%2").arg(name).arg(index);
+}
 
 QCheckBox* namedCheckBox(QWidget* parent, const QString& name, const QString& caption) {
     auto* box = new QCheckBox(caption, parent);

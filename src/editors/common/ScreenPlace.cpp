@@ -11,7 +11,8 @@
 namespace harunire {
 
 QRect twipsRect(double left, double top, double width, double height) {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                 twipsToPixels(height));
 }
 
 namespace {
@@ -24,7 +25,8 @@ int pullInside(int start, int length, int low, int high) {
 
 }  // namespace
 
-QPoint placeFrame(QPoint stored, QSize inside, const QMargins& frame, const QList<QRect>& available) {
+QPoint placeFrame(QPoint stored, QSize inside, const QMargins& frame,
+                  const QList<QRect>& available) {
     if (available.isEmpty()) return stored;
     const QRect outer(stored, inside.grownBy(frame));
     QRect screen = available.front();
@@ -37,13 +39,15 @@ QPoint placeFrame(QPoint stored, QSize inside, const QMargins& frame, const QLis
             screen = area;
         }
     }
-    return QPoint(pullInside(outer.left(), outer.width(), screen.left(), screen.left() + screen.width()),
-                  pullInside(outer.top(), outer.height(), screen.top(), screen.top() + screen.height()));
+    return QPoint(
+        pullInside(outer.left(), outer.width(), screen.left(), screen.left() + screen.width()),
+        pullInside(outer.top(), outer.height(), screen.top(), screen.top() + screen.height()));
 }
 
 void restorePlace(QWidget* window, QPoint stored) {
     QList<QRect> available;
-    if (const QScreen* primary = QGuiApplication::primaryScreen()) available << primary->availableGeometry();
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        available << primary->availableGeometry();
     for (const QScreen* s : QGuiApplication::screens()) {
         if (s != QGuiApplication::primaryScreen()) available << s->availableGeometry();
     }
@@ -62,7 +66,8 @@ void restorePlace(QWidget* window, QPoint stored) {
         const QPoint at = placeFrame(stored, inside, frame, available);
         for (const QRect& area : available) {
             if (!area.contains(at)) continue;
-            inside = inside.boundedTo(area.size().shrunkBy(frame)).expandedTo(window->minimumSize());
+            inside =
+                inside.boundedTo(area.size().shrunkBy(frame)).expandedTo(window->minimumSize());
             window->resize(inside);
             break;
         }

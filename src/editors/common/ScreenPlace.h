@@ -33,7 +33,8 @@ QRect twipsRect(double left, double top, double width, double height);
 // when it is on none, and is moved the least distance that brings it inside
 // that area; a frame larger than the area keeps its title bar and left edge
 // inside.
-QPoint placeFrame(QPoint stored, QSize inside, const QMargins& frame, const QList<QRect>& available);
+QPoint placeFrame(QPoint stored, QSize inside, const QMargins& frame,
+                  const QList<QRect>& available);
 
 // Moves a top-level `window` so that its frame opens at the place
 // placeFrame() gives for `stored` on the screens there are now; a window the

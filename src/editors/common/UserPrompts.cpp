@@ -17,17 +17,21 @@ UserPrompts* current = &platformPrompts;
 
 UserPrompts& prompts() { return *current; }
 
-void setPrompts(UserPrompts* replacement) { current = replacement ? replacement : &platformPrompts; }
+void setPrompts(UserPrompts* replacement) {
+    current = replacement ? replacement : &platformPrompts;
+}
 
 QString appTitle() { return QStringLiteral("ハルニレ4"); }
 
-QMessageBox::StandardButton UserPrompts::message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                                 const QString& text, QMessageBox::StandardButtons buttons) {
+QMessageBox::StandardButton UserPrompts::message(QWidget* parent, QMessageBox::Icon icon,
+                                                 const QString& title, const QString& text,
+                                                 QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, title.isEmpty() ? appTitle() : title, text, buttons, parent);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-int UserPrompts::choose(QWidget* parent, const QString& text, const QStringList& choices, const QString& cancel) {
+int UserPrompts::choose(QWidget* parent, const QString& text, const QStringList& choices,
+                        const QString& cancel) {
     QMessageBox box(QMessageBox::Question, appTitle(), text, QMessageBox::NoButton, parent);
     QList<QAbstractButton*> buttons;
     for (const QString& c : choices) buttons << box.addButton(c, QMessageBox::AcceptRole);
@@ -36,7 +40,8 @@ int UserPrompts::choose(QWidget* parent, const QString& text, const QStringList&
     return int(buttons.indexOf(box.clickedButton()));
 }
 
-QString UserPrompts::openFileName(QWidget* parent, const QString& title, const QString& dir, const QString& filter) {
+QString UserPrompts::openFileName(QWidget* parent, const QString& title, const QString& dir,
+                                  const QString& filter) {
     return QFileDialog::getOpenFileName(parent, title, dir, filter);
 }
 
@@ -45,7 +50,9 @@ QString UserPrompts::saveFileName(QWidget* parent, const QString& title, const Q
     return QFileDialog::getSaveFileName(parent, title, suggested, filter);
 }
 
-QColor UserPrompts::color(QWidget* parent, const QColor& initial) { return QColorDialog::getColor(initial, parent); }
+QColor UserPrompts::color(QWidget* parent, const QColor& initial) {
+    return QColorDialog::getColor(initial, parent);
+}
 
 bool UserPrompts::printerProperties(QWidget* parent, QPrinter& printer) {
     QPageSetupDialog dlg(&printer, parent);

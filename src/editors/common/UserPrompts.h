@@ -22,13 +22,15 @@ public:
     virtual ~UserPrompts() = default;
 
     // A message box titled `title` (ハルニレ4 when empty); the button pressed.
-    virtual QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                                 const QString& text,
-                                                 QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+    virtual QMessageBox::StandardButton message(
+        QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok);
     // One of `choices` as its index, or -1 when the user cancels.
-    virtual int choose(QWidget* parent, const QString& text, const QStringList& choices, const QString& cancel);
+    virtual int choose(QWidget* parent, const QString& text, const QStringList& choices,
+                       const QString& cancel);
     // A file to read or write; empty when cancelled.
-    virtual QString openFileName(QWidget* parent, const QString& title, const QString& dir, const QString& filter);
+    virtual QString openFileName(QWidget* parent, const QString& title, const QString& dir,
+                                 const QString& filter);
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& suggested,
                                  const QString& filter);
     // A colour starting from `initial`; invalid when cancelled.
