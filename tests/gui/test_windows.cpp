@@ -32,6 +32,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <memory>
@@ -219,6 +220,30 @@ private slots:
                         Qt::Key_Escape);
         QCOMPARE(pressed.size(), 1);
         QVERIFY(!window || !window->isVisible());
+    }
+
+    // Enter in a question box gives the answer that changes nothing.
+    void questionsDefaultToTheSafeAnswer_data() {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("delete?") << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::No);
+        QTest::newRow("save first?") << int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
+                                     << int(QMessageBox::Cancel);
+        QTest::newRow("replace and save?") << int(QMessageBox::Yes | QMessageBox::Cancel)
+                                           << int(QMessageBox::Cancel);
+        QTest::newRow("a notice") << int(QMessageBox::Ok) << int(QMessageBox::Ok);
+    }
+    void questionsDefaultToTheSafeAnswer() {
+        QFETCH(int, buttons);
+        QFETCH(int, answer);
+        UserPrompts platform;  // the real boxes, not the script
+        QTimer::singleShot(0, this, [] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return);
+        });
+        QCOMPARE(int(platform.message(nullptr, QMessageBox::Question, QString(), QStringLiteral("?"),
+                                      QMessageBox::StandardButtons(buttons))),
+                 answer);
     }
 
     // Fixed dialogs keep one size on every tab and offer neither minimise

@@ -27,6 +27,13 @@ QMessageBox::StandardButton UserPrompts::message(QWidget* parent, QMessageBox::I
                                                  const QString& title, const QString& text,
                                                  QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, title.isEmpty() ? appTitle() : title, text, buttons, parent);
+    // Enter gives the answer that changes nothing: Cancel, else No.
+    for (const QMessageBox::StandardButton safe : {QMessageBox::Cancel, QMessageBox::No}) {
+        if (buttons & safe) {
+            box.setDefaultButton(safe);
+            break;
+        }
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

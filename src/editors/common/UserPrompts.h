@@ -22,6 +22,7 @@ public:
     virtual ~UserPrompts() = default;
 
     // A message box titled `title` (ハルニレ4 when empty); the button pressed.
+    // Its default button (Enter) is the one that changes nothing.
     virtual QMessageBox::StandardButton message(
         QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
         QMessageBox::StandardButtons buttons = QMessageBox::Ok);
