@@ -51,7 +51,7 @@ const char* const kHeaders[kProtectionColumns] = {
 
 bool centred(int col) { return col == 0 || col == 1 || col == 2 || col == 10 || col == 20; }
 // The least width of a column; fitColumns() widens it to its texts.
-int widthTwips(int col) { return col == 2 ? 800 : col == 10 ? 2000 : col == 20 ? 1500 : 600; }
+int widthTwips(int col) { return col == 2 ? 800 : col == 10 ? 1100 : col == 20 ? 1000 : 600; }
 
 }  // namespace
 
