@@ -2,18 +2,17 @@
 
 #include "print/Catalog.h"
 #include "print-ui/frmView.h"
+#include "editors/common/EditorPieces.h"
+#include "editors/common/UserPrompts.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
-#include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -76,40 +75,6 @@ const QPaintDevice* CurrentPrinter::measureDevice() {
     return installed() ? &printer() : nullptr;
 }
 
-// ---- replaceable boxes ----------------------------------------------------
-
-std::function<void(QWidget*, const QString&)> PrintDialogs::message =
-    [](QWidget* parent, const QString& text) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ハルニレ4"), text, QMessageBox::Ok,
-                        parent);
-        box.exec();
-    };
-
-std::function<bool(QPrinter&, QWidget*)> PrintDialogs::properties = [](QPrinter& printer,
-                                                                      QWidget* parent) {
-    QPageSetupDialog dlg(&printer, parent);
-    return dlg.exec() == QDialog::Accepted;
-};
-
-std::function<QString(QWidget*, const QString&)> PrintDialogs::pdfFileName =
-    [](QWidget* parent, const QString& suggested) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("PDF保存"), suggested,
-                                            QStringLiteral("PDF (*.pdf)"));
-    };
-
-std::function<PrintDialogs::PdfScope(QWidget*)> PrintDialogs::pdfScope = [](QWidget* parent) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("ハルニレ4"),
-                    QStringLiteral("PDFに保存する書類を選んで下さい"), QMessageBox::NoButton,
-                    parent);
-    QAbstractButton* shown = box.addButton(QStringLiteral("表示中の書類"), QMessageBox::AcceptRole);
-    QAbstractButton* all = box.addButton(QStringLiteral("選択した全書類"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
-    box.exec();
-    if (box.clickedButton() == shown) return PdfScope::Shown;
-    if (box.clickedButton() == all) return PdfScope::AllTicked;
-    return PdfScope::Cancel;
-};
-
 // ---- frmPrint -------------------------------------------------------------
 
 namespace {
@@ -157,8 +122,7 @@ frmPrint::frmPrint(AppState& state, PrintValues& print, QWidget* parent)
     : QDialog(parent), state_(state), print_(print) {
     setObjectName(QStringLiteral("frmPrint"));
     setWindowTitle(QStringLiteral("印刷の設定"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedDialogFlags(this);
 
     auto* top = new QVBoxLayout(this);
     top->setSizeConstraint(QLayout::SetFixedSize);
@@ -228,7 +192,6 @@ frmPrint::frmPrint(AppState& state, PrintValues& print, QWidget* parent)
     legendRow->addStretch(1);
     auto* command2 = new QPushButton(QStringLiteral("印　刷"));
     command2->setObjectName(QStringLiteral("Command2"));
-    command2->setDefault(true);
     auto* command3 = new QPushButton(QStringLiteral("キャンセル"));
     command3->setObjectName(QStringLiteral("Command3"));
     legendRow->addWidget(command2);
@@ -249,6 +212,7 @@ frmPrint::frmPrint(AppState& state, PrintValues& print, QWidget* parent)
     connect(command1, &QPushButton::clicked, this, &frmPrint::openProperties);
     connect(command2, &QPushButton::clicked, this, &frmPrint::print);
     connect(command3, &QPushButton::clicked, this, &QDialog::reject);
+    applyKeyRule(this, command3);
 }
 
 void frmPrint::choosePrinter(const QString& name) { CurrentPrinter::select(name); }
@@ -257,7 +221,7 @@ void frmPrint::openProperties() {
     const QString name = combo1_->currentText();
     if (!CurrentPrinter::select(name)) return;
     QPrinter& printer = CurrentPrinter::printer();
-    if (PrintDialogs::properties(printer, this)) CurrentPrinter::rememberLayout(name, printer.pageLayout());
+    if (prompts().printerProperties(this, printer)) CurrentPrinter::rememberLayout(name, printer.pageLayout());
     CurrentPrinter::select(name);
 }
 
@@ -272,7 +236,7 @@ void frmPrint::print() {
         any = any || check1_[n]->isChecked();
     }
     if (!any) {
-        PrintDialogs::message(this, QStringLiteral("印刷書類を選択して下さい"));
+        prompts().message(this, QMessageBox::NoIcon, QString(), QStringLiteral("印刷書類を選択して下さい"));
         return;
     }
     QWidget* owner = parentWidget();

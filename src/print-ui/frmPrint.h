@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QPageLayout>
 #include <QString>
-#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -37,19 +36,6 @@ public:
     // The device HalfWidthCount measures on: the printer, or null when there
     // is none (a reference surface is used then).
     static const QPaintDevice* measureDevice();
-};
-
-// The boxes the print windows show, replaceable so that tests run unattended.
-struct PrintDialogs {
-    // An OK message box titled ハルニレ4.
-    static std::function<void(QWidget* parent, const QString& text)> message;
-    // The properties of a printer (paper size and orientation); true on OK.
-    static std::function<bool(QPrinter& printer, QWidget* parent)> properties;
-    // The file to save a PDF to; empty when cancelled.
-    static std::function<QString(QWidget* parent, const QString& suggested)> pdfFileName;
-    // Which documents go into the PDF when several are ticked.
-    enum class PdfScope { Cancel, Shown, AllTicked };
-    static std::function<PdfScope(QWidget* parent)> pdfScope;
 };
 
 class frmPrint : public QDialog {

@@ -5,6 +5,9 @@
 #include "output/PdfExport.h"
 #include "output/PrintRun.h"
 #include "print-ui/frmPrint.h"
+#include "editors/common/EditorPieces.h"
+#include "editors/common/ScreenPlace.h"
+#include "editors/common/UserPrompts.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
 
@@ -47,7 +50,6 @@ private:
     const QImage& image_;
 };
 
-int px(double twips, double tpp) { return int(std::lround(twips / tpp)); }
 }  // namespace
 
 frmView* frmView::openWindow() { return instance_.data(); }
@@ -74,7 +76,6 @@ frmView::frmView(AppState& state, PrintValues& print, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("印刷のプレビュー"));
     zoom_ = std::clamp<int>(state_.settings.ViewZoom, 0, 4);
-    const double tpp = twipsPerPixel();
 
     const struct {
         const char* name;
@@ -88,12 +89,12 @@ frmView::frmView(AppState& state, PrintValues& print, QWidget* parent)
     for (int i = 0; i < 5; ++i) {
         auto* b = new QPushButton(QString::fromUtf8(buttons[i].text), this);
         b->setObjectName(QString::fromLatin1(buttons[i].name));
-        b->setGeometry(px(buttons[i].x, tpp), 0, px(kButtonWidth, tpp), px(kButtonRow, tpp));
+        b->setGeometry(twipsToPixels(buttons[i].x), 0, twipsToPixels(kButtonWidth), twipsToPixels(kButtonRow));
         buttons_[i] = b;
     }
     auto* pdf = new QPushButton(QStringLiteral("PDF保存"), this);
     pdf->setObjectName(QStringLiteral("CommandPdf"));
-    pdf->setGeometry(px(6240, tpp), 0, px(kButtonWidth, tpp), px(kButtonRow, tpp));
+    pdf->setGeometry(twipsToPixels(6240), 0, twipsToPixels(kButtonWidth), twipsToPixels(kButtonRow));
 
     picture1_ = new QWidget(this);
     picture1_->setObjectName(QStringLiteral("Picture1"));
@@ -124,21 +125,18 @@ frmView::frmView(AppState& state, PrintValues& print, QWidget* parent)
     // Opening: stored place, stored size when there is one, button states,
     // the printer's name as caption, wheel turns over any part of the window.
     const auto& s = state_.settings;
-    move(px(s.ViewLeft, tpp), px(s.ViewTop, tpp));
-    resize(px(s.ViewWidth > 0 ? s.ViewWidth : kDesignWidth, tpp),
-           px(s.ViewHeight > 0 ? s.ViewHeight : kDesignHeight, tpp));
+    resize(twipsToPixels(s.ViewWidth > 0 ? s.ViewWidth : kDesignWidth),
+           twipsToPixels(s.ViewHeight > 0 ? s.ViewHeight : kDesignHeight));
+    restorePlace(this, QPoint(twipsToPixels(s.ViewLeft), twipsToPixels(s.ViewTop)));
     setButtons(false);
     if (!CurrentPrinter::name().isEmpty()) setWindowTitle(CurrentPrinter::name());
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    applyKeyRule(this, buttons_[2]);
 }
 
 frmView::~frmView() = default;
 
-double frmView::twipsPerPixel() const {
-    const int dpi = logicalDpiX();
-    return dpi > 0 ? 1440.0 / dpi : 15.0;
-}
 
 void frmView::showDocument(int number) {
     pageTwips_ = CurrentPrinter::pageTwips();
@@ -157,20 +155,19 @@ void frmView::copyToVisible() {
 }
 
 void frmView::SizeSet() {
-    const double tpp = twipsPerPixel();
     const double factor = (10 - zoom_) / 10.0;
     const double visW = pageTwips_.width() * factor, visH = pageTwips_.height() * factor;
     const int barW = vscroll_->sizeHint().width(), barH = hscroll_->sizeHint().height();
-    const int b = px(kButtonRow, tpp);
+    const int b = twipsToPixels(kButtonRow);
     const int vpW = std::max(0, width() - barW), vpH = std::max(0, height() - barH - b);
 
     picture1_->setGeometry(0, b, vpW, vpH);
-    picture2_->resize(px(visW, tpp), px(visH, tpp));
+    picture2_->resize(twipsToPixels(visW), twipsToPixels(visH));
     hscroll_->setGeometry(0, vpH + b, vpW, barH);
     vscroll_->setGeometry(vpW, b, barW, vpH);
 
-    const int hmax = int(std::lround(visW - vpW * tpp));
-    const int vmax = int(std::lround(visH - vpH * tpp));
+    const int hmax = int(std::lround(visW - pixelsToTwips(vpW)));
+    const int vmax = int(std::lround(visH - pixelsToTwips(vpH)));
     // A value beyond a new maximum is pulled back to it by the bar.
     hscroll_->setRange(0, std::max(0, hmax));
     vscroll_->setRange(0, std::max(0, vmax));
@@ -180,8 +177,7 @@ void frmView::SizeSet() {
 }
 
 void frmView::placePage() {
-    const double tpp = twipsPerPixel();
-    picture2_->move(-px(hscroll_->value(), tpp), -px(vscroll_->value(), tpp));
+    picture2_->move(-twipsToPixels(hscroll_->value()), -twipsToPixels(vscroll_->value()));
 }
 
 void frmView::setButtons(bool working) {
@@ -220,19 +216,21 @@ void frmView::ViewSel() {
     setButtons(false);
 }
 
+void frmView::tell(const QString& text) {
+    prompts().message(this, QMessageBox::NoIcon, QString(), text);
+}
+
 bool frmView::PrintSel() {
     setButtons(true);
     const QString name = CurrentPrinter::name();
     const PrintRun::Result result =
         PrintRun(CurrentPrinter::printer()).print(print_.currentDocument, state_, print_);
     if (result == PrintRun::Result::CannotOpen)
-        PrintDialogs::message(
-            this, name.isEmpty()
+        tell(name.isEmpty()
                       ? QStringLiteral("プリンタがありません。印刷できませんでした。")
                       : QStringLiteral("プリンタ「%1」を開けません。印刷できませんでした。").arg(name));
     else if (result == PrintRun::Result::Refused)
-        PrintDialogs::message(this,
-                              QStringLiteral("プリンタ「%1」が印刷を受け付けませんでした。").arg(name));
+        tell(QStringLiteral("プリンタ「%1」が印刷を受け付けませんでした。").arg(name));
     setButtons(false);
     return result == PrintRun::Result::Printed;
 }
@@ -245,19 +243,22 @@ void frmView::SavePdf() {
         if (print_.selection[n] == 1) ticked.push_back(n);
     std::vector<int> docs{shown};
     if (ticked.size() > 1) {
-        const auto scope = PrintDialogs::pdfScope(this);
-        if (scope == PrintDialogs::PdfScope::Cancel) return;
-        if (scope == PrintDialogs::PdfScope::AllTicked) docs = ticked;
+        const int scope = prompts().choose(this, QStringLiteral("PDFに保存する書類を選んで下さい"),
+                                           {QStringLiteral("表示中の書類"), QStringLiteral("選択した全書類")},
+                                           QStringLiteral("キャンセル"));
+        if (scope < 0) return;
+        if (scope == 1) docs = ticked;
     }
     const QString folder = state_.MenkyoData.isEmpty() ? QDir::homePath()
                                                        : QFileInfo(state_.MenkyoData).absolutePath();
     const QString base = docs.size() == 1 ? QString::fromUtf8(catalog()[shown].caption)
                                           : QStringLiteral("ハルニレ書類");
-    QString path = PrintDialogs::pdfFileName(this, QDir(folder).filePath(base + ".pdf"));
+    QString path = prompts().saveFileName(this, QStringLiteral("PDF保存"),
+                                          QDir(folder).filePath(base + ".pdf"), QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty()) return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
     QString error;
-    if (!ExportPdf(path, docs, state_, print_, &error)) PrintDialogs::message(this, error);
+    if (!ExportPdf(path, docs, state_, print_, &error)) tell(error);
 }
 
 void frmView::Wheel_Roll(const QWidget* handle, int direction) {
@@ -287,11 +288,10 @@ void frmView::resizeEvent(QResizeEvent* e) {
 void frmView::closeEvent(QCloseEvent* e) {
     auto& s = state_.settings;
     if (!isMinimized()) {
-        const double tpp = twipsPerPixel();
-        s.ViewLeft = std::int32_t(std::lround(x() * tpp));
-        s.ViewTop = std::int32_t(std::lround(y() * tpp));
-        s.ViewWidth = std::int32_t(std::lround(width() * tpp));
-        s.ViewHeight = std::int32_t(std::lround(height() * tpp));
+        s.ViewLeft = std::int32_t(std::lround(pixelsToTwips(x())));
+        s.ViewTop = std::int32_t(std::lround(pixelsToTwips(y())));
+        s.ViewWidth = std::int32_t(std::lround(pixelsToTwips(width())));
+        s.ViewHeight = std::int32_t(std::lround(pixelsToTwips(height())));
     }
     s.ViewZoom = std::int16_t(zoom_);
     QWidget::closeEvent(e);

@@ -55,7 +55,8 @@ private:
     void setZoom(int z);
     void setButtons(bool working);
     void placePage();
-    double twipsPerPixel() const;
+    // An OK message box titled ハルニレ4.
+    void tell(const QString& text);
 
     AppState& state_;
     PrintValues& print_;

@@ -1,9 +1,10 @@
 #include "shell/frmAbout.h"
 
-#include <QGuiApplication>
+#include "editors/common/EditorPieces.h"
+#include "editors/common/ScreenPlace.h"
+
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace harunire {
@@ -15,8 +16,7 @@ QString aboutTitle() {
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報 ハルニレ"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedDialogFlags(this);
 
     auto* lblTitle = new QLabel(aboutTitle(), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
@@ -34,10 +34,9 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     creditFont.setBold(true);
     lblVersion->setFont(creditFont);
 
-    // Default and cancel button at once: Enter and Esc both close the box.
+    // The only button: Esc presses it as well.
     auto* cmdOK = new QPushButton(QStringLiteral("O  K"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
@@ -45,13 +44,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     layout->addWidget(lblVersion);
     layout->addWidget(cmdOK, 0, Qt::AlignHCenter);
 
-    // 4020 × 1545 twips at 15 twips to the pixel.
-    setFixedSize(268, 103);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect r = rect();
-        r.moveCenter(screen->availableGeometry().center());
-        move(r.topLeft());
-    }
+    setFixedSize(twipsToPixels(4020), twipsToPixels(1545));
+    applyKeyRule(this, cmdOK);
 }
 
 }  // namespace harunire

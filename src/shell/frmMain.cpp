@@ -7,7 +7,9 @@
 #include "editors/frmNintei/frmNintei.h"
 #include "editors/frmSekkei/frmSekkei.h"
 #include "editors/frmShinsei/frmShinsei.h"
+#include "editors/common/ScreenPlace.h"
 #include "editors/common/UpDown.h"
+#include "editors/common/UserPrompts.h"
 #include "print-ui/frmPrint.h"
 #include "station-data/Settings.h"
 #include "shell/frmAbout.h"
@@ -18,10 +20,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
@@ -39,17 +39,6 @@ namespace {
 const QString kFilter = QStringLiteral("ハルニレのファイル (*.md4);;すべてのファイル (*)");
 const QString kLegacyFilter = QStringLiteral("旧ハルニレのファイル (*.md3 *.mnd);;すべてのファイル (*)");
 const QString kSaveQuestion = QStringLiteral("書類データを保存しますか？");
-
-// The form is laid out in twips like the printed pages; the screen has 15
-// twips to the pixel at 96 dpi.
-double twipsPerPixel(const QWidget* w) {
-    const int dpi = w->logicalDpiX();
-    return dpi > 0 ? 1440.0 / dpi : 15.0;
-}
-
-QRect twips(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
 bool endsWith(const QString& name, QLatin1String ext) {
     return name.right(4).compare(ext, Qt::CaseInsensitive) == 0;
@@ -73,19 +62,6 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    showMessage = [this](const Message& m) {
-        QMessageBox box(m.icon, m.title, m.text, m.buttons, this);
-        return static_cast<QMessageBox::StandardButton>(box.exec());
-    };
-    getOpenFileName = [this](const QString& dir, const QString& filter) {
-        return QFileDialog::getOpenFileName(this, QString(), dir, filter);
-    };
-    getSaveFileName = [this](const QString& dir, const QString& filter) {
-        return QFileDialog::getSaveFileName(this, QString(), dir, filter);
-    };
-    openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-    execDialog = [](QDialog& dialog) { return dialog.exec(); };
-
     state_.onDestinationsMissing = [this] { message(QStringLiteral("申請先データファイルが有りません")); };
 
     buildControls();
@@ -101,28 +77,30 @@ frmMain::~frmMain() {
 
 void frmMain::buildControls() {
     auto* central = new QWidget(this);
-    central->setFixedSize(4605 / 15, 1560 / 15);
+    central->setFixedSize(twipsToPixels(4605), twipsToPixels(1560));
     setCentralWidget(central);
 
     auto* label15 = new QLabel(QStringLiteral("作成書類の申請年月日"), central);
     label15->setObjectName(QStringLiteral("Label15"));
-    label15->setGeometry(twips(240, 150, 1935, 255));
+    label15->setGeometry(twipsRect(240, 150, 1935, 255));
 
     label7_ = new QLabel(central);
     label7_->setObjectName(QStringLiteral("Label7"));
-    label7_->setGeometry(twips(2280, 120, 1965, 300));
+    label7_->setGeometry(twipsRect(2280, 120, 1965, 300));
     label7_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label7_->setAutoFillBackground(true);
     QPalette pal = label7_->palette();
     pal.setColor(QPalette::Window, Qt::white);
     pal.setColor(QPalette::WindowText, Qt::black);
     label7_->setPalette(pal);
-    label7_->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
+    QFont dateFont(QStringLiteral("ＭＳ ゴシック"));
+    dateFont.setPointSizeF(9.75);
+    label7_->setFont(dateFont);
 
     // The arrows rest at 0 between presses: each press is one day either way,
     // without limits.
     upDown1_ = new UpDown(QStringLiteral("UpDown1"), -1, 1, 0, central);
-    upDown1_->move(4230 / 15, 120 / 15);
+    upDown1_->move(twipsToPixels(4230), twipsToPixels(120));
     connect(upDown1_, &UpDown::stepped, this, [this](int direction) {
         upDown1_->setValue(0);
         stepDate(direction);
@@ -134,18 +112,18 @@ void frmMain::buildControls() {
     for (int n = 0; n < 7; ++n) {
         auto* b = new QPushButton(QString::fromUtf8(kCaptions[n]), central);
         b->setObjectName(QStringLiteral("Command1(%1)").arg(n));
-        b->setGeometry(twips(kPositions[n][0], kPositions[n][1], 975, 375));
+        b->setGeometry(twipsRect(kPositions[n][0], kPositions[n][1], 975, 375));
         connect(b, &QPushButton::clicked, this, [this, n] { openEditor(n); });
     }
     auto* command5 = new QPushButton(QStringLiteral("印　刷"), central);
     command5->setObjectName(QStringLiteral("Command5"));
-    command5->setGeometry(twips(3480, 1080, 975, 375));
+    command5->setGeometry(twipsRect(3480, 1080, 975, 375));
     connect(command5, &QPushButton::clicked, this, &frmMain::openPrint);
 
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
-    bar->setFixedHeight(330 / 15);
+    bar->setFixedHeight(twipsToPixels(330));
     status_ = new QLabel(bar);
     status_->setObjectName(QStringLiteral("StatusBar1_Panel1"));
     bar->addWidget(status_, 1);
@@ -212,7 +190,7 @@ QString frmMain::openDir() const {
 
 QMessageBox::StandardButton frmMain::message(const QString& text, QMessageBox::StandardButtons buttons,
                                              QMessageBox::Icon icon, const QString& title) {
-    return showMessage({icon, title.isEmpty() ? QString::fromUtf8(kAppTitle) : title, text, buttons});
+    return prompts().message(this, icon, title.isEmpty() ? QString::fromUtf8(kAppTitle) : title, text, buttons);
 }
 
 void frmMain::showDate() {
@@ -235,8 +213,7 @@ void frmMain::startUp() {
     state_.MenkyoData = state_.settings.MenkyoData;
 
     state_.DataClear();
-    const double tpp = twipsPerPixel(this);
-    move(qRound(state_.settings.MainLeft / tpp), qRound(state_.settings.MainTop / tpp));
+    restorePlace(this, QPoint(twipsToPixels(state_.settings.MainLeft), twipsToPixels(state_.settings.MainTop)));
     state_.ApplicationDate = QDate::currentDate();
     showDate();
     state_.DataChanged = 0;
@@ -267,7 +244,7 @@ bool frmMain::maySaveChanges(const QString& title) {
 
 void frmMain::fileOpen() {
     if (!maySaveChanges(QString())) return;
-    const QString path = getOpenFileName(openDir(), kFilter).trimmed();
+    const QString path = prompts().openFileName(this, QString(), openDir(), kFilter).trimmed();
     if (path.isEmpty()) return;
     if (!endsWith(path, QLatin1String(".md4"))) {
         message(QStringLiteral("ハルニレのファイルではありません"));
@@ -289,7 +266,7 @@ void frmMain::fileOpen() {
 
 void frmMain::fileImport() {
     if (!maySaveChanges(QString())) return;
-    const QString source = getOpenFileName(openDir(), kLegacyFilter).trimmed();
+    const QString source = prompts().openFileName(this, QString(), openDir(), kLegacyFilter).trimmed();
     if (source.isEmpty()) return;
     if (!endsWith(source, QLatin1String(".md3")) && !endsWith(source, QLatin1String(".mnd"))) {
         message(QStringLiteral("旧ハルニレのファイルではありません"));
@@ -331,7 +308,7 @@ bool frmMain::fileSave() {
 }
 
 bool frmMain::fileSaveAs() {
-    const QString name = getSaveFileName(programDir(), kFilter);
+    const QString name = prompts().saveFileName(this, QString(), programDir(), kFilter);
     if (name.isEmpty()) return false;
     QString path = name;
     if (!endsWith(name, QLatin1String(".md4"))) {
@@ -384,28 +361,28 @@ void frmMain::openEditor(int n) {
     case 6: dlg = std::make_unique<frmEme>(state_, this); break;
     default: return;
     }
-    execDialog(*dlg);
+    prompts().run(*dlg);
 }
 
 void frmMain::openPrint() {
     frmPrint dlg(state_, print_, this);
-    execDialog(dlg);
+    prompts().run(dlg);
 }
 
 void frmMain::openOptions() {
     frmOptions dlg(state_, this);
-    execDialog(dlg);
+    prompts().run(dlg);
 }
 
 void frmMain::openHelp() {
     const QString path = helpPath();
     if (!QFileInfo::exists(path)) return;
-    openUrl(QUrl::fromLocalFile(path));
+    prompts().openUrl(QUrl::fromLocalFile(path));
 }
 
 void frmMain::openAbout() {
     frmAbout dlg(this);
-    execDialog(dlg);
+    prompts().run(dlg);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -414,9 +391,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     Settings& s = state_.settings;
-    const double tpp = twipsPerPixel(this);
-    s.MainLeft = std::round(x() * tpp);
-    s.MainTop = std::round(y() * tpp);
+    s.MainLeft = pixelsToTwips(x());
+    s.MainTop = pixelsToTwips(y());
     s.MenkyoData = state_.MenkyoData;
     QString error;
     if (!SettingsWrite(settingsPath(), s, &error)) {

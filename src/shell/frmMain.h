@@ -7,7 +7,6 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <array>
-#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -26,7 +25,7 @@ public:
 
     // The start-up of the program: settings, cleared record, window place,
     // today's date, last document. Separate from the constructor so that
-    // tests can replace the dialogs first.
+    // tests can look at the window before its messages.
     void startUp();
 
     // Menu actions, public so that tests and the menu share one path.
@@ -47,21 +46,6 @@ public:
 
     QString settingsPath() const;
     QString helpPath() const;
-
-    // Platform dialogs, replaceable so that tests drive the flows headlessly.
-    struct Message {
-        QMessageBox::Icon icon;
-        QString title;
-        QString text;
-        QMessageBox::StandardButtons buttons;
-    };
-    std::function<QMessageBox::StandardButton(const Message&)> showMessage;
-    // Return the chosen file name, empty on cancel.
-    std::function<QString(const QString& dir, const QString& filter)> getOpenFileName;
-    std::function<QString(const QString& dir, const QString& filter)> getSaveFileName;
-    std::function<bool(const QUrl&)> openUrl;
-    // Runs a modal window (editors, print dialog, options, About).
-    std::function<int(QDialog&)> execDialog;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,11 +1,12 @@
 #include "shell/frmOptions.h"
 
+#include "editors/common/EditorPieces.h"
 #include "editors/common/UpDown.h"
+#include "editors/common/UserPrompts.h"
 #include "print/PainterSurface.h"
 #include "station-data/AppState.h"
 
 #include <QApplication>
-#include <QColorDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -36,14 +37,9 @@ void frmOptions::closePreview() {
 frmOptions::frmOptions(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("用紙と余白と色の設定"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedDialogFlags(this);
 
     closePreview();
-
-    chooseColor = [](const QColor& initial, QWidget* owner) {
-        return QColorDialog::getColor(initial, owner);
-    };
 
     // One offset row: caption, value box and arrows.
     auto offsetRow = [this](QGridLayout* grid, int row, const QString& caption, const char* upDownName,
@@ -101,7 +97,6 @@ frmOptions::frmOptions(AppState& state, QWidget* parent) : QDialog(parent), stat
 
     auto* command2 = new QPushButton(QStringLiteral("O K"), this);
     command2->setObjectName(QStringLiteral("Command2"));
-    command2->setDefault(true);
     auto* command3 = new QPushButton(QStringLiteral("CANCEL"), this);
     command3->setObjectName(QStringLiteral("Command3"));
 
@@ -126,6 +121,7 @@ frmOptions::frmOptions(AppState& state, QWidget* parent) : QDialog(parent), stat
     top->addLayout(left);
     top->addLayout(right);
     top->setSizeConstraint(QLayout::SetFixedSize);
+    applyKeyRule(this, command3);
 }
 
 void frmOptions::setSwatch(QLabel* swatch, const QColor& color) {
@@ -134,7 +130,7 @@ void frmOptions::setSwatch(QLabel* swatch, const QColor& color) {
 }
 
 void frmOptions::browse(QLabel* swatch) {
-    const QColor chosen = chooseColor(lastChosen_, this);
+    const QColor chosen = prompts().color(this, lastChosen_);
     if (!chosen.isValid()) return;
     lastChosen_ = chosen;
     setSwatch(swatch, chosen);

@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QDialog>
 #include <QWidget>
-#include <functional>
 
 class QLabel;
 
@@ -22,10 +21,6 @@ class frmOptions : public QDialog {
     Q_OBJECT
 public:
     explicit frmOptions(AppState& state, QWidget* parent = nullptr);
-
-    // The colour dialog; returns an invalid colour when the user cancels.
-    // Replaceable so that tests need no real dialog.
-    std::function<QColor(const QColor& initial, QWidget* parent)> chooseColor;
 
     // Closes the preview window if one is open, so that it is drawn anew with
     // the new offsets (closing it stores its place and zoom).

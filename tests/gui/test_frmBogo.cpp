@@ -1,6 +1,7 @@
 // frmBogo driven headlessly: arrows, lists, verdict, result grid, O K.
 #include "editors/common/UpDown.h"
 #include "editors/frmBogo/frmBogo.h"
+#include "gui/ScriptedPrompts.h"
 #include "print/PageSurface.h"
 #include "station-data/AppState.h"
 
@@ -16,18 +17,13 @@
 
 using namespace harunire;
 
-namespace {
-struct Message {
-    QString title, text;
-};
-}  // namespace
-
 class TestFrmBogo : public QObject {
     Q_OBJECT
 
     AppState st;
-    std::vector<Message> messages;
-    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    ScriptedPrompts prompts;
+    const QStringList& messages = prompts.messages;
+    const QStringList& titles = prompts.titled;  // "title|text"
 
     template <typename T>
     static T* find(QWidget& w, const QString& name) {
@@ -65,22 +61,19 @@ class TestFrmBogo : public QObject {
 private slots:
     void initTestCase() {
         installFontSubstitutions();
-        frmBogo::messageHook = [this](const QString& title, const QString& text, bool) {
-            messages.push_back({title, text});
-            return answer;
-        };
     }
     void init() {
         st = AppState();
         st.dataDir = qEnvironmentVariable("HARUNIRE_DATA");
-        messages.clear();
-        answer = QMessageBox::Yes;
+        prompts.messages.clear();
+        prompts.titled.clear();
+        prompts.answer = QMessageBox::Yes;
     }
 
     void openingShowsStartValues() {
         frmBogo f(st);
         QCOMPARE(f.windowTitle(), QString("電波防護指針データの作成"));
-        QVERIFY(messages.empty());
+        QVERIFY(messages.isEmpty());
         QCOMPARE(text(f, "Label1(0)"), QString("1000"));
         QCOMPARE(text(f, "Label1(3)"), QString("2.15"));
         QCOMPARE(text(f, "Label39"), QString("2"));
@@ -97,10 +90,10 @@ private slots:
         st.dataDir = empty.path();
         frmBogo f(st);
         QCOMPARE(int(messages.size()), 4);
-        QCOMPARE(messages[0].text, QString("BAND.dat がありません！！"));
-        QCOMPARE(messages[1].text, QString("DENPA.dat がありません！！"));
-        QCOMPARE(messages[2].text, QString("ANT.dat がありません！！"));
-        QCOMPARE(messages[3].text, QString("COAX.dat がありません！！"));
+        QCOMPARE(messages[0], QString("BAND.dat がありません！！"));
+        QCOMPARE(messages[1], QString("DENPA.dat がありません！！"));
+        QCOMPARE(messages[2], QString("ANT.dat がありません！！"));
+        QCOMPARE(messages[3], QString("COAX.dat がありません！！"));
         QCOMPARE(find<QComboBox>(f, "Combo1")->count(), 0);
     }
 
@@ -175,18 +168,18 @@ private slots:
         workedExample(f);
         for (int i = 0; i < 13; ++i) click(f, "Command3(0)");
         QCOMPARE(grid->rowCount(), 13);
-        QVERIFY(messages.empty());
+        QVERIFY(messages.isEmpty());
         QCOMPARE(grid->item(0, 0)->text(), QString("144"));
         QCOMPARE(grid->item(0, 18)->text(), QString("5.55"));
         QCOMPARE(grid->item(0, 18)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
         QCOMPARE(grid->item(0, 20)->textAlignment(), int(Qt::AlignCenter));
         click(f, "Command3(0)");
         QCOMPARE(grid->rowCount(), 13);
-        QCOMPARE(messages.back().text, QString("１３データ以上追加できません！！"));
-        QCOMPARE(messages.back().title, QString("データの追加"));
+        QCOMPARE(messages.back(), QString("１３データ以上追加できません！！"));
+        QCOMPARE(titles.back(), QString("データの追加|１３データ以上追加できません！！"));
 
         click(f, "Command3(2)");
-        QCOMPARE(messages.back().text, QString("書換データを指定して下さい"));
+        QCOMPARE(messages.back(), QString("書換データを指定して下さい"));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
         choose(f, "Combo1", "7");
         click(f, "Command3(2)");
@@ -194,13 +187,13 @@ private slots:
         QCOMPARE(grid->rowCount(), 13);
 
         // Delete everything, answering No once.
-        answer = QMessageBox::No;
+        prompts.answer = QMessageBox::No;
         grid->scrollToTop();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
         click(f, "Command3(3)");
-        QCOMPARE(messages.back().text, QString("7 を削除しますか？"));
+        QCOMPARE(messages.back(), QString("7 を削除しますか？"));
         QCOMPARE(grid->rowCount(), 13);
-        answer = QMessageBox::Yes;
+        prompts.answer = QMessageBox::Yes;
         for (int i = 0; i < 13; ++i) {
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                               grid->visualItemRect(grid->item(0, 0)).center());
@@ -209,7 +202,7 @@ private slots:
         QCOMPARE(grid->rowCount(), 1);
         QCOMPARE(grid->item(0, 0)->text(), QString());
         click(f, "Command3(3)");
-        QCOMPARE(messages.back().text, QString("削除データを選択してください"));
+        QCOMPARE(messages.back(), QString("削除データを選択してください"));
 
         st.record.BogoShishin.resize(2);  // stale rows must not survive
         click(f, "cmdOK");

@@ -1,6 +1,7 @@
 // frmEme driven headlessly: bands, arrows, preamplifier, working copy, O K.
 #include "editors/common/UpDown.h"
 #include "editors/frmEme/frmEme.h"
+#include "gui/ScriptedPrompts.h"
 #include "print/PageSurface.h"
 #include "station-data/AppState.h"
 
@@ -20,7 +21,8 @@ class TestFrmEme : public QObject {
     Q_OBJECT
 
     AppState st;
-    QStringList messages;
+    ScriptedPrompts prompts;
+    QStringList& messages = prompts.messages;
 
     template <typename T>
     static T* find(QWidget& w, const QString& name) {
@@ -44,7 +46,6 @@ class TestFrmEme : public QObject {
 private slots:
     void initTestCase() {
         installFontSubstitutions();
-        frmEme::messageHook = [this](const QString&, const QString& text) { messages << text; };
     }
     void init() {
         st = AppState();

@@ -6,6 +6,7 @@
 #include "station-data/AppState.h"
 #include "station-data/Cp932.h"
 #include "station-data/DataFile.h"
+#include "gui/ScriptedPrompts.h"
 
 #include <QAction>
 #include <QDir>
@@ -30,13 +31,14 @@ namespace {
 struct Harness {
     QTemporaryDir dir;
     AppState state;
+    ScriptedPrompts prompts;
     std::unique_ptr<frmMain> w;
-    QStringList messages;  // "title|text"
-    std::deque<Button> answers;
-    std::deque<QString> chosenFiles;
-    QStringList fileDialogs;  // "open|dir|filter" / "save|dir|filter"
-    QStringList dialogs;      // object names of the modal windows run
-    QList<QUrl> urls;
+    QStringList& messages = prompts.titled;  // "title|text"
+    std::deque<Button>& answers = prompts.answers;
+    std::deque<QString>& chosenFiles = prompts.files;
+    QStringList& fileDialogs = prompts.fileDialogs;  // "open|dir|filter" / "save|dir|filter"
+    QStringList& dialogs = prompts.dialogs;          // object names of the modal windows run
+    QList<QUrl>& urls = prompts.urls;
 
     Harness() {
         state.dataDir = dir.path();
@@ -46,30 +48,6 @@ struct Harness {
             QFile::copy(shipped.filePath(f), path(f));
         }
         w = std::make_unique<frmMain>(state);
-        w->showMessage = [this](const frmMain::Message& m) {
-            messages << m.title + QLatin1Char('|') + m.text;
-            if (answers.empty()) return Button::Ok;
-            const Button b = answers.front();
-            answers.pop_front();
-            return b;
-        };
-        auto pick = [this](const char* kind, const QString& d, const QString& filter) {
-            fileDialogs << QStringLiteral("%1|%2|%3").arg(QLatin1String(kind), d, filter);
-            if (chosenFiles.empty()) return QString();
-            const QString f = chosenFiles.front();
-            chosenFiles.pop_front();
-            return f;
-        };
-        w->getOpenFileName = [pick](const QString& d, const QString& f) { return pick("open", d, f); };
-        w->getSaveFileName = [pick](const QString& d, const QString& f) { return pick("save", d, f); };
-        w->openUrl = [this](const QUrl& u) {
-            urls << u;
-            return true;
-        };
-        w->execDialog = [this](QDialog& d) {
-            dialogs << d.objectName();
-            return int(QDialog::Rejected);
-        };
     }
 
     QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
@@ -497,7 +475,7 @@ void TestFrmMain::buttonsAndMenusOpenTheirWindows() {
     QCOMPARE(h.dialogs, QStringList({"frmPrint", "frmPrint", "frmOptions"}));
 
     QString title, aboutCaption;
-    h.w->execDialog = [&](QDialog& d) {
+    h.prompts.runDialog = [&](QDialog& d) {
         aboutCaption = d.windowTitle();
         title = d.findChild<QLabel*>(QStringLiteral("lblTitle"))->text();
         return 0;

@@ -2,6 +2,7 @@
 // working copies of spurious and device records, quoting the application,
 // clearing a device and reading sample files.
 #include "editors/frmNintei/frmNintei.h"
+#include "gui/ScriptedPrompts.h"
 #include "print/PageSetup.h"
 #include "print/PageSurface.h"
 #include "station-data/AppState.h"
@@ -94,8 +95,11 @@ class TestFrmNintei : public QObject {
 
     AppState st;
     std::unique_ptr<frmNintei> dlg;
-    QStringList messages;
-    QString dialogDir, dialogFilter, chosenFile;
+    ScriptedPrompts prompts;
+    QStringList& messages = prompts.messages;
+    // The starting folder and the filter of the last file dialog.
+    QString dialogDir() const { return prompts.fileDialogs.last().section(QLatin1Char('|'), 1, 1); }
+    QString dialogFilter() const { return prompts.fileDialogs.last().section(QLatin1Char('|'), 2); }
 
     void open() {
         dlg = std::make_unique<frmNintei>(st);
@@ -125,14 +129,7 @@ private slots:
         st.record.clear();
         st.dataDir = qEnvironmentVariable("HARUNIRE_DATA");
         messages.clear();
-        dialogDir.clear();
-        dialogFilter.clear();
-        NinteiDialogs::message = [this](QWidget*, const QString& text) { messages << text; };
-        NinteiDialogs::openSampleFile = [this](QWidget*, const QString& dir, const QString& filter) {
-            dialogDir = dir;
-            dialogFilter = filter;
-            return chosenFile;
-        };
+        prompts.fileDialogs.clear();
     }
     void cleanup() { dlg.reset(); }
 
@@ -471,13 +468,13 @@ private slots:
         dlg->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
         w<QTabWidget>(QStringLiteral("TabStrip1"))->setCurrentIndex(3);  // the device name has the focus
-        chosenFile = QDir(st.dataDir).filePath(QStringLiteral("samples/packet-tnc-1200.smp"));
+        prompts.files = {QDir(st.dataDir).filePath(QStringLiteral("samples/packet-tnc-1200.smp"))};
         click("Command3");
         // The meter keeps speaking of the field with the focus.
         QCOMPARE(w<QLabel>(QStringLiteral("Label3"))->text(),
                  QStringLiteral("文字数  =  %1").arg(HalfWidthCount(QStringLiteral("TNC(1200bps)"))));
-        QCOMPARE(dialogDir, QDir(st.dataDir).filePath(QStringLiteral("samples")));
-        QVERIFY(dialogFilter.contains(QStringLiteral("(*.smp)")));
+        QCOMPARE(dialogDir(), QDir(st.dataDir).filePath(QStringLiteral("samples")));
+        QVERIFY(dialogFilter().contains(QStringLiteral("(*.smp)")));
         QCOMPARE(messages, QStringList());
         QCOMPARE(w(QStringLiteral("Text26"))->text(), QStringLiteral("TNC(1200bps)"));
         QCOMPARE(item(0)->text(), QStringLiteral("電波型式"));
@@ -510,11 +507,11 @@ private slots:
         const QStringList shown = screen();
         for (const QString& file : {QString(), dir.filePath(QStringLiteral("gone.smp")), other.fileName(),
                                     QDir(qEnvironmentVariable("HARUNIRE_DATA")).filePath(QStringLiteral("sample.md4"))}) {
-            chosenFile = file;
+            prompts.files = {file};
             click("Command3");
             QCOMPARE(screen(), shown);
         }
-        QCOMPARE(dialogDir, dir.path());
+        QCOMPARE(dialogDir(), dir.path());
         QCOMPARE(messages.size(), 2);  // cancelled and other kinds of file say nothing
         QVERIFY(messages[0].contains(QStringLiteral("gone.smp")));
         QVERIFY(messages[0].contains(QStringLiteral("読めませんでした")));

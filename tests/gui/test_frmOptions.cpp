@@ -1,6 +1,7 @@
 // The options dialog: offsets by spinner, colours by swatch, O K / CANCEL.
 #include "editors/common/UpDown.h"
 #include "shell/frmOptions.h"
+#include "gui/ScriptedPrompts.h"
 #include "station-data/AppState.h"
 
 #include <QLabel>
@@ -88,7 +89,8 @@ void TestFrmOptions::spinnersStepByFiveWithinLimits() {
 void TestFrmOptions::okStoresTheValues() {
     AppState st = stateWithSettings();
     frmOptions dlg(st);
-    dlg.chooseColor = [](const QColor&, QWidget*) { return QColor(0, 0, 255); };
+    ScriptedPrompts prompts;
+    prompts.chosenColor = QColor(0, 0, 255);
     QTest::mouseClick(dlg.findChild<UpDown*>(QStringLiteral("UpDown1"))->upButton(),
                       Qt::LeftButton);
     QTest::mouseClick(button(dlg, "Command4"), Qt::LeftButton);  // form colour → blue
@@ -124,16 +126,12 @@ void TestFrmOptions::resetThenCancelKeepsTheColours() {
 void TestFrmOptions::colourDialogOpensOnTheLastChoice() {
     AppState st = stateWithSettings();
     frmOptions dlg(st);
-    QList<QColor> offered;
-    QColor answer(10, 20, 30);
-    dlg.chooseColor = [&](const QColor& initial, QWidget*) {
-        offered << initial;
-        return answer;
-    };
+    ScriptedPrompts prompts;
+    prompts.chosenColor = QColor(10, 20, 30);
     QTest::mouseClick(button(dlg, "Command1"), Qt::LeftButton);
-    answer = QColor();  // cancel: nothing changes
+    prompts.chosenColor = QColor();  // cancel: nothing changes
     QTest::mouseClick(button(dlg, "Command4"), Qt::LeftButton);
-    QCOMPARE(offered, QList<QColor>({QColor(Qt::black), QColor(10, 20, 30)}));
+    QCOMPARE(prompts.offeredColors, QList<QColor>({QColor(Qt::black), QColor(10, 20, 30)}));
     QTest::mouseClick(button(dlg, "Command2"), Qt::LeftButton);
     QCOMPARE(st.settings.MojiColor, 10 | (20 << 8) | (30 << 16));
     QCOMPARE(st.settings.frmColor, 0x00FF00);

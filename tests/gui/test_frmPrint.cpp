@@ -1,6 +1,7 @@
 // The print dialog: categories, flags, selection and the way into the preview.
 #include "print/Catalog.h"
 #include "print-ui/frmPrint.h"
+#include "gui/ScriptedPrompts.h"
 #include "print-ui/frmView.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
@@ -16,7 +17,8 @@ using namespace harunire;
 
 class TestFrmPrint : public QObject {
     Q_OBJECT
-    QStringList messages_;
+    ScriptedPrompts prompts_;
+    QStringList& messages_ = prompts_.messages;
     // The preview keeps the state it was opened with: it outlives each test body.
     AppState st_;
     PrintValues pv_;
@@ -41,7 +43,6 @@ private slots:
         messages_.clear();
         st_ = AppState();
         pv_ = PrintValues();
-        PrintDialogs::message = [this](QWidget*, const QString& text) { messages_ << text; };
     }
     void cleanup() { closePreview(); }
 
@@ -167,7 +168,7 @@ private slots:
         frmPrint dlg(st, pv_);
         const QString name = dlg.findChild<QComboBox*>(QStringLiteral("Combo1"))->currentText();
         QCOMPARE(name, CurrentPrinter::name());
-        PrintDialogs::properties = [](QPrinter& printer, QWidget*) {
+        prompts_.properties = [](QPrinter& printer) {
             printer.setPageOrientation(QPageLayout::Landscape);
             return true;
         };
@@ -177,7 +178,7 @@ private slots:
         // Choosing the printer again keeps what its properties set.
         QVERIFY(CurrentPrinter::select(name));
         QVERIFY(CurrentPrinter::pageTwips().width() > CurrentPrinter::pageTwips().height());
-        PrintDialogs::properties = [](QPrinter& printer, QWidget*) {
+        prompts_.properties = [](QPrinter& printer) {
             printer.setPageOrientation(QPageLayout::Portrait);
             return true;
         };

@@ -3,6 +3,7 @@
 #include "documents/Documents.h"
 #include "print-ui/frmPrint.h"
 #include "print-ui/frmView.h"
+#include "gui/ScriptedPrompts.h"
 #include "print/PainterSurface.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
@@ -21,7 +22,8 @@ using namespace harunire;
 
 class TestFrmView : public QObject {
     Q_OBJECT
-    QStringList messages_;
+    ScriptedPrompts prompts_;
+    QStringList& messages_ = prompts_.messages;
     // The preview keeps the state it was opened with: it outlives each test body.
     AppState st_;
     PrintValues pv_;
@@ -67,7 +69,6 @@ private slots:
         messages_.clear();
         st_ = AppState();
         pv_ = PrintValues();
-        PrintDialogs::message = [this](QWidget*, const QString& text) { messages_ << text; };
     }
     void cleanup() {
         if (frmView* v = frmView::openWindow()) close(v);
@@ -224,9 +225,9 @@ private slots:
 
     void geometryIsStoredOnCloseUnlessMinimised() {
         AppState& st = st_;
-        st.settings.ViewWidth = 12000;  // twips
+        st.settings.ViewWidth = 9000;  // twips
         frmView* v = open(st, {0});
-        QCOMPARE(v->width(), int(std::lround(12000 / tpp(v))));
+        QCOMPARE(v->width(), int(std::lround(9000 / tpp(v))));
         QCOMPARE(v->height(), int(std::lround(7335 / tpp(v))));  // design height
         const double t = tpp(v);
         v->resize(640, 480);
@@ -256,32 +257,24 @@ private slots:
         QTemporaryDir dir;
         AppState& st = st_;
         frmView* v = open(st, {0, 21, 45});
-        QString suggested;
-        int asked = 0;
         const QString path = dir.filePath(QStringLiteral("out"));
-        PrintDialogs::pdfFileName = [&](QWidget*, const QString& s) {
-            suggested = s;
-            return path;
-        };
         const auto pages = [&] {
             QFile f(path + ".pdf");
             if (!f.open(QIODevice::ReadOnly)) return -1;
             return int(QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/MediaBox"))));
         };
-        PrintDialogs::pdfScope = [&](QWidget*) {
-            ++asked;
-            return PrintDialogs::PdfScope::AllTicked;
-        };
+        prompts_.choice = 1;  // every ticked document
+        prompts_.files = {path};
         QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("CommandPdf")), Qt::LeftButton);
-        QCOMPARE(asked, 1);
+        QCOMPARE(prompts_.choiceTexts.size(), 1);
         QCOMPARE(pages(), 3);
-        PrintDialogs::pdfScope = [&](QWidget*) { return PrintDialogs::PdfScope::Shown; };
+        prompts_.choice = 0;  // the document shown
+        prompts_.files = {path};
         QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("CommandPdf")), Qt::LeftButton);
         QCOMPARE(pages(), 1);
-        QVERIFY(suggested.endsWith(QStringLiteral("免許（開局）申請書.pdf")));
-        PrintDialogs::pdfFileName = [&](QWidget*, const QString&) {
-            return QStringLiteral("/nonexistent-folder/x.pdf");
-        };
+        QVERIFY(prompts_.fileDialogs.last().section(QLatin1Char('|'), 1, 1).endsWith(
+            QStringLiteral("免許（開局）申請書.pdf")));
+        prompts_.files = {QStringLiteral("/nonexistent-folder/x.pdf")};
         QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("CommandPdf")), Qt::LeftButton);
         QCOMPARE(messages_.size(), 1);
     }

@@ -8,6 +8,7 @@
 #include "print/PageSurface.h"
 #include "print-ui/frmPrint.h"
 #include "print-ui/frmView.h"
+#include "gui/ScriptedPrompts.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
 
@@ -128,7 +129,8 @@ class TestSpooler : public QObject {
     Q_OBJECT
     AppState st_;
     PrintValues pv_;
-    QStringList messages_;
+    ScriptedPrompts prompts_;
+    QStringList& messages_ = prompts_.messages;
     QString out_;
 
     frmView* openOn(int document) {
@@ -154,7 +156,6 @@ private slots:
         QVERIFY(st_.DataRead(QDir(st_.dataDir).filePath(QStringLiteral("sample.md4"))));
         out_ = outputFolder();
         QVERIFY2(QDir(out_).exists(), qPrintable(out_));
-        PrintDialogs::message = [this](QWidget*, const QString& text) { messages_ << text; };
         QVERIFY(CurrentPrinter::select(kQueue));
         QPrinter& p = CurrentPrinter::printer();
         p.setPageSize(QPageSize(QPageSize::A4));

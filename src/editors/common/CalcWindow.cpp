@@ -1,5 +1,6 @@
 #include "editors/common/CalcWindow.h"
 
+#include "editors/common/EditorPieces.h"
 #include "station-data/AppState.h"
 #include "station-data/EraDate.h"
 
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -24,28 +26,28 @@ CalcWindowFrame buildCalcWindowFrame(QDialog& dialog, const QString& tab1, const
     f.tabs->addTab(tab1);
     f.tabs->addTab(tab2);
     top->addWidget(f.tabs);
+    // The panels share one place as large as the largest, so the window
+    // keeps one size whichever tab is chosen.
+    auto* stack = new QStackedWidget(&dialog);
     for (int k = 0; k < 2; ++k) {
-        f.panels[k] = new QWidget(&dialog);
+        f.panels[k] = new QWidget(stack);
         f.panels[k]->setObjectName(QStringLiteral("Picture1(%1)").arg(k));
-        top->addWidget(f.panels[k]);
+        stack->addWidget(f.panels[k]);
     }
-    f.panels[1]->hide();
-    QObject::connect(f.tabs, &QTabBar::currentChanged, &dialog, [panels = f.panels](int index) {
-        for (QWidget* p : panels) p->hide();
-        if (index >= 0 && index < int(panels.size())) panels[index]->show();
-    });
+    top->addWidget(stack);
+    QObject::connect(f.tabs, &QTabBar::currentChanged, stack, &QStackedWidget::setCurrentIndex);
 
     auto* buttons = new QHBoxLayout;
     f.ok = new QPushButton(QStringLiteral("O K"), &dialog);
     f.cancel = new QPushButton(cancelCaption, &dialog);
     f.ok->setObjectName(QStringLiteral("cmdOK"));
     f.cancel->setObjectName(QStringLiteral("cmdCancel"));
-    for (QPushButton* b : {f.ok, f.cancel}) b->setAutoDefault(false);
     buttons->addStretch();
     buttons->addWidget(f.ok);
     buttons->addWidget(f.cancel);
     top->addLayout(buttons);
     QObject::connect(f.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    applyKeyRule(&dialog, f.cancel);
     return f;
 }
 

@@ -27,7 +27,8 @@ struct CalcWindowFrame {
 };
 
 // Lays out the tab strip, the two panels (the first shown) and the button
-// row on `dialog`; choosing a tab hides every panel and shows its own.
+// row on `dialog`; choosing a tab shows its own panel in the others' place.
+// The window's keys follow applyKeyRule(), Esc pressing the cancel button.
 CalcWindowFrame buildCalcWindowFrame(QDialog& dialog, const QString& tab1, const QString& tab2,
                                      const QString& cancelCaption);
 

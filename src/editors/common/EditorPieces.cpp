@@ -1,21 +1,97 @@
 #include "editors/common/EditorPieces.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
-#include <QHBoxLayout>
-#include <QPushButton>
+#include <QEvent>
 #include <QFont>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
 
 namespace harunire {
 
 void setUpEditorWindow(QDialog* window, const QString& name, const QString& caption) {
     window->setObjectName(name);
     window->setWindowTitle(caption);
-    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedDialogFlags(window);
     window->setModal(true);
 }
+
+void setFixedDialogFlags(QWidget* window) {
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+}
+
+namespace {
+
+// Fields in which Enter means "next field".
+bool isField(const QObject* o) {
+    return qobject_cast<const QLineEdit*>(o) || qobject_cast<const QAbstractSpinBox*>(o) ||
+           qobject_cast<const QComboBox*>(o) || qobject_cast<const QCheckBox*>(o) ||
+           qobject_cast<const QRadioButton*>(o);
+}
+
+class KeyRule : public QObject {
+public:
+    KeyRule(QWidget* window, QAbstractButton* cancel)
+        : QObject(window), window_(window), cancel_(cancel) {
+        cover();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Show) cover();
+        if (event->type() != QEvent::KeyPress) return false;
+        // An open drop-down list is a window of its own: Esc closes only it.
+        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() != window_) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            if (cancel_) {
+                if (cancel_->isEnabled()) cancel_->click();
+            } else {
+                window_->close();
+            }
+            return true;
+        }
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && isField(watched)) {
+            // A Tab in its place: the focus chain decides the next field.
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(watched, &tab);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    void cover() {
+        window_->installEventFilter(this);
+        for (QWidget* w : window_->findChildren<QWidget*>()) {
+            w->installEventFilter(this);
+            if (auto* b = qobject_cast<QPushButton*>(w)) {
+                b->setDefault(false);
+                b->setAutoDefault(false);
+            }
+        }
+    }
+
+    QWidget* window_;
+    QPointer<QAbstractButton> cancel_;
+};
+
+}  // namespace
+
+void applyKeyRule(QWidget* window, QAbstractButton* cancel) { new KeyRule(window, cancel); }
 
 OkCancelRow okCancelRow(QWidget* parent, int gap) {
     OkCancelRow r{new QPushButton(QStringLiteral("O K"), parent),
@@ -30,7 +106,25 @@ OkCancelRow okCancelRow(QWidget* parent, int gap) {
     return r;
 }
 
-QString controlName(const QString& name, int index) { return QStringLiteral("%1_%2").arg(name).arg(index); }
+void fitColumns(QTableWidget* grid) {
+    grid->setWordWrap(false);
+    grid->setTextElideMode(Qt::ElideNone);
+    QHeaderView* header = grid->horizontalHeader();
+    const QAbstractItemView* view = grid;  // the cells' widths are public here
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        grid->setColumnWidth(c, std::max({grid->columnWidth(c), view->sizeHintForColumn(c),
+                                          header->sectionSizeHint(c)}));
+    }
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const int rowHeader = grid->verticalHeader()->isVisible() ? grid->verticalHeader()->width() : 0;
+    grid->setMinimumWidth(header->length() + rowHeader +
+                          grid->verticalScrollBar()->sizeHint().width() + 2 * grid->frameWidth());
+}
+
+QString controlName(const QString& name, int index) {
+    return QStringLiteral("%1_%2").arg(name).arg(index);
+}
 
 QCheckBox* namedCheckBox(QWidget* parent, const QString& name, const QString& caption) {
     auto* box = new QCheckBox(caption, parent);

@@ -4,11 +4,13 @@
 
 #include <QString>
 
+class QAbstractButton;
 class QCheckBox;
 class QDialog;
 class QHBoxLayout;
 class QPushButton;
 class QLineEdit;
+class QTableWidget;
 class QWidget;
 
 namespace harunire {
@@ -16,6 +18,19 @@ namespace harunire {
 // The frame every data editor has: a modal, fixed-size dialog without
 // minimise and maximise buttons, bearing its window name and caption.
 void setUpEditorWindow(QDialog* window, const QString& name, const QString& caption);
+
+// The title bar of every fixed dialog: a close box, no minimise or maximise
+// buttons.
+void setFixedDialogFlags(QWidget* window);
+
+// The keys of every editor, calculator, dialog and the preview, so that no
+// key destroys data: Enter in a field (text box, number box, drop-down, check
+// box) moves to the next field and never closes the window or presses a
+// button; no button is a default or auto-default button, so Enter presses
+// none (Space presses the focused one); Esc presses `cancel`, or closes the
+// window when it has none. Buttons added later are covered when the window
+// is shown.
+void applyKeyRule(QWidget* window, QAbstractButton* cancel);
 
 // "O K" (Command1) and "CANCEL" (Command2), centred in one row `gap`
 // pixels apart.
@@ -25,6 +40,12 @@ struct OkCancelRow {
     QHBoxLayout* row;
 };
 OkCancelRow okCancelRow(QWidget* parent, int gap);
+
+// Sizes every column of `grid` to its widest text at the widget's font,
+// header included, never narrower than before (so the window does not jump
+// back and forth), keeps cells on one line and widens the grid to show every
+// column. Called whenever the cells change.
+void fitColumns(QTableWidget* grid);
 
 // Object name of a member of a control array: "Check1_13" for Check1(13).
 QString controlName(const QString& name, int index);

@@ -2,7 +2,10 @@
 
 #include "calc/ReferenceTables.h"
 #include "editors/common/CalcWindow.h"
+#include "editors/common/EditorPieces.h"
+#include "editors/common/ScreenPlace.h"
 #include "editors/common/UpDown.h"
+#include "editors/common/UserPrompts.h"
 #include "station-data/AppState.h"
 #include "station-data/EraDate.h"
 
@@ -24,7 +27,6 @@ namespace harunire {
 
 using Calc = calc::ProtectionCalculator;
 
-frmBogo::MessageHook frmBogo::messageHook;
 
 namespace {
 
@@ -39,14 +41,17 @@ const char* const kCoverCaptions[8] = {
     "ビームアンテナの計算は俯角減衰量をアンテナ解析ソフトのシミュレーションによる近似値を使用します",
 };
 
+// Units go on a second header line, so that a column is as wide as its
+// values rather than its caption.
 const char* const kHeaders[kProtectionColumns] = {
-    "周波数[MHz]", "電波型式", "給電線", "給電線長[m]", "給電線損失[dB]", "給電線損失[真数]",
-    "電力[W]", "ｱﾝﾃﾅ入力電力[W]", "平均電力率", "平均電力[W]", "ｱﾝﾃﾅ型式", "ｱﾝﾃﾅ利得[dBi]",
-    "ｱﾝﾃﾅ利得[真数]", "俯角減衰量[dB]", "俯角減衰量[真数]", "ANT高[m]", "ANT横幅[m]",
-    "ANT距離[m]", "電界強度[V/m]", "基準値[V/m]", "判定"};
+    "周波数\n[MHz]", "電波型式", "給電線", "給電線長\n[m]", "給電線損失\n[dB]", "給電線損失\n[真数]",
+    "電力\n[W]", "ｱﾝﾃﾅ入力電力\n[W]", "平均電力率", "平均電力\n[W]", "ｱﾝﾃﾅ型式", "ｱﾝﾃﾅ利得\n[dBi]",
+    "ｱﾝﾃﾅ利得\n[真数]", "俯角減衰量\n[dB]", "俯角減衰量\n[真数]", "ANT高\n[m]", "ANT横幅\n[m]",
+    "ANT距離\n[m]", "電界強度\n[V/m]", "基準値\n[V/m]", "判定"};
 
 bool centred(int col) { return col == 0 || col == 1 || col == 2 || col == 10 || col == 20; }
-int widthTwips(int col) { return col == 2 ? 800 : col == 10 ? 2000 : col == 20 ? 1500 : 600; }
+// The least width of a column; fitColumns() widens it to its texts.
+int widthTwips(int col) { return col == 2 ? 800 : col == 10 ? 1100 : col == 20 ? 1000 : 600; }
 
 }  // namespace
 
@@ -269,8 +274,9 @@ void frmBogo::buildCalculation(QWidget* panel) {
         auto* h = new QTableWidgetItem(QString::fromUtf8(kHeaders[c]));
         h->setTextAlignment(Qt::AlignCenter);
         grid1_->setHorizontalHeaderItem(c, h);
-        grid1_->setColumnWidth(c, widthTwips(c) / 15);
+        grid1_->setColumnWidth(c, twipsToPixels(widthTwips(c)));
     }
+    fitColumns(grid1_);
     connect(grid1_, &QTableWidget::cellClicked, this, [this](int r, int) { grid_.selected = r + 1; });
     connect(grid1_, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
         if (r < 0 || r >= int(grid_.rows().size())) return;
@@ -343,6 +349,7 @@ void frmBogo::refreshGrid() {
             item->setTextAlignment(centred(c) ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
             grid1_->setItem(r, c, item);
         }
+    fitColumns(grid1_);
 }
 
 void frmBogo::EditProtectionRow(int mode) {
@@ -402,18 +409,12 @@ void frmBogo::modifierKey(int key, bool down) {
     }
 }
 
-void frmBogo::keyPressEvent(QKeyEvent* event) {
-    // Escape would close the window past "CANCEL"; there is no close box.
-    if (event->key() == Qt::Key_Escape) return;
-    QDialog::keyPressEvent(event);
-}
-
 QMessageBox::StandardButton frmBogo::message(const QString& title, const QString& text, bool yesNo) {
-    const QString caption = title.isEmpty() ? QStringLiteral("ハルニレ4") : title;
-    if (messageHook) return messageHook(caption, text, yesNo);
-    if (yesNo) return QMessageBox::question(this, caption, text, QMessageBox::Yes | QMessageBox::No);
-    QMessageBox::information(this, caption, text);
-    return QMessageBox::Ok;
+    if (yesNo) {
+        return prompts().message(this, QMessageBox::Question, title, text,
+                                 QMessageBox::Yes | QMessageBox::No);
+    }
+    return prompts().message(this, QMessageBox::Information, title, text);
 }
 
 }  // namespace harunire

@@ -30,16 +30,8 @@ class frmBogo : public QDialog {
 public:
     explicit frmBogo(AppState& state, QWidget* parent = nullptr);
 
-    // Message boxes go through this hook when it is set (tests answer them):
-    // title, text, whether Yes/No is asked; returns the button pressed.
-    using MessageHook = std::function<QMessageBox::StandardButton(const QString&, const QString&, bool)>;
-    static MessageHook messageHook;
-
     const calc::ProtectionCalculator& calculator() const { return calc_; }
     const calc::ProtectionGrid& grid() const { return grid_; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildCover(QWidget* panel);

@@ -3,7 +3,10 @@
 #include "calc/Numbers.h"
 #include "calc/ReferenceTables.h"
 #include "editors/common/CalcWindow.h"
+#include "editors/common/EditorPieces.h"
+#include "editors/common/ScreenPlace.h"
 #include "editors/common/UpDown.h"
+#include "editors/common/UserPrompts.h"
 #include "station-data/AppState.h"
 
 #include <QCheckBox>
@@ -24,7 +27,6 @@ namespace harunire {
 
 using Calc = calc::EmeCalculator;
 
-frmEme::MessageHook frmEme::messageHook;
 
 namespace {
 
@@ -220,9 +222,10 @@ void frmEme::buildDesign(QWidget* panel) {
     grid1_->setHorizontalHeaderItem(0, new QTableWidgetItem(QString()));
     for (int i = 0; i < kEmeCases; ++i)
         grid1_->setHorizontalHeaderItem(i + 1, new QTableWidgetItem(calc::emeCaseTitle(i)));
-    for (int c = 0; c < 4; ++c) grid1_->setColumnWidth(c, kColumnTwips[c] / 15);
+    for (int c = 0; c < 4; ++c) grid1_->setColumnWidth(c, twipsToPixels(kColumnTwips[c]));
     for (int r = 0; r < Calc::kRowFields; ++r)
         grid1_->setItem(r, 0, new QTableWidgetItem(QString::fromUtf8(kRowCaptions[r])));
+    fitColumns(grid1_);
     grid->addWidget(grid1_, 9, 0, 1, 8);
 
     const auto onChosen = [this](QComboBox* box, void (Calc::*choose)(int)) {
@@ -277,6 +280,7 @@ void frmEme::refresh() {
             item->setTextAlignment(Qt::AlignCenter);
             grid1_->setItem(r, i + 1, item);
         }
+    fitColumns(grid1_);
     refreshing_ = false;
 }
 
@@ -287,12 +291,7 @@ void frmEme::modifierKey(int key, bool down) {
 }
 
 void frmEme::message(const QString& title, const QString& text) {
-    const QString caption = title.isEmpty() ? QStringLiteral("ハルニレ4") : title;
-    if (messageHook) {
-        messageHook(caption, text);
-        return;
-    }
-    QMessageBox::information(this, caption, text);
+    prompts().message(this, QMessageBox::Information, title, text);
 }
 
 }  // namespace harunire

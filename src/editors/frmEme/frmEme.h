@@ -27,10 +27,6 @@ class frmEme : public QDialog {
 public:
     explicit frmEme(AppState& state, QWidget* parent = nullptr);
 
-    // Message boxes go through this hook when it is set (tests answer them).
-    using MessageHook = std::function<void(const QString& title, const QString& text)>;
-    static MessageHook messageHook;
-
     const calc::EmeCalculator& calculator() const { return calc_; }
 
 private:

@@ -1,6 +1,7 @@
 #include "editors/frmJikou/frmJikou.h"
 
 #include "editors/common/EditorPieces.h"
+#include "editors/common/ScreenPlace.h"
 #include "station-data/AppState.h"
 #include "station-data/BandTable.h"
 #include "station-data/TextWidth.h"
@@ -21,7 +22,7 @@ namespace harunire {
 
 namespace {
 
-constexpr int kRowPitch = 16;  // 240 twips a band row
+constexpr int kRowPitch = twipsToPixels(240);  // a band row
 
 // Clicking one box of the group unticks the others; all may stay unticked.
 void exclusiveOnClick(const std::vector<QCheckBox*>& group) {
@@ -46,7 +47,6 @@ Flag flagOf(const QCheckBox* c) { return c->isChecked() ? 1 : 0; }
 
 frmJikou::frmJikou(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
     setUpEditorWindow(this, QStringLiteral("frmJikou"), QStringLiteral("無線局事項書データの作成"));
-    setFixedSize(488, 665);  // 7320 × 9975 twips
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("TabStrip1"));
@@ -68,6 +68,9 @@ frmJikou::frmJikou(AppState& state, QWidget* parent) : QDialog(parent), state_(s
     layout->addLayout(buttons);
 
     load();
+    // Larger than its place on the form when the platform font needs it.
+    setFixedSize(QSize(twipsToPixels(7320), twipsToPixels(9975)).expandedTo(sizeHint()));
+    applyKeyRule(this, cancel);
 }
 
 void frmJikou::showEvent(QShowEvent* e) {
@@ -144,8 +147,8 @@ QWidget* frmJikou::buildMattersPage() {
 
     Text18_ = gothicTextBox(frame, QStringLiteral("Text18"));
     Text19_ = gothicTextBox(frame, QStringLiteral("Text19"));
-    auto* place = label(QStringLiteral("11,　無線設備の       設置場所又        は常置場所"), row);
-    place->setWordWrap(true);
+    // Broken between phrases, never inside one.
+    auto* place = label(QStringLiteral("11,　無線設備の\n　　 設置場所又は常置場所"), row);
     g->addWidget(place, row, 0, 2, 1);
     g->addWidget(Text18_, row++, 1, 1, 3);
     g->addWidget(Text19_, row++, 1, 1, 3);

@@ -153,6 +153,7 @@ frmKeitozu::frmKeitozu(AppState& state, QWidget* parent) : QDialog(parent), stat
     }
     showRecord(0);
     setFixedSize(sizeHint());
+    applyKeyRule(this, cancel);
 }
 
 void frmKeitozu::showEvent(QShowEvent* e) {

@@ -1,6 +1,7 @@
 #include "editors/frmNintei/frmNintei.h"
 
 #include "editors/common/EditorPieces.h"
+#include "editors/common/UserPrompts.h"
 #include "editors/common/WidthMeter.h"
 #include "station-data/AppState.h"
 #include "station-data/SampleDevices.h"
@@ -9,7 +10,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -73,17 +73,6 @@ QGroupBox* pageFrame(QWidget* page, const QString& title) {
 
 }  // namespace
 
-std::function<QString(QWidget*, const QString&, const QString&)> NinteiDialogs::openSampleFile =
-    [](QWidget* parent, const QString& dir, const QString& filter) {
-        return QFileDialog::getOpenFileName(parent, QString(), dir, filter);
-    };
-
-std::function<void(QWidget*, const QString&)> NinteiDialogs::message = [](QWidget* parent,
-                                                                          const QString& text) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("ハルニレ4"), text, QMessageBox::Ok, parent);
-    box.exec();
-};
-
 frmNintei::frmNintei(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
     setUpEditorWindow(this, QStringLiteral("frmNintei"), QStringLiteral("無線局保証認定書データの作成"));
 
@@ -105,7 +94,6 @@ frmNintei::frmNintei(AppState& state, QWidget* parent) : QDialog(parent), state_
     });
 
     const auto [ok, cancel, buttons] = okCancelRow(this, 24);
-    for (QPushButton* b : {ok, cancel}) b->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, [this] {
         store();
         state_.DataChanged = 1;
@@ -120,6 +108,7 @@ frmNintei::frmNintei(AppState& state, QWidget* parent) : QDialog(parent), state_
     layout->addLayout(buttons);
 
     load();
+    applyKeyRule(this, cancel);
 }
 
 void frmNintei::showEvent(QShowEvent* e) {
@@ -587,9 +576,13 @@ void frmNintei::clearDevice() {
     for (const auto& [edit, field] : deviceTexts(devices_[deviceShown_])) edit->clear();
 }
 
+void frmNintei::warn(const QString& text) {
+    prompts().message(this, QMessageBox::Warning, QString(), text);
+}
+
 void frmNintei::readSample() {
-    const QString path = NinteiDialogs::openSampleFile(
-        this, sampleFolder(), QStringLiteral("付属装置ﾃﾞｰﾀのファイル (*.smp)"));
+    const QString path = prompts().openFileName(
+        this, QString(), sampleFolder(), QStringLiteral("付属装置ﾃﾞｰﾀのファイル (*.smp)"));
     if (!path.endsWith(QStringLiteral(".smp"), Qt::CaseInsensitive)) return;
     // Read into a copy of what is on screen, so that a failure shows nothing new.
     storeDevice(deviceShown_);
@@ -601,14 +594,12 @@ void frmNintei::readSample() {
         showDevice(deviceShown_);
         break;
     case SampleRead::Unreadable:
-        NinteiDialogs::message(this, QStringLiteral("サンプルファイル「%1」を読めませんでした。\n"
-                                                    "画面のデータはそのままです。")
-                                         .arg(name));
+        warn(QStringLiteral("サンプルファイル「%1」を読めませんでした。\n画面のデータはそのままです。")
+                 .arg(name));
         break;
     case SampleRead::NoSamples:
-        NinteiDialogs::message(this, QStringLiteral("「%1」には付属装置のサンプルデータがありません。\n"
-                                                    "画面のデータはそのままです。")
-                                         .arg(name));
+        warn(QStringLiteral("「%1」には付属装置のサンプルデータがありません。\n画面のデータはそのままです。")
+                 .arg(name));
         break;
     }
 }

@@ -19,15 +19,6 @@ namespace harunire {
 struct AppState;
 class WidthMeter;
 
-// The boxes the certification editor opens, replaceable in tests.
-struct NinteiDialogs {
-    // The open dialog of "サンプル": starting folder and filter in, the
-    // chosen file out (empty when cancelled).
-    static std::function<QString(QWidget* parent, const QString& dir, const QString& filter)>
-        openSampleFile;
-    // An OK message box titled ハルニレ4.
-    static std::function<void(QWidget* parent, const QString& text)> message;
-};
 
 // Modal editor of the certification requests: the applicant block, the ten
 // transmitters to be certified with the request options, the spurious
@@ -69,6 +60,8 @@ private:
     // the program, or the program's folder when they are missing.
     QString sampleFolder() const;
     void readSample();
+    // An OK warning box titled ハルニレ4.
+    void warn(const QString& text);
 
     AppState& state_;
     std::array<SpuriousRow, kSpuriousRows> spurious_;

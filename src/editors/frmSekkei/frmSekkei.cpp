@@ -1,6 +1,7 @@
 #include "editors/frmSekkei/frmSekkei.h"
 
 #include "editors/common/EditorPieces.h"
+#include "editors/common/ScreenPlace.h"
 #include "editors/common/WidthMeter.h"
 #include "station-data/AppState.h"
 #include "station-data/TextWidth.h"
@@ -20,7 +21,7 @@ namespace harunire {
 
 frmSekkei::frmSekkei(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
     setUpEditorWindow(this, QStringLiteral("frmSekkei"), QStringLiteral("無線局工事設計書データの作成"));
-    setFixedSize(473, 525);  // 7095 × 7875 twips
+    setFixedSize(twipsToPixels(7095), twipsToPixels(7875));
 
     auto* frame = new QGroupBox(QStringLiteral("16.  工事設計書"), this);
     auto* g = new QGridLayout(frame);
@@ -140,6 +141,7 @@ frmSekkei::frmSekkei(AppState& state, QWidget* parent) : QDialog(parent), state_
         current_ = t;
         showTransmitter(t);
     });
+    applyKeyRule(this, cancel);
 }
 
 void frmSekkei::showEvent(QShowEvent* e) {

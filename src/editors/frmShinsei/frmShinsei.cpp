@@ -1,6 +1,7 @@
 #include "editors/frmShinsei/frmShinsei.h"
 
 #include "editors/common/EditorPieces.h"
+#include "editors/common/ScreenPlace.h"
 #include "station-data/AppState.h"
 
 #include <QCheckBox>
@@ -20,9 +21,9 @@ namespace harunire {
 
 namespace {
 
-// Outer size of the window: 6375 × 9210 twips at 15 twips a pixel.
-constexpr int kWidth = 425;
-constexpr int kHeight = 614;
+// Outer size of the window.
+constexpr int kWidth = twipsToPixels(6375);
+constexpr int kHeight = twipsToPixels(9210);
 
 const QString kGreyBox = QStringLiteral("QLineEdit { background-color: rgb(212, 208, 200); }");
 const QString kWhiteBox = QStringLiteral("QLineEdit { background-color: white; }");
@@ -51,6 +52,7 @@ DateSpinButtons::DateSpinButtons(const QString& name, QWidget* parent) : QWidget
     for (QToolButton* b : {up_, down_}) {
         b->setFixedSize(17, 11);
         b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);  // arrows are clicked, never tab stops
         layout->addWidget(b);
     }
     connect(up_, &QToolButton::clicked, this, [this] { emit stepped(1); });
@@ -97,6 +99,7 @@ frmShinsei::frmShinsei(AppState& state, QWidget* parent) : QDialog(parent), stat
     tabs_->setCurrentIndex(0);
     pages_->setCurrentIndex(0);
     setFixedSize(sizeHint().expandedTo(QSize(kWidth, kHeight)));
+    applyKeyRule(this, cancel);
 }
 
 QLineEdit* frmShinsei::addText(QGridLayout* grid, int row, const QString& caption,

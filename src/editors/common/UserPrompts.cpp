@@ -1,0 +1,73 @@
+#include "editors/common/UserPrompts.h"
+
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QPageSetupDialog>
+#include <QPushButton>
+#include <QUrl>
+
+namespace harunire {
+
+namespace {
+UserPrompts platformPrompts;
+UserPrompts* current = &platformPrompts;
+}  // namespace
+
+UserPrompts& prompts() { return *current; }
+
+void setPrompts(UserPrompts* replacement) {
+    current = replacement ? replacement : &platformPrompts;
+}
+
+QString appTitle() { return QStringLiteral("ハルニレ4"); }
+
+QMessageBox::StandardButton UserPrompts::message(QWidget* parent, QMessageBox::Icon icon,
+                                                 const QString& title, const QString& text,
+                                                 QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, title.isEmpty() ? appTitle() : title, text, buttons, parent);
+    // Enter gives the answer that changes nothing: Cancel, else No.
+    for (const QMessageBox::StandardButton safe : {QMessageBox::Cancel, QMessageBox::No}) {
+        if (buttons & safe) {
+            box.setDefaultButton(safe);
+            break;
+        }
+    }
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+int UserPrompts::choose(QWidget* parent, const QString& text, const QStringList& choices,
+                        const QString& cancel) {
+    QMessageBox box(QMessageBox::Question, appTitle(), text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton*> buttons;
+    for (const QString& c : choices) buttons << box.addButton(c, QMessageBox::AcceptRole);
+    box.addButton(cancel, QMessageBox::RejectRole);
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
+}
+
+QString UserPrompts::openFileName(QWidget* parent, const QString& title, const QString& dir,
+                                  const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, title, dir, filter);
+}
+
+QString UserPrompts::saveFileName(QWidget* parent, const QString& title, const QString& suggested,
+                                  const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+}
+
+QColor UserPrompts::color(QWidget* parent, const QColor& initial) {
+    return QColorDialog::getColor(initial, parent);
+}
+
+bool UserPrompts::printerProperties(QWidget* parent, QPrinter& printer) {
+    QPageSetupDialog dlg(&printer, parent);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+bool UserPrompts::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+int UserPrompts::run(QDialog& dialog) { return dialog.exec(); }
+
+}  // namespace harunire

@@ -1,0 +1,55 @@
+#pragma once
+// Every question a window asks the user outside its own controls: message
+// boxes, file names, a colour, a printer's properties, the help page and the
+// modal windows themselves. The windows ask through prompts(); its platform
+// answer shows the real Qt dialogs, and tests put a replacement in its place
+// with setPrompts().
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+class QColor;
+class QDialog;
+class QPrinter;
+class QUrl;
+class QWidget;
+
+namespace harunire {
+
+class UserPrompts {
+public:
+    virtual ~UserPrompts() = default;
+
+    // A message box titled `title` (ハルニレ4 when empty); the button pressed.
+    // Its default button (Enter) is the one that changes nothing.
+    virtual QMessageBox::StandardButton message(
+        QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+    // One of `choices` as its index, or -1 when the user cancels.
+    virtual int choose(QWidget* parent, const QString& text, const QStringList& choices,
+                       const QString& cancel);
+    // A file to read or write; empty when cancelled.
+    virtual QString openFileName(QWidget* parent, const QString& title, const QString& dir,
+                                 const QString& filter);
+    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& suggested,
+                                 const QString& filter);
+    // A colour starting from `initial`; invalid when cancelled.
+    virtual QColor color(QWidget* parent, const QColor& initial);
+    // The properties of a printer (paper size and orientation); true on OK.
+    virtual bool printerProperties(QWidget* parent, QPrinter& printer);
+    virtual bool openUrl(const QUrl& url);
+    // Runs a modal window; its result.
+    virtual int run(QDialog& dialog);
+};
+
+// The prompts the windows use now.
+UserPrompts& prompts();
+// Puts `replacement` in place of the platform's prompts (null puts those
+// back); the caller keeps ownership.
+void setPrompts(UserPrompts* replacement);
+
+// The title of the program's own message boxes.
+QString appTitle();
+
+}  // namespace harunire
