@@ -141,7 +141,7 @@ double frmView::twipsPerPixel() const {
 }
 
 void frmView::showDocument(int number) {
-    pageTwips_ = CurrentPrinter::pageTwips();
+    pageTwips_ = paperTwipsOf(catalog()[number].kind);
     hidden_ = renderPageImage(number, pageTwips_, kPageDpi, 3, state_, print_);
     print_.currentDocument = number;
     SizeSet();

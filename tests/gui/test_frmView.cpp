@@ -6,6 +6,7 @@
 #include "station-data/AppState.h"
 
 #include <QFile>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -52,14 +53,32 @@ private slots:
         if (frmView* v = frmView::openWindow()) close(v);
     }
 
-    void hiddenPageHasThePrinterPageAndCaptionThePrinterName() {
-        AppState& st = st_;
-        frmView* v = open(st, {0});
-        const QSizeF page = CurrentPrinter::pageTwips();
-        QCOMPARE(v->hiddenPage().width(), int(std::lround(page.width() / 15)));
-        QCOMPARE(v->hiddenPage().height(), int(std::lround(page.height() / 15)));
-        if (CurrentPrinter::installed()) QCOMPARE(v->windowTitle(), CurrentPrinter::name());
-        else QCOMPARE(v->windowTitle(), QStringLiteral("印刷のプレビュー"));
+    // Each page kind on its own paper, whatever orientation the printer was
+    // left in; the caption names the printer.
+    void hiddenPageHasTheDocumentsPaper_data() {
+        QTest::addColumn<int>("document");
+        QTest::addColumn<QSizeF>("paperMm");
+        QTest::newRow("A4 upright") << 0 << QSizeF(210, 297);
+        QTest::newRow("A4 across") << 21 << QSizeF(297, 210);
+        QTest::newRow("long envelope No. 3 across") << 45 << QSizeF(235, 120);
+        QTest::newRow("return envelope") << 48 << QSizeF(235, 120);
+    }
+    void hiddenPageHasTheDocumentsPaper() {
+        QFETCH(int, document);
+        QFETCH(QSizeF, paperMm);
+        QPrinter& printer = CurrentPrinter::printer();
+        for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+            printer.setPageOrientation(orientation);
+            frmView* v = open(st_, {document});
+            QVERIFY(std::abs(v->pageTwips().width() - paperMm.width() * 1440 / 25.4) < 1);
+            QVERIFY(std::abs(v->pageTwips().height() - paperMm.height() * 1440 / 25.4) < 1);
+            QCOMPARE(v->hiddenPage().width(), int(std::lround(paperMm.width() / 25.4 * 96)));
+            QCOMPARE(v->hiddenPage().height(), int(std::lround(paperMm.height() / 25.4 * 96)));
+            if (CurrentPrinter::installed()) QCOMPARE(v->windowTitle(), CurrentPrinter::name());
+            else QCOMPARE(v->windowTitle(), QStringLiteral("印刷のプレビュー"));
+            close(v);
+        }
+        printer.setPageOrientation(QPageLayout::Portrait);
     }
 
     void zoomStepsEnableTheirButtons() {
@@ -68,7 +87,7 @@ private slots:
         QCOMPARE(v->zoom(), 0);
         QVERIFY(!button(v, 4)->isEnabled());
         QVERIFY(button(v, 5)->isEnabled());
-        const QSizeF page = CurrentPrinter::pageTwips();
+        const QSizeF page = v->pageTwips();
         for (int z = 1; z <= 4; ++z) {
             QTest::mouseClick(button(v, 5), Qt::LeftButton);
             QCOMPARE(v->zoom(), z);
@@ -103,7 +122,7 @@ private slots:
         QVERIFY(!h->isHidden());
         QVERIFY(!vs->isHidden());
         const auto* viewport = v->findChild<QWidget*>(QStringLiteral("Picture1"));
-        const QSizeF page = CurrentPrinter::pageTwips();
+        const QSizeF page = v->pageTwips();
         QCOMPARE(h->maximum(), int(std::lround(page.width() - viewport->width() * tpp(v))));
         QCOMPARE(vs->maximum(), int(std::lround(page.height() - viewport->height() * tpp(v))));
         QCOMPARE(viewport->y(), int(std::lround(375 / tpp(v))));

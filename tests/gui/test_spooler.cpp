@@ -1,8 +1,11 @@
 // Printing through a real spooler: the preview's print step sends exactly one
-// job of one page on the printer's paper to the CUPS queue "HarunirePDF"
-// (scripts/cups-setup.sh makes it; cups-pdf writes each job as a PDF).
+// job of one page on the document's own paper to the CUPS queue "HarunirePDF"
+// (scripts/cups-setup.sh makes it; cups-pdf writes each job as a PDF). Other
+// programs may print to the queue meanwhile: a job is known by its title.
 #include "print-ui/frmPrint.h"
 #include "print-ui/frmView.h"
+#include "output/PdfExport.h"
+#include "print/Catalog.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
 
@@ -13,7 +16,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <cctype>
 
 using namespace harunire;
 
@@ -44,11 +49,56 @@ QStringList pdfsIn(const QString& folder) {
     return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
 }
 
-int jobCount() {
-    return int(run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"),
-                                              QStringLiteral("-o"), kQueue})
-                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                   .size());
+// The start of the file name cups-pdf gives a job titled `title`: each byte
+// outside plain ASCII letters and digits as its octal value and "_".
+QString cupsPdfPrefix(const QString& title) {
+    QString prefix;
+    for (const char c : title.toUtf8().left(12)) {
+        const auto b = static_cast<unsigned char>(c);
+        prefix += std::isalnum(b) ? QString(QLatin1Char(char(b)))
+                                  : QString::number(b, 8) + QLatin1Char('_');
+    }
+    return prefix;
+}
+
+// Paper size in points of a cups-pdf file, empty when unreadable; waits a
+// while for a file still being written.
+QSizeF pdfPageSize(const QString& path, QString* info) {
+    const QRegularExpression size(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"));
+    QRegularExpressionMatch m;
+    (void)QTest::qWaitFor(
+        [&] {
+            *info = run(QStringLiteral("pdfinfo"), {path});
+            m = size.match(*info);
+            return m.hasMatch();
+        },
+        20000);
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+// A PDF's first page as a grey image at 20 dpi, null when it cannot be read.
+QImage pageImage(const QString& pdf, const QString& folder) {
+    const QString stem = QDir(folder).filePath(QStringLiteral("page"));
+    QFile::remove(stem + QStringLiteral(".png"));
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-gray"),
+                                     QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, stem});
+    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// Mean grey difference of two pages, blurred so that a pixel's shift or a
+// font's hinting does not count; 255 when their sizes differ by more than a
+// pixel.
+double difference(const QImage& a, const QImage& b) {
+    if (a.isNull() || std::abs(a.width() - b.width()) > 1 || std::abs(a.height() - b.height()) > 1)
+        return 255;
+    const QSize small = a.size() / 6;
+    const QImage x = a.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage y = b.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double sum = 0;
+    for (int r = 0; r < small.height(); ++r)
+        for (int c = 0; c < small.width(); ++c)
+            sum += std::abs(x.constScanLine(r)[c] - y.constScanLine(r)[c]);
+    return sum / (small.width() * small.height());
 }
 }  // namespace
 
@@ -89,39 +139,95 @@ private slots:
         run(QStringLiteral("cupsaccept"), {kQueue});
     }
 
+    // The files of jobs titled like catalog document `document` that were not
+    // in `before`, waiting up to a minute for the first.
+    QStringList newJobsOf(int document, const QStringList& before) {
+        const QString prefix = cupsPdfPrefix(QString::fromUtf8(catalog()[document].caption));
+        const auto added = [&] {
+            QStringList now;
+            for (const QString& f : pdfsIn(out_))
+                if (f.startsWith(prefix) && !before.contains(f)) now << f;
+            return now;
+        };
+        (void)QTest::qWaitFor([&] { return !added().isEmpty(); }, 60000);
+        return added();
+    }
+
     void printStepSendsOneJobOfOnePage() {
         messages_.clear();
         const QStringList before = pdfsIn(out_);
-        const int jobsBefore = jobCount();
         frmView* v = openOn(0);
         QVERIFY(v);
         QCOMPARE(v->windowTitle(), kQueue);
         QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
         QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(QLatin1Char('|'))));
 
-        QStringList added;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (added = [&] {
-                 QStringList now = pdfsIn(out_);
-                 for (const QString& f : before) now.removeAll(f);
-                 return now;
-             }())
-                .size() >= 1,
-            60000);
+        QStringList added = newJobsOf(0, before);
+        QVERIFY(!added.isEmpty());
         QTest::qWait(1500);  // a second job, if any, would show up by now
-        QStringList now = pdfsIn(out_);
-        for (const QString& f : before) now.removeAll(f);
-        QCOMPARE(now.size(), 1);
-        QCOMPARE(jobCount() - jobsBefore, 1);
+        added = newJobsOf(0, before);
+        QCOMPARE(added.size(), 1);
 
-        const QString info = run(QStringLiteral("pdfinfo"), {QDir(out_).filePath(now.first())});
+        QString info;
+        const QSizeF paper = pdfPageSize(QDir(out_).filePath(added.first()), &info);
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
-        const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
-        QVERIFY2(m.hasMatch(), qPrintable(info));
-        const QSizeF paper = CurrentPrinter::pageTwips() / 20.0;  // points
-        QVERIFY(std::abs(m.captured(1).toDouble() - paper.width()) < 2);
-        QVERIFY(std::abs(m.captured(2).toDouble() - paper.height()) < 2);
-        QFile::remove(QDir(out_).filePath(now.first()));
+        QVERIFY2(std::abs(paper.width() - 595.3) < 2 && std::abs(paper.height() - 841.9) < 2,
+                 qPrintable(info));
+        QFile::remove(QDir(out_).filePath(added.first()));
+    }
+
+    // One job after the other, each on its own paper, while the printer was
+    // left across: upright A4, A4 across, long envelope No. 3 across. A sheet
+    // leaves the printer the way it is fed, upright; a form across is turned
+    // on it, whole, as the same form saved as PDF shows it turned.
+    void eachDocumentComesOutOnItsOwnPaper() {
+        messages_.clear();
+        QTemporaryDir tmp;
+        QVERIFY(st_.DataRead(qEnvironmentVariable("HARUNIRE_DATA") + QStringLiteral("/sample.md4")));
+        QPrinter& p = CurrentPrinter::printer();
+        p.setPageSize(QPageSize(QPageSize::A4));
+        p.setPageOrientation(QPageLayout::Landscape);
+        const QPageLayout left = p.pageLayout();
+        const struct {
+            int document;
+            QSizeF sheet;  // points, upright
+            bool across;
+        } jobs[] = {{17, {595.3, 841.9}, false}, {34, {595.3, 841.9}, true}, {45, {340.2, 666.1}, true}};
+        for (const auto& job : jobs) {
+            const QString what = QStringLiteral("document %1").arg(job.document);
+            const QStringList before = pdfsIn(out_);
+            frmView* v = openOn(job.document);
+            QVERIFY(v->PrintSel());
+            v->close();
+            QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(QLatin1Char('|'))));
+            const QStringList added = newJobsOf(job.document, before);
+            QVERIFY2(!added.isEmpty(), qPrintable(what));
+            const QString printed = QDir(out_).filePath(added.first());
+            QString info;
+            const QSizeF sheet = pdfPageSize(printed, &info);
+            QVERIFY2(std::abs(sheet.width() - job.sheet.width()) < 2 &&
+                         std::abs(sheet.height() - job.sheet.height()) < 2,
+                     qPrintable(what + QLatin1Char(' ') + info));
+
+            const QString saved = tmp.filePath(QStringLiteral("saved.pdf"));
+            QVERIFY(ExportPdf(saved, {job.document}, st_, pv_));
+            const QImage form = pageImage(saved, tmp.path());
+            const QImage sheetImage = pageImage(printed, tmp.path());
+            // The form as saved, and turned a quarter either way (which way
+            // is the printer's choice) or upside down.
+            double d[4];
+            for (int q = 0; q < 4; ++q)
+                d[q] = difference(sheetImage, form.transformed(QTransform().rotate(90 * q)));
+            const double match = job.across ? std::min(d[1], d[3]) : d[0];
+            const double wrong = job.across ? std::max(d[1], d[3]) : d[2];
+            QVERIFY2(match < 8 && match * 2 < wrong,
+                     qPrintable(QStringLiteral("%1: %2 %3 %4 %5").arg(what).arg(d[0]).arg(d[1]).arg(d[2]).arg(d[3])));
+            QFile::remove(printed);
+            // The printer keeps what its properties set.
+            QCOMPARE(p.pageLayout().orientation(), left.orientation());
+            QVERIFY(p.pageLayout().pageSize().isEquivalentTo(left.pageSize()));
+        }
+        p.setPageOrientation(QPageLayout::Portrait);
     }
 
     void aRefusedJobIsReported() {
