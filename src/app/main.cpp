@@ -30,8 +30,11 @@ int main(int argc, char** argv) {
     harunire::setHalfWidthCountDevice(&harunire::CurrentPrinter::measureDevice);
 
     harunire::AppState state;
-    // Settings, shipped data and help live beside the program.
-    state.dataDir = QCoreApplication::applicationDirPath();
+    // Settings in the user's configuration folder; the user's own reference
+    // tables before the shipped ones (beside the program, or installed in
+    // ../share/harunire).
+    state.configDir = harunire::AppState::standardConfigDir();
+    state.userDataDir = harunire::AppState::standardUserDataDir();
 
     harunire::frmMain w(state);
     w.startUp();

@@ -88,7 +88,7 @@ int prepare(const QStringList& args, const QStringList& valueNames, const QStrin
             fail(QStringLiteral("missing option --%1").arg(r));
             return 2;
         }
-    load(state.dataDir, calc, missing);
+    load([&state](const QString& name) { return state.dataPath(name); }, calc, missing);
     return 0;
 }
 
@@ -101,7 +101,10 @@ int protection(const QStringList& args) {
     const QStringList required{"band",   "power",  "ratio",   "gain",
                                "depression", "height", "ground", "distance"};
     if (int rc = prepare(args, required + QStringList{"cable", "length"}, {}, required, a, calc,
-                         calc::loadProtectionTables, missing))
+                         [](const calc::DataLocator& locate, ProtectionCalculator& c, QStringList& m) {
+                             calc::loadProtectionTables(locate, c, m);
+                         },
+                         missing))
         return rc;
     const bool withCable = a.values.count("cable") > 0;
     if (withCable != (a.values.count("length") > 0)) {
@@ -187,7 +190,11 @@ int eme(const QStringList& args) {
     QStringList missing;
     const QStringList required{"band", "pwr",       "tx-cable", "tx-length", "gt", "nf",
                                "rx-cable", "rx-length", "gr",   "ta",        "bw"};
-    if (int rc = prepare(args, required, {"preamp"}, required, a, calc, calc::loadEmeTables, missing))
+    if (int rc = prepare(args, required, {"preamp"}, required, a, calc,
+                         [](const calc::DataLocator& locate, EmeCalculator& c, QStringList& m) {
+                             calc::loadEmeTables(locate, c, m);
+                         },
+                         missing))
         return rc;
     for (const char* file : {calc::kEmeBandFile, calc::kEmeCableFile})
         if (missing.contains(QString::fromLatin1(file))) {

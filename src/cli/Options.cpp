@@ -48,7 +48,10 @@ bool parseOptions(const QStringList& args, Options& opts, QString* error) {
 }
 
 bool makeState(const Options& opts, AppState& state, QString* error) {
-    state.dataDir = opts.dataDir.isEmpty() ? QCoreApplication::applicationDirPath() : opts.dataDir;
+    // A folder given is the one to read; otherwise the user's own tables come
+    // first, then the shipped ones.
+    state.dataDir = opts.dataDir;
+    if (opts.dataDir.isEmpty()) state.userDataDir = AppState::standardUserDataDir();
     if (!opts.ini.isEmpty() &&
         SettingsRead(opts.ini, state.settings) != SettingsReadResult::Read) {
         if (error) *error = QStringLiteral("cannot read settings file %1").arg(opts.ini);

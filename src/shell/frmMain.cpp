@@ -191,16 +191,19 @@ void frmMain::buildMenus() {
     add(help, QStringLiteral("バージョン情報(&A)"), QStringLiteral("mnuHelpAbout"), [this] { openAbout(); });
 }
 
+// The program's folder, or the home folder when the program is installed
+// where the user cannot write.
 QString frmMain::programDir() const {
-    return state_.dataDir.isEmpty() ? QCoreApplication::applicationDirPath() : state_.dataDir;
+    const QString dir = state_.dataDir.isEmpty() ? QCoreApplication::applicationDirPath() : state_.dataDir;
+    return QFileInfo(dir).isWritable() ? dir : QDir::homePath();
 }
 
 QString frmMain::settingsPath() const {
-    return QDir(programDir()).filePath(QString::fromLatin1(kSettingsFile));
+    return state_.settingsPath();
 }
 
 QString frmMain::helpPath() const {
-    return QDir(programDir()).filePath(QStringLiteral("help/index.html"));
+    return state_.dataPath(QStringLiteral("help/index.html"));
 }
 
 // The folder of the open document, else the program's folder.
@@ -229,6 +232,7 @@ void frmMain::stepDate(int days) {
 }
 
 void frmMain::startUp() {
+    state_.takeOverSettings();
     if (SettingsRead(settingsPath(), state_.settings) == SettingsReadResult::FileMissing) {
         message(QStringLiteral("haruNire.ini が有りません"));
     }
