@@ -11,6 +11,7 @@
 #include "print-ui/frmPrint.h"
 #include "station-data/Settings.h"
 #include "shell/frmAbout.h"
+#include "shell/frmHelp.h"
 #include "shell/frmOptions.h"
 #include "station-data/AppState.h"
 #include "station-data/DataFile.h"
@@ -186,7 +187,10 @@ void frmMain::buildMenus() {
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    add(help, QStringLiteral("ヘルプ(&H)"), QStringLiteral("mnuHelpContents"), [this] { openHelp(); });
+    QAction* contents =
+        add(help, QStringLiteral("ヘルプ(&H)"), QStringLiteral("mnuHelpContents"), [this] { openHelp(); });
+    contents->setShortcut(QKeySequence::HelpContents);  // F1
+    contents->setShortcutContext(Qt::ApplicationShortcut);
     help->addSeparator();
     add(help, QStringLiteral("バージョン情報(&A)"), QStringLiteral("mnuHelpAbout"), [this] { openAbout(); });
 }
@@ -401,10 +405,11 @@ void frmMain::openOptions() {
     execDialog(dlg);
 }
 
+// The help opens in its own window inside the program: no web browser needed.
 void frmMain::openHelp() {
     const QString path = helpPath();
     if (!QFileInfo::exists(path)) return;
-    openUrl(QUrl::fromLocalFile(path));
+    frmHelp::showPage(path, this);
 }
 
 void frmMain::openAbout() {

@@ -1,5 +1,6 @@
 // The main window's file flows, driven headlessly with the dialogs replaced.
 #include "station-data/Settings.h"
+#include "shell/frmHelp.h"
 #include "shell/frmMain.h"
 #include "editors/common/UpDown.h"
 #include "shell/frmOptions.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTextBrowser>
 #include <QtTest>
 #include <deque>
 #include <memory>
@@ -511,14 +513,32 @@ void TestFrmMain::buttonsAndMenusOpenTheirWindows() {
 void TestFrmMain::helpOpensTheShippedPageOrNothing() {
     Harness h;
     h.w->openHelp();  // no help folder in this program folder
-    QVERIFY(h.urls.isEmpty());
+    QVERIFY(!frmHelp::openWindow());
     QVERIFY(h.messages.isEmpty());
 
     QVERIFY(QDir(h.dir.path()).mkpath(QStringLiteral("help")));
-    QVERIFY(QFile::copy(qEnvironmentVariable("HARUNIRE_DATA") + QStringLiteral("/help/index.html"),
-                        h.path(QStringLiteral("help/index.html"))));
+    for (const char* page : {"index.html", "files.html"})
+        QVERIFY(QFile::copy(qEnvironmentVariable("HARUNIRE_DATA") + QStringLiteral("/help/") + page,
+                            h.path(QStringLiteral("help/") + page)));
+    // Inside the program, from the menu and from F1; never a web browser.
     h.w->findChild<QAction*>(QStringLiteral("mnuHelpContents"))->trigger();
-    QCOMPARE(h.urls, QList<QUrl>{QUrl::fromLocalFile(h.path(QStringLiteral("help/index.html")))});
+    frmHelp* help = frmHelp::openWindow();
+    QVERIFY(help);
+    QCOMPARE(help->browser()->source(), QUrl::fromLocalFile(h.path(QStringLiteral("help/index.html"))));
+    QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("ハルニレ4 ヘルプ")));
+    help->browser()->setSource(QUrl(QStringLiteral("files.html")));
+    QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("データファイルの置き場所")));
+    help->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!frmHelp::openWindow());
+
+    h.w->show();
+    QVERIFY(QTest::qWaitForWindowActive(h.w.get()));
+    QTest::keyClick(h.w.get(), Qt::Key_F1);
+    QVERIFY(frmHelp::openWindow());
+    frmHelp::openWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(h.urls.isEmpty());
 }
 
 QTEST_MAIN(TestFrmMain)
