@@ -249,15 +249,20 @@ void frmView::SavePdf() {
         if (scope == PrintDialogs::PdfScope::Cancel) return;
         if (scope == PrintDialogs::PdfScope::AllTicked) docs = ticked;
     }
+    // Beside the station file, named by call sign and document.
     const QString folder = state_.MenkyoData.isEmpty() ? QDir::homePath()
                                                        : QFileInfo(state_.MenkyoData).absolutePath();
-    const QString base = docs.size() == 1 ? QString::fromUtf8(catalog()[shown].caption)
-                                          : QStringLiteral("ハルニレ書類");
-    QString path = PrintDialogs::pdfFileName(this, QDir(folder).filePath(base + ".pdf"));
+    const QString name = proposedPdfName(state_.record.ShinseiCallSign, docs);
+    QString path = PrintDialogs::pdfFileName(this, QDir(folder).filePath(name));
     if (path.isEmpty()) return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
     QString error;
-    if (!ExportPdf(path, docs, state_, print_, &error)) PrintDialogs::message(this, error);
+    if (!ExportPdf(path, docs, state_, print_, &error)) {
+        PrintDialogs::message(this, error);
+        return;
+    }
+    PrintDialogs::message(this, QStringLiteral("PDFファイルを保存しました。\n%1")
+                                    .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
 }
 
 void frmView::Wheel_Roll(const QWidget* handle, int direction) {

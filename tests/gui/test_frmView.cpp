@@ -1,10 +1,12 @@
 // The preview: zoom steps, scroll bars, the wheel, next page, geometry
 // stored on close and saving PDFs.
+#include "output/PdfExport.h"
 #include "print-ui/frmPrint.h"
 #include "print-ui/frmView.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QPushButton>
@@ -209,9 +211,13 @@ private slots:
         QCOMPARE(st.settings.ViewHeight, 7200);
     }
 
+    // Proposed beside the station file, named by call sign and document; the
+    // user is told where the file went.
     void savesTheShownOrAllTickedDocumentsAsOnePdf() {
         QTemporaryDir dir;
         AppState& st = st_;
+        st.MenkyoData = dir.filePath(QStringLiteral("局/jr3abc.md4"));
+        st.record.ShinseiCallSign = QStringLiteral("jr3abc");
         frmView* v = open(st, {0, 21, 45});
         QString suggested;
         int asked = 0;
@@ -232,15 +238,38 @@ private slots:
         QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("CommandPdf")), Qt::LeftButton);
         QCOMPARE(asked, 1);
         QCOMPARE(pages(), 3);
+        QCOMPARE(suggested, dir.filePath(QStringLiteral("局/JR3ABC_申請書類.pdf")));
+        QCOMPARE(messages_, QStringList{QStringLiteral("PDFファイルを保存しました。\n") +
+                                        QDir::toNativeSeparators(path + ".pdf")});
         PrintDialogs::pdfScope = [&](QWidget*) { return PrintDialogs::PdfScope::Shown; };
         QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("CommandPdf")), Qt::LeftButton);
         QCOMPARE(pages(), 1);
-        QVERIFY(suggested.endsWith(QStringLiteral("免許（開局）申請書.pdf")));
+        QCOMPARE(suggested, dir.filePath(QStringLiteral("局/JR3ABC_免許（開局）申請書.pdf")));
+        messages_.clear();
         PrintDialogs::pdfFileName = [&](QWidget*, const QString&) {
             return QStringLiteral("/nonexistent-folder/x.pdf");
         };
         QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("CommandPdf")), Qt::LeftButton);
         QCOMPARE(messages_.size(), 1);
+        QVERIFY(!messages_.first().contains(QStringLiteral("保存しました")));
+    }
+
+    // Names that any file system takes; without a call sign the document alone.
+    void proposedNamesAreFileNames_data() {
+        QTest::addColumn<QString>("callSign");
+        QTest::addColumn<QList<int>>("documents");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("one") << "JR3ABC" << QList<int>{2} << "JR3ABC_再免許申請書.pdf";
+        QTest::newRow("no call sign") << "" << QList<int>{2} << "再免許申請書.pdf";
+        QTest::newRow("spaces go") << " JA1XYZ " << QList<int>{36} << "JA1XYZ_EME計算書50メガ.pdf";
+        QTest::newRow("several") << "7K1ABC" << QList<int>{0, 8} << "7K1ABC_申請書類.pdf";
+        QTest::newRow("slash in the call sign") << "JR3ABC/1" << QList<int>{8} << "JR3ABC_1_事項書.pdf";
+    }
+    void proposedNamesAreFileNames() {
+        QFETCH(QString, callSign);
+        QFETCH(QList<int>, documents);
+        QFETCH(QString, name);
+        QCOMPARE(proposedPdfName(callSign, std::vector<int>(documents.begin(), documents.end())), name);
     }
 };
 
