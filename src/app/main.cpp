@@ -39,5 +39,9 @@ int main(int argc, char** argv) {
     harunire::frmMain w(state);
     w.startUp();
     w.show();
+    // A station file given on the command line (the file manager's "open
+    // with") replaces the last document.
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() > 1) w.openFile(args.at(1));
     return app.exec();
 }

@@ -19,6 +19,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -91,6 +94,7 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_
 
     buildControls();
     buildMenus();
+    setAcceptDrops(true);  // a station file dropped on the window opens
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     showDate();
 }
@@ -169,6 +173,10 @@ void frmMain::buildMenus() {
     add(file, QStringLiteral("上書き保存(&S)"), QStringLiteral("mnuFileSave"), [this] { fileSave(); });
     add(file, QStringLiteral("名前を付けて保存(&A)..."), QStringLiteral("mnuFileSaveAs"), [this] { fileSaveAs(); });
     file->addSeparator();
+    recentMenu_ = file->addMenu(QStringLiteral("最近使ったファイル(&R)"));
+    recentMenu_->setObjectName(QStringLiteral("mnuFileRecent"));
+    buildRecentMenu();
+    file->addSeparator();
     add(file, QStringLiteral("印刷(&P)..."), QStringLiteral("mnuFilePrint"), [this] { openPrint(); });
     file->addSeparator();
     add(file, QStringLiteral("終了(&X)"), QStringLiteral("mnuFileExit"), [this] { close(); });
@@ -241,6 +249,7 @@ void frmMain::startUp() {
         message(QStringLiteral("haruNire.ini が有りません"));
     }
     state_.MenkyoData = state_.settings.MenkyoData;
+    buildRecentMenu();
 
     state_.DataClear();
     const double tpp = twipsPerPixel(this);
@@ -277,15 +286,24 @@ void frmMain::fileOpen() {
     if (!maySaveChanges(QString())) return;
     const QString path = getOpenFileName(openDir(), kFilter).trimmed();
     if (path.isEmpty()) return;
+    loadDocument(path);
+}
+
+bool frmMain::openFile(const QString& path) {
+    if (!maySaveChanges(QString())) return false;
+    return loadDocument(path);
+}
+
+bool frmMain::loadDocument(const QString& path) {
     if (!endsWith(path, QLatin1String(".md4"))) {
         message(QStringLiteral("ハルニレのファイルではありません"));
-        return;
+        return false;
     }
     QString reason;
     if (!readable(path, &reason)) {
         message(QStringLiteral("ファイルを読み込めません。\n%1\n%2").arg(path, reason), QMessageBox::Ok,
                 QMessageBox::Warning);
-        return;
+        return false;
     }
     state_.MenkyoData = path;
     state_.DataClear();
@@ -293,6 +311,44 @@ void frmMain::fileOpen() {
     state_.DataChanged = 0;
     showDate();
     setStatus(state_.MenkyoData);
+    rememberRecent(path);
+    return true;
+}
+
+const QStringList& frmMain::recentFiles() const { return state_.settings.RecentFiles; }
+
+void frmMain::rememberRecent(const QString& path) {
+    QStringList& recent = state_.settings.RecentFiles;
+    const QString full = QFileInfo(path).absoluteFilePath();
+    recent.removeAll(full);
+    recent.prepend(full);
+    while (recent.size() > kRecentFileCount) recent.removeLast();
+    buildRecentMenu();
+}
+
+void frmMain::buildRecentMenu() {
+    recentMenu_->clear();
+    const QStringList& recent = state_.settings.RecentFiles;
+    recentMenu_->setEnabled(!recent.isEmpty());
+    for (int n = 0; n < recent.size(); ++n) {
+        const QString path = recent[n];
+        QAction* a = recentMenu_->addAction(
+            QStringLiteral("&%1 %2").arg(n + 1).arg(QDir::toNativeSeparators(path)));
+        a->setObjectName(QStringLiteral("mnuFileRecent(%1)").arg(n));
+        connect(a, &QAction::triggered, this, [this, path] { openFile(path); });
+    }
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile()) event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile()) return;
+    event->acceptProposedAction();
+    openFile(urls.first().toLocalFile());
 }
 
 void frmMain::fileImport() {
@@ -354,6 +410,7 @@ bool frmMain::fileSaveAs() {
     if (!saveTo(path)) return false;
     state_.MenkyoData = path;
     setStatus(path);
+    rememberRecent(path);
     return true;
 }
 

@@ -29,6 +29,8 @@ const SettingKey kKeys[] = {
     {"frmColor", &Settings::frmColor},     {"MenkyoData", &Settings::MenkyoData},
 };
 
+constexpr const char* kRecentKey = "RecentFile";
+
 void store(Settings& s, const Ref& member, const QString& value) {
     std::visit(
         [&](auto m) {
@@ -69,6 +71,7 @@ SettingsReadResult SettingsRead(const QString& path, Settings& settings) {
     if (!QFileInfo::exists(path)) return SettingsReadResult::FileMissing;
     QStringList lines;
     if (!cp932::readLines(path, lines)) return SettingsReadResult::Unreadable;
+    QString recent[kRecentFileCount];
     for (const QString& line : lines) {
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0) continue;
@@ -76,13 +79,22 @@ SettingsReadResult SettingsRead(const QString& path, Settings& settings) {
         for (const SettingKey& k : kKeys) {
             if (key == QLatin1String(k.key)) store(settings, k.member, line.mid(eq + 1));
         }
+        if (key.startsWith(QLatin1String(kRecentKey))) {
+            bool ok = false;
+            const int n = key.mid(int(qstrlen(kRecentKey))).toInt(&ok);
+            if (ok && n >= 1 && n <= kRecentFileCount) recent[n - 1] = line.mid(eq + 1);
+        }
     }
+    for (const QString& file : recent)
+        if (!file.isEmpty()) settings.RecentFiles << file;
     return SettingsReadResult::Read;
 }
 
 bool SettingsWrite(const QString& path, const Settings& settings, QString* error) {
     QStringList lines;
     for (const SettingKey& k : kKeys) lines << QLatin1String(k.key) + u'=' + text(settings, k.member);
+    for (int n = 0; n < settings.RecentFiles.size() && n < kRecentFileCount; ++n)
+        lines << QStringLiteral("%1%2=%3").arg(QLatin1String(kRecentKey)).arg(n + 1).arg(settings.RecentFiles[n]);
     return cp932::writeLines(path, lines, error);
 }
 

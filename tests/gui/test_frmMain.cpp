@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -129,6 +131,9 @@ private slots:
     void dateArrowsStepByDays();
     void buttonsAndMenusOpenTheirWindows();
     void helpOpensTheShippedPageOrNothing();
+    void aFileGivenOrDroppedOpensAfterTheQuestion_data();
+    void aFileGivenOrDroppedOpensAfterTheQuestion();
+    void recentFilesAreKeptNewestFirst();
 };
 
 void TestFrmMain::windowHasItsControlsAndMenus() {
@@ -539,6 +544,77 @@ void TestFrmMain::helpOpensTheShippedPageOrNothing() {
     frmHelp::openWindow()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(h.urls.isEmpty());
+}
+
+void TestFrmMain::aFileGivenOrDroppedOpensAfterTheQuestion_data() {
+    QTest::addColumn<bool>("dropped");
+    QTest::addColumn<Button>("answer");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("command line, keep the changes") << false << Button::Cancel << false;
+    QTest::newRow("command line, drop the changes") << false << Button::No << true;
+    QTest::newRow("dropped, keep the changes") << true << Button::Cancel << false;
+    QTest::newRow("dropped, drop the changes") << true << Button::No << true;
+}
+
+void TestFrmMain::aFileGivenOrDroppedOpensAfterTheQuestion() {
+    QFETCH(bool, dropped);
+    QFETCH(Button, answer);
+    QFETCH(bool, opened);
+    Harness h;
+    const QString file = h.writeDocument(QStringLiteral("届いた.md4"), QStringLiteral("JA1NEW"));
+    h.state.record.ShinseiCallSign = QStringLiteral("JA1EDIT");
+    h.state.DataChanged = 1;
+    h.answers.push_back(answer);
+    if (dropped) {
+        QVERIFY(h.w->acceptDrops());
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(h.w.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(h.w.get(), &drop);
+    } else {
+        QCOMPARE(h.w->openFile(file), opened);
+    }
+    QCOMPARE(h.messages.value(0), QStringLiteral("ハルニレ4|書類データを保存しますか？"));
+    QCOMPARE(h.state.record.ShinseiCallSign, opened ? QStringLiteral("JA1NEW") : QStringLiteral("JA1EDIT"));
+    QCOMPARE(h.state.MenkyoData, opened ? file : QString());
+    QCOMPARE(h.status(), opened ? file : QString());
+}
+
+void TestFrmMain::recentFilesAreKeptNewestFirst() {
+    Harness h;
+    QStringList files;
+    for (int n = 0; n < 6; ++n)
+        files << h.writeDocument(QStringLiteral("局%1.md4").arg(n), QStringLiteral("JA1AA%1").arg(n));
+    for (const QString& f : files) QVERIFY(h.w->openFile(f));
+    QVERIFY(h.w->openFile(files[3]));  // again: to the top, once
+    const QStringList expected{files[3], files[5], files[4], files[2]};
+    QCOMPARE(h.w->recentFiles(), expected);
+    auto* menu = h.w->findChild<QMenu*>(QStringLiteral("mnuFileRecent"));
+    QVERIFY(menu && menu->isEnabled());
+    QCOMPARE(menu->actions().size(), 4);
+    QVERIFY(menu->actions().at(1)->text().endsWith(QDir::toNativeSeparators(files[5])));
+    // Choosing one opens it.
+    h.w->findChild<QAction*>(QStringLiteral("mnuFileRecent(3)"))->trigger();
+    QCOMPARE(h.state.MenkyoData, files[2]);
+    QCOMPARE(h.state.record.ShinseiCallSign, QStringLiteral("JA1AA2"));
+    // Kept with the settings, and listed again at the next start.
+    h.w->close();
+    Settings written;
+    QCOMPARE(SettingsRead(h.path(QString::fromLatin1(kSettingsFile)), written), SettingsReadResult::Read);
+    QCOMPARE(written.RecentFiles, QStringList({files[2], files[3], files[5], files[4]}));
+    AppState again;
+    again.dataDir = h.dir.path();
+    frmMain next(again);
+    next.showMessage = [](const frmMain::Message&) { return Button::Ok; };
+    next.startUp();
+    QCOMPARE(next.findChild<QMenu*>(QStringLiteral("mnuFileRecent"))->actions().size(), 4);
+    // A saved-as file joins the list as well.
+    h.chosenFiles.push_back(h.path(QStringLiteral("新.md4")));
+    QVERIFY(h.w->fileSaveAs());
+    QCOMPARE(h.w->recentFiles().first(), h.path(QStringLiteral("新.md4")));
 }
 
 QTEST_MAIN(TestFrmMain)
