@@ -4,7 +4,8 @@
 set -e
 PKGS="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
 libgl-dev libgtest-dev googletest fonts-ipafont-mincho fonts-ipafont-gothic
-cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils xauth xvfb xdg-utils"
+cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils xauth xvfb xdg-utils
+desktop-file-utils shared-mime-info"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
