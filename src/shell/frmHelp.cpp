@@ -1,6 +1,8 @@
 #include "shell/frmHelp.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPushButton>
@@ -13,9 +15,46 @@ namespace harunire {
 
 QPointer<frmHelp> frmHelp::instance_;
 
+namespace {
+// F1 pressed while a modal window blocks the main window.
+class F1InDialogs : public QObject {
+public:
+    F1InDialogs(QObject* owner, std::function<QString()> page)
+        : QObject(owner), page_(std::move(page)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                const QString page = page_();
+                if (!QFileInfo::exists(page)) return false;
+                // A window of the modal one, so that it can be used meanwhile.
+                frmHelp::showPage(page, modal);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<QString()> page_;
+};
+}  // namespace
+
+void frmHelp::openOnF1InDialogs(QObject* owner, std::function<QString()> page) {
+    qApp->installEventFilter(new F1InDialogs(owner, std::move(page)));
+}
+
 frmHelp* frmHelp::openWindow() { return instance_.data(); }
 
 frmHelp* frmHelp::showPage(const QString& page, QWidget* parent) {
+    // The help belongs to the window it was asked from; one of another
+    // window (the main window behind a dialog) would not take the input.
+    if (instance_ && instance_->parentWidget() != parent) {
+        instance_->hide();
+        instance_->deleteLater();
+        instance_ = nullptr;
+    }
     if (!instance_) instance_ = new frmHelp(parent);
     const QUrl url = QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath());
     if (instance_->browser_->source() != url) instance_->browser_->setSource(url);

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class QTextBrowser;
 
@@ -17,6 +18,10 @@ public:
     static frmHelp* showPage(const QString& page, QWidget* parent);
     // The open help window, or null.
     static frmHelp* openWindow();
+    // Lets F1 open the help over any modal window of the program (an editor,
+    // a calculator, the print dialog), where the main window's shortcut does
+    // not reach; `page` gives the page. Lasts as long as `owner`.
+    static void openOnF1InDialogs(QObject* owner, std::function<QString()> page);
 
     QTextBrowser* browser() const { return browser_; }
 

@@ -95,6 +95,7 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_
     buildControls();
     buildMenus();
     setAcceptDrops(true);  // a station file dropped on the window opens
+    frmHelp::openOnF1InDialogs(this, [this] { return helpPath(); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     showDate();
 }

@@ -11,7 +11,10 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -544,6 +547,20 @@ void TestFrmMain::helpOpensTheShippedPageOrNothing() {
     frmHelp::openWindow()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(h.urls.isEmpty());
+
+    // F1 in a modal window (an editor) opens the help over it, usable there.
+    QDialog editor(h.w.get());
+    auto* field = new QLineEdit(&editor);
+    QWidget* helpParent = nullptr;
+    QTimer::singleShot(0, &editor, [&] {
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_F1);
+        if (frmHelp* w = frmHelp::openWindow()) helpParent = w->parentWidget();
+        editor.reject();
+    });
+    editor.exec();
+    QCOMPARE(helpParent, &editor);
 }
 
 void TestFrmMain::aFileGivenOrDroppedOpensAfterTheQuestion_data() {
