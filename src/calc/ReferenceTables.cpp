@@ -94,7 +94,8 @@ DataLocator inFolder(const QString& dir) {
 }
 }  // namespace
 
-void loadProtectionTables(const DataLocator& locate, ProtectionCalculator& calc, QStringList& missing) {
+void loadProtectionTables(const DataLocator& locate, ProtectionCalculator& calc,
+                          QStringList& missing) {
     load(locate, kBandFile, calc.bands, readBands, missing);
     load(locate, kEmissionFile, calc.emissions, readEmissions, missing);
     load(locate, kAntennaFile, calc.antennas, readAntennas, missing);

@@ -62,7 +62,8 @@ using DataLocator = std::function<QString(const QString& fileName)>;
 // Reads the tables of a calculator in the order the window opens them, each
 // from where `locate` finds it; the names of the missing files are appended
 // to `missing`.
-void loadProtectionTables(const DataLocator& locate, ProtectionCalculator& calc, QStringList& missing);
+void loadProtectionTables(const DataLocator& locate, ProtectionCalculator& calc,
+                          QStringList& missing);
 void loadEmeTables(const DataLocator& locate, EmeCalculator& calc, QStringList& missing);
 // The same, all from folder `dir`.
 void loadProtectionTables(const QString& dir, ProtectionCalculator& calc, QStringList& missing);

@@ -101,9 +101,8 @@ int protection(const QStringList& args) {
     const QStringList required{"band",   "power",  "ratio",   "gain",
                                "depression", "height", "ground", "distance"};
     if (int rc = prepare(args, required + QStringList{"cable", "length"}, {}, required, a, calc,
-                         [](const calc::DataLocator& locate, ProtectionCalculator& c, QStringList& m) {
-                             calc::loadProtectionTables(locate, c, m);
-                         },
+                         [](const calc::DataLocator& locate, ProtectionCalculator& c,
+                            QStringList& m) { calc::loadProtectionTables(locate, c, m); },
                          missing))
         return rc;
     const bool withCable = a.values.count("cable") > 0;

@@ -261,8 +261,8 @@ void frmView::SavePdf() {
         PrintDialogs::message(this, error);
         return;
     }
-    PrintDialogs::message(this, QStringLiteral("PDFファイルを保存しました。\n%1")
-                                    .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+    const QString written = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    PrintDialogs::message(this, QStringLiteral("PDFファイルを保存しました。\n%1").arg(written));
 }
 
 void frmView::Wheel_Roll(const QWidget* handle, int direction) {

@@ -207,7 +207,8 @@ void frmMain::buildMenus() {
 // The program's folder, or the home folder when the program is installed
 // where the user cannot write.
 QString frmMain::programDir() const {
-    const QString dir = state_.dataDir.isEmpty() ? QCoreApplication::applicationDirPath() : state_.dataDir;
+    const QString dir =
+        state_.dataDir.isEmpty() ? QCoreApplication::applicationDirPath() : state_.dataDir;
     return QFileInfo(dir).isWritable() ? dir : QDir::homePath();
 }
 

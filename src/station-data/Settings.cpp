@@ -94,7 +94,10 @@ bool SettingsWrite(const QString& path, const Settings& settings, QString* error
     QStringList lines;
     for (const SettingKey& k : kKeys) lines << QLatin1String(k.key) + u'=' + text(settings, k.member);
     for (int n = 0; n < settings.RecentFiles.size() && n < kRecentFileCount; ++n)
-        lines << QStringLiteral("%1%2=%3").arg(QLatin1String(kRecentKey)).arg(n + 1).arg(settings.RecentFiles[n]);
+        lines << QStringLiteral("%1%2=%3")
+                     .arg(QLatin1String(kRecentKey))
+                     .arg(n + 1)
+                     .arg(settings.RecentFiles[n]);
     return cp932::writeLines(path, lines, error);
 }
 

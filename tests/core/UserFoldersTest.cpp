@@ -41,7 +41,8 @@ struct Folders : ::testing::Test {
     }
     QString settingsIn(const QString& path) {
         Settings s;
-        return SettingsRead(path, s) == SettingsReadResult::Read ? s.MenkyoData : QStringLiteral("-");
+        const bool read = SettingsRead(path, s) == SettingsReadResult::Read;
+        return read ? s.MenkyoData : QStringLiteral("-");
     }
 };
 

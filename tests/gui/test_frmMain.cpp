@@ -532,7 +532,8 @@ void TestFrmMain::helpOpensTheShippedPageOrNothing() {
     h.w->findChild<QAction*>(QStringLiteral("mnuHelpContents"))->trigger();
     frmHelp* help = frmHelp::openWindow();
     QVERIFY(help);
-    QCOMPARE(help->browser()->source(), QUrl::fromLocalFile(h.path(QStringLiteral("help/index.html"))));
+    QCOMPARE(help->browser()->source(),
+             QUrl::fromLocalFile(h.path(QStringLiteral("help/index.html"))));
     QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("ハルニレ4 ヘルプ")));
     help->browser()->setSource(QUrl(QStringLiteral("files.html")));
     QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("データファイルの置き場所")));
@@ -586,7 +587,8 @@ void TestFrmMain::aFileGivenOrDroppedOpensAfterTheQuestion() {
         QVERIFY(h.w->acceptDrops());
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(file)});
-        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
         QCoreApplication::sendEvent(h.w.get(), &enter);
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -595,7 +597,8 @@ void TestFrmMain::aFileGivenOrDroppedOpensAfterTheQuestion() {
         QCOMPARE(h.w->openFile(file), opened);
     }
     QCOMPARE(h.messages.value(0), QStringLiteral("ハルニレ4|書類データを保存しますか？"));
-    QCOMPARE(h.state.record.ShinseiCallSign, opened ? QStringLiteral("JA1NEW") : QStringLiteral("JA1EDIT"));
+    QCOMPARE(h.state.record.ShinseiCallSign,
+             opened ? QStringLiteral("JA1NEW") : QStringLiteral("JA1EDIT"));
     QCOMPARE(h.state.MenkyoData, opened ? file : QString());
     QCOMPARE(h.status(), opened ? file : QString());
 }
@@ -620,7 +623,8 @@ void TestFrmMain::recentFilesAreKeptNewestFirst() {
     // Kept with the settings, and listed again at the next start.
     h.w->close();
     Settings written;
-    QCOMPARE(SettingsRead(h.path(QString::fromLatin1(kSettingsFile)), written), SettingsReadResult::Read);
+    QCOMPARE(SettingsRead(h.path(QString::fromLatin1(kSettingsFile)), written),
+             SettingsReadResult::Read);
     QCOMPARE(written.RecentFiles, QStringList({files[2], files[3], files[5], files[4]}));
     AppState again;
     again.dataDir = h.dir.path();

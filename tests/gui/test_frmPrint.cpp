@@ -167,7 +167,9 @@ private slots:
             return true;
         };
         click(dlg, "Command1");
-        const auto orientation = [] { return CurrentPrinter::printer().pageLayout().orientation(); };
+        const auto orientation = [] {
+            return CurrentPrinter::printer().pageLayout().orientation();
+        };
         QCOMPARE(orientation(), QPageLayout::Landscape);
         // Choosing the printer again keeps what its properties set.
         QVERIFY(CurrentPrinter::select(name));

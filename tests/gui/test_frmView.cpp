@@ -269,7 +269,8 @@ private slots:
         QFETCH(QString, callSign);
         QFETCH(QList<int>, documents);
         QFETCH(QString, name);
-        QCOMPARE(proposedPdfName(callSign, std::vector<int>(documents.begin(), documents.end())), name);
+        const std::vector<int> docs(documents.begin(), documents.end());
+        QCOMPARE(proposedPdfName(callSign, docs), name);
     }
 };
 

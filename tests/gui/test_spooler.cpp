@@ -80,8 +80,9 @@ QSizeF pdfPageSize(const QString& path, QString* info) {
 QImage pageImage(const QString& pdf, const QString& folder) {
     const QString stem = QDir(folder).filePath(QStringLiteral("page"));
     QFile::remove(stem + QStringLiteral(".png"));
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-gray"),
-                                     QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, stem});
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-gray"),
+         QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, stem});
     return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
 }
 
@@ -183,7 +184,8 @@ private slots:
     void eachDocumentComesOutOnItsOwnPaper() {
         messages_.clear();
         QTemporaryDir tmp;
-        QVERIFY(st_.DataRead(qEnvironmentVariable("HARUNIRE_DATA") + QStringLiteral("/sample.md4")));
+        QVERIFY(st_.DataRead(qEnvironmentVariable("HARUNIRE_DATA") +
+                             QStringLiteral("/sample.md4")));
         QPrinter& p = CurrentPrinter::printer();
         p.setPageSize(QPageSize(QPageSize::A4));
         p.setPageOrientation(QPageLayout::Landscape);
@@ -192,7 +194,9 @@ private slots:
             int document;
             QSizeF sheet;  // points, upright
             bool across;
-        } jobs[] = {{17, {595.3, 841.9}, false}, {34, {595.3, 841.9}, true}, {45, {340.2, 666.1}, true}};
+        } jobs[] = {{17, {595.3, 841.9}, false},
+                    {34, {595.3, 841.9}, true},
+                    {45, {340.2, 666.1}, true}};
         for (const auto& job : jobs) {
             const QString what = QStringLiteral("document %1").arg(job.document);
             const QStringList before = pdfsIn(out_);
@@ -221,7 +225,12 @@ private slots:
             const double match = job.across ? std::min(d[1], d[3]) : d[0];
             const double wrong = job.across ? std::max(d[1], d[3]) : d[2];
             QVERIFY2(match < 8 && match * 2 < wrong,
-                     qPrintable(QStringLiteral("%1: %2 %3 %4 %5").arg(what).arg(d[0]).arg(d[1]).arg(d[2]).arg(d[3])));
+                     qPrintable(QStringLiteral("%1: %2 %3 %4 %5")
+                                    .arg(what)
+                                    .arg(d[0])
+                                    .arg(d[1])
+                                    .arg(d[2])
+                                    .arg(d[3])));
             QFile::remove(printed);
             // The printer keeps what its properties set.
             QCOMPARE(p.pageLayout().orientation(), left.orientation());

@@ -63,7 +63,8 @@ frmEme::frmEme(AppState& state, QWidget* parent) : QDialog(parent), state_(state
 
     // Opening: tables, lists, first entries, the record's rows.
     QStringList missing;
-    calc::loadEmeTables([this](const QString& name) { return state_.dataPath(name); }, calc_, missing);
+    calc::loadEmeTables([this](const QString& name) { return state_.dataPath(name); }, calc_,
+                        missing);
     for (const QString& file : missing) message(QString(), calc::missingFileMessage(file));
     refreshing_ = true;
     for (const auto& b : calc_.bands) combo1_->addItem(num::plainText(b.freq));
