@@ -5,7 +5,7 @@ set -e
 PKGS="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
 libgl-dev libgtest-dev googletest fonts-ipafont-mincho fonts-ipafont-gothic
 cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils python3 xauth xvfb xdg-utils
-clang-format"
+desktop-file-utils shared-mime-info clang-format"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -7,13 +7,44 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSocketNotifier>
 #include <QTranslator>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+// A termination request (the session ends, `kill`) closes the main window as
+// the user would, so that the settings are written; the signal handler only
+// wakes the event loop.
+int signalPipe[2] = {-1, -1};
+void onTerminate(int) {
+    const char c = 1;
+    [[maybe_unused]] const auto written = ::write(signalPipe[1], &c, 1);
+}
+
+void closeOnTerminate(QWidget& window) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &window);
+    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+        char c;
+        [[maybe_unused]] const auto read = ::read(signalPipe[0], &c, 1);
+        window.close();
+    });
+    std::signal(SIGTERM, onTerminate);
+    std::signal(SIGHUP, onTerminate);
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("harunire"));
+    // The desktop entry and icon installed with the program.
+    QGuiApplication::setDesktopFileName(QStringLiteral("harunire"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("harunire")));
     harunire::installFontSubstitutions();
     // The platform's own dialogs (message-box buttons, file, colour and page
     // dialogs) speak Japanese like the rest of the program, whatever the
@@ -30,11 +61,19 @@ int main(int argc, char** argv) {
     harunire::setHalfWidthCountDevice(&harunire::CurrentPrinter::measureDevice);
 
     harunire::AppState state;
-    // Settings, shipped data and help live beside the program.
-    state.dataDir = QCoreApplication::applicationDirPath();
+    // Settings in the user's configuration folder; the user's own reference
+    // tables before the shipped ones (beside the program, or installed in
+    // ../share/harunire).
+    state.configDir = harunire::AppState::standardConfigDir();
+    state.userDataDir = harunire::AppState::standardUserDataDir();
 
     harunire::frmMain w(state);
+    closeOnTerminate(w);
     w.startUp();
     w.show();
+    // A station file given on the command line (the file manager's "open
+    // with") replaces the last document.
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() > 1) w.openFile(args.at(1));
     return app.exec();
 }

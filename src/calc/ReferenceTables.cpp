@@ -80,25 +80,39 @@ QString missingFileMessage(const QString& fileName) {
 
 namespace {
 template <typename Table, typename Reader>
-void load(const QString& dir, const char* name, Table& table, Reader reader, QStringList& missing) {
-    const auto read = reader(QDir(dir).filePath(QString::fromLatin1(name)));
+void load(const DataLocator& locate, const char* name, Table& table, Reader reader,
+          QStringList& missing) {
+    const auto read = reader(locate(QString::fromLatin1(name)));
     if (read)
         table = *read;
     else
         missing << QString::fromLatin1(name);
 }
+
+DataLocator inFolder(const QString& dir) {
+    return [dir](const QString& name) { return QDir(dir).filePath(name); };
+}
 }  // namespace
 
+void loadProtectionTables(const DataLocator& locate, ProtectionCalculator& calc,
+                          QStringList& missing) {
+    load(locate, kBandFile, calc.bands, readBands, missing);
+    load(locate, kEmissionFile, calc.emissions, readEmissions, missing);
+    load(locate, kAntennaFile, calc.antennas, readAntennas, missing);
+    load(locate, kCableFile, calc.cables, readCables, missing);
+}
+
+void loadEmeTables(const DataLocator& locate, EmeCalculator& calc, QStringList& missing) {
+    load(locate, kEmeBandFile, calc.bands, readEmeBands, missing);
+    load(locate, kEmeCableFile, calc.cables, readCables, missing);
+}
+
 void loadProtectionTables(const QString& dir, ProtectionCalculator& calc, QStringList& missing) {
-    load(dir, kBandFile, calc.bands, readBands, missing);
-    load(dir, kEmissionFile, calc.emissions, readEmissions, missing);
-    load(dir, kAntennaFile, calc.antennas, readAntennas, missing);
-    load(dir, kCableFile, calc.cables, readCables, missing);
+    loadProtectionTables(inFolder(dir), calc, missing);
 }
 
 void loadEmeTables(const QString& dir, EmeCalculator& calc, QStringList& missing) {
-    load(dir, kEmeBandFile, calc.bands, readEmeBands, missing);
-    load(dir, kEmeCableFile, calc.cables, readCables, missing);
+    loadEmeTables(inFolder(dir), calc, missing);
 }
 
 }  // namespace harunire::calc

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -56,8 +57,15 @@ QString missingFileMessage(const QString& fileName);
 
 class ProtectionCalculator;
 class EmeCalculator;
-// Reads the tables of a calculator from `dir` in the order the window
-// opens them; the names of the missing files are appended to `missing`.
+// Where a reference file of that name is read from (AppState::dataPath).
+using DataLocator = std::function<QString(const QString& fileName)>;
+// Reads the tables of a calculator in the order the window opens them, each
+// from where `locate` finds it; the names of the missing files are appended
+// to `missing`.
+void loadProtectionTables(const DataLocator& locate, ProtectionCalculator& calc,
+                          QStringList& missing);
+void loadEmeTables(const DataLocator& locate, EmeCalculator& calc, QStringList& missing);
+// The same, all from folder `dir`.
 void loadProtectionTables(const QString& dir, ProtectionCalculator& calc, QStringList& missing);
 void loadEmeTables(const QString& dir, EmeCalculator& calc, QStringList& missing);
 

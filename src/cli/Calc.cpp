@@ -74,7 +74,7 @@ int prepare(const CommandOptions& table, const QStringList& args, const QStringL
     }
     for (const QString& r : required)
         if (!cl.has(r)) return badInput(table, QStringLiteral("--%1 がありません").arg(r));
-    load(state.dataDir, calc, missing);
+    load([&state](const QString& name) { return state.dataPath(name); }, calc, missing);
     return 0;
 }
 
@@ -84,7 +84,9 @@ int protection(const QStringList& args) {
     CommandLine a;
     ProtectionCalculator calc;
     QStringList missing;
-    if (int rc = prepare(kProtection, args, kProtectionRequired, a, calc, calc::loadProtectionTables,
+    if (int rc = prepare(kProtection, args, kProtectionRequired, a, calc,
+                         [](const calc::DataLocator& locate, ProtectionCalculator& c,
+                            QStringList& m) { calc::loadProtectionTables(locate, c, m); },
                          missing))
         return rc;
     const bool withCable = a.has("cable");
@@ -164,7 +166,12 @@ int eme(const QStringList& args) {
     CommandLine a;
     EmeCalculator calc;
     QStringList missing;
-    if (int rc = prepare(kEme, args, kEmeRequired, a, calc, calc::loadEmeTables, missing)) return rc;
+    if (int rc = prepare(kEme, args, kEmeRequired, a, calc,
+                         [](const calc::DataLocator& locate, EmeCalculator& c, QStringList& m) {
+                             calc::loadEmeTables(locate, c, m);
+                         },
+                         missing))
+        return rc;
     for (const char* file : {calc::kEmeBandFile, calc::kEmeCableFile})
         if (missing.contains(QString::fromLatin1(file))) {
             return badInput(kEme, calc::missingFileMessage(QString::fromLatin1(file)));

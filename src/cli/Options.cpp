@@ -84,7 +84,10 @@ bool makeState(const CommandOptions& table, const CommandLine& cl, AppState& sta
         if (error) *error = prefix + QStringLiteral("データのフォルダがありません: %1").arg(cl.dataDir);
         return false;
     }
-    state.dataDir = cl.dataDir.isEmpty() ? QCoreApplication::applicationDirPath() : cl.dataDir;
+    // A folder given is the one to read; otherwise the user's own tables come
+    // first, then the shipped ones.
+    state.dataDir = cl.dataDir;
+    if (cl.dataDir.isEmpty()) state.userDataDir = AppState::standardUserDataDir();
     if (!cl.ini.isEmpty() && SettingsRead(cl.ini, state.settings) != SettingsReadResult::Read) {
         if (error) *error = prefix + QStringLiteral("設定ファイルを読めません: %1").arg(cl.ini);
         return false;

@@ -23,7 +23,27 @@ void setError(QString* error, const QString& path) {
     if (error)
         *error = QStringLiteral("PDFファイル「%1」を書き込めません。").arg(QFileInfo(path).fileName());
 }
+// Characters a file name cannot hold on one platform or another go, and so
+// do spaces.
+QString fileNamePart(const QString& text) {
+    QString out;
+    for (const QChar c : text.trimmed()) {
+        if (c.isSpace()) continue;
+        out += QStringLiteral("\\/:*?\"<>|").contains(c) ? QChar(u'_') : c;
+    }
+    return out;
+}
 }  // namespace
+
+QString proposedPdfName(const QString& callSign, const std::vector<int>& documents) {
+    const bool one = documents.size() == 1 && documents.front() >= 0 &&
+                     documents.front() < kDocumentCount;
+    const QString what = one ? QString::fromUtf8(catalog()[documents.front()].caption)
+                             : QStringLiteral("申請書類");
+    const QString call = fileNamePart(callSign.toUpper());
+    return (call.isEmpty() ? QString() : call + QLatin1Char('_')) + fileNamePart(what) +
+           QStringLiteral(".pdf");
+}
 
 bool ExportPdf(const QString& path, const std::vector<int>& documents, const AppState& st,
                const PrintValues& pv, QString* error) {

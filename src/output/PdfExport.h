@@ -18,4 +18,9 @@ inline constexpr double kPdfDpi = 1200;
 bool ExportPdf(const QString& path, const std::vector<int>& documents, const AppState& st,
                const PrintValues& pv, QString* error = nullptr);
 
+// The file name proposed for a PDF of `documents`: the call sign and the
+// document ("JR3ABC_免許（開局）申請書.pdf"), or one name for several
+// ("JR3ABC_申請書類.pdf"); without a call sign the document alone.
+QString proposedPdfName(const QString& callSign, const std::vector<int>& documents);
+
 }  // namespace harunire

@@ -26,9 +26,26 @@ int lastCupsStatus() {
 constexpr int kIppFirstError = 0x0400;  // client and server errors follow
 }  // namespace
 
+QPageLayout PrintRun::layoutFor(PageKind kind, const QPageLayout& printerLayout) {
+    QPageLayout layout = printerLayout;
+    layout.setOrientation(orientationOf(kind));
+    layout.setPageSize(pageSizeOf(kind), printerLayout.minimumMargins());
+    return layout;
+}
+
 PrintRun::Result PrintRun::print(int number, const AppState& st, const PrintValues& pv) {
     if (number < 0 || number >= kDocumentCount) return Result::CannotOpen;
-    printer_.setDocName(QString::fromUtf8(catalog()[number].caption));
+    const CatalogEntry& entry = catalog()[number];
+    printer_.setDocName(QString::fromUtf8(entry.caption));
+    // The document's own paper and orientation, whatever the properties left
+    // set; the printer keeps its other options and gets its layout back.
+    const QPageLayout chosen = printer_.pageLayout();
+    printer_.setPageLayout(layoutFor(entry.kind, chosen));
+    const struct Restore {
+        QPrinter& printer;
+        QPageLayout layout;
+        ~Restore() { printer.setPageLayout(layout); }
+    } restore{printer_, chosen};
     QPainter painter;
     if (!painter.begin(&printer_)) return Result::CannotOpen;
     // Drawing faults end the drawing, never the job.

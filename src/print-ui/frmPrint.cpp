@@ -66,11 +66,6 @@ void CurrentPrinter::rememberLayout(const QString& deviceName, const QPageLayout
     holder().layouts[deviceName] = layout;
 }
 
-QSizeF CurrentPrinter::pageTwips() {
-    if (!installed()) return paperTwipsOf(PageKind::A4Portrait);
-    return printer().pageLayout().fullRectPoints().size() * 20.0;
-}
-
 const QPaintDevice* CurrentPrinter::measureDevice() {
     return installed() ? &printer() : nullptr;
 }
@@ -85,6 +80,7 @@ const char* const kDispatchItems[] = {
     "アマチュア局 試験電波発射届在中", "アマチュア局 落成届出書在中",
     "アマチュア局 スプリアス確認保証願書在中"};
 const char* const kReplyItems[] = {"", "アマチュア局 免許状在中", "通知書在中"};
+constexpr int kTssDocuments[] = {25, 26, 47};  // the TSS certificates and envelope
 
 QColor colorOfKind(PageKind kind) {
     switch (kind) {
@@ -160,6 +156,12 @@ frmPrint::frmPrint(AppState& state, PrintValues& print, QWidget* parent)
         grid->addWidget(box, rowOf(n), n <= 16 ? 0 : n <= 32 ? 1 : 2);
     }
     frameLayout->addLayout(grid);
+    // The TSS forms stay printable for old files, with a word that TSS no
+    // longer takes them.
+    for (int n : kTssDocuments)
+        check1_[n]->setToolTip(QStringLiteral(
+            "TSSは2024年3月31日でアマチュア局の保証業務を終了しました。\n"
+            "この申請は現在JARDだけが受け付けています。"));
 
     auto* lower = new QGridLayout;
     combo2_ = categoryCombo("Combo2", kDispatchItems, int(std::size(kDispatchItems)));

@@ -18,8 +18,9 @@ struct AppState;
 struct PrintValues;
 
 // The program's printer: the system default at start, then the one chosen in
-// the print dialog until the program ends. Page size, print jobs and the
-// measures of HalfWidthCount all use it.
+// the print dialog until the program ends. Print jobs and the measures of
+// HalfWidthCount use it; each job takes its paper and orientation from the
+// document, everything else from the printer's properties.
 class CurrentPrinter {
 public:
     static QPrinter& printer();
@@ -31,8 +32,6 @@ public:
     static bool select(const QString& deviceName);
     // Keeps the paper and orientation set in the properties of `deviceName`.
     static void rememberLayout(const QString& deviceName, const QPageLayout& layout);
-    // Paper in twips in the current orientation (A4 portrait without a printer).
-    static QSizeF pageTwips();
     // The device HalfWidthCount measures on: the printer, or null when there
     // is none (a reference surface is used then).
     static const QPaintDevice* measureDevice();

@@ -139,7 +139,7 @@ frmView::~frmView() = default;
 
 
 void frmView::showDocument(int number) {
-    pageTwips_ = CurrentPrinter::pageTwips();
+    pageTwips_ = paperTwipsOf(catalog()[number].kind);
     hidden_ = renderPageImage(number, pageTwips_, kPageDpi, 3, state_, print_);
     print_.currentDocument = number;
     SizeSet();
@@ -249,16 +249,21 @@ void frmView::SavePdf() {
         if (scope < 0) return;
         if (scope == 1) docs = ticked;
     }
+    // Beside the station file, named by call sign and document.
     const QString folder = state_.MenkyoData.isEmpty() ? QDir::homePath()
                                                        : QFileInfo(state_.MenkyoData).absolutePath();
-    const QString base = docs.size() == 1 ? QString::fromUtf8(catalog()[shown].caption)
-                                          : QStringLiteral("ハルニレ書類");
-    QString path = prompts().saveFileName(this, QStringLiteral("PDF保存"),
-                                          QDir(folder).filePath(base + ".pdf"), QStringLiteral("PDF (*.pdf)"));
+    const QString name = proposedPdfName(state_.record.ShinseiCallSign, docs);
+    QString path = prompts().saveFileName(this, QStringLiteral("PDF保存"), QDir(folder).filePath(name),
+                                          QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty()) return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
     QString error;
-    if (!ExportPdf(path, docs, state_, print_, &error)) tell(error);
+    if (!ExportPdf(path, docs, state_, print_, &error)) {
+        tell(error);
+        return;
+    }
+    const QString written = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    tell(QStringLiteral("PDFファイルを保存しました。\n%1").arg(written));
 }
 
 void frmView::Wheel_Roll(const QWidget* handle, int direction) {

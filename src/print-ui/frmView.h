@@ -1,6 +1,8 @@
 #pragma once
 // The print preview: one ticked document at a time, drawn on a hidden page
-// the size of the printer's page and shown scaled to one of five zoom steps.
+// of the document's own paper (A4 upright or across, long envelope No. 3
+// across), whatever the printer is set to, and shown scaled to one of five
+// zoom steps.
 // It prints the document shown (one job), steps to the next ticked document
 // and saves PDFs. Sizes and scroll values are in twips, as in the settings.
 
@@ -30,6 +32,8 @@ public:
     int zoom() const { return zoom_; }
     const QImage& hiddenPage() const { return hidden_; }
     const QImage& visiblePage() const { return visible_; }
+    // The paper of the document shown, in twips.
+    QSizeF pageTwips() const { return pageTwips_; }
 
     // Lays the window out for its size and zoom step.
     void SizeSet();

@@ -13,6 +13,7 @@
 #include "print-ui/frmPrint.h"
 #include "station-data/Settings.h"
 #include "shell/frmAbout.h"
+#include "shell/frmHelp.h"
 #include "shell/frmOptions.h"
 #include "station-data/AppState.h"
 #include "station-data/DataFile.h"
@@ -20,6 +21,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,6 +70,8 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_
 
     buildControls();
     buildMenus();
+    setAcceptDrops(true);  // a station file dropped on the window opens
+    frmHelp::openOnF1InDialogs(this, [this] { return helpPath(); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     showDate();
 }
@@ -146,6 +152,10 @@ void frmMain::buildMenus() {
     add(file, QStringLiteral("上書き保存(&S)"), QStringLiteral("mnuFileSave"), [this] { fileSave(); });
     add(file, QStringLiteral("名前を付けて保存(&A)..."), QStringLiteral("mnuFileSaveAs"), [this] { fileSaveAs(); });
     file->addSeparator();
+    recentMenu_ = file->addMenu(QStringLiteral("最近使ったファイル(&R)"));
+    recentMenu_->setObjectName(QStringLiteral("mnuFileRecent"));
+    buildRecentMenu();
+    file->addSeparator();
     add(file, QStringLiteral("印刷(&P)..."), QStringLiteral("mnuFilePrint"), [this] { openPrint(); });
     file->addSeparator();
     add(file, QStringLiteral("終了(&X)"), QStringLiteral("mnuFileExit"), [this] { close(); });
@@ -164,21 +174,28 @@ void frmMain::buildMenus() {
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    add(help, QStringLiteral("ヘルプ(&H)"), QStringLiteral("mnuHelpContents"), [this] { openHelp(); });
+    QAction* contents =
+        add(help, QStringLiteral("ヘルプ(&H)"), QStringLiteral("mnuHelpContents"), [this] { openHelp(); });
+    contents->setShortcut(QKeySequence::HelpContents);  // F1
+    contents->setShortcutContext(Qt::ApplicationShortcut);
     help->addSeparator();
     add(help, QStringLiteral("バージョン情報(&A)"), QStringLiteral("mnuHelpAbout"), [this] { openAbout(); });
 }
 
+// The program's folder, or the home folder when the program is installed
+// where the user cannot write.
 QString frmMain::programDir() const {
-    return state_.dataDir.isEmpty() ? QCoreApplication::applicationDirPath() : state_.dataDir;
+    const QString dir =
+        state_.dataDir.isEmpty() ? QCoreApplication::applicationDirPath() : state_.dataDir;
+    return QFileInfo(dir).isWritable() ? dir : QDir::homePath();
 }
 
 QString frmMain::settingsPath() const {
-    return QDir(programDir()).filePath(QString::fromLatin1(kSettingsFile));
+    return state_.settingsPath();
 }
 
 QString frmMain::helpPath() const {
-    return QDir(programDir()).filePath(QStringLiteral("help/index.html"));
+    return state_.dataPath(QStringLiteral("help/index.html"));
 }
 
 // The folder of the open document, else the program's folder.
@@ -207,10 +224,12 @@ void frmMain::stepDate(int days) {
 }
 
 void frmMain::startUp() {
+    state_.takeOverSettings();
     if (SettingsRead(settingsPath(), state_.settings) == SettingsReadResult::FileMissing) {
         message(QStringLiteral("haruNire.ini が有りません"));
     }
     state_.MenkyoData = state_.settings.MenkyoData;
+    buildRecentMenu();
 
     state_.DataClear();
     restorePlace(this, QPoint(twipsToPixels(state_.settings.MainLeft), twipsToPixels(state_.settings.MainTop)));
@@ -246,15 +265,24 @@ void frmMain::fileOpen() {
     if (!maySaveChanges(QString())) return;
     const QString path = prompts().openFileName(this, QString(), openDir(), kFilter).trimmed();
     if (path.isEmpty()) return;
+    loadDocument(path);
+}
+
+bool frmMain::openFile(const QString& path) {
+    if (!maySaveChanges(QString())) return false;
+    return loadDocument(path);
+}
+
+bool frmMain::loadDocument(const QString& path) {
     if (!endsWith(path, QLatin1String(".md4"))) {
         message(QStringLiteral("ハルニレのファイルではありません"));
-        return;
+        return false;
     }
     QString reason;
     if (!readable(path, &reason)) {
         message(QStringLiteral("ファイルを読み込めません。\n%1\n%2").arg(path, reason), QMessageBox::Ok,
                 QMessageBox::Warning);
-        return;
+        return false;
     }
     state_.MenkyoData = path;
     state_.DataClear();
@@ -262,6 +290,44 @@ void frmMain::fileOpen() {
     state_.DataChanged = 0;
     showDate();
     setStatus(state_.MenkyoData);
+    rememberRecent(path);
+    return true;
+}
+
+const QStringList& frmMain::recentFiles() const { return state_.settings.RecentFiles; }
+
+void frmMain::rememberRecent(const QString& path) {
+    QStringList& recent = state_.settings.RecentFiles;
+    const QString full = QFileInfo(path).absoluteFilePath();
+    recent.removeAll(full);
+    recent.prepend(full);
+    while (recent.size() > kRecentFileCount) recent.removeLast();
+    buildRecentMenu();
+}
+
+void frmMain::buildRecentMenu() {
+    recentMenu_->clear();
+    const QStringList& recent = state_.settings.RecentFiles;
+    recentMenu_->setEnabled(!recent.isEmpty());
+    for (int n = 0; n < recent.size(); ++n) {
+        const QString path = recent[n];
+        QAction* a = recentMenu_->addAction(
+            QStringLiteral("&%1 %2").arg(n + 1).arg(QDir::toNativeSeparators(path)));
+        a->setObjectName(QStringLiteral("mnuFileRecent(%1)").arg(n));
+        connect(a, &QAction::triggered, this, [this, path] { openFile(path); });
+    }
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile()) event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile()) return;
+    event->acceptProposedAction();
+    openFile(urls.first().toLocalFile());
 }
 
 void frmMain::fileImport() {
@@ -323,6 +389,7 @@ bool frmMain::fileSaveAs() {
     if (!saveTo(path)) return false;
     state_.MenkyoData = path;
     setStatus(path);
+    rememberRecent(path);
     return true;
 }
 
@@ -374,10 +441,11 @@ void frmMain::openOptions() {
     prompts().run(dlg);
 }
 
+// The help opens in its own window inside the program: no web browser needed.
 void frmMain::openHelp() {
     const QString path = helpPath();
     if (!QFileInfo::exists(path)) return;
-    prompts().openUrl(QUrl::fromLocalFile(path));
+    frmHelp::showPage(path, this);
 }
 
 void frmMain::openAbout() {

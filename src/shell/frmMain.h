@@ -11,6 +11,7 @@
 class QLabel;
 class QPushButton;
 class QAction;
+class QMenu;
 
 namespace harunire {
 
@@ -41,6 +42,13 @@ public:
     void openHelp();
     void openAbout();
 
+    // Opens station file `path` as the file menu would, asking first about
+    // unsaved changes (command line, a file dropped on the window, the
+    // recent files). False when it was not opened.
+    bool openFile(const QString& path);
+    // The recent station files, newest first, as the File menu lists them.
+    const QStringList& recentFiles() const;
+
     // Steps the application date by whole days.
     void stepDate(int days);
 
@@ -49,6 +57,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     QMessageBox::StandardButton message(const QString& text,
@@ -59,6 +69,12 @@ private:
     // false when the user cancels or the save does not happen.
     bool maySaveChanges(const QString& title);
     bool saveTo(const QString& path);
+    // Reads station file `path` into the record after checking its name and
+    // that it can be read; false, with the user told why, when it cannot.
+    bool loadDocument(const QString& path);
+    // Puts `path` first in the recent files and rebuilds their menu.
+    void rememberRecent(const QString& path);
+    void buildRecentMenu();
     QString programDir() const;
     QString openDir() const;
     void showDate();
@@ -71,6 +87,7 @@ private:
     QLabel* label7_ = nullptr;
     UpDown* upDown1_ = nullptr;
     QLabel* status_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
 };
 
 }  // namespace harunire

@@ -4,12 +4,72 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace harunire {
 
+namespace {
+// The shipped data folders: the given one or the program's, then the
+// installed share folder.
+QStringList shippedFolders(const QString& dataDir) {
+    const QString program = QCoreApplication::applicationDirPath();
+    QStringList folders{dataDir.isEmpty() ? program : dataDir};
+    const QString share = QDir::cleanPath(program + QStringLiteral("/../share/harunire"));
+    if (!folders.contains(share)) folders << share;
+    return folders;
+}
+}  // namespace
+
+QStringList AppState::dataFolders() const {
+    QStringList folders = shippedFolders(dataDir);
+    if (!userDataDir.isEmpty() && !folders.contains(userDataDir)) folders.prepend(userDataDir);
+    return folders;
+}
+
 QString AppState::dataPath(const QString& fileName) const {
-    const QString dir = dataDir.isEmpty() ? QCoreApplication::applicationDirPath() : dataDir;
-    return QDir(dir).filePath(fileName);
+    const QStringList shipped = shippedFolders(dataDir);
+    if (fileName.isEmpty()) {
+        for (const QString& dir : shipped)
+            if (QFileInfo(dir).isDir()) return dir;
+        return shipped.first();
+    }
+    for (const QString& dir : dataFolders()) {
+        const QString path = QDir(dir).filePath(fileName);
+        if (QFileInfo::exists(path)) return path;
+    }
+    return QDir(shipped.first()).filePath(fileName);
+}
+
+QString AppState::standardUserDataDir() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("harunire"));
+}
+
+QString AppState::standardConfigDir() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("harunire"));
+}
+
+QString AppState::settingsPath() const {
+    const QString name = QString::fromLatin1(kSettingsFile);
+    if (configDir.isEmpty()) return QDir(dataPath(QString())).filePath(name);
+    return QDir(configDir).filePath(name);
+}
+
+bool AppState::takeOverSettings() const {
+    const QString target = settingsPath();
+    if (configDir.isEmpty() || QFileInfo::exists(target)) return false;
+    const QString name = QString::fromLatin1(kSettingsFile);
+    for (const QString& dir : shippedFolders(dataDir)) {
+        const QString source = QDir(dir).filePath(name);
+        if (QFileInfo::exists(source))
+            return QDir().mkpath(configDir) && QFile::copy(source, target) &&
+                   QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner |
+                                                     QFile::ReadGroup | QFile::ReadOther);
+    }
+    return false;
 }
 
 void AppState::DataClear() {

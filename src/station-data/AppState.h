@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace harunire {
@@ -20,13 +21,37 @@ struct AppState {
     QDate ApplicationDate = QDate::currentDate();
     QString MenkyoData;
     int DataChanged = 0;
-    QString dataDir;  // folder of the shipped data files and of haruNire.ini
+    // The shipped data files: beside the program unless set. A program
+    // installed under <prefix>/bin finds them in <prefix>/share/harunire.
+    QString dataDir;
+    // The user's own copies of the reference tables and destinations, looked
+    // up before the shipped ones so that an update never overwrites them;
+    // empty: none.
+    QString userDataDir;
+    // The user's configuration folder, home of haruNire.ini; empty: the
+    // settings live with the shipped data.
+    QString configDir;
 
     // Called when the destinations file is missing (the shell shows
     // "申請先データファイルが有りません"); may stay empty.
     std::function<void()> onDestinationsMissing;
 
+    // The folders a data file is looked up in, first match wins: the user's
+    // data folder, the shipped data folder, ../share/harunire from the program.
+    QStringList dataFolders() const;
+    // The first existing `fileName` in dataFolders(); when there is none, the
+    // name in the shipped data folder (so that its absence can be reported).
+    // An empty name gives the first shipped data folder that exists.
     QString dataPath(const QString& fileName) const;
+    // The platform's places for the user's data and configuration, e.g.
+    // ~/.local/share/harunire and ~/.config/harunire.
+    static QString standardUserDataDir();
+    static QString standardConfigDir();
+    // haruNire.ini in the configuration folder.
+    QString settingsPath() const;
+    // Copies a haruNire.ini found only with the shipped data into the
+    // configuration folder, once; true when it did.
+    bool takeOverSettings() const;
 
     // Clears the record, sets the application date to today and reloads the
     // destination data of the cleared bureau (関東).

@@ -31,6 +31,8 @@ const SettingKey kKeys[] = {
     {"frmColor", &Settings::frmColor},     {"MenkyoData", &Settings::MenkyoData},
 };
 
+constexpr const char* kRecentKey = "RecentFile";
+
 void store(Settings& s, const Ref& member, const QString& value) {
     std::visit(
         [&](auto m) {
@@ -71,6 +73,7 @@ SettingsReadResult SettingsRead(const QString& path, Settings& settings) {
     if (!QFileInfo::exists(path)) return SettingsReadResult::FileMissing;
     QStringList lines;
     if (!cp932::readLines(path, lines)) return SettingsReadResult::Unreadable;
+    QString recent[kRecentFileCount];
     for (const QString& line : lines) {
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0) continue;
@@ -82,16 +85,28 @@ SettingsReadResult SettingsRead(const QString& path, Settings& settings) {
             if (settings.MojiColor < 0 || settings.MojiColor > kColorMax) settings.MojiColor = moji;
             if (settings.frmColor < 0 || settings.frmColor > kColorMax) settings.frmColor = form;
         }
+        if (key.startsWith(QLatin1String(kRecentKey))) {
+            bool ok = false;
+            const int n = key.mid(int(qstrlen(kRecentKey))).toInt(&ok);
+            if (ok && n >= 1 && n <= kRecentFileCount) recent[n - 1] = line.mid(eq + 1);
+        }
     }
     for (std::int32_t Settings::*offset :
          {&Settings::YohakuLeft, &Settings::YohakuTop, &Settings::FutoLeft, &Settings::FutoTop})
         settings.*offset = std::clamp(settings.*offset, -kOffsetLimit, kOffsetLimit);
+    for (const QString& file : recent)
+        if (!file.isEmpty()) settings.RecentFiles << file;
     return SettingsReadResult::Read;
 }
 
 bool SettingsWrite(const QString& path, const Settings& settings, QString* error) {
     QStringList lines;
     for (const SettingKey& k : kKeys) lines << QLatin1String(k.key) + u'=' + text(settings, k.member);
+    for (int n = 0; n < settings.RecentFiles.size() && n < kRecentFileCount; ++n)
+        lines << QStringLiteral("%1%2=%3")
+                     .arg(QLatin1String(kRecentKey))
+                     .arg(n + 1)
+                     .arg(settings.RecentFiles[n]);
     return cp932::writeLines(path, lines, error);
 }
 

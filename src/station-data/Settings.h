@@ -2,6 +2,7 @@
 // The settings kept in "haruNire.ini" between runs.
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace harunire {
@@ -13,10 +14,14 @@ struct Settings {
     std::int32_t YohakuLeft = 0, YohakuTop = 0, FutoLeft = 0, FutoTop = 0;
     std::int32_t MojiColor = 0, frmColor = 0;  // RGB, red in the low byte
     QString MenkyoData;
+    // The station files opened last, newest first; written after the other
+    // keys as RecentFile1.. and only when there are any.
+    QStringList RecentFiles;
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 
 inline constexpr const char* kSettingsFile = "haruNire.ini";
+inline constexpr int kRecentFileCount = 4;
 
 // The options dialog's ranges: offsets in steps of ±1000, colours 24-bit.
 inline constexpr int kOffsetLimit = 1000;

@@ -49,6 +49,26 @@ TEST(SettingsFile, WritesFourteenKeysInOrder) {
     EXPECT_EQ(back, s);
 }
 
+// The recent station files follow the fourteen keys, only when there are any.
+TEST(SettingsFile, RecentFilesFollowTheOtherKeys) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(kSettingsFile);
+    Settings s;
+    s.RecentFiles = {QString::fromUtf16(u"/home/山田/局.md4"), "/b.md4"};
+    ASSERT_TRUE(SettingsWrite(path, s));
+    const QByteArray bytes = fileBytes(path);
+    EXPECT_TRUE(bytes.endsWith("MenkyoData=\r\nRecentFile1=" + cp932::encode(s.RecentFiles[0]) +
+                               "\r\nRecentFile2=/b.md4\r\n"))
+        << bytes.toStdString();
+    Settings back;
+    ASSERT_EQ(SettingsRead(path, back), SettingsReadResult::Read);
+    EXPECT_EQ(back, s);
+    // Gaps close up; numbers outside 1..4 are not ours.
+    const Settings r = readLines({"RecentFile3=/c.md4", "RecentFile1=/a.md4", "RecentFile5=/e.md4",
+                                  "RecentFile0=/z.md4", "RecentFileX=/x.md4"});
+    EXPECT_EQ(r.RecentFiles, QStringList({"/a.md4", "/c.md4"}));
+}
+
 TEST(SettingsFile, ReadingRules) {
     struct Case {
         const char* what;

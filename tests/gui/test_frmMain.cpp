@@ -1,5 +1,6 @@
 // The main window's file flows, driven headlessly with the dialogs replaced.
 #include "station-data/Settings.h"
+#include "shell/frmHelp.h"
 #include "shell/frmMain.h"
 #include "editors/common/UpDown.h"
 #include "shell/frmOptions.h"
@@ -11,10 +12,16 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTextBrowser>
 #include <QtTest>
 #include <deque>
 #include <memory>
@@ -105,6 +112,9 @@ private slots:
     void dateArrowsStepByDays();
     void buttonsAndMenusOpenTheirWindows();
     void helpOpensTheShippedPageOrNothing();
+    void aFileGivenOrDroppedOpensAfterTheQuestion_data();
+    void aFileGivenOrDroppedOpensAfterTheQuestion();
+    void recentFilesAreKeptNewestFirst();
 };
 
 void TestFrmMain::windowHasItsControlsAndMenus() {
@@ -489,14 +499,120 @@ void TestFrmMain::buttonsAndMenusOpenTheirWindows() {
 void TestFrmMain::helpOpensTheShippedPageOrNothing() {
     Harness h;
     h.w->openHelp();  // no help folder in this program folder
-    QVERIFY(h.urls.isEmpty());
+    QVERIFY(!frmHelp::openWindow());
     QVERIFY(h.messages.isEmpty());
 
     QVERIFY(QDir(h.dir.path()).mkpath(QStringLiteral("help")));
-    QVERIFY(QFile::copy(qEnvironmentVariable("HARUNIRE_DATA") + QStringLiteral("/help/index.html"),
-                        h.path(QStringLiteral("help/index.html"))));
+    for (const char* page : {"index.html", "files.html"})
+        QVERIFY(QFile::copy(qEnvironmentVariable("HARUNIRE_DATA") + QStringLiteral("/help/") + page,
+                            h.path(QStringLiteral("help/") + page)));
+    // Inside the program, from the menu and from F1; never a web browser.
     h.w->findChild<QAction*>(QStringLiteral("mnuHelpContents"))->trigger();
-    QCOMPARE(h.urls, QList<QUrl>{QUrl::fromLocalFile(h.path(QStringLiteral("help/index.html")))});
+    frmHelp* help = frmHelp::openWindow();
+    QVERIFY(help);
+    QCOMPARE(help->browser()->source(),
+             QUrl::fromLocalFile(h.path(QStringLiteral("help/index.html"))));
+    QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("ハルニレ4 ヘルプ")));
+    help->browser()->setSource(QUrl(QStringLiteral("files.html")));
+    QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("データファイルの置き場所")));
+    help->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!frmHelp::openWindow());
+
+    h.w->show();
+    QVERIFY(QTest::qWaitForWindowActive(h.w.get()));
+    QTest::keyClick(h.w.get(), Qt::Key_F1);
+    QVERIFY(frmHelp::openWindow());
+    frmHelp::openWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(h.urls.isEmpty());
+
+    // F1 in a modal window (an editor) opens the help over it, usable there.
+    QDialog editor(h.w.get());
+    auto* field = new QLineEdit(&editor);
+    QWidget* helpParent = nullptr;
+    QTimer::singleShot(0, &editor, [&] {
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_F1);
+        if (frmHelp* w = frmHelp::openWindow()) helpParent = w->parentWidget();
+        editor.reject();
+    });
+    editor.exec();
+    QCOMPARE(helpParent, &editor);
+}
+
+void TestFrmMain::aFileGivenOrDroppedOpensAfterTheQuestion_data() {
+    QTest::addColumn<bool>("dropped");
+    QTest::addColumn<Button>("answer");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("command line, keep the changes") << false << Button::Cancel << false;
+    QTest::newRow("command line, drop the changes") << false << Button::No << true;
+    QTest::newRow("dropped, keep the changes") << true << Button::Cancel << false;
+    QTest::newRow("dropped, drop the changes") << true << Button::No << true;
+}
+
+void TestFrmMain::aFileGivenOrDroppedOpensAfterTheQuestion() {
+    QFETCH(bool, dropped);
+    QFETCH(Button, answer);
+    QFETCH(bool, opened);
+    Harness h;
+    const QString file = h.writeDocument(QStringLiteral("届いた.md4"), QStringLiteral("JA1NEW"));
+    h.state.record.ShinseiCallSign = QStringLiteral("JA1EDIT");
+    h.state.DataChanged = 1;
+    h.answers.push_back(answer);
+    if (dropped) {
+        QVERIFY(h.w->acceptDrops());
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(h.w.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(h.w.get(), &drop);
+    } else {
+        QCOMPARE(h.w->openFile(file), opened);
+    }
+    QCOMPARE(h.messages.value(0), QStringLiteral("ハルニレ4|書類データを保存しますか？"));
+    QCOMPARE(h.state.record.ShinseiCallSign,
+             opened ? QStringLiteral("JA1NEW") : QStringLiteral("JA1EDIT"));
+    QCOMPARE(h.state.MenkyoData, opened ? file : QString());
+    QCOMPARE(h.status(), opened ? file : QString());
+}
+
+void TestFrmMain::recentFilesAreKeptNewestFirst() {
+    Harness h;
+    QStringList files;
+    for (int n = 0; n < 6; ++n)
+        files << h.writeDocument(QStringLiteral("局%1.md4").arg(n), QStringLiteral("JA1AA%1").arg(n));
+    for (const QString& f : files) QVERIFY(h.w->openFile(f));
+    QVERIFY(h.w->openFile(files[3]));  // again: to the top, once
+    const QStringList expected{files[3], files[5], files[4], files[2]};
+    QCOMPARE(h.w->recentFiles(), expected);
+    auto* menu = h.w->findChild<QMenu*>(QStringLiteral("mnuFileRecent"));
+    QVERIFY(menu && menu->isEnabled());
+    QCOMPARE(menu->actions().size(), 4);
+    QVERIFY(menu->actions().at(1)->text().endsWith(QDir::toNativeSeparators(files[5])));
+    // Choosing one opens it.
+    h.w->findChild<QAction*>(QStringLiteral("mnuFileRecent(3)"))->trigger();
+    QCOMPARE(h.state.MenkyoData, files[2]);
+    QCOMPARE(h.state.record.ShinseiCallSign, QStringLiteral("JA1AA2"));
+    // Kept with the settings, and listed again at the next start.
+    h.w->close();
+    Settings written;
+    QCOMPARE(SettingsRead(h.path(QString::fromLatin1(kSettingsFile)), written),
+             SettingsReadResult::Read);
+    QCOMPARE(written.RecentFiles, QStringList({files[2], files[3], files[5], files[4]}));
+    AppState again;
+    again.dataDir = h.dir.path();
+    frmMain next(again);
+    next.startUp();
+    QCOMPARE(next.findChild<QMenu*>(QStringLiteral("mnuFileRecent"))->actions().size(), 4);
+    // A saved-as file joins the list as well.
+    h.chosenFiles.push_back(h.path(QStringLiteral("新.md4")));
+    QVERIFY(h.w->fileSaveAs());
+    QCOMPARE(h.w->recentFiles().first(), h.path(QStringLiteral("新.md4")));
 }
 
 QTEST_MAIN(TestFrmMain)

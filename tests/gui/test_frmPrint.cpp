@@ -173,17 +173,34 @@ private slots:
             return true;
         };
         click(dlg, "Command1");
-        const QSizeF t = CurrentPrinter::pageTwips();
-        QVERIFY(t.width() > t.height());
+        const auto orientation = [] {
+            return CurrentPrinter::printer().pageLayout().orientation();
+        };
+        QCOMPARE(orientation(), QPageLayout::Landscape);
         // Choosing the printer again keeps what its properties set.
         QVERIFY(CurrentPrinter::select(name));
-        QVERIFY(CurrentPrinter::pageTwips().width() > CurrentPrinter::pageTwips().height());
+        QCOMPARE(orientation(), QPageLayout::Landscape);
         prompts_.properties = [](QPrinter& printer) {
             printer.setPageOrientation(QPageLayout::Portrait);
             return true;
         };
         click(dlg, "Command1");
-        QVERIFY(CurrentPrinter::pageTwips().width() < CurrentPrinter::pageTwips().height());
+        QCOMPARE(orientation(), QPageLayout::Portrait);
+    }
+
+    // TSS no longer takes amateur requests: its three forms say so, no other.
+    void theTssFormsTellThatOnlyJardTakesTheRequests() {
+        frmPrint dlg(st_, pv_);
+        for (int n = 0; n < kDocumentCount; ++n) {
+            const QString tip = box(dlg, n)->toolTip();
+            if (n == 25 || n == 26 || n == 47) {
+                QVERIFY2(tip.contains(QStringLiteral("2024年3月31日")) &&
+                             tip.contains(QStringLiteral("JARDだけ")),
+                         qPrintable(tip));
+            } else {
+                QVERIFY2(tip.isEmpty(), qPrintable(QString::number(n)));
+            }
+        }
     }
 };
 

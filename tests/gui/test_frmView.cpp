@@ -1,9 +1,11 @@
-// The preview: the page it draws, zoom steps, scroll bars, the wheel, next
-// page, geometry stored on close and saving PDFs.
+// The preview: the page it draws on the document's own paper, zoom steps,
+// scroll bars, the wheel, next page, geometry stored on close and saving PDFs.
 #include "documents/Documents.h"
+#include "output/PdfExport.h"
 #include "print-ui/frmPrint.h"
 #include "print-ui/frmView.h"
 #include "gui/ScriptedPrompts.h"
+#include "print/Catalog.h"
 #include "print/PainterSurface.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -74,14 +77,32 @@ private slots:
         if (frmView* v = frmView::openWindow()) close(v);
     }
 
-    void hiddenPageHasThePrinterPageAndCaptionThePrinterName() {
-        AppState& st = st_;
-        frmView* v = open(st, {0});
-        const QSizeF page = CurrentPrinter::pageTwips();
-        QCOMPARE(v->hiddenPage().width(), int(std::lround(page.width() / 15)));
-        QCOMPARE(v->hiddenPage().height(), int(std::lround(page.height() / 15)));
-        if (CurrentPrinter::installed()) QCOMPARE(v->windowTitle(), CurrentPrinter::name());
-        else QCOMPARE(v->windowTitle(), QStringLiteral("印刷のプレビュー"));
+    // Each page kind on its own paper, whatever orientation the printer was
+    // left in; the caption names the printer.
+    void hiddenPageHasTheDocumentsPaper_data() {
+        QTest::addColumn<int>("document");
+        QTest::addColumn<QSizeF>("paperMm");
+        QTest::newRow("A4 upright") << 0 << QSizeF(210, 297);
+        QTest::newRow("A4 across") << 21 << QSizeF(297, 210);
+        QTest::newRow("long envelope No. 3 across") << 45 << QSizeF(235, 120);
+        QTest::newRow("return envelope") << 48 << QSizeF(235, 120);
+    }
+    void hiddenPageHasTheDocumentsPaper() {
+        QFETCH(int, document);
+        QFETCH(QSizeF, paperMm);
+        QPrinter& printer = CurrentPrinter::printer();
+        for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+            printer.setPageOrientation(orientation);
+            frmView* v = open(st_, {document});
+            QVERIFY(std::abs(v->pageTwips().width() - paperMm.width() * 1440 / 25.4) < 1);
+            QVERIFY(std::abs(v->pageTwips().height() - paperMm.height() * 1440 / 25.4) < 1);
+            QCOMPARE(v->hiddenPage().width(), int(std::lround(paperMm.width() / 25.4 * 96)));
+            QCOMPARE(v->hiddenPage().height(), int(std::lround(paperMm.height() / 25.4 * 96)));
+            if (CurrentPrinter::installed()) QCOMPARE(v->windowTitle(), CurrentPrinter::name());
+            else QCOMPARE(v->windowTitle(), QStringLiteral("印刷のプレビュー"));
+            close(v);
+        }
+        printer.setPageOrientation(QPageLayout::Portrait);
     }
 
     // The hidden page is the shown document, drawn as a painter on a page
@@ -105,11 +126,11 @@ private slots:
         QCOMPARE(pv_.currentDocument, document);
         const QImage& hidden = v->hiddenPage();
 
-        QImage expected = makePageImage(CurrentPrinter::pageTwips());
+        QImage expected = makePageImage(paperTwipsOf(catalog()[document].kind));
         {
             QPainter painter(&expected);
             painter.setRenderHint(QPainter::TextAntialiasing);
-            PainterSurface surface = PainterSurface::wholeDevice(painter, CurrentPrinter::pageTwips());
+            PainterSurface surface = PainterSurface::wholeDevice(painter, paperTwipsOf(catalog()[document].kind));
             DrawDocument(document, surface, 3, st_, pv_);
         }
         QCOMPARE(hidden.size(), expected.size());
@@ -131,7 +152,7 @@ private slots:
         QCOMPARE(v->zoom(), 0);
         QVERIFY(!button(v, 4)->isEnabled());
         QVERIFY(button(v, 5)->isEnabled());
-        const QSizeF page = CurrentPrinter::pageTwips();
+        const QSizeF page = v->pageTwips();
         for (int z = 1; z <= 4; ++z) {
             QTest::mouseClick(button(v, 5), Qt::LeftButton);
             QCOMPARE(v->zoom(), z);
@@ -166,7 +187,7 @@ private slots:
         QVERIFY(!h->isHidden());
         QVERIFY(!vs->isHidden());
         const auto* viewport = v->findChild<QWidget*>(QStringLiteral("Picture1"));
-        const QSizeF page = CurrentPrinter::pageTwips();
+        const QSizeF page = v->pageTwips();
         QCOMPARE(h->maximum(), int(std::lround(page.width() - viewport->width() * tpp(v))));
         QCOMPARE(vs->maximum(), int(std::lround(page.height() - viewport->height() * tpp(v))));
         QCOMPARE(viewport->y(), int(std::lround(375 / tpp(v))));
@@ -253,9 +274,13 @@ private slots:
         QCOMPARE(st.settings.ViewHeight, 7200);
     }
 
+    // Proposed beside the station file, named by call sign and document; the
+    // user is told where the file went.
     void savesTheShownOrAllTickedDocumentsAsOnePdf() {
         QTemporaryDir dir;
         AppState& st = st_;
+        st.MenkyoData = dir.filePath(QStringLiteral("局/jr3abc.md4"));
+        st.record.ShinseiCallSign = QStringLiteral("jr3abc");
         frmView* v = open(st, {0, 21, 45});
         const QString path = dir.filePath(QStringLiteral("out"));
         const auto pages = [&] {
@@ -268,15 +293,41 @@ private slots:
         QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("CommandPdf")), Qt::LeftButton);
         QCOMPARE(prompts_.choiceTexts.size(), 1);
         QCOMPARE(pages(), 3);
+        const auto suggested = [&] {
+            return prompts_.fileDialogs.last().section(QLatin1Char('|'), 1, 1);
+        };
+        QCOMPARE(suggested(), dir.filePath(QStringLiteral("局/JR3ABC_申請書類.pdf")));
+        QCOMPARE(messages_, QStringList{QStringLiteral("PDFファイルを保存しました。\n") +
+                                        QDir::toNativeSeparators(path + ".pdf")});
         prompts_.choice = 0;  // the document shown
         prompts_.files = {path};
         QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("CommandPdf")), Qt::LeftButton);
         QCOMPARE(pages(), 1);
-        QVERIFY(prompts_.fileDialogs.last().section(QLatin1Char('|'), 1, 1).endsWith(
-            QStringLiteral("免許（開局）申請書.pdf")));
+        QCOMPARE(suggested(), dir.filePath(QStringLiteral("局/JR3ABC_免許（開局）申請書.pdf")));
+        messages_.clear();
         prompts_.files = {QStringLiteral("/nonexistent-folder/x.pdf")};
         QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("CommandPdf")), Qt::LeftButton);
         QCOMPARE(messages_.size(), 1);
+        QVERIFY(!messages_.first().contains(QStringLiteral("保存しました")));
+    }
+
+    // Names that any file system takes; without a call sign the document alone.
+    void proposedNamesAreFileNames_data() {
+        QTest::addColumn<QString>("callSign");
+        QTest::addColumn<QList<int>>("documents");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("one") << "JR3ABC" << QList<int>{2} << "JR3ABC_再免許申請書.pdf";
+        QTest::newRow("no call sign") << "" << QList<int>{2} << "再免許申請書.pdf";
+        QTest::newRow("spaces go") << " JA1XYZ " << QList<int>{36} << "JA1XYZ_EME計算書50メガ.pdf";
+        QTest::newRow("several") << "7K1ABC" << QList<int>{0, 8} << "7K1ABC_申請書類.pdf";
+        QTest::newRow("slash in the call sign") << "JR3ABC/1" << QList<int>{8} << "JR3ABC_1_事項書.pdf";
+    }
+    void proposedNamesAreFileNames() {
+        QFETCH(QString, callSign);
+        QFETCH(QList<int>, documents);
+        QFETCH(QString, name);
+        const std::vector<int> docs(documents.begin(), documents.end());
+        QCOMPARE(proposedPdfName(callSign, docs), name);
     }
 };
 

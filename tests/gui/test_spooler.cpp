@@ -1,14 +1,13 @@
 // Printing through a real spooler: the preview's print step sends exactly one
-// job of one page on the printer's paper, showing the document, to the CUPS
-// queue "HarunirePDF" (scripts/cups-setup.sh makes it; cups-pdf writes each
-// job as a PDF). Other programs may print to the same queue meanwhile: the
-// test looks only at the job numbered after its own click.
-#include "output/PrintRun.h"
-#include "print/Catalog.h"
-#include "print/PageSurface.h"
+// job of one page on the document's own paper to the CUPS queue "HarunirePDF"
+// (scripts/cups-setup.sh makes it; cups-pdf writes each job as a PDF). Other
+// programs may print to the queue meanwhile: a job is known by its title.
 #include "print-ui/frmPrint.h"
 #include "print-ui/frmView.h"
 #include "gui/ScriptedPrompts.h"
+#include "print/PageSurface.h"
+#include "output/PdfExport.h"
+#include "print/Catalog.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
 
@@ -22,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cctype>
 
 using namespace harunire;
 
@@ -52,76 +52,66 @@ QStringList pdfsIn(const QString& folder) {
     return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
 }
 
-// The highest job number the queue has given (waiting or done); 0 for none.
-int lastJob() {
-    const QString jobs = run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"),
-                                                       QStringLiteral("-o"), kQueue});
-    int last = 0;
-    const QRegularExpression id(QStringLiteral("^%1-(\\d+)\\s").arg(kQueue),
-                                QRegularExpression::MultilineOption);
-    for (auto it = id.globalMatch(jobs); it.hasNext();) last = std::max(last, it.next().captured(1).toInt());
-    return last;
-}
-
-// cups-pdf names a job's file after its title, each byte outside ASCII as
-// three octal digits and "_", then "-job_<number>.pdf". The first character
-// of the document's caption tells our files from those of other documents.
-QString titlePrefix(int document) {
-    const QByteArray title = QByteArray(catalog()[document].caption).left(3);
+// The start of the file name cups-pdf gives a job titled `title`: each byte
+// outside plain ASCII letters and digits as its octal value and "_".
+QString cupsPdfPrefix(const QString& title) {
     QString prefix;
-    for (char c : title) prefix += QString::asprintf("%03o_", unsigned(static_cast<unsigned char>(c)));
+    for (const char c : title.toUtf8().left(12)) {
+        const auto b = static_cast<unsigned char>(c);
+        prefix += std::isalnum(b) ? QString(QLatin1Char(char(b)))
+                                  : QString::number(b, 8) + QLatin1Char('_');
+    }
     return prefix;
 }
 
-// The files of the jobs numbered after `after` up to `upTo` with the title
-// of `document`.
-QStringList jobFiles(const QString& folder, int after, int upTo, int document) {
-    QStringList files;
-    const QRegularExpression job(QStringLiteral("-job_(\\d+)\\.pdf$"));
-    for (const QString& f : pdfsIn(folder)) {
-        const auto m = job.match(f);
-        const int id = m.hasMatch() ? m.captured(1).toInt() : 0;
-        if (id > after && id <= upTo && f.startsWith(titlePrefix(document))) files << f;
-    }
-    return files;
+// Paper size in points of a cups-pdf file, empty when unreadable; waits a
+// while for a file still being written.
+QSizeF pdfPageSize(const QString& path, QString* info) {
+    const QRegularExpression size(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"));
+    QRegularExpressionMatch m;
+    (void)QTest::qWaitFor(
+        [&] {
+            *info = run(QStringLiteral("pdfinfo"), {path});
+            m = size.match(*info);
+            return m.hasMatch();
+        },
+        20000);
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
 }
 
-// Page 1 of a PDF in grey at `dpi`, as poppler draws it.
-QImage rasterize(const QString& pdf, int dpi) {
-    QTemporaryDir dir;
-    const QString prefix = dir.filePath(QStringLiteral("page"));
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
-                                     QStringLiteral("-singlefile"), pdf, prefix});
-    return QImage(prefix + QStringLiteral(".pgm"));
+// A PDF's first page as a grey image at 20 dpi, null when it cannot be read.
+QImage pageImage(const QString& pdf, const QString& folder) {
+    const QString stem = QDir(folder).filePath(QStringLiteral("page"));
+    QFile::remove(stem + QStringLiteral(".png"));
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-gray"),
+         QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, stem});
+    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
 }
 
-bool inkAt(const QImage& image, int x, int y) {
-    return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 160;
+// Mean grey difference of two pages, blurred so that a pixel's shift or a
+// font's hinting does not count; 255 when their sizes differ by more than a
+// pixel.
+double difference(const QImage& a, const QImage& b) {
+    if (a.isNull() || std::abs(a.width() - b.width()) > 1 || std::abs(a.height() - b.height()) > 1)
+        return 255;
+    const QSize small = a.size() / 6;
+    const QImage x = a.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage y = b.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double sum = 0;
+    for (int r = 0; r < small.height(); ++r)
+        for (int c = 0; c < small.width(); ++c)
+            sum += std::abs(x.constScanLine(r)[c] - y.constScanLine(r)[c]);
+    return sum / (small.width() * small.height());
 }
-
-// Inked pixels of `a`, and how many of them have ink within a pixel in `b`.
-std::pair<int, int> inkCover(const QImage& a, const QImage& b) {
-    int ink = 0, covered = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            if (!inkAt(a, x, y)) continue;
-            ++ink;
-            bool near = false;
-            for (int dy = -1; dy <= 1 && !near; ++dy)
-                for (int dx = -1; dx <= 1 && !near; ++dx) near = inkAt(b, x + dx, y + dy);
-            covered += near;
-        }
-    return {ink, covered};
-}
-
 // On CI the queue and the tools are installed: missing, they fail the test.
 // Elsewhere a machine without a print spooler skips it.
-#define REQUIRE_ON_CI(condition, message)                                   \
-    do {                                                                    \
-        if (!(condition)) {                                                 \
-            if (qEnvironmentVariableIsSet("CI")) QFAIL(message);            \
-            QSKIP(message);                                                 \
-        }                                                                   \
+#define REQUIRE_ON_CI(condition, message)                        \
+    do {                                                         \
+        if (!(condition)) {                                      \
+            if (qEnvironmentVariableIsSet("CI")) QFAIL(message); \
+            QSKIP(message);                                      \
+        }                                                        \
     } while (false)
 }  // namespace
 
@@ -151,9 +141,6 @@ private slots:
         for (const char* tool : {"pdfinfo", "pdftoppm"})
             QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
                      qPrintable(QStringLiteral("%1 (poppler-utils) is missing").arg(QLatin1String(tool))));
-        st_.dataDir = qEnvironmentVariable("HARUNIRE_DATA");
-        st_.DataClear();
-        QVERIFY(st_.DataRead(QDir(st_.dataDir).filePath(QStringLiteral("sample.md4"))));
         out_ = outputFolder();
         QVERIFY2(QDir(out_).exists(), qPrintable(out_));
         QVERIFY(CurrentPrinter::select(kQueue));
@@ -169,54 +156,109 @@ private slots:
         run(QStringLiteral("cupsaccept"), {kQueue});
     }
 
-    void printStepSendsOneJobOfOnePageShowingTheDocument() {
+    // The files of jobs titled like catalog document `document` that were not
+    // in `before`, waiting up to a minute for the first.
+    QStringList newJobsOf(int document, const QStringList& before) {
+        const QString prefix = cupsPdfPrefix(QString::fromUtf8(catalog()[document].caption));
+        const auto added = [&] {
+            QStringList now;
+            for (const QString& f : pdfsIn(out_))
+                if (f.startsWith(prefix) && !before.contains(f)) now << f;
+            return now;
+        };
+        (void)QTest::qWaitFor([&] { return !added().isEmpty(); }, 60000);
+        return added();
+    }
+
+    void printStepSendsOneJobOfOnePage() {
         messages_.clear();
-        constexpr int kDocument = 0;
-        const int lastBefore = lastJob();
-        frmView* v = openOn(kDocument);
+        const QStringList before = pdfsIn(out_);
+        frmView* v = openOn(0);
         QVERIFY(v);
         QCOMPARE(v->windowTitle(), kQueue);
         QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
         QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(QLatin1Char('|'))));
-        // The job is queued when the click returns.
-        const int lastAfter = lastJob();
-        QVERIFY2(lastAfter > lastBefore, "no job reached the queue");
 
-        QTRY_VERIFY_WITH_TIMEOUT(!jobFiles(out_, lastBefore, lastAfter, kDocument).isEmpty(), 60000);
-        QTest::qWait(1500);  // a second job of ours, if any, would show up by now
-        const QStringList files = jobFiles(out_, lastBefore, lastAfter, kDocument);
-        QVERIFY2(files.size() == 1, qPrintable(files.join(QLatin1Char(' '))));
-        const QString pdf = QDir(out_).filePath(files.first());
+        QStringList added = newJobsOf(0, before);
+        QVERIFY(!added.isEmpty());
+        QTest::qWait(1500);  // a second job, if any, would show up by now
+        added = newJobsOf(0, before);
+        QCOMPARE(added.size(), 1);
 
-        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        QString info;
+        const QSizeF paper = pdfPageSize(QDir(out_).filePath(added.first()), &info);
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
-        const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
-        QVERIFY2(m.hasMatch(), qPrintable(info));
-        const QSizeF paper = CurrentPrinter::pageTwips() / 20.0;  // points
-        QVERIFY(std::abs(m.captured(1).toDouble() - paper.width()) < 2);
-        QVERIFY(std::abs(m.captured(2).toDouble() - paper.height()) < 2);
-        // The page carries the document. The spooler's PDF keeps no text (its
-        // fonts become drawings), so the page is compared as an image with the
-        // same print run written straight to a PDF file on the same paper.
-        QTemporaryDir dir;
-        const QString direct = dir.filePath(QStringLiteral("direct.pdf"));
-        QPrinter reference(QPrinter::HighResolution);
-        reference.setOutputFormat(QPrinter::PdfFormat);
-        reference.setOutputFileName(direct);
-        reference.setPageLayout(CurrentPrinter::printer().pageLayout());
-        reference.setFullPage(CurrentPrinter::printer().fullPage());
-        QCOMPARE(PrintRun(reference).print(kDocument, st_, pv_), PrintRun::Result::Printed);
-        const QImage expected = rasterize(direct, 50), printed = rasterize(pdf, 50);
-        QVERIFY(!expected.isNull() && !printed.isNull());
-        QCOMPARE(printed.size(), expected.size());
-        const auto [ink, shown] = inkCover(expected, printed);
-        const auto [printedInk, drawn] = inkCover(printed, expected);
-        const QString counts = QStringLiteral("document ink %1, printed %2 of it; printed ink %3, %4 of it drawn")
-                                   .arg(ink).arg(shown).arg(printedInk).arg(drawn);
-        QVERIFY2(ink > 2000, qPrintable(counts));
-        QVERIFY2(shown >= ink * 9 / 10, qPrintable(counts));
-        QVERIFY2(drawn >= printedInk * 9 / 10, qPrintable(counts));
-        QFile::remove(pdf);
+        QVERIFY2(std::abs(paper.width() - 595.3) < 2 && std::abs(paper.height() - 841.9) < 2,
+                 qPrintable(info));
+        QFile::remove(QDir(out_).filePath(added.first()));
+    }
+
+    // One job after the other, each on its own paper, while the printer was
+    // left across: upright A4, A4 across, long envelope No. 3 across. A sheet
+    // leaves the printer the way it is fed, upright; a form across is turned
+    // on it, whole, as the same form saved as PDF shows it turned.
+    void eachDocumentComesOutOnItsOwnPaper() {
+        messages_.clear();
+        QTemporaryDir tmp;
+        QVERIFY(st_.DataRead(qEnvironmentVariable("HARUNIRE_DATA") +
+                             QStringLiteral("/sample.md4")));
+        QPrinter& p = CurrentPrinter::printer();
+        p.setPageSize(QPageSize(QPageSize::A4));
+        p.setPageOrientation(QPageLayout::Landscape);
+        const QPageLayout left = p.pageLayout();
+        const struct {
+            int document;
+            QSizeF sheet;  // points, upright
+            bool across;
+        } jobs[] = {{17, {595.3, 841.9}, false},
+                    {34, {595.3, 841.9}, true},
+                    {45, {340.2, 666.1}, true}};
+        for (const auto& job : jobs) {
+            const QString what = QStringLiteral("document %1").arg(job.document);
+            const QStringList before = pdfsIn(out_);
+            frmView* v = openOn(job.document);
+            QVERIFY(v->PrintSel());
+            v->close();
+            QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(QLatin1Char('|'))));
+            const QStringList added = newJobsOf(job.document, before);
+            QVERIFY2(!added.isEmpty(), qPrintable(what));
+            const QString printed = QDir(out_).filePath(added.first());
+            QString info;
+            const QSizeF sheet = pdfPageSize(printed, &info);
+            QVERIFY2(std::abs(sheet.width() - job.sheet.width()) < 2 &&
+                         std::abs(sheet.height() - job.sheet.height()) < 2,
+                     qPrintable(what + QLatin1Char(' ') + info));
+
+            const QString saved = tmp.filePath(QStringLiteral("saved.pdf"));
+            QVERIFY(ExportPdf(saved, {job.document}, st_, pv_));
+            const QImage form = pageImage(saved, tmp.path());
+            const QImage sheetImage = pageImage(printed, tmp.path());
+            // The form as saved, turned a quarter either way (which way is the
+            // printer's choice) for a form across. It must fit the sheet better
+            // than an empty sheet does and better than the form turned the
+            // other way (upside down for an upright form, by half as much).
+            double d[4];
+            for (int q = 0; q < 4; ++q)
+                d[q] = difference(sheetImage, form.transformed(QTransform().rotate(90 * q)));
+            QImage empty(sheetImage.size(), sheetImage.format());
+            empty.fill(Qt::white);
+            const double blank = difference(sheetImage, empty);
+            const double match = job.across ? std::min(d[1], d[3]) : d[0];
+            const bool fits = match < 8 && match < blank &&
+                              (job.across ? match < std::max(d[1], d[3]) : match * 2 < d[2]);
+            QVERIFY2(fits, qPrintable(QStringLiteral("%1: %2 %3 %4 %5, empty %6")
+                                          .arg(what)
+                                          .arg(d[0])
+                                          .arg(d[1])
+                                          .arg(d[2])
+                                          .arg(d[3])
+                                          .arg(blank)));
+            QFile::remove(printed);
+            // The printer keeps what its properties set.
+            QCOMPARE(p.pageLayout().orientation(), left.orientation());
+            QVERIFY(p.pageLayout().pageSize().isEquivalentTo(left.pageSize()));
+        }
+        p.setPageOrientation(QPageLayout::Portrait);
     }
 
     void aRefusedJobIsReported() {

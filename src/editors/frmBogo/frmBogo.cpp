@@ -74,8 +74,8 @@ frmBogo::frmBogo(AppState& state, QWidget* parent) : QDialog(parent), state_(sta
 
     // Opening: the tables, first entries, arrows, results, then the record.
     QStringList missing;
-    calc::loadProtectionTables(state_.dataDir.isEmpty() ? state_.dataPath(QString()) : state_.dataDir,
-                               calc_, missing);
+    calc::loadProtectionTables([this](const QString& name) { return state_.dataPath(name); }, calc_,
+                               missing);
     for (const QString& file : missing) message(QString(), calc::missingFileMessage(file));
     refreshing_ = true;
     for (const auto& b : calc_.bands) combo1_->addItem(b.text);

@@ -61,7 +61,7 @@ frmEme::frmEme(AppState& state, QWidget* parent) : QDialog(parent), state_(state
 
     // Opening: tables, lists, first entries, the record's rows.
     QStringList missing;
-    calc::loadEmeTables(state_.dataDir.isEmpty() ? state_.dataPath(QString()) : state_.dataDir, calc_,
+    calc::loadEmeTables([this](const QString& name) { return state_.dataPath(name); }, calc_,
                         missing);
     for (const QString& file : missing) message(QString(), calc::missingFileMessage(file));
     refreshing_ = true;
