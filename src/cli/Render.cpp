@@ -103,7 +103,8 @@ QByteArray opLine(const DrawOp& op) {
         l = "{\"op\":\"text\",\"x\":" + num(op.x1) + ",\"y\":" + num(op.y1) + ",\"text\":" +
             jsonText(op.text) + ",\"size\":" + num(op.size) + ",\"bold\":" + boolText(op.bold) +
             ",\"underline\":" + boolText(op.underline) + ",\"strike\":" + boolText(op.strike) +
-            ",\"color\":" + num(op.color) + "}";
+            ",\"color\":" + num(op.color) + ",\"width\":" + num(std::round(op.drawnWidth * 1000) / 1000) +
+            (op.stretch != 100 ? ",\"stretch\":" + num(op.stretch) : QByteArray()) + "}";
         break;
     case DrawOp::Line: {
         const char* shape = op.shape == LineShape::Box      ? "box"
