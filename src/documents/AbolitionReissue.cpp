@@ -138,6 +138,7 @@ void drawAbolition(PageSurface& s, const AppState& st, const char* routine, bool
 
     // Values: the notifier is the licensee, or after a death the relative.
     // Fields end at the frame, or where the bracket or label after them stands.
+    w.size(11.5);  // the size the labels above were measured in
     const double codeEnd = w.g.x(22) + s.TextWidth(QStringLiteral("都道府県―市区町村コード  [                             "));
     const double zipEnd = w.g.x(22) + s.TextWidth(QStringLiteral("〒 (          "));
     const double kinEnd = w.g.x(61) + s.TextWidth(QStringLiteral("印　　(         "));

@@ -35,7 +35,7 @@ MeasuredFont& measuredFont(const QFont& font, const QPaintDevice* device) {
 }  // namespace
 
 PageSurface::PageSurface(QSizeF paperTwips, QRectF drawableDevice, double dpi)
-    : paperTwips_(paperTwips), drawable_(drawableDevice) {
+    : fieldEnd_(std::nan("")), paperTwips_(paperTwips), drawable_(drawableDevice) {
     sx_ = sy_ = dpi / 1440.0;
 }
 
@@ -146,7 +146,9 @@ void PageSurface::Print(const QString& text, bool continueLine) {
 void PageSurface::PrintWithin(const QString& text, double rightEnd, bool continueLine) {
     const int saved = FontStretch;
     FontStretch = stretchToFit(text, rightEnd, kMinStretch);
+    fieldEnd_ = rightEnd;
     Print(text, continueLine);
+    fieldEnd_ = std::nan("");
     FontStretch = saved;
 }
 

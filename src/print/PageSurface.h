@@ -70,6 +70,7 @@ public:
     void PrintRightAligned(const QString& text, double leftEnd, double rightEnd);
     // The right edge of the printable area, in logical units.
     double printableRight() const { return x1_ + drawable_.width() / sx_; }
+    double printableLeft() const { return x1_; }
     void Line(double x1, double y1, double x2, double y2, Rgb color,
               LineShape shape = LineShape::Plain);
     void Circle(double x, double y, double radius, Rgb color);
@@ -114,6 +115,8 @@ protected:
     // The stretch that brings `text` from CurrentX to `rightEnd`: 100 when
     // it fits, else the largest that fits but not below `floor`.
     int stretchToFit(const QString& text, double rightEnd, int floor) const;
+    // The field end of the value being printed (PrintWithin), else NaN.
+    double fieldEnd_;
 
     // The font of the last drawing state asked for, and its measurements.
     struct FontCache {

@@ -25,6 +25,7 @@ void RecordingSurface::drawText(double x, double y, const QString& text) {
     op.style = DrawStyle;
     op.drawnWidth = TextWidth(text);
     op.stretch = FontStretch;
+    op.fieldEnd = fieldEnd_;
     ops_.push_back(op);
 }
 

@@ -24,6 +24,7 @@ struct DrawOp {
     // Text: its drawn width in logical units and the stretch it was drawn at.
     double drawnWidth = 0;
     int stretch = 100;
+    double fieldEnd = 0;  // the right end of the value's field; NaN for wording
     double right() const { return x1 + drawnWidth; }
 };
 
