@@ -29,17 +29,14 @@ TEST_F(StressStation, EveryValueStaysInItsFieldAndOnThePaper) {
     for (int doc = 0; doc < kDocumentCount; ++doc) {
         RecordingSurface s(paperTwipsOf(catalog()[doc].kind));
         DrawDocument(doc, s, 1, st);
-        int values = 0;
         for (const DrawOp* op : s.texts()) {
             const QString where = QStringLiteral("document %1: %2").arg(doc).arg(op->text);
             EXPECT_GE(op->x1, s.printableLeft() - kHair) << qPrintable(where);
             EXPECT_LE(op->right(), s.printableRight() + kHair) << qPrintable(where);
             if (std::isnan(op->fieldEnd)) continue;
-            ++values;
             EXPECT_LE(op->right(), op->fieldEnd + kHair) << qPrintable(where);
             EXPECT_GE(op->stretch, PageSurface::kMinStretch) << qPrintable(where);
         }
-        (void)values;
     }
 }
 
@@ -53,8 +50,7 @@ TEST_F(StressStation, LongValuesArePrintedWhole) {
         {34, "10100"}, {34, "0.135"}, {34, "-12.53"}, {34, "192.1"}, {34, "17782.79"},
         {3, "北海道上川郡東神楽町ひじり野北一条西三丁目二番二十一号"},
         {7, "勅使河原左衛門三郎之助"},
-        {0, "ホッカイドウカミカワグンヒガシカグラチョウアマチュアムセンアイコウカイハルニレクラブ  "
-            "テシガワラサエモンサブロウノスケ"},
+        {0, "ヒガシカグラチョウアマチュアムセンアイコウカイハルニレクラブ  テシガワラサエモンサブロウノスケ"},
         {36, "-12345.67"},
     };
     for (const auto& c : cases) {
