@@ -1,8 +1,10 @@
-// harunire-cli pdf and ops: documents drawn without windows, into a PDF or
-// as the list of drawing calls (JSON Lines) for checks and batch use.
+// harunire-cli pdf, ops and check: documents drawn without windows, into a
+// PDF or as the list of drawing calls (JSON Lines), and the check before
+// printing, for checks and batch use.
 #include "cli/Commands.h"
 #include "cli/Options.h"
 
+#include "documents/DocumentCheck.h"
 #include "documents/Documents.h"
 #include "print/Catalog.h"
 #include "print/PageSetup.h"
@@ -196,6 +198,33 @@ int ops(const QStringList& args) {
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     std::fflush(stdout);
     return 0;
+}
+
+int check(const QStringList& args) {
+    Options opts;
+    AppState st;
+    QString error;
+    if (!loadStation(args, opts, st, &error)) return failed(QStringLiteral("check: ") + error);
+    std::vector<int> docs;
+    bool docsGiven = false;
+    for (int k = 0; k < opts.rest.size(); ++k) {
+        if (opts.rest[k] == QLatin1String("--docs") && !docsGiven) {
+            if (k + 1 >= opts.rest.size() || !parseDocList(opts.rest[++k], docs, &error))
+                return failed(QStringLiteral("check: ") + (error.isEmpty() ? "--docs needs a list" : error));
+            docsGiven = true;
+        } else {
+            return failed(QStringLiteral("check: unexpected argument %1").arg(opts.rest[k]));
+        }
+    }
+    if (!docsGiven)
+        for (int n = 0; n < kDocumentCount; ++n) docs.push_back(n);
+    const std::vector<CheckFinding> findings = checkDocuments(st, docs);
+    QByteArray text;
+    for (const CheckFinding& f : findings) text += checkLine(f).toUtf8() + "\n";
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    std::fflush(stdout);
+    // Like diff and grep: 1 when there is something to report.
+    return findings.empty() ? 0 : 1;
 }
 
 }  // namespace harunire::cli

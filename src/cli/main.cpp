@@ -38,10 +38,10 @@ int main(int argc, char** argv) {
     installFontSubstitutions();
     QStringList args = app.arguments().mid(1);
     const std::map<QString, int (*)(const QStringList&)> commands{
-        {"resave", cli::resave}, {"pdf", cli::pdf}, {"ops", cli::ops},
+        {"resave", cli::resave}, {"pdf", cli::pdf}, {"ops", cli::ops}, {"check", cli::check},
         {"protection", cli::protection}, {"eme", cli::eme}};
     if (args.isEmpty() || !commands.count(args.first())) {
-        cli::fail(QStringLiteral("usage: harunire-cli resave|pdf|ops|protection|eme ..."));
+        cli::fail(QStringLiteral("usage: harunire-cli resave|pdf|ops|check|protection|eme ..."));
         return 2;
     }
     const QString name = args.takeFirst();
