@@ -11,14 +11,13 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
-#include <initializer_list>
 #include <set>
 
 namespace harunire {
 
 namespace {
 
-using Docs = std::initializer_list<int>;
+using Docs = std::vector<int>;
 using Found = std::vector<std::pair<QString, QString>>;  // field, message
 
 // One rule: the documents it concerns, where its fields are entered and
@@ -31,9 +30,8 @@ struct CheckRule {
 };
 
 // The filled-in official forms that carry the applicant.
-constexpr Docs kApplicantForms{0, 1, 2, 3, 6, 8, 17, 18};
-constexpr Docs kDatedForms{0, 1, 2, 3, 6, 7, 17, 18};
-constexpr Docs kTss{25, 26, 47};
+const Docs kApplicantForms{0, 1, 2, 3, 6, 8, 17, 18};
+const Docs kDatedForms{0, 1, 2, 3, 6, 7, 17, 18};
 constexpr int kTxPerDesignSheet = 3;
 constexpr int kFirstDesignSheet = 9;
 
