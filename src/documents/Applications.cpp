@@ -78,13 +78,15 @@ void drawHeadingAndStamp(FormWriter& w, const ApplicationVariant& v) {
 
     w.label(1, 3, w.st.dest.AreaSouTsu);
 
+    // The fees come from Fees.dat (those of written applications).
+    const Fees& fees = w.st.fees;
     if (v.reLicence) {
         w.label(63, 4.5, QStringLiteral("収入印紙貼付欄"));
-        w.label(66, 6, QStringLiteral("3,050 円"));
+        w.label(66, 6, yenAmount(fees.reLicence) + QStringLiteral(" 円"));
     } else {
         w.label(58, 4.5, QStringLiteral("収入印紙貼付欄"));
-        w.label(57, 6, QStringLiteral("50w以下　4,300 円"));
-        w.label(57, 7.5, QStringLiteral("50w超　　8,100 円"));
+        w.label(57, 6, QStringLiteral("50w以下　") + yenAmount(fees.newUpTo50W) + QStringLiteral(" 円"));
+        w.label(57, 7.5, QStringLiteral("50w超　　") + yenAmount(fees.newOver50W) + QStringLiteral(" 円"));
     }
 
     w.size(11.5);

@@ -15,6 +15,7 @@ QString AppState::dataPath(const QString& fileName) const {
 void AppState::DataClear() {
     record.clear();
     ApplicationDate = QDate::currentDate();
+    fees = readFees(dataPath(QString::fromLatin1(kFeesFile)));
     SouTsuRead();
 }
 
