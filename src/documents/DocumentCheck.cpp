@@ -201,10 +201,11 @@ void checkDesignSheet(const AppState& st, int sheet, std::vector<CheckFinding>& 
 void checkCondensed(const AppState& st, int doc, std::vector<CheckFinding>& out) {
     RecordingSurface s(paperTwipsOf(catalog()[doc].kind));
     DrawDocument(doc, s, 1, st);
-    for (const DrawOp* op : s.texts())
+    for (const DrawOp* op : s.texts()) {
         if (op->stretch < PageSurface::kMinStretch)
             out.push_back({doc, op->text.left(20),
                            QStringLiteral("欄に収まりません（%1 %に縮小して印刷）。").arg(op->stretch)});
+    }
 }
 
 }  // namespace
