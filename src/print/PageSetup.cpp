@@ -91,6 +91,13 @@ void PrintAt(PageSurface& s, const Grid& g, double col, double row, const QStrin
     s.Print(text, cont);
 }
 
+void PrintField(PageSurface& s, const Grid& g, double col, double row, const QString& text,
+                double endCol) {
+    s.CurrentX = g.x(col);
+    s.CurrentY = g.y(row);
+    s.PrintWithin(text, g.x(endCol));
+}
+
 double roundHalfEven(double v) { return std::nearbyint(v); }  // default rounding mode: ties to even
 
 Rgb inputColor(const AppState& st) { return st.settings.MojiColor; }
