@@ -27,6 +27,11 @@ struct Rule {
     double c1, r1, c2, r2;
 };
 
+// The consent forms' values end with their dotted rules, the English
+// requests' at the rule that closes their frame.
+constexpr double kConsentRuleEnd = 66;
+constexpr double kRequestRight = 78;
+
 // Where the two consent forms differ in their frame.
 struct ConsentLayout {
     const char* routine;
@@ -92,8 +97,8 @@ void drawConsentFrame(FormWriter& w, const ConsentLayout& l) {
 
     const auto [place1, place2] = installationPlace(w.st.record);
     w.size(12);
-    w.value(22, l.placeRows[0], place1);
-    w.value(24, l.placeRows[1], place2);
+    w.value(22, l.placeRows[0], place1, kConsentRuleEnd);
+    w.value(24, l.placeRows[1], place2, kConsentRuleEnd);
 }
 
 // A value centred in its printed blank: `blank` added on each side until it
@@ -183,7 +188,7 @@ HARUNIRE_DOC(DouiSho) {
     w.label(0, 27.5, QStringLiteral("いたします。"));
 
     w.size(14);
-    w.value(22, 17.2, st.record.ShinseiName);
+    w.value(22, 17.2, st.record.ShinseiName, kConsentRuleEnd);
 }
 
 HARUNIRE_DOC(KyoYoSho) {
@@ -201,16 +206,16 @@ HARUNIRE_DOC(KyoYoSho) {
     w.label(0, 25.5, QStringLiteral("を共用することに同意いたします。"));
 
     w.size(14);
-    w.value(22, 11, toUpperFullWidth(r.ShinseiCallSign));
+    w.value(22, 11, toUpperFullWidth(r.ShinseiCallSign), kConsentRuleEnd);
     w.size(16);
-    w.value(22, 14.5, r.ShinseiName);
+    w.value(22, 14.5, r.ShinseiName, kConsentRuleEnd);
     w.size(12);
-    w.value(27, 36.75, r.ShinseiKyoYuAdd1);
-    w.value(29, 38, r.ShinseiKyoYuAdd2);
+    w.value(27, 36.75, r.ShinseiKyoYuAdd1, kConsentRuleEnd);
+    w.value(29, 38, r.ShinseiKyoYuAdd2, kConsentRuleEnd);
     w.size(14);
-    w.value(27, 41.5, r.ShinseiKyoYuYaku);
+    w.value(27, 41.5, r.ShinseiKyoYuYaku, kConsentRuleEnd);
     w.size(16);
-    w.value(27, 45, r.ShinseiKyoYuName);
+    w.value(27, 45, r.ShinseiKyoYuName, kConsentRuleEnd);
 }
 
 HARUNIRE_DOC(EngJumen) {
@@ -249,18 +254,18 @@ HARUNIRE_DOC(EngJumen) {
 
     // The form has room for one address line only.
     drawPostalCode(w, 40, 7.4);
-    w.value(40, 8.6, r.ShinseiAdress);
-    w.value(40, 9.8, r.ShinseiNameKana);
-    w.value(40, 11, r.ShinseiName);
-    w.value(40, 12.2, toUpperFullWidth(r.ShinseiTel));
+    w.value(40, 8.6, r.ShinseiAdress, kRequestRight);
+    w.value(40, 9.8, r.ShinseiNameKana, kRequestRight);
+    w.value(40, 11, r.ShinseiName, kRequestRight);
+    w.value(40, 12.2, toUpperFullWidth(r.ShinseiTel), kRequestRight);
 
     w.size(11.5);
-    w.value(37, 17, QStringLiteral("１　通"));
-    w.value(37, 19.5, r.ShinseiJjMokuteki);
+    w.value(37, 17, QStringLiteral("１　通"), kRequestRight);
+    w.value(37, 19.5, r.ShinseiJjMokuteki, kRequestRight);
     if (!r.ShinseiJjKikan1.isEmpty() || !r.ShinseiJjKikan2.isEmpty())
-        w.value(37, 23, r.ShinseiJjKikan1 + QStringLiteral("  ～  ") + r.ShinseiJjKikan2);
-    w.value(55, 24, r.ShinseiJjTokoDate);
-    w.value(37, 26.5, toUpperFullWidth(r.ShinseiPassPortNo));
+        w.value(37, 23, r.ShinseiJjKikan1 + QStringLiteral("  ～  ") + r.ShinseiJjKikan2, kRequestRight);
+    w.value(55, 24, r.ShinseiJjTokoDate, kRequestRight);
+    w.value(37, 26.5, toUpperFullWidth(r.ShinseiPassPortNo), kRequestRight);
 
     const QString table[] = {
         r.ShinseiLisence,
@@ -270,8 +275,9 @@ HARUNIRE_DOC(EngJumen) {
         r.ShinseiPassName,
         toUpperFullWidth(r.ShinseiPassBirth),
     };
-    for (int i = 0; i < 6; ++i) w.value(22, kLicenceTableRows[i], table[i]);
-    w.value(52, 41.75, toUpperFullWidth(r.ShinseiPassEng));
+    // The table's values end at its middle rule (column 50), the English name at 76.
+    for (int i = 0; i < 6; ++i) w.value(22, kLicenceTableRows[i], table[i], 50);
+    w.value(52, 41.75, toUpperFullWidth(r.ShinseiPassEng), 76);
 }
 
 HARUNIRE_DOC(EngLisence) {
@@ -297,14 +303,14 @@ HARUNIRE_DOC(EngLisence) {
                      QStringLiteral("返信用封筒")});
 
     drawPostalCode(w, 50, 8);
-    w.value(44, 9, r.ShinseiAdress);
-    w.value(44, 10, r.ShinseiAdress2);
+    w.value(44, 9, r.ShinseiAdress, kRequestRight);
+    w.value(44, 10, r.ShinseiAdress2, kRequestRight);
     w.size(14);
-    w.value(44, 12.5, r.ShinseiName);
+    w.value(44, 12.5, r.ShinseiName, kRequestRight);
     w.size(11.5);
-    w.value(4, 23, r.ShinseiKkMokuteki);
-    w.value(4, 27.5, r.ShinseiKkSendCty);
-    w.value(4, 32, r.ShinseiKkTokoDate);
+    w.value(4, 23, r.ShinseiKkMokuteki, kRequestRight);
+    w.value(4, 27.5, r.ShinseiKkSendCty, kRequestRight);
+    w.value(4, 32, r.ShinseiKkTokoDate, kRequestRight);
 }
 
 }  // namespace harunire
