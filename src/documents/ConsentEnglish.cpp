@@ -27,10 +27,9 @@ struct Rule {
     double c1, r1, c2, r2;
 };
 
-// The consent forms' values end with their dotted rules, the English
-// requests' at the rule that closes their frame.
+// The consent forms' values end with their dotted rules; those of the
+// English requests, which have no frame on the right, at the printable edge.
 constexpr double kConsentRuleEnd = 66;
-constexpr double kRequestRight = 78;
 
 // Where the two consent forms differ in their frame.
 struct ConsentLayout {
@@ -254,18 +253,18 @@ HARUNIRE_DOC(EngJumen) {
 
     // The form has room for one address line only.
     drawPostalCode(w, 40, 7.4);
-    w.value(40, 8.6, r.ShinseiAdress, kRequestRight);
-    w.value(40, 9.8, r.ShinseiNameKana, kRequestRight);
-    w.value(40, 11, r.ShinseiName, kRequestRight);
-    w.value(40, 12.2, toUpperFullWidth(r.ShinseiTel), kRequestRight);
+    w.value(40, 8.6, r.ShinseiAdress);
+    w.value(40, 9.8, r.ShinseiNameKana);
+    w.value(40, 11, r.ShinseiName);
+    w.value(40, 12.2, toUpperFullWidth(r.ShinseiTel));
 
     w.size(11.5);
-    w.value(37, 17, QStringLiteral("１　通"), kRequestRight);
-    w.value(37, 19.5, r.ShinseiJjMokuteki, kRequestRight);
+    w.value(37, 17, QStringLiteral("１　通"));
+    w.value(37, 19.5, r.ShinseiJjMokuteki);
     if (!r.ShinseiJjKikan1.isEmpty() || !r.ShinseiJjKikan2.isEmpty())
-        w.value(37, 23, r.ShinseiJjKikan1 + QStringLiteral("  ～  ") + r.ShinseiJjKikan2, kRequestRight);
-    w.value(55, 24, r.ShinseiJjTokoDate, kRequestRight);
-    w.value(37, 26.5, toUpperFullWidth(r.ShinseiPassPortNo), kRequestRight);
+        w.value(37, 23, r.ShinseiJjKikan1 + QStringLiteral("  ～  ") + r.ShinseiJjKikan2);
+    w.value(55, 24, r.ShinseiJjTokoDate);
+    w.value(37, 26.5, toUpperFullWidth(r.ShinseiPassPortNo));
 
     const QString table[] = {
         r.ShinseiLisence,
@@ -303,14 +302,14 @@ HARUNIRE_DOC(EngLisence) {
                      QStringLiteral("返信用封筒")});
 
     drawPostalCode(w, 50, 8);
-    w.value(44, 9, r.ShinseiAdress, kRequestRight);
-    w.value(44, 10, r.ShinseiAdress2, kRequestRight);
+    w.value(44, 9, r.ShinseiAdress);
+    w.value(44, 10, r.ShinseiAdress2);
     w.size(14);
-    w.value(44, 12.5, r.ShinseiName, kRequestRight);
+    w.value(44, 12.5, r.ShinseiName);
     w.size(11.5);
-    w.value(4, 23, r.ShinseiKkMokuteki, kRequestRight);
-    w.value(4, 27.5, r.ShinseiKkSendCty, kRequestRight);
-    w.value(4, 32, r.ShinseiKkTokoDate, kRequestRight);
+    w.value(4, 23, r.ShinseiKkMokuteki);
+    w.value(4, 27.5, r.ShinseiKkSendCty);
+    w.value(4, 32, r.ShinseiKkTokoDate);
 }
 
 }  // namespace harunire
