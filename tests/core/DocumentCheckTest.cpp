@@ -57,6 +57,19 @@ TEST_F(DocumentCheck, StationsToFindings) {
          }, {9},
          {"9\t設計書（1～3）\t第1送信機 送信機番号\t送信機の番号がありません。",
           "9\t設計書（1～3）\t空中線の型式\t空中線の型式がありません。"}},
+        {"no frequency measuring choice with 7 MHz at 50 W", [](AppState& s) {
+             s.record.designPages[0].SekkeiChFreY = s.record.designPages[0].SekkeiChFreN = 0;
+         }, {9},
+         {"9\t設計書（1～3）\t周波数測定装置の有無\t26.175MHz以下で10Wを超える送信機があるので、周波数測定装置の有無を選んでください。"}},
+        {"the same at 10 W: no choice needed", [](AppState& s) {
+             s.record.designPages[0].SekkeiChFreY = s.record.designPages[0].SekkeiChFreN = 0;
+             for (auto& b : s.record.bands) b.JikoPower = "10";
+         }, {9}, {}},
+        {"a row for certification without a name", [](AppState& s) {
+             s.record.tss[2].TssHosho = 1;
+             s.record.tss[2].TssTrxName.clear();
+         }, {21},
+         {"21\t保証認定書（開局）JARD\t第3送信機 名称\t保証を受ける送信機の名称がありません。"}},
         {"no protection rows", [](AppState& s) { s.record.BogoShishin.clear(); }, {33, 34},
          {"34\t電波防護指針計算書\t計算結果\t計算した行がありません。"}},
         {"a row over its limit", [](AppState& s) { s.record.BogoShishin[1][18] = "99.9"; }, {34},
