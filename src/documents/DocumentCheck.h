@@ -11,7 +11,16 @@ namespace harunire {
 struct AppState;
 
 // The editor windows, in the order of the main window's buttons.
-enum class Editor { None = -1, Application, Matters, Design, Certification, Protection, Diagram, Eme };
+enum class Editor {
+    None = -1,
+    Application,
+    Matters,
+    Design,
+    Certification,
+    Protection,
+    Diagram,
+    Eme
+};
 
 struct CheckFinding {
     int document;   // catalog number

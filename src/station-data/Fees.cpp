@@ -14,13 +14,16 @@ Fees readFees(const QString& path) {
     const struct {
         const char* key;
         int Fees::*amount;
-    } keys[] = {{"NewUpTo50W", &Fees::newUpTo50W}, {"NewOver50W", &Fees::newOver50W},
-                {"ReLicence", &Fees::reLicence}, {"Reissue", &Fees::reissue}};
+    } keys[] = {{"NewUpTo50W", &Fees::newUpTo50W},
+                {"NewOver50W", &Fees::newOver50W},
+                {"ReLicence", &Fees::reLicence},
+                {"Reissue", &Fees::reissue}};
     for (const QString& line : lines) {
         if (line.startsWith(QLatin1Char('\'')) || !line.contains(QLatin1Char(':'))) continue;
         const QString key = line.section(QLatin1Char(':'), 0, 0).trimmed();
         bool ok = false;
-        const int yen = line.section(QLatin1Char(':'), 1).trimmed().remove(QLatin1Char(',')).toInt(&ok);
+        const int yen =
+            line.section(QLatin1Char(':'), 1).trimmed().remove(QLatin1Char(',')).toInt(&ok);
         if (!ok || yen <= 0) continue;
         for (const auto& k : keys)
             if (key == QLatin1String(k.key)) fees.*k.amount = yen;

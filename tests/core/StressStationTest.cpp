@@ -20,7 +20,8 @@ struct StressStation : ::testing::Test {
     AppState st;
     void SetUp() override {
         st.DataClear();
-        ASSERT_TRUE(st.DataRead(QDir(qEnvironmentVariable("HARUNIRE_TESTDATA")).filePath("stress.md4")));
+        ASSERT_TRUE(
+            st.DataRead(QDir(qEnvironmentVariable("HARUNIRE_TESTDATA")).filePath("stress.md4")));
     }
 };
 
@@ -47,10 +48,16 @@ TEST_F(StressStation, LongValuesArePrintedWhole) {
         int doc;
         const char* text;
     } cases[] = {
-        {34, "10100"}, {34, "0.135"}, {34, "-12.53"}, {34, "192.1"}, {34, "17782.79"},
+        {34, "10100"},
+        {34, "0.135"},
+        {34, "-12.53"},
+        {34, "192.1"},
+        {34, "17782.79"},
         {3, "北海道上川郡東神楽町ひじり野北一条西三丁目二番二十一号"},
         {7, "勅使河原左衛門三郎之助"},
-        {0, "ヒガシカグラチョウアマチュアムセンアイコウカイハルニレクラブ  テシガワラサエモンサブロウノスケ"},
+        {0,
+         "ヒガシカグラチョウアマチュアムセンアイコウカイハルニレクラブ  "
+         "テシガワラサエモンサブロウノスケ"},
         {36, "-12345.67"},
     };
     for (const auto& c : cases) {
