@@ -1,6 +1,7 @@
 // Drawing cost of the page surfaces: a document drawn into the preview's page
-// image and the 49-page PDF, each next to the same number of bare QPainter
-// text and line calls. Prints the figures and the ratios.
+// image and the 49-page PDF, each next to the same texts (face, size,
+// wording) and lines drawn by bare QPainter calls. Prints the figures and
+// the ratios.
 //   bench_render [STATION.md4] [--doc N] [--runs R]
 #include "documents/Documents.h"
 #include "print/Catalog.h"
@@ -19,8 +20,10 @@
 using namespace harunire;
 
 namespace {
+// The calls a document makes, as recorded: the bare runs replay them.
 struct Counts {
     int texts = 0, lines = 0;
+    std::vector<DrawOp> ops;
 };
 
 Counts countOps(int doc, const AppState& st) {
@@ -28,20 +31,29 @@ Counts countOps(int doc, const AppState& st) {
     DrawDocument(doc, rec, 3, st);
     Counts c;
     for (const DrawOp& op : rec.ops()) (op.kind == DrawOp::Text ? c.texts : c.lines)++;
+    c.ops = rec.ops();
     return c;
 }
 
-// The same number of calls straight on a painter, spread over the device.
+// The same texts (face, size, wording) and lines straight on a painter,
+// spread over the device: what the documents cost without the page surface.
 void bareCalls(QPainter& p, const Counts& c, QSize area) {
     QFont f(QStringLiteral("ＭＳ 明朝"));
-    f.setPointSizeF(11);
-    p.setFont(f);
-    for (int i = 0; i < c.texts; ++i)
-        p.drawText(QPointF(area.width() * 0.1, area.height() * (0.05 + 0.9 * i / std::max(1, c.texts))),
-                   QStringLiteral("無線局事項書"));
-    for (int i = 0; i < c.lines; ++i) {
-        const double y = area.height() * (0.05 + 0.9 * i / std::max(1, c.lines));
-        p.drawLine(QPointF(area.width() * 0.1, y), QPointF(area.width() * 0.9, y));
+    double size = 0;
+    int i = 0;
+    const int n = std::max<int>(1, int(c.ops.size()));
+    for (const DrawOp& op : c.ops) {
+        const double y = area.height() * (0.05 + 0.9 * i++ / n);
+        if (op.kind == DrawOp::Text) {
+            if (op.size != size) {
+                size = op.size;
+                f.setPointSizeF(size > 0 ? size : 1);
+                p.setFont(f);
+            }
+            p.drawText(QPointF(area.width() * 0.1, y), op.text);
+        } else {
+            p.drawLine(QPointF(area.width() * 0.1, y), QPointF(area.width() * 0.9, y));
+        }
     }
 }
 

@@ -9,6 +9,7 @@ namespace harunire::cli {
 int resave(const QStringList& args);      // Resave.cpp
 int pdf(const QStringList& args);         // Render.cpp
 int ops(const QStringList& args);         // Render.cpp
+int check(const QStringList& args);       // Render.cpp: 0 nothing to report, 1 findings
 int protection(const QStringList& args);  // Calc.cpp
 int eme(const QStringList& args);         // Calc.cpp
 

@@ -7,7 +7,8 @@
 //
 // Exit status, the same for every command: 0 done, 2 anything that keeps the
 // command from its result (arguments, station file, settings, data folder,
-// reference tables, an output that cannot be written).
+// reference tables, an output that cannot be written); `check` says 1 when
+// it has something to report, like diff and grep.
 
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"

@@ -1,8 +1,10 @@
-// harunire-cli pdf and ops: documents drawn without windows, into a PDF or
-// as the list of drawing calls (JSON Lines) for checks and batch use.
+// harunire-cli pdf, ops and check: documents drawn without windows, into a
+// PDF or as the list of drawing calls (JSON Lines), and the check before
+// printing, for checks and batch use.
 #include "cli/Commands.h"
 #include "cli/Options.h"
 
+#include "documents/DocumentCheck.h"
 #include "documents/Documents.h"
 #include "print/Catalog.h"
 #include "print/PageSetup.h"
@@ -75,6 +77,7 @@ QByteArray jsonText(const QString& s) {
 
 const CommandOptions kPdf{"pdf", {"docs"}, {}, 2, 2,
                          "STATION OUT.pdf [--docs 0,8,36-42] [共通オプション]", true};
+const CommandOptions kCheck{"check", {"docs"}, {}, 1, 1, "STATION [--docs 0,8,36-42] [共通オプション]"};
 const CommandOptions kOps{"ops", {"doc", "divisor"}, {}, 1, 1,
                          "STATION --doc N [--divisor 1|3] [共通オプション]", true};
 
@@ -92,7 +95,8 @@ QByteArray opLine(const DrawOp& op) {
         l = "{\"op\":\"text\",\"x\":" + num(op.x1) + ",\"y\":" + num(op.y1) + ",\"text\":" +
             jsonText(op.text) + ",\"size\":" + num(op.size) + ",\"bold\":" + boolText(op.bold) +
             ",\"underline\":" + boolText(op.underline) + ",\"strike\":" + boolText(op.strike) +
-            ",\"color\":" + num(op.color) + "}";
+            ",\"color\":" + num(op.color) + ",\"width\":" + num(std::round(op.drawnWidth * 1000) / 1000) +
+            (op.stretch != 100 ? ",\"stretch\":" + num(op.stretch) : QByteArray()) + "}";
         break;
     case DrawOp::Line: {
         const char* shape = op.shape == LineShape::Box      ? "box"
@@ -168,6 +172,26 @@ int ops(const QStringList& args) {
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     std::fflush(stdout);
     return 0;
+}
+
+int check(const QStringList& args) {
+    CommandLine cl;
+    AppState st;
+    if (int rc = loadStation(kCheck, args, cl, st)) return rc;
+    std::vector<int> docs;
+    QString error;
+    if (cl.has("docs")) {
+        if (!parseDocList(cl.value("docs"), docs, &error)) return badInput(kCheck, error);
+    } else {
+        for (int n = 0; n < kDocumentCount; ++n) docs.push_back(n);
+    }
+    const std::vector<CheckFinding> findings = checkDocuments(st, docs);
+    QByteArray text;
+    for (const CheckFinding& f : findings) text += checkLine(f).toUtf8() + "\n";
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    std::fflush(stdout);
+    // Like diff and grep: 1 when there is something to report.
+    return findings.empty() ? 0 : 1;
 }
 
 }  // namespace harunire::cli

@@ -12,6 +12,9 @@ namespace harunire {
 
 namespace {
 
+// The right rule of the frames of the abolition notices.
+constexpr double kFrameRight = 84;
+
 void drawAbolition(PageSurface& s, const AppState& st, const char* routine, bool death) {
     FormWriter w(s, st, routine);
     const StationRecord& r = st.record;
@@ -87,12 +90,14 @@ void drawAbolition(PageSurface& s, const AppState& st, const char* routine, bool
     w.grey(3, 39.7, QStringLiteral("　  又は包括免許の番号"));
     w.label(3, 42, QStringLiteral("④　廃止する年月日"));
     w.label(3, 45.7, death ? QStringLiteral("⑤　備考") : QStringLiteral("⑤　備考  (電話番号)"));
+    double deceasedEnd = 0;  // where "は、" follows the deceased's name
     if (death) {
         w.at(35, 45.2);
         w.piece(QStringLiteral("なお、免許人"), w.form);
         s.FontUnderline = true;
         w.piece(QStringLiteral("　　　　　　　　　"), w.form);
         s.FontUnderline = false;
+        deceasedEnd = s.CurrentX;
         w.piece(QStringLiteral("は、上記④廃止する"), w.form);
         w.label(35, 46.4, QStringLiteral("年月日に死亡しましたので通知します。"));
     }
@@ -132,26 +137,31 @@ void drawAbolition(PageSurface& s, const AppState& st, const char* routine, bool
     }
 
     // Values: the notifier is the licensee, or after a death the relative.
+    // Fields end at the frame, or where the bracket or label after them stands.
+    w.size(11.5);  // the size the labels above were measured in
+    const double codeEnd = w.g.x(22) + s.TextWidth(QStringLiteral("都道府県―市区町村コード  [                             "));
+    const double zipEnd = w.g.x(22) + s.TextWidth(QStringLiteral("〒 (          "));
+    const double kinEnd = w.g.x(61) + s.TextWidth(QStringLiteral("印　　(         "));
     w.size(11);
-    if (death) w.value(52, 17.7, r.ShinseiDairiCode);
-    w.value(26.5, 19.2, death ? r.ShinseiDairiZip : r.ShinseiZip);
-    w.value(24, 21, death ? r.ShinseiDairiAdd : r.ShinseiAdress);
-    w.value(24, 22.5, death ? r.ShinseiDairiAdd2 : r.ShinseiAdress2);
+    if (death) w.valueTo(52, 17.7, r.ShinseiDairiCode, codeEnd);
+    w.valueTo(26.5, 19.2, death ? r.ShinseiDairiZip : r.ShinseiZip, zipEnd);
+    w.value(24, 21, death ? r.ShinseiDairiAdd : r.ShinseiAdress, kFrameRight);
+    w.value(24, 22.5, death ? r.ShinseiDairiAdd2 : r.ShinseiAdress2, kFrameRight);
     w.size(9);
-    w.value(30.5, 25, death ? r.ShinseiDairiKana : r.ShinseiNameKana);
+    w.value(30.5, 25, death ? r.ShinseiDairiKana : r.ShinseiNameKana, kFrameRight);
     w.size(11.5);
-    w.value(30.5, 28, death ? r.ShinseiDairiName : r.ShinseiName);
-    if (death) w.value(70, 28, r.ShinseiDairiZoku);
+    w.value(30.5, 28, death ? r.ShinseiDairiName : r.ShinseiName, death ? 61 : kFrameRight);
+    if (death) w.valueTo(70, 28, r.ShinseiDairiZoku, kinEnd);
     w.value(35.5, 33.7, death ? QStringLiteral("アマチュア無線局　1局")
-                              : QStringLiteral("アマチュア無線局　１局"));
-    w.value(35.5, 36, toUpperFullWidth(r.ShinseiCallSign));
-    w.value(35.5, 39.1, toUpperFullWidth(r.ShinseiHarunireNo));
-    w.value(35.5, 42, toUpperFullWidth(r.ShinseiHaiShiDate));
+                              : QStringLiteral("アマチュア無線局　１局"), kFrameRight);
+    w.value(35.5, 36, toUpperFullWidth(r.ShinseiCallSign), kFrameRight);
+    w.value(35.5, 39.1, toUpperFullWidth(r.ShinseiHarunireNo), kFrameRight);
+    w.value(35.5, 42, toUpperFullWidth(r.ShinseiHaiShiDate), kFrameRight);
     if (death) {
-        w.value(50, 45, r.ShinseiName);
-        w.value(25, 55.5, toUpperFullWidth(r.ShinseiDairiTel));
+        w.valueTo(50, 45, r.ShinseiName, deceasedEnd);
+        w.value(25, 55.5, toUpperFullWidth(r.ShinseiDairiTel), kFrameRight);
     } else {
-        w.value(35.5, 45.7, toUpperFullWidth(r.ShinseiTel));
+        w.value(35.5, 45.7, toUpperFullWidth(r.ShinseiTel), kFrameRight);
     }
 }
 
@@ -188,7 +198,7 @@ HARUNIRE_DOC(SaiKoufu) {
 
     w.size(10);
     w.label(3, 6, QStringLiteral("収入印紙"));
-    w.label(3, 7, QStringLiteral("1,300円"));
+    w.label(3, 7, yenAmount(st.fees.reissue) + QStringLiteral("円"));
     w.label(5, 8, QStringLiteral("規定額より多いときは「過納承諾」"));
     w.label(3, 9, QStringLiteral("と記入して下さい。"));
 
@@ -216,21 +226,25 @@ HARUNIRE_DOC(SaiKoufu) {
     w.label(33, 41.5, QStringLiteral("□よごしたため"));
     w.label(54, 41.5, QStringLiteral("□失ったため"));
 
-    w.value(62, 16, r.ShinseiZip);
+    // The applicant's fields end at their dotted rules (column 85), the
+    // postal code before its bracket, call sign and number at their lines.
+    constexpr double kRuleEnd = 85;
+    w.valueTo(62, 16, r.ShinseiZip,
+              w.g.x(47) + s.TextWidth(QStringLiteral("申請者     (〒            ")));
     if (!r.ShinseiAdress2.isEmpty()) {
-        w.value(50, 18, r.ShinseiAdress);
-        w.value(50, 18.8, r.ShinseiAdress2);
+        w.value(50, 18, r.ShinseiAdress, kRuleEnd);
+        w.value(50, 18.8, r.ShinseiAdress2, kRuleEnd);
     } else {
-        w.value(50, 18.5, r.ShinseiAdress);
+        w.value(50, 18.5, r.ShinseiAdress, kRuleEnd);
     }
-    if (r.ShaDan == 1) w.value(50, 21.5, r.ClubName);
+    if (r.ShaDan == 1) w.value(50, 21.5, r.ClubName, kRuleEnd);
     w.size(14);
-    w.value(50, 24.5, r.ShinseiName);
+    w.value(50, 24.5, r.ShinseiName, kRuleEnd);
     w.size(11.5);
-    w.value(56, 27, toUpperFullWidth(r.ShinseiTel));
+    w.value(56, 27, toUpperFullWidth(r.ShinseiTel), kRuleEnd);
     w.size(14);
-    w.value(10, 32.5, toUpperFullWidth(r.ShinseiCallSign));
-    w.value(46, 32.5, toUpperFullWidth(r.ShinseiHarunireNo));
+    w.value(10, 32.5, toUpperFullWidth(r.ShinseiCallSign), 34);
+    w.value(46, 32.5, toUpperFullWidth(r.ShinseiHarunireNo), 75);
 }
 
 }  // namespace harunire

@@ -12,6 +12,8 @@ namespace harunire {
 namespace {
 
 const QString kStation = QStringLiteral("アマチュア無線局　１局");
+// The right rule of every frame of these forms: the end of their fields.
+constexpr double kFrameRight = 84;
 
 // Where the new-licence and re-licence applications differ.
 struct ApplicationVariant {
@@ -76,13 +78,15 @@ void drawHeadingAndStamp(FormWriter& w, const ApplicationVariant& v) {
 
     w.label(1, 3, w.st.dest.AreaSouTsu);
 
+    // The fees come from Fees.dat (those of written applications).
+    const Fees& fees = w.st.fees;
     if (v.reLicence) {
         w.label(63, 4.5, QStringLiteral("収入印紙貼付欄"));
-        w.label(66, 6, QStringLiteral("3,050 円"));
+        w.label(66, 6, yenAmount(fees.reLicence) + QStringLiteral(" 円"));
     } else {
         w.label(58, 4.5, QStringLiteral("収入印紙貼付欄"));
-        w.label(57, 6, QStringLiteral("50w以下　4,300 円"));
-        w.label(57, 7.5, QStringLiteral("50w超　　8,100 円"));
+        w.label(57, 6, QStringLiteral("50w以下　") + yenAmount(fees.newUpTo50W) + QStringLiteral(" 円"));
+        w.label(57, 7.5, QStringLiteral("50w超　　") + yenAmount(fees.newOver50W) + QStringLiteral(" 円"));
     }
 
     w.size(11.5);
@@ -177,7 +181,7 @@ void drawFee(FormWriter& w) {
         w.tick(37.2, 49.8);
         if (r.ShinseiZenNoKikan == 1) {
             w.tick(37.2, 52.2);
-            w.value(52.2, 52.2, r.ShinseiZenNoNen);
+            w.value(52.2, 52.2, r.ShinseiZenNoNen, 55.2);  // before "年）"
         } else {
             w.tick(37.2, 51.3);
         }
@@ -218,24 +222,24 @@ void drawFee(FormWriter& w) {
 void drawApplicantValues(FormWriter& w, const ApplicationVariant& v) {
     const StationRecord& r = w.st.record;
     w.size(11.5);
-    w.value(30.5, v.zipRow, r.ShinseiZip);
-    w.value(28, v.addressRow1, r.ShinseiAdress);
-    w.value(28, v.addressRow2, r.ShinseiAdress2);
+    w.value(30.5, v.zipRow, r.ShinseiZip, kFrameRight);
+    w.value(28, v.addressRow1, r.ShinseiAdress, kFrameRight);
+    w.value(28, v.addressRow2, r.ShinseiAdress2, kFrameRight);
     drawNameBlock(w, v.names);
 }
 
 void drawMattersValues(FormWriter& w, const ApplicationVariant& v) {
     const StationRecord& r = w.st.record;
     if (v.reLicence) {
-        w.value(40, 35.7, kStation);
-        w.value(40, 37.5, toUpperFullWidth(r.ShinseiCallSign));
-        w.value(40, 39.5, toUpperFullWidth(r.ShinseiHarunireNo));
-        w.value(40, 41.5, r.JikoMenkyoDate);
+        w.value(40, 35.7, kStation, kFrameRight);
+        w.value(40, 37.5, toUpperFullWidth(r.ShinseiCallSign), kFrameRight);
+        w.value(40, 39.5, toUpperFullWidth(r.ShinseiHarunireNo), kFrameRight);
+        w.value(40, 41.5, r.JikoMenkyoDate, kFrameRight);
     } else {
-        w.value(40, 38.7, kStation);
+        w.value(40, 38.7, kStation, kFrameRight);
     }
-    w.value(40, 43.2, r.JikoKiboMenKikan);
-    w.value(40, 44.7, r.ShinseiRmks);
+    w.value(40, 43.2, r.JikoKiboMenKikan, kFrameRight);
+    w.value(40, 44.7, r.ShinseiRmks, kFrameRight);
 }
 
 void drawApplication(PageSurface& s, const AppState& st, const ApplicationVariant& v) {
@@ -368,14 +372,14 @@ HARUNIRE_DOC(HenKou) {
     w.label(3, 45.3, QStringLiteral("③　免許の番号"));
     w.label(3, 47.8, QStringLiteral("④　備考"));
 
-    w.value(26.5, 26.2, r.ShinseiZip);
-    w.value(24, 28, r.ShinseiAdress);
-    w.value(24, 29.3, r.ShinseiAdress2);
+    w.value(26.5, 26.2, r.ShinseiZip, kFrameRight);
+    w.value(24, 28, r.ShinseiAdress, kFrameRight);
+    w.value(24, 29.3, r.ShinseiAdress2, kFrameRight);
     drawNameBlock(w, {31.4, 33.5, 35, 34.5});
-    w.value(31.5, 40.7, kStation);
-    w.value(31.5, 42.8, toUpperFullWidth(r.ShinseiCallSign));
-    w.value(31.5, 45.3, toUpperFullWidth(r.ShinseiHarunireNo));
-    w.value(31.5, 47.8, r.ShinseiRmks);
+    w.value(31.5, 40.7, kStation, kFrameRight);
+    w.value(31.5, 42.8, toUpperFullWidth(r.ShinseiCallSign), kFrameRight);
+    w.value(31.5, 45.3, toUpperFullWidth(r.ShinseiHarunireNo), kFrameRight);
+    w.value(31.5, 47.8, r.ShinseiRmks, kFrameRight);
 
     w.size(7);
     w.struck(1, 50.3, QStringLiteral("３　申請（届出）の内容の関する連絡先"), kGrey);

@@ -74,11 +74,13 @@ void contact(FormWriter& w, double col, double row) {
     w.s.Circle(w.g.x(col), w.g.y(row), kContactRadius, w.form);
 }
 
-// The three lines of a box whose top is at `top`, centred from `col`.
+// The three lines of a box whose top is at `top`, centred from `col` (half
+// a column inside the box's left side); they end at its right side.
 void boxLines(FormWriter& w, double col, double top, const std::array<QString, 3>& lines) {
+    constexpr double kBoxWidth = 22;
     const std::array<double, 3> rows{3.25, 4.75, 6.25};
     for (int i = 0; i < 3; ++i)
-        if (!lines[i].isEmpty()) w.value(col, top + rows[i], centred(lines[i], 13));
+        if (!lines[i].isEmpty()) w.value(col, top + rows[i], centred(lines[i], 13), col - 0.5 + kBoxWidth);
 }
 
 void remark(FormWriter& w, double col, double top, const QString& text) {

@@ -303,12 +303,18 @@ void drawJardRequest(PageSurface& s, int divisor, const AppState& st, const Jard
         w.label(f.paymentX, kJardPaymentRows[i], QString::fromUtf8(kJardPayment[i]));
 
     // Values.
+    // Each value ends half a column before the next label, column or box.
+    constexpr double kGap = 0.5;
     w.size(12);
-    w.value(18, f.nameRow, r.NinName);
-    if (r.ShaDan == 1) w.value(f.clubCol, f.nameRow, r.NinClub);
+    if (r.ShaDan == 1) {
+        w.value(18, f.nameRow, r.NinName, f.clubCol - kGap);
+        w.value(f.clubCol, f.nameRow, r.NinClub);
+    } else {
+        w.value(18, f.nameRow, r.NinName);
+    }
     w.size(11);
-    w.value(18, 11.1, r.NinAdd1);
-    w.value(18, 13.1, r.NinAdd2);
+    w.value(18, 11.1, r.NinAdd1, f.topLabelCol - kGap);  // the telephone block's labels
+    w.value(18, 13.1, r.NinAdd2, f.topLabelCol - kGap);
     drawPostalCells(w, postal, r.NinZip);
     w.value(f.telCol, 8, r.NinTel);
     w.value(f.telCol, 10.5, r.NinFax);
@@ -321,12 +327,12 @@ void drawJardRequest(PageSurface& s, int divisor, const AppState& st, const Jard
     for (int i = 0; i < f.rows; ++i) {
         const TssRow& row = r.tss[i];
         const double y = f.rowTextY + 3 * i;
-        w.value(f.nameX, y, row.TssTrxName);
-        w.value(f.gitekiX, y, row.TssNinteiNo);
-        w.value(f.boosterX, y, row.TssFukaSochi);
+        w.value(f.nameX, y, row.TssTrxName, f.gitekiX - kGap);
+        w.value(f.gitekiX, y, row.TssNinteiNo, f.boosterX - kGap);
+        w.value(f.boosterX, y, row.TssFukaSochi, f.deviceBoxX - kGap);
         if (f.change) {
             w.size(9);
-            w.value(f.txNoX, y, row.TssTxNo);
+            w.value(f.txNoX, y, row.TssTxNo, f.nameX - kGap);
             w.size(10);
         }
     }
@@ -533,7 +539,10 @@ void drawTssRequest(PageSurface& s, int divisor, const AppState& st, const TssLa
     w.size(12);
     if (r.ShaDan == 1) w.value(80, 14.5, r.NinClub);
     if (f.change) w.value(18, 14.5, toUpperFullWidth(r.NinCallSign));
-    w.value(f.nameX, 14.5, r.NinName);
+    if (r.ShaDan == 1)
+        w.value(f.nameX, 14.5, r.NinName, 79.5);  // before the club's name
+    else
+        w.value(f.nameX, 14.5, r.NinName);
     w.value(18, 9.3, r.NinAdd1);
     w.value(18, 11.1, r.NinAdd2);
     w.size(11);
@@ -544,8 +553,10 @@ void drawTssRequest(PageSurface& s, int divisor, const AppState& st, const TssLa
     w.value(7.5, 65, r.NinKyoyuName);
     w.value(7.5, 69.5, r.NinSanko);
     for (int i = 0; i < kTssRows; ++i) {
-        w.value(f.trxNameX, rowY(i), r.tss[i].TssTrxName);
-        w.value(f.boosterX, rowY(i), r.tss[i].TssFukaSochi);
+        // Each ends a column before the next one's values (the device box
+        // stands a column before its text).
+        w.value(f.trxNameX, rowY(i), r.tss[i].TssTrxName, f.boosterX - 0.5);
+        w.value(f.boosterX, rowY(i), r.tss[i].TssFukaSochi, f.deviceTextX - 1.5);
     }
 
     // Ticks.

@@ -27,6 +27,10 @@ struct Rule {
     double c1, r1, c2, r2;
 };
 
+// The consent forms' values end with their dotted rules; those of the
+// English requests, which have no frame on the right, at the printable edge.
+constexpr double kConsentRuleEnd = 66;
+
 // Where the two consent forms differ in their frame.
 struct ConsentLayout {
     const char* routine;
@@ -92,8 +96,8 @@ void drawConsentFrame(FormWriter& w, const ConsentLayout& l) {
 
     const auto [place1, place2] = installationPlace(w.st.record);
     w.size(12);
-    w.value(22, l.placeRows[0], place1);
-    w.value(24, l.placeRows[1], place2);
+    w.value(22, l.placeRows[0], place1, kConsentRuleEnd);
+    w.value(24, l.placeRows[1], place2, kConsentRuleEnd);
 }
 
 // A value centred in its printed blank: `blank` added on each side until it
@@ -183,7 +187,7 @@ HARUNIRE_DOC(DouiSho) {
     w.label(0, 27.5, QStringLiteral("いたします。"));
 
     w.size(14);
-    w.value(22, 17.2, st.record.ShinseiName);
+    w.value(22, 17.2, st.record.ShinseiName, kConsentRuleEnd);
 }
 
 HARUNIRE_DOC(KyoYoSho) {
@@ -201,16 +205,16 @@ HARUNIRE_DOC(KyoYoSho) {
     w.label(0, 25.5, QStringLiteral("を共用することに同意いたします。"));
 
     w.size(14);
-    w.value(22, 11, toUpperFullWidth(r.ShinseiCallSign));
+    w.value(22, 11, toUpperFullWidth(r.ShinseiCallSign), kConsentRuleEnd);
     w.size(16);
-    w.value(22, 14.5, r.ShinseiName);
+    w.value(22, 14.5, r.ShinseiName, kConsentRuleEnd);
     w.size(12);
-    w.value(27, 36.75, r.ShinseiKyoYuAdd1);
-    w.value(29, 38, r.ShinseiKyoYuAdd2);
+    w.value(27, 36.75, r.ShinseiKyoYuAdd1, kConsentRuleEnd);
+    w.value(29, 38, r.ShinseiKyoYuAdd2, kConsentRuleEnd);
     w.size(14);
-    w.value(27, 41.5, r.ShinseiKyoYuYaku);
+    w.value(27, 41.5, r.ShinseiKyoYuYaku, kConsentRuleEnd);
     w.size(16);
-    w.value(27, 45, r.ShinseiKyoYuName);
+    w.value(27, 45, r.ShinseiKyoYuName, kConsentRuleEnd);
 }
 
 HARUNIRE_DOC(EngJumen) {
@@ -270,8 +274,9 @@ HARUNIRE_DOC(EngJumen) {
         r.ShinseiPassName,
         toUpperFullWidth(r.ShinseiPassBirth),
     };
-    for (int i = 0; i < 6; ++i) w.value(22, kLicenceTableRows[i], table[i]);
-    w.value(52, 41.75, toUpperFullWidth(r.ShinseiPassEng));
+    // The table's values end at its middle rule (column 50), the English name at 76.
+    for (int i = 0; i < 6; ++i) w.value(22, kLicenceTableRows[i], table[i], 50);
+    w.value(52, 41.75, toUpperFullWidth(r.ShinseiPassEng), 76);
 }
 
 HARUNIRE_DOC(EngLisence) {

@@ -105,22 +105,25 @@ void drawDesignLabels(PageSurface& s, const Grid& g, const DesignSheetLayout& la
 
 void drawTransmitter(PageSurface& s, const Grid& g, const DesignSheetLayout& layout, const TxDesign& tx,
                      double Y) {
+    // Values end at the frame (77); the number before its column's rule,
+    // the number of tubes before the voltage column.
+    constexpr double kFrameRight = 77, kNumberRule = 9, kVoltageRule = 58;
     s.FontSize = 11.5;
     if (layout.narrowTxNo)
-        PrintAt(s, g, 6, Y + 9, toHalfWidth(tx.SekkeiTxNo).trimmed());
+        PrintField(s, g, 6, Y + 9, toHalfWidth(tx.SekkeiTxNo).trimmed(), kNumberRule);
     else
-        PrintAt(s, g, 6.2, Y + 9, tx.SekkeiTxNo);
-    PrintAt(s, g, layout.gitekiX, Y + 3.6, tx.SekkeiGiteki);
+        PrintField(s, g, 6.2, Y + 9, tx.SekkeiTxNo, kNumberRule);
+    PrintField(s, g, layout.gitekiX, Y + 3.6, tx.SekkeiGiteki, kFrameRight);
     s.FontSize = 9;
-    PrintAt(s, g, layout.gitekiX, Y + 10.6, tx.SekkeiHencho);
+    PrintField(s, g, layout.gitekiX, Y + 10.6, tx.SekkeiHencho, kFrameRight);
     s.FontSize = 7;
-    for (int i = 0; i < 6; ++i) PrintAt(s, g, 33, Y + 5.4 + 0.7 * i, tx.SekkeiHani[i]);
+    for (int i = 0; i < 6; ++i) PrintField(s, g, 33, Y + 5.4 + 0.7 * i, tx.SekkeiHani[i], kFrameRight);
     s.FontSize = 9;
     const double lineY[] = {13.2, 14.1, 15};
     for (int i = 0; i < 3; ++i) {
-        PrintAt(s, g, 33, Y + lineY[i], tx.SekkeiKosu[i]);
-        PrintAt(s, g, 59, Y + lineY[i], tx.SekkeiDenatsu[i]);
-        PrintAt(s, g, 33, Y + lineY[i] + 3, tx.SekkeiPower[i]);
+        PrintField(s, g, 33, Y + lineY[i], tx.SekkeiKosu[i], kVoltageRule);
+        PrintField(s, g, 59, Y + lineY[i], tx.SekkeiDenatsu[i], kFrameRight);
+        PrintField(s, g, 33, Y + lineY[i] + 3, tx.SekkeiPower[i], kFrameRight);
     }
 }
 
@@ -139,7 +142,7 @@ void designSheet(PageSurface& s, int divisor, const AppState& st, int sheetNo) {
     for (int b = 0; b < kTxPerSheet; ++b)
         drawTransmitter(s, g, layout, r.tx[kTxPerSheet * sheetNo + b], kBlockRows * b);
     s.FontSize = layout.antTypeSize;
-    PrintAt(s, g, 29, 55.6, r.designPages[sheetNo].SekkeiAntType);
+    PrintField(s, g, 29, 55.6, r.designPages[sheetNo].SekkeiAntType, 77);  // the frame
     s.ForeColor = form;
 }
 

@@ -198,9 +198,13 @@ void EmeCalc(PageSurface& s, int divisor, const AppState& st, int band) {
             const double y = 28.5 + 2 * n;
             const QString unit = QString::fromLatin1(bands[n].unit);
             const QString value = num::format(bands[n].value, QStringLiteral("##0.00"));
-            w.value(23 + o, y, (QStringLiteral("       ") + value).right(7));
+            // Seven places right-aligned; a longer number grows left to the rule.
+            if (value.size() <= 7)
+                w.value(23 + o, y, (QStringLiteral("       ") + value).right(7));
+            else
+                w.number(22.2 + o, 23 + o + s.TextWidth(QStringLiteral("       ")) / w.g.col, y, value);
             w.label((unit == QLatin1String("dB") ? 32.5 : 32) + o, y, unit);
-            w.value(37 + o, y, bands[n].remark);
+            w.value(37 + o, y, bands[n].remark, 56 + o);  // the next band's rule
         }
     }
 }

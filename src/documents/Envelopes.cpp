@@ -85,6 +85,15 @@ void line(FormWriter& w, double col, double row, const QString& text) {
     if (!text.isEmpty()) w.text(col, row, text, kBlack);
 }
 
+// A line of the sender's box: it ends at the box's right side.
+void boxedLine(FormWriter& w, double col, double row, const QString& text, double endCol) {
+    if (text.isEmpty()) return;
+    w.s.ForeColor = kBlack;
+    w.at(col, row);
+    w.s.PrintWithin(text, w.g.x(endCol));
+    w.s.ForeColor = w.form;
+}
+
 struct DestinationLines {
     const QString &zip, &address, &address2, &name, &name2;
 };
@@ -139,16 +148,17 @@ void drawSender(FormWriter& w, int divisor, const SenderLayout& l) {
     w.box(l.boxTopLeft.col, l.boxTopLeft.row, l.boxBottomRight.col, l.boxBottomRight.row);
     for (double row : l.ruleRows) w.dotted(l.ruleLeft, row, l.ruleRight, row);
 
+    const double end = l.boxBottomRight.col;
     w.size(10);
-    line(w, l.zip.col, l.zip.row, QStringLiteral("〒 ") + r.ShinseiZip);
+    boxedLine(w, l.zip.col, l.zip.row, QStringLiteral("〒 ") + r.ShinseiZip, end);
     if (!r.ShinseiAdress2.isEmpty()) {
-        line(w, l.firstLine.col, l.firstLine.row, r.ShinseiAdress);
-        line(w, l.secondLine.col, l.secondLine.row, r.ShinseiAdress2);
+        boxedLine(w, l.firstLine.col, l.firstLine.row, r.ShinseiAdress, end);
+        boxedLine(w, l.secondLine.col, l.secondLine.row, r.ShinseiAdress2, end);
     } else {
-        line(w, l.firstLine.col, l.oneLineRow, r.ShinseiAdress);
+        boxedLine(w, l.firstLine.col, l.oneLineRow, r.ShinseiAdress, end);
     }
     w.size(14);
-    line(w, l.name.col, l.name.row, r.ShinseiName);
+    boxedLine(w, l.name.col, l.name.row, r.ShinseiName, end);
 }
 
 void drawRegisteredMark(FormWriter& w, int divisor, double top) {

@@ -28,8 +28,23 @@ void FormWriter::text(double col, double row, const QString& t, Rgb color) {
 }
 
 void FormWriter::value(double col, double row, const QString& t) {
+    valueTo(col, row, t, s.printableRight());
+}
+
+void FormWriter::valueTo(double col, double row, const QString& t, double right) {
     if (t.isEmpty()) return;
-    text(col, row, t, input);
+    s.ForeColor = input;
+    at(col, row);
+    s.PrintWithin(t, right);
+    s.ForeColor = form;
+}
+
+void FormWriter::number(double startCol, double endCol, double row, const QString& t) {
+    if (t.isEmpty()) return;
+    s.ForeColor = input;
+    s.CurrentY = g.y(row);
+    s.PrintRightAligned(t, g.x(startCol), g.x(endCol));
+    s.ForeColor = form;
 }
 
 void FormWriter::tick(double col, double row, const QString& prefix) {
@@ -46,6 +61,13 @@ void FormWriter::piece(const QString& t, Rgb color) {
     if (t.isEmpty()) return;
     s.ForeColor = color;
     s.Print(t, true);
+    s.ForeColor = form;
+}
+
+void FormWriter::valuePiece(const QString& t, double endCol) {
+    if (t.isEmpty()) return;
+    s.ForeColor = input;
+    s.PrintWithin(t, g.x(endCol), true);
     s.ForeColor = form;
 }
 
@@ -96,13 +118,14 @@ void drawNameBlock(FormWriter& w, const NameBlockRows& rows) {
     const bool club = r.ShaDan == 1;
     w.size(8);
     w.value(36, rows.reading,
-            club ? r.ClubKana + QStringLiteral("  ") + r.ShinseiNameKana : r.ShinseiNameKana);
+            club ? r.ClubKana + QStringLiteral("  ") + r.ShinseiNameKana : r.ShinseiNameKana,
+            rows.endCol);
     w.size(14);
     if (club) {
-        w.value(28, rows.club, r.ClubName);
-        w.value(28, rows.name, r.ShinseiName);
+        w.value(28, rows.club, r.ClubName, rows.endCol);
+        w.value(28, rows.name, r.ShinseiName, rows.endCol);
     } else {
-        w.value(28, rows.single, r.ShinseiName);
+        w.value(28, rows.single, r.ShinseiName, rows.endCol);
     }
     w.size(11.5);
 }

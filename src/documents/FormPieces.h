@@ -38,8 +38,18 @@ public:
     void text(double col, double row, const QString& t, Rgb color);
     void label(double col, double row, const QString& t) { text(col, row, t, form); }
     void grey(double col, double row, const QString& t) { text(col, row, t, kGrey); }
-    // A value of the record; nothing is drawn for an empty text.
+    // A value of the record; nothing is drawn for an empty text. Every
+    // value keeps inside its field: one that would cross the field's right
+    // end (column `endCol`, or logical x `right`) is condensed, and without
+    // an end the printable edge bounds it.
     void value(double col, double row, const QString& t);
+    void value(double col, double row, const QString& t, double endCol) {
+        valueTo(col, row, t, g.x(endCol));
+    }
+    void valueTo(double col, double row, const QString& t, double right);
+    // A number right-aligned on column `endCol`: a longer one grows to the
+    // left as far as `startCol` before it is condensed.
+    void number(double startCol, double endCol, double row, const QString& t);
     // The tick "■" in the input colour, to be overprinted by its caption.
     void tick(double col, double row, const QString& prefix = {});
     // Wording the official form deletes: printed with strike-through.
@@ -47,6 +57,8 @@ public:
 
     // One piece of a run started with at(): the line continues after it.
     void piece(const QString& t, Rgb color);
+    // A value inside a run, kept left of column `endCol`.
+    void valuePiece(const QString& t, double endCol);
 
     // Rules with the current pen, in the form colour.
     void rule(double c1, double r1, double c2, double r2);
@@ -79,6 +91,7 @@ private:
 // name at `single`. The size returns to 11.5.
 struct NameBlockRows {
     double reading, club, name, single;
+    double endCol = 84;  // the frame's right rule
 };
 void drawNameBlock(FormWriter& w, const NameBlockRows& rows);
 

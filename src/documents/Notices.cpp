@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kNewStation = 0;
 constexpr int kChange = 1;
+constexpr double kRuleEnd = 84;  // the dotted rules under the licensee's address and name
 
 // Prints era year, month and day of a date text into a run, each number
 // full-width and padded to two characters with `pad`; the labels between
@@ -65,12 +66,15 @@ HARUNIRE_DOC(Rakusei) {
         const QString granted = r.ShinseiShurui == kNewStation ? QStringLiteral("で予備免許されたアマチュア局（呼出符号")
                                                                : QStringLiteral("で許可されたアマチュア局（呼出符号");
         if (!r.ShinseiPreMenDate.isEmpty()) {
-            w.value(2, 28, r.ShinseiPreMenDate);
+            w.valueTo(2, 28, r.ShinseiPreMenDate, w.g.x(0) + s.TextWidth(QStringLiteral("　　　　　　　　　　　")));
             w.label(0, 28, QStringLiteral("　　　　　　　　　　　付　　　　　　　　　　　　") + granted);
         } else {
             w.label(0, 28, QStringLiteral("　　　　年　　月　　日付　　　　　　　　　　　　") + granted);
         }
-        w.value(0, 30, toUpperFullWidth(r.ShinseiCallSign));
+        // The call sign fills the blank before "）" (one blank shorter after a change).
+        const int callBlank = r.ShinseiShurui == kNewStation ? 8 : 7;
+        w.valueTo(0, 30, toUpperFullWidth(r.ShinseiCallSign),
+                  w.g.x(0) + s.TextWidth(QString(callBlank, QChar(0x3000))));
         if (r.ShinseiShurui == kNewStation) {
             w.label(0, 30, QStringLiteral(
                 "　　　　　　　　） の工事は，下記のとおり落成したので，電波法第10条によりお届けします。"));
@@ -78,7 +82,9 @@ HARUNIRE_DOC(Rakusei) {
             if (!r.ShinseiRakuseiDate.isEmpty()) {
                 w.label(0, 30, QStringLiteral(
                     "　　　　　　　）の無線設備の変更工事は　　　　　　　　　　　落成したので，電波法第"));
-                w.value(40, 30, r.ShinseiRakuseiDate);
+                w.valueTo(40, 30, r.ShinseiRakuseiDate,
+                          w.g.x(0) + s.TextWidth(QStringLiteral(
+                              "　　　　　　　）の無線設備の変更工事は　　　　　　　　　　　")));
             } else {
                 w.label(0, 30, QStringLiteral(
                     "　　　　　　　）の無線設備の変更工事は　　　　年　　月　　日落成したので，電波法第"));
@@ -86,7 +92,8 @@ HARUNIRE_DOC(Rakusei) {
             w.label(0, 32, QStringLiteral("18条の規定によりお届けします。"));
         }
     }
-    w.value(25, 28, r.ShinseiPreMenNo);
+    w.valueTo(25, 28, r.ShinseiPreMenNo,
+              w.g.x(0) + s.TextWidth(QStringLiteral("　　　　　　　　　　　付　　　　　　　　　　　　")));
 
     w.size(16);
     w.label(4, 7.5, st.dest.AreaSouTsu);
@@ -94,9 +101,9 @@ HARUNIRE_DOC(Rakusei) {
     w.label(1.5, 0, QStringLiteral("収　入"));
     w.label(1.5, 2, QStringLiteral("印　紙"));
 
-    w.value(42, 14.5, r.ShinseiAdress);
-    w.value(44, 16, r.ShinseiAdress2);
-    w.value(42, 20.5, r.ShinseiName);
+    w.value(42, 14.5, r.ShinseiAdress, kRuleEnd);
+    w.value(44, 16, r.ShinseiAdress2, kRuleEnd);
+    w.value(42, 20.5, r.ShinseiName, kRuleEnd);
 }
 
 HARUNIRE_DOC(ShikenDenpa) {
@@ -171,12 +178,12 @@ HARUNIRE_DOC(ShikenDenpa) {
     w.label(16.5, 43.5, QStringLiteral("周　波　数"));
     w.label(16.5, 45, QStringLiteral("空中線電力"));
 
-    w.value(42, 9.75, r.ShinseiAdress);
-    w.value(46, 11, r.ShinseiAdress2);
-    w.value(42, 15.5, r.ShinseiName);
-    w.value(32, 42, r.ShinseiTestMode);
-    w.value(32, 43.5, r.ShinseiTestBand);
-    w.value(32, 45, r.ShinseiTestPower);
+    w.value(42, 9.75, r.ShinseiAdress, kRuleEnd);
+    w.value(46, 11, r.ShinseiAdress2, kRuleEnd);
+    w.value(42, 15.5, r.ShinseiName, kRuleEnd);
+    for (const auto& [row, text] : {std::pair{42.0, &r.ShinseiTestMode}, {43.5, &r.ShinseiTestBand},
+                                    {45.0, &r.ShinseiTestPower}})
+        w.value(32, row, *text, 76);  // the dotted rules under them end at 76
     if (const auto test = era::parse(r.ShinseiTestTxDate)) {
         const QString pad = QStringLiteral(" ");
         w.value(37, 38, fullWidthDatePart(era::eraOf(*test).year, pad));

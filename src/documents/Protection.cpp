@@ -153,18 +153,28 @@ HARUNIRE_DOC(BogoShiShin) {
         const ProtectionRow& c = rec.BogoShishin[i];
         const double row = 18.5 + 2 * double(i + 1);
         s.FontSize = 11;
-        w.value(0.8, row, rightIn(c[0], 4));
-        w.value(5.8, row, c[1]);
+        // A right-aligned cell: `k` places ending at col + k half-width
+        // blanks; a longer number grows left to the column's rule.
+        const auto cell = [&](double col, const QString& t, int k, double leftRule) {
+            if (t.size() <= k) {
+                w.value(col, row, rightIn(t, k));
+            } else {
+                const double end = col + s.TextWidth(QString(k, QLatin1Char(' '))) / w.g.col;
+                w.number(leftRule + 0.2, end, row, t);
+            }
+        };
+        cell(0.8, c[0], 4, 0);
+        w.value(5.8, row, c[1], 9);
         if (withCable) {
-            w.value(9.8, row, c[2]);
-            w.value(16.8, row, rightIn(c[3], 3));
+            w.value(9.8, row, c[2], 16);
+            cell(16.8, c[3], 3, 16);
         }
-        w.value(20.8, row, rightIn(cellFormat(c[4], "#0.00"), 5));
-        w.value(26.8, row, cellFormat(c[5], "#0.00"));
-        w.value(31.8, row, rightIn(c[6], 4));
-        w.value(36.8, row, rightIn(c[7], 4));
-        w.value(41.6, row, cellFormat(c[8], "#0.00"));
-        w.value(46.8, row, rightIn(c[9], 4));
+        cell(20.8, cellFormat(c[4], "#0.00"), 5, 20);
+        w.value(26.8, row, cellFormat(c[5], "#0.00"), 31);
+        cell(31.8, c[6], 4, 31);
+        cell(36.8, c[7], 4, 36);
+        w.value(41.6, row, cellFormat(c[8], "#0.00"), 46);
+        cell(46.8, c[9], 4, 46);
 
         // The antenna type shrinks in half points until it fits its column.
         double size = 10;
@@ -174,20 +184,20 @@ HARUNIRE_DOC(BogoShiShin) {
         }
         if (size < 3) size = 3;
         s.FontSize = size;
-        w.value(51.8, size != 10 ? row + (10 - size) / 18 : row, c[10]);
+        w.value(51.8, size != 10 ? row + (10 - size) / 18 : row, c[10], 68);
         s.FontSize = 11;
 
-        w.value(68.3, row, rightIn(cellFormat(c[11], "#0.00"), 5));
-        w.value(73.8, row, rightIn(cellFormat(c[12], "#0.00"), 6));
-        w.value(80.3, row, rightIn(cellFormat(c[13], "#0.00").left(5), 5));
-        w.value(85.8, row, rightIn(cellFormat(c[14], "#0.00"), 5));
-        w.value(91.8, row, rightIn(c[15], 3));
-        w.value(95.8, row, rightIn(c[16], 3));
-        w.value(99.8, row, rightIn(cellFormat(c[17], "#0.0"), 4));
-        w.value(104.8, row, rightIn(cellFormat(c[18], "#0.0"), 5));
-        w.value(110.8, row, rightIn(cellFormat(c[19], "#0.0"), 5));
+        cell(68.3, cellFormat(c[11], "#0.00"), 5, 68);
+        cell(73.8, cellFormat(c[12], "#0.00"), 6, 73.5);
+        cell(80.3, cellFormat(c[13], "#0.00"), 5, 80);
+        cell(85.8, cellFormat(c[14], "#0.00"), 5, 85.5);
+        cell(91.8, c[15], 3, 91);
+        cell(95.8, c[16], 3, 95);
+        cell(99.8, cellFormat(c[17], "#0.0"), 4, 99);
+        cell(104.8, cellFormat(c[18], "#0.0"), 5, 104);
+        cell(110.8, cellFormat(c[19], "#0.0"), 5, 110);
         s.FontSize = 10;
-        w.value(116.8, row, c[20]);
+        w.value(116.8, row, c[20], 126);
     }
     s.FontSize = 11;
 }

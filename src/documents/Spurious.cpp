@@ -189,10 +189,11 @@ HARUNIRE_DOC(SpuriousNintei) {
             w.value(5.25, y, u.SprShubetu);
         }
         w.size(10);
-        w.value(13, y, u.SprTxName);
-        w.value(33, y, u.SprGitekiNo);
-        w.value(55, y, u.SprTxSerialNo);
-        w.value(77, y, u.SprFukaName);
+        // Each column's values end half a column before the next one's.
+        w.value(13, y, u.SprTxName, 32.5);
+        w.value(33, y, u.SprGitekiNo, 54.5);
+        w.value(55, y, u.SprTxSerialNo, 76.5);
+        w.value(77, y, u.SprFukaName, 95);
         if (isSet(u.SprFuzoku)) drawCheckMark(w, 73.25, 29.5 + 3 * k, kTickSide, divisor);
     }
 
@@ -246,12 +247,13 @@ HARUNIRE_DOC(SpuriousTodoke) {
         w.size(7.5);
         for (int i = 0; i < 3; ++i) {
             const double y = off + 21.6 + 1.25 * i;
-            w.value(33, y, u.SprFreqMode[i]);
-            w.value(59.5, y, u.SprHencho[i]);
-            w.value(79, y, u.SprKosu[i]);
-            w.value(93.5, y, u.SprDenatsu[i]);
-            w.value(103, y, u.SprPower[i]);
-            w.value(113, y, u.SprRmks[i]);
+            // Each column's values end half a column before the next one's.
+            w.value(33, y, u.SprFreqMode[i], 59);
+            w.value(59.5, y, u.SprHencho[i], 78.5);
+            w.value(79, y, u.SprKosu[i], 93);
+            w.value(93.5, y, u.SprDenatsu[i], 102.5);
+            w.value(103, y, u.SprPower[i], 112.5);
+            w.value(113, y, u.SprRmks[i], 125);
         }
     }
 }

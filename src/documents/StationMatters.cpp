@@ -16,6 +16,7 @@ constexpr double kBandTop = 30;  // rule above band row 0
 constexpr double kSlotSquareX = 28.5, kSlotLabelX = 30, kSlotStep = 8;
 constexpr double kPowerX = 70;
 constexpr int kPowerWidth = 5;
+constexpr double kFrameRight = 77;  // the frame's right rule: the end of the fields on its right
 
 double bandTextY(int row) { return kBandTop + 0.1 + row; }
 double slotColumn(int slot) { return kSlotLabelX + kSlotStep * slot; }
@@ -154,31 +155,31 @@ void drawLabels(PageSurface& s, const Grid& g) {
 
 void drawData(PageSurface& s, const Grid& g, const StationRecord& r, Rgb input) {
         s.ForeColor = input;
-    PrintAt(s, g, 30.5, 2.1, toUpperFullWidth(r.ShinseiHarunireNo));
-    PrintAt(s, g, 32.5, 6.1, r.ShinseiZip);
-    PrintAt(s, g, 30.5, 7.1, r.ShinseiAdress);
-    PrintAt(s, g, 32.5, 8, r.ShinseiAdress2);
-    PrintAt(s, g, 36.5, 9.1, toUpperFullWidth(r.ShinseiTel));
-    PrintAt(s, g, 35, 10.1, r.JikoKokuSeki);
+    PrintField(s, g, 30.5, 2.1, toUpperFullWidth(r.ShinseiHarunireNo), kFrameRight);
+    PrintField(s, g, 32.5, 6.1, r.ShinseiZip, kFrameRight);
+    PrintField(s, g, 30.5, 7.1, r.ShinseiAdress, kFrameRight);
+    PrintField(s, g, 32.5, 8, r.ShinseiAdress2, kFrameRight);
+    PrintField(s, g, 36.5, 9.1, toUpperFullWidth(r.ShinseiTel), kFrameRight);
+    PrintField(s, g, 35, 10.1, r.JikoKokuSeki, kFrameRight);
     if (r.ShaDan == 1) {
         s.FontSize = 7;
-        PrintAt(s, g, 36, 11.1, r.ClubKana + QStringLiteral("  ") + r.ShinseiNameKana);
+        PrintField(s, g, 36, 11.1, r.ClubKana + QStringLiteral("  ") + r.ShinseiNameKana, kFrameRight);
         s.FontSize = 10;
-        PrintAt(s, g, 30.5, 12.6, r.ClubName + QStringLiteral("  ") + r.ShinseiName);
+        PrintField(s, g, 30.5, 12.6, r.ClubName + QStringLiteral("  ") + r.ShinseiName, kFrameRight);
     } else {
         s.FontSize = 7;
-        PrintAt(s, g, 36, 11.1, r.ShinseiNameKana);
+        PrintField(s, g, 36, 11.1, r.ShinseiNameKana, kFrameRight);
         s.FontSize = 12;
-        PrintAt(s, g, 30.5, 12.6, r.ShinseiName);
+        PrintField(s, g, 30.5, 12.6, r.ShinseiName, kFrameRight);
     }
     s.FontSize = 10;
-    if (isSet(r.JikoRakuYotei1)) PrintAt(s, g, 40, 14.1, r.JikoRakuYoteiBi1);
-    if (isSet(r.JikoRakuYotei2)) PrintAt(s, g, 46, 15.1, r.JikoRakuYoteiBi2);
-    if (isSet(r.JikoRakuYotei3)) PrintAt(s, g, 46, 16.1, r.JikoRakuYoteiBi3);
-    PrintAt(s, g, 30.5, 17.1, r.JikoLicenseNo);
-    PrintAt(s, g, 30.5, 20.1, toUpperFullWidth(r.ShinseiCallSign));
-    PrintAt(s, g, 30.5, 23, r.JikoRadioAdr);
-    PrintAt(s, g, 32.5, 24, r.JikoRadioAdr2);
+    if (isSet(r.JikoRakuYotei1)) PrintField(s, g, 40, 14.1, r.JikoRakuYoteiBi1, kFrameRight);
+    if (isSet(r.JikoRakuYotei2)) PrintField(s, g, 46, 15.1, r.JikoRakuYoteiBi2, kFrameRight);
+    if (isSet(r.JikoRakuYotei3)) PrintField(s, g, 46, 16.1, r.JikoRakuYoteiBi3, kFrameRight);
+    PrintField(s, g, 30.5, 17.1, r.JikoLicenseNo, kFrameRight);
+    PrintField(s, g, 30.5, 20.1, toUpperFullWidth(r.ShinseiCallSign), kFrameRight);
+    PrintField(s, g, 30.5, 23, r.JikoRadioAdr, kFrameRight);
+    PrintField(s, g, 32.5, 24, r.JikoRadioAdr2, kFrameRight);
 
     s.FontSize = 9;
     const struct {
@@ -190,7 +191,7 @@ void drawData(PageSurface& s, const Grid& g, const StationRecord& r, Rgb input) 
         const bool red = isSet(rm.red);
         s.ForeColor = red ? kRed : input;
         s.FontBold = red;
-        PrintAt(s, g, 16, rm.y, rm.text);
+        PrintField(s, g, 16, rm.y, rm.text, kFrameRight);
         s.FontBold = false;
     }
     s.ForeColor = input;
@@ -200,9 +201,9 @@ void drawData(PageSurface& s, const Grid& g, const StationRecord& r, Rgb input) 
     for (int row = 0; row < kBandRows; ++row) {
         const BandRow& b = r.bands[row];
         const double y = bandTextY(row);
-        if (table[row].namedByUser()) PrintAt(s, g, 17, y, b.JikoExtBand);
+        if (table[row].namedByUser()) PrintField(s, g, 17, y, b.JikoExtBand, 28);  // the band column
         if (isSet(b.JikoBand)) printPower(s, g, y, b.JikoPower);
-        PrintAt(s, g, slotColumn(table[row].otherSlot), y, b.JikoExtMode);
+        PrintField(s, g, slotColumn(table[row].otherSlot), y, b.JikoExtMode, 70);  // before the power
     }
 }
 

@@ -1,5 +1,6 @@
 #include "print-ui/frmPrint.h"
 
+#include "documents/DocumentCheck.h"
 #include "print/Catalog.h"
 #include "print-ui/frmView.h"
 #include "editors/common/EditorPieces.h"
@@ -12,10 +13,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <map>
 
@@ -196,6 +199,9 @@ frmPrint::frmPrint(AppState& state, PrintValues& print, QWidget* parent)
     command2->setObjectName(QStringLiteral("Command2"));
     auto* command3 = new QPushButton(QStringLiteral("キャンセル"));
     command3->setObjectName(QStringLiteral("Command3"));
+    auto* commandCheck = new QPushButton(QStringLiteral("書類チェック"));
+    commandCheck->setObjectName(QStringLiteral("CommandCheck"));
+    legendRow->addWidget(commandCheck);
     legendRow->addWidget(command2);
     legendRow->addWidget(command3);
     frameLayout->addLayout(lower);
@@ -213,6 +219,7 @@ frmPrint::frmPrint(AppState& state, PrintValues& print, QWidget* parent)
     connect(combo1_, &QComboBox::currentTextChanged, this, &frmPrint::choosePrinter);
     connect(command1, &QPushButton::clicked, this, &frmPrint::openProperties);
     connect(command2, &QPushButton::clicked, this, &frmPrint::print);
+    connect(commandCheck, &QPushButton::clicked, this, &frmPrint::showCheck);
     connect(command3, &QPushButton::clicked, this, &QDialog::reject);
     applyKeyRule(this, command3);
 }
@@ -244,6 +251,69 @@ void frmPrint::print() {
     QWidget* owner = parentWidget();
     accept();
     frmView::showSelection(state_, print_, owner);
+}
+
+std::vector<int> frmPrint::tickedDocuments() const {
+    std::vector<int> docs;
+    for (int n = 0; n < kDocumentCount; ++n)
+        if (check1_[n]->isChecked()) docs.push_back(n);
+    return docs;
+}
+
+void frmPrint::showCheck() {
+    if (tickedDocuments().empty()) {
+        prompts().message(this, QMessageBox::NoIcon, QString(), QStringLiteral("印刷書類を選択して下さい"));
+        return;
+    }
+    if (!checkWindow_) {
+        checkWindow_ = new QDialog(this);
+        checkWindow_->setObjectName(QStringLiteral("frmCheck"));
+        checkWindow_->setWindowTitle(QStringLiteral("書類チェック"));
+        auto* list = new QTreeWidget(checkWindow_);
+        list->setObjectName(QStringLiteral("CheckList"));
+        list->setRootIsDecorated(false);
+        list->setHeaderLabels({QStringLiteral("番号"), QStringLiteral("書類"), QStringLiteral("項目"),
+                               QStringLiteral("内容"), QStringLiteral("入力する画面")});
+        auto* hint = new QLabel(QStringLiteral("行をダブルクリックすると、入力する画面が開きます。印刷はこのままできます。"));
+        auto* close = new QPushButton(QStringLiteral("閉じる"));
+        close->setObjectName(QStringLiteral("CommandClose"));
+        auto* layout = new QVBoxLayout(checkWindow_);
+        layout->addWidget(list);
+        auto* row = new QHBoxLayout;
+        row->addWidget(hint, 1);
+        row->addWidget(close);
+        layout->addLayout(row);
+        checkWindow_->resize(900, 360);
+        connect(close, &QPushButton::clicked, checkWindow_, &QDialog::close);
+        connect(list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+            const int editor = item->data(0, Qt::UserRole).toInt();
+            if (editor < 0 || !openEditor) return;
+            openEditor(editor, item->data(0, Qt::UserRole + 1).toInt());
+            fillCheckList();  // the entries may have changed
+        });
+    }
+    fillCheckList();
+    checkWindow_->show();
+    checkWindow_->raise();
+}
+
+void frmPrint::fillCheckList() {
+    auto* list = checkWindow_->findChild<QTreeWidget*>(QStringLiteral("CheckList"));
+    list->clear();
+    const std::vector<CheckFinding> findings = checkDocuments(state_, tickedDocuments());
+    for (const CheckFinding& f : findings) {
+        auto* item = new QTreeWidgetItem(list, {QString::number(f.document),
+                                                QString::fromUtf8(catalog()[f.document].caption), f.field,
+                                                f.message, whereEntered(f)});
+        item->setData(0, Qt::UserRole, int(f.editor));
+        item->setData(0, Qt::UserRole + 1, f.tab);
+    }
+    if (findings.empty()) {
+        auto* item = new QTreeWidgetItem(list, {QString(), QString(), QString(),
+                                                QStringLiteral("問題は見つかりませんでした。")});
+        item->setData(0, Qt::UserRole, -1);
+    }
+    for (int c = 0; c < 4; ++c) list->resizeColumnToContents(c);
 }
 
 }  // namespace harunire

@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -45,7 +46,18 @@ public:
     // The caption colour of a page kind in the check boxes and legend.
     static QColor kindColor(int documentNumber);
 
+    // Opens editor `editor` (the main window's numbering) on tab `tab`;
+    // set by the main window, which owns the editors.
+    std::function<void(int editor, int tab)> openEditor;
+
+    // "書類チェック": the findings for the ticked documents in a list
+    // window (CheckList); double-clicking a line opens its editor and tab.
+    void showCheck();
+
 private:
+    void fillCheckList();
+    std::vector<int> tickedDocuments() const;
+
     void choosePrinter(const QString& name);
     void openProperties();
     void print();
@@ -58,6 +70,7 @@ private:
     QCheckBox* check2_ = nullptr;
     QCheckBox* check3_ = nullptr;
     QCheckBox* check1_[49] = {};
+    QDialog* checkWindow_ = nullptr;
 };
 
 }  // namespace harunire

@@ -91,6 +91,13 @@ void PrintAt(PageSurface& s, const Grid& g, double col, double row, const QStrin
     s.Print(text, cont);
 }
 
+void PrintField(PageSurface& s, const Grid& g, double col, double row, const QString& text,
+                double endCol) {
+    s.CurrentX = g.x(col);
+    s.CurrentY = g.y(row);
+    s.PrintWithin(text, g.x(endCol));
+}
+
 double roundHalfEven(double v) { return std::nearbyint(v); }  // default rounding mode: ties to even
 
 Rgb inputColor(const AppState& st) { return st.settings.MojiColor; }
@@ -174,18 +181,11 @@ void setHalfWidthCountDevice(const QPaintDevice* (*provider)()) { halfWidthDevic
 int HalfWidthCount(const QString& text, const QPaintDevice* device) {
     if (text.isEmpty()) return 0;
     if (!device && halfWidthDevice) device = halfWidthDevice();
-    static const QImage reference = [] {
-        QImage img(1, 1, QImage::Format_RGB32);
-        const int dpm = qRound(1200 / 0.0254);
-        img.setDotsPerMeterX(dpm);
-        img.setDotsPerMeterY(dpm);
-        return img;
-    }();
     QFont f(QStringLiteral("ＭＳ 明朝"));
     f.setPointSizeF(12);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
-    QFontMetricsF fm(f, device ? device : &reference);
+    QFontMetricsF fm(f, device ? device : &measuringDevice());
     const double wH = std::round(fm.horizontalAdvance(QStringLiteral("H")));
     if (wH <= 0) return 0;
     return int(roundHalfEven(fm.horizontalAdvance(text) / wH));

@@ -45,6 +45,11 @@ struct Grid {
 void PrintAt(PageSurface& s, const Grid& g, double col, double row, const QString& text,
              bool cont = false);
 
+// Prints a value of a field at column `col`, row `row` that ends at column
+// `endCol`: as PrintAt when it fits, else condensed (PageSurface::PrintWithin).
+void PrintField(PageSurface& s, const Grid& g, double col, double row, const QString& text,
+                double endCol);
+
 // A whole number of logical units, halves to the even neighbour.
 double roundHalfEven(double v);
 

@@ -1,12 +1,41 @@
 #include "print/PageSurface.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
 
 namespace harunire {
 
+namespace {
+
+// Everything that changes a text's advance; underline and strike-through do not.
+using FontKey = std::tuple<QString, double, bool, int, int, int>;
+
+struct MeasuredFont {
+    QFontMetricsF metrics;
+    QHash<QString, double> advances;
+};
+
+// Building metrics and shaping text cost more than drawing it: both are
+// kept per font for the life of the program (the forms use a few dozen).
+MeasuredFont& measuredFont(const QFont& font, const QPaintDevice* device) {
+    thread_local std::map<FontKey, MeasuredFont> fonts;
+    FontKey key{font.family(), font.pointSizeF(), font.bold(), font.stretch(),
+                device->logicalDpiX(), device->logicalDpiY()};
+    auto it = fonts.find(key);
+    if (it == fonts.end())
+        it = fonts.emplace(std::move(key), MeasuredFont{QFontMetricsF(font, device), {}}).first;
+    return it->second;
+}
+
+}  // namespace
+
 PageSurface::PageSurface(QSizeF paperTwips, QRectF drawableDevice, double dpi)
-    : paperTwips_(paperTwips), drawable_(drawableDevice) {
+    : fieldEnd_(std::nan("")), paperTwips_(paperTwips), drawable_(drawableDevice) {
     sx_ = sy_ = dpi / 1440.0;
 }
 
@@ -29,12 +58,60 @@ QFont PageSurface::currentFont() const {
     // resolution and the preview matches the printer.
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
+    if (FontStretch != 100) f.setStretch(std::clamp(FontStretch, 1, 4000));
     return f;
 }
 
-double PageSurface::TextWidth(const QString& text) const {
-    QFontMetricsF fm(currentFont(), metricsDevice());
-    return fm.horizontalAdvance(text) / sx_;
+const PageSurface::FontCache& PageSurface::fontCache() const {
+    FontCache& c = fontCache_;
+    const QPaintDevice* device = metricsDevice();
+    if (c.size != FontSize || c.bold != FontBold || c.underline != FontUnderline ||
+        c.strike != FontStrikethru || c.stretch != FontStretch || c.device != device ||
+        c.face != Font) {
+        c.face = Font;
+        c.size = FontSize;
+        c.bold = FontBold;
+        c.underline = FontUnderline;
+        c.strike = FontStrikethru;
+        c.stretch = FontStretch;
+        c.device = device;
+        c.font = currentFont();
+        c.measured = &measuredFont(c.font, device);
+    }
+    return c;
+}
+
+const QFontMetricsF& PageSurface::metrics() const {
+    return static_cast<MeasuredFont*>(fontCache().measured)->metrics;
+}
+
+double PageSurface::advancePixels(const QString& text) const {
+    MeasuredFont& m = *static_cast<MeasuredFont*>(fontCache().measured);
+    auto it = m.advances.constFind(text);
+    if (it == m.advances.constEnd()) it = m.advances.insert(text, m.metrics.horizontalAdvance(text));
+    return *it;
+}
+
+double PageSurface::TextWidth(const QString& text) const { return advancePixels(text) / sx_; }
+
+int PageSurface::stretchToFit(const QString& text, double rightEnd, int floor) const {
+    auto* self = const_cast<PageSurface*>(this);
+    const int saved = FontStretch;
+    self->FontStretch = 100;
+    const double room = rightEnd - CurrentX;
+    const double natural = TextWidth(text);
+    self->FontStretch = saved;
+    // A hair of tolerance keeps rounding from condensing a text that fits.
+    if (natural <= room + 1e-6 * std::abs(rightEnd) || natural <= 0) return 100;
+    if (room <= 0) return floor;
+    int stretch = std::max(floor, int(std::floor(100 * room / natural)));
+    // Outlines scale about linearly; step down where rounding says otherwise.
+    for (; stretch > floor; --stretch) {
+        self->FontStretch = stretch;
+        if (TextWidth(text) <= room) break;
+    }
+    self->FontStretch = saved;
+    return stretch;
 }
 
 double PageSurface::cellHeightPixels() const {
@@ -42,7 +119,7 @@ double PageSurface::cellHeightPixels() const {
 }
 
 double PageSurface::cellAscentPixels() const {
-    QFontMetricsF fm(currentFont(), metricsDevice());
+    const QFontMetricsF& fm = metrics();
     const double box = fm.ascent() + fm.descent();
     return box > 0 ? fm.ascent() * cellHeightPixels() / box : cellHeightPixels();
 }
@@ -53,6 +130,9 @@ double PageSurface::TextHeight(const QString& text) const {
 }
 
 void PageSurface::Print(const QString& text, bool continueLine) {
+    // Past the printable edge a text goes below kMinStretch rather than off the paper.
+    const int saved = FontStretch;
+    FontStretch = std::min(saved, stretchToFit(text, printableRight(), 1));
     drawText(CurrentX, CurrentY, text);
     if (continueLine) {
         CurrentX += TextWidth(text);
@@ -60,6 +140,22 @@ void PageSurface::Print(const QString& text, bool continueLine) {
         CurrentX = x1_;
         CurrentY += TextHeight(text);
     }
+    FontStretch = saved;
+}
+
+void PageSurface::PrintWithin(const QString& text, double rightEnd, bool continueLine) {
+    const int saved = FontStretch;
+    FontStretch = stretchToFit(text, rightEnd, kMinStretch);
+    fieldEnd_ = rightEnd;
+    Print(text, continueLine);
+    fieldEnd_ = std::nan("");
+    FontStretch = saved;
+}
+
+void PageSurface::PrintRightAligned(const QString& text, double leftEnd, double rightEnd) {
+    const double natural = TextWidth(text);
+    CurrentX = std::max(leftEnd, rightEnd - natural);
+    PrintWithin(text, rightEnd);
 }
 
 void PageSurface::Line(double x1, double y1, double x2, double y2, Rgb color, LineShape shape) {
@@ -98,6 +194,23 @@ void installFontSubstitutions() {
                                      "Noto Sans Mono CJK JP", "Noto Sans CJK JP"}));
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
                                list({"IPAPGothic", "IPAPゴシック", "IPAexGothic", "Noto Sans CJK JP"}));
+}
+
+const QPaintDevice& measuringDevice(double dpi) {
+    thread_local std::map<double, QImage> devices;
+    auto it = devices.find(dpi);
+    if (it == devices.end()) {
+        QImage img(1, 1, QImage::Format_RGB32);
+        setImageResolution(img, dpi);
+        it = devices.emplace(dpi, std::move(img)).first;
+    }
+    return it->second;
+}
+
+void setImageResolution(QImage& image, double dpi) {
+    const int dpm = int(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dpm);
+    image.setDotsPerMeterY(dpm);
 }
 
 }  // namespace harunire

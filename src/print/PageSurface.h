@@ -6,6 +6,8 @@
 // recording surface of the tests; it never knows which.
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPointF>
 #include <QRectF>
@@ -34,6 +36,11 @@ public:
     Rgb ForeColor = kBlack;
     int DrawWidth = 1;  // device pixels
     int DrawStyle = 0;  // 0 solid, 2 dotted (only at DrawWidth 1)
+    int FontStretch = 100;  // horizontal size in percent, the height unchanged
+
+    // The narrowest a value is condensed to keep inside its field; a value
+    // that needs less is printed at this stretch and reported by the check.
+    static constexpr int kMinStretch = 60;
 
     // Paper size in twips for the current orientation.
     double Width() const { return paperTwips_.width(); }
@@ -50,7 +57,20 @@ public:
     // With `continueLine` CurrentX advances by the text's width; without it
     // the line ends (CurrentX returns to the left edge, CurrentY moves one
     // line down), as routines position every next text themselves.
+    // No text leaves the printable area: one that would cross its right
+    // edge is condensed until it ends there.
     void Print(const QString& text, bool continueLine = false);
+    // Prints a value of a field ending at logical x `rightEnd` (its rule,
+    // frame or the next printed label): a text that fits prints exactly as
+    // Print; a wider one is condensed (FontStretch) just enough, down to
+    // kMinStretch, never beyond the printable edge. FontStretch comes back.
+    void PrintWithin(const QString& text, double rightEnd, bool continueLine = false);
+    // A number right-aligned on `rightEnd`: it grows to the left as far as
+    // `leftEnd`, and is condensed only beyond that; every digit and sign stays.
+    void PrintRightAligned(const QString& text, double leftEnd, double rightEnd);
+    // The right edge of the printable area, in logical units.
+    double printableRight() const { return x1_ + drawable_.width() / sx_; }
+    double printableLeft() const { return x1_; }
     void Line(double x1, double y1, double x2, double y2, Rgb color,
               LineShape shape = LineShape::Plain);
     void Circle(double x, double y, double radius, Rgb color);
@@ -68,6 +88,11 @@ public:
     double cellAscentPixels() const;
     // The device text is measured on (and drawn on, for painting surfaces).
     virtual const QPaintDevice* metricsDevice() const = 0;
+    // Metrics of the current font on metricsDevice(), kept per face, size,
+    // weight, stretch and resolution.
+    const QFontMetricsF& metrics() const;
+    // Advance width of `text` in the current font, in device pixels (cached).
+    double advancePixels(const QString& text) const;
 
     QPointF toDevice(double x, double y) const {
         return {drawable_.left() + (x - x1_) * sx_, drawable_.top() + (y - y1_) * sy_};
@@ -87,6 +112,25 @@ protected:
     virtual void drawCircle(double x, double y, double radius, Rgb color) = 0;
     virtual void drawPoint(double x, double y) = 0;
 
+    // The stretch that brings `text` from CurrentX to `rightEnd`: 100 when
+    // it fits, else the largest that fits but not below `floor`.
+    int stretchToFit(const QString& text, double rightEnd, int floor) const;
+    // The field end of the value being printed (PrintWithin), else NaN.
+    double fieldEnd_;
+
+    // The font of the last drawing state asked for, and its measurements.
+    struct FontCache {
+        QString face;
+        double size = -1;
+        bool bold = false, underline = false, strike = false;
+        int stretch = 0;
+        const QPaintDevice* device = nullptr;
+        QFont font;
+        void* measured = nullptr;
+    };
+    const FontCache& fontCache() const;
+    mutable FontCache fontCache_;
+
     QSizeF paperTwips_;
     QRectF drawable_;
     double x1_ = 0, y1_ = 0, sx_ = 1, sy_ = 1;
@@ -95,5 +139,12 @@ protected:
 // Maps the faces the forms name ("ＭＳ 明朝", "ＭＳ ゴシック", "ＭＳ Ｐゴシック")
 // to installed Japanese faces where the originals are missing. Idempotent.
 void installFontSubstitutions();
+
+// A device of the given resolution to measure text on without drawing (the
+// 1200 dpi of a printer unless said otherwise); one per resolution.
+const QPaintDevice& measuringDevice(double dpi = 1200);
+// Records `dpi` as the resolution of an image, so point sizes drawn on it
+// stay physical.
+void setImageResolution(QImage& image, double dpi);
 
 }  // namespace harunire

@@ -12,9 +12,7 @@ QImage makePageImage(QSizeF paperTwips, double dpi) {
     const int w = std::max(1, int(std::lround(paperTwips.width() * dpi / 1440.0)));
     const int h = std::max(1, int(std::lround(paperTwips.height() * dpi / 1440.0)));
     QImage img(w, h, QImage::Format_RGB32);
-    const int dpm = int(std::lround(dpi / 0.0254));
-    img.setDotsPerMeterX(dpm);
-    img.setDotsPerMeterY(dpm);
+    setImageResolution(img, dpi);
     img.fill(Qt::white);
     return img;
 }
@@ -39,8 +37,12 @@ QPen PainterSurface::pen(Rgb color) const {
 }
 
 void PainterSurface::drawText(double x, double y, const QString& text) {
-    const QFont f = currentFont();
-    painter_.setFont(f);
+    // The painter keeps its font between texts; setting it again costs.
+    const FontCache& c = fontCache();
+    if (c.measured != painterFont_) {
+        painter_.setFont(c.font);
+        painterFont_ = c.measured;
+    }
     painter_.setPen(toQColor(ForeColor));
     const QPointF p = toDevice(x, y);
     painter_.drawText(QPointF(p.x(), p.y() + cellAscentPixels()), text);

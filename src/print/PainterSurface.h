@@ -31,6 +31,7 @@ protected:
 private:
     QPen pen(Rgb color) const;
     QPainter& painter_;
+    const void* painterFont_ = nullptr;  // the measured font last set on the painter
 };
 
 // 24-bit colour with red in the low byte.

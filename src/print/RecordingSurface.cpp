@@ -2,23 +2,13 @@
 
 namespace harunire {
 
-namespace {
-QImage metricsImage(double dpi) {
-    QImage img(1, 1, QImage::Format_RGB32);
-    const int dpm = qRound(dpi / 0.0254);
-    img.setDotsPerMeterX(dpm);
-    img.setDotsPerMeterY(dpm);
-    return img;
-}
-}  // namespace
-
 RecordingSurface::RecordingSurface(QSizeF paperTwips, double marginTwips, double dpi)
     : PageSurface(paperTwips,
                   QRectF(marginTwips * dpi / 1440.0, marginTwips * dpi / 1440.0,
                          (paperTwips.width() - 2 * marginTwips) * dpi / 1440.0,
                          (paperTwips.height() - 2 * marginTwips) * dpi / 1440.0),
                   dpi),
-      metrics_(metricsImage(dpi)) {}
+      metrics_(&measuringDevice(dpi)) {}
 
 void RecordingSurface::drawText(double x, double y, const QString& text) {
     DrawOp op;
@@ -33,6 +23,9 @@ void RecordingSurface::drawText(double x, double y, const QString& text) {
     op.color = ForeColor;
     op.width = DrawWidth;
     op.style = DrawStyle;
+    op.drawnWidth = TextWidth(text);
+    op.stretch = FontStretch;
+    op.fieldEnd = fieldEnd_;
     ops_.push_back(op);
 }
 

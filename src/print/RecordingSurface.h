@@ -6,7 +6,6 @@
 
 #include "print/PageSurface.h"
 
-#include <QImage>
 #include <QString>
 #include <vector>
 
@@ -22,6 +21,11 @@ struct DrawOp {
     LineShape shape = LineShape::Plain;
     int width = 1;  // DrawWidth at the call
     int style = 0;  // DrawStyle at the call
+    // Text: its drawn width in logical units and the stretch it was drawn at.
+    double drawnWidth = 0;
+    int stretch = 100;
+    double fieldEnd = 0;  // the right end of the value's field; NaN for wording
+    double right() const { return x1 + drawnWidth; }
 };
 
 class RecordingSurface : public PageSurface {
@@ -32,7 +36,7 @@ public:
 
     const std::vector<DrawOp>& ops() const { return ops_; }
     void clearOps() { ops_.clear(); }
-    const QPaintDevice* metricsDevice() const override { return &metrics_; }
+    const QPaintDevice* metricsDevice() const override { return metrics_; }
 
     // Texts recorded, in order.
     std::vector<const DrawOp*> texts() const;
@@ -48,7 +52,7 @@ protected:
     void drawPoint(double x, double y) override;
 
 private:
-    QImage metrics_;
+    const QPaintDevice* metrics_;
     std::vector<DrawOp> ops_;
 };
 

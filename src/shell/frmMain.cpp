@@ -31,6 +31,8 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QStatusBar>
 #include <QUrl>
 #include <cmath>
@@ -416,7 +418,7 @@ bool frmMain::saveTo(const QString& path) {
     return true;
 }
 
-void frmMain::openEditor(int n) {
+void frmMain::openEditor(int n, int tab) {
     std::unique_ptr<QDialog> dlg;
     switch (n) {
     case 0: dlg = std::make_unique<frmShinsei>(state_, this); break;
@@ -428,11 +430,17 @@ void frmMain::openEditor(int n) {
     case 6: dlg = std::make_unique<frmEme>(state_, this); break;
     default: return;
     }
+    // Every editor's tabs are "TabStrip1": a bar over pages or a tab widget.
+    if (auto* bar = dlg->findChild<QTabBar*>(QStringLiteral("TabStrip1")))
+        bar->setCurrentIndex(tab);
+    else if (auto* tabs = dlg->findChild<QTabWidget*>(QStringLiteral("TabStrip1")))
+        tabs->setCurrentIndex(tab);
     prompts().run(*dlg);
 }
 
 void frmMain::openPrint() {
     frmPrint dlg(state_, print_, this);
+    dlg.openEditor = [this](int editor, int tab) { openEditor(editor, tab); };
     prompts().run(dlg);
 }
 

@@ -36,7 +36,8 @@ public:
     // True when the document was written.
     bool fileSave();
     bool fileSaveAs();
-    void openEditor(int n);
+    // Editor n (0 申請書 … 6 月面反射通信), on its tab `tab` where it has tabs.
+    void openEditor(int n, int tab = 0);
     void openPrint();
     void openOptions();
     void openHelp();

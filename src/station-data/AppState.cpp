@@ -75,6 +75,7 @@ bool AppState::takeOverSettings() const {
 void AppState::DataClear() {
     record.clear();
     ApplicationDate = QDate::currentDate();
+    fees = readFees(dataPath(QString::fromLatin1(kFeesFile)));
     SouTsuRead();
 }
 

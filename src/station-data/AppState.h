@@ -4,6 +4,7 @@
 // line tool work on one AppState; document routines only read it.
 
 #include "station-data/Destinations.h"
+#include "station-data/Fees.h"
 #include "station-data/Settings.h"
 #include "station-data/StationRecord.h"
 
@@ -17,6 +18,7 @@ namespace harunire {
 struct AppState {
     StationRecord record;
     Destinations dest;
+    Fees fees;  // revenue-stamp amounts, from Fees.dat
     Settings settings;
     QDate ApplicationDate = QDate::currentDate();
     QString MenkyoData;
@@ -54,7 +56,7 @@ struct AppState {
     bool takeOverSettings() const;
 
     // Clears the record, sets the application date to today and reloads the
-    // destination data of the cleared bureau (関東).
+    // destination data of the cleared bureau (関東) and the fees.
     void DataClear();
     // Reloads the destination data for record.ShinseiArea.
     void SouTsuRead();

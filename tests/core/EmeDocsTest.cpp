@@ -46,7 +46,7 @@ EmeCase sampleCase() {
     c.EmeRxAntTemp = 1500;
     c.EmeRxPreAmp = 1;
     c.EmeRxBandWidth = 50;
-    c.EmeRxNoisePwr = -1234.5;  // more than seven characters: cut
+    c.EmeRxNoisePwr = -1234.5;  // more than seven characters
     c.EmeRxSN = 7.255;
     return c;
 }
@@ -89,7 +89,7 @@ TEST_F(EmePage, DesignSheetOfTheLastBand) {
         {23, 32.5, "  -0.50"},        {37, 32.5, "LDF4-50A (3m)"},
         {37, 34.5, "パラボラ 1.2m"},  {23, 38.5, "-288.60"},
         {23, 42.5, "   0.00"},        {37, 42.5, "プリアンプ設置"},
-        {23, 44.5, "1234.50"},        {23, 48.5, "   7.26"},
+        {23, 48.5, "   7.26"},
         {32, 28.5, " m"},             {32.5, 32.5, "dB"},  {32, 34.5, "dBi"},
         // An empty case prints zeros and zero remarks.
         {23 + 34, 28.5, "   0.00"},   {37 + 34, 28.5, "①参照 (0MHz)"},
@@ -103,6 +103,12 @@ TEST_F(EmePage, DesignSheetOfTheLastBand) {
     for (const auto& c : cells) EXPECT_EQ(at(c.col, c.row), QString::fromUtf8(c.text)) << c.col << "," << c.row;
     EXPECT_EQ(textAt(23, 28.5)->color, kInput);
     EXPECT_EQ(textAt(32, 28.5)->color, kForm);
+    // A longer number keeps its sign: it grows left from the cell's end.
+    const DrawOp* noise = s.findText("-1234.50");
+    ASSERT_TRUE(noise);
+    s.FontSize = noise->size;
+    EXPECT_NEAR(noise->right(), g.x(23) + s.TextWidth("       "), noise->drawnWidth / 100);  // stretch steps of 1 %
+    EXPECT_GT(noise->x1, g.x(22));
     // Ta has three digits beyond the first: its "K]" moves three columns.
     EXPECT_EQ(at(56 + 3, 12.5), "K]");
 }

@@ -122,3 +122,28 @@ TEST(PainterSurface, CirclesStayRoundOnAStretchedMapping) {
     EXPECT_FALSE(isWhite(img.pixel(c.x(), c.y() + r)) && isWhite(img.pixel(c.x(), c.y() + r - 1)));
     EXPECT_TRUE(isWhite(img.pixel(c)));
 }
+
+// A value too wide for its field is painted condensed: its ink ends at the
+// field's end, with every character drawn.
+TEST(PainterSurface, CondensedTextsInkEndsAtTheFieldEnd) {
+    const QString value = QStringLiteral("北海道上川郡東神楽町ひじり野北一条西三丁目");
+    ImagePage p;
+    p.s.FontSize = 12;
+    const double natural = p.s.TextWidth(value);
+    const double end = 100 + natural * 0.8;
+    p.s.CurrentX = 100;
+    p.s.CurrentY = 100;
+    p.s.PrintWithin(value, end);
+    const QImage img = p.done();
+    const auto inkRight = [&img](int top, int bottom) {
+        int right = -1;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (!isWhite(img.pixel(x, y))) right = std::max(right, x);
+        return right;
+    };
+    const QPoint a = p.px(100, 100), b = p.px(end, 130);
+    const int right = inkRight(a.y(), b.y());
+    EXPECT_GT(right, p.px(100 + natural * 0.7, 0).x());  // condensed, not cut short
+    EXPECT_LE(right, b.x() + 1);
+}

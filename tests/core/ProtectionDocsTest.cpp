@@ -88,7 +88,7 @@ TEST_F(Page, SheetCellsAndFormats) {
     } cells[] = {
         {0.8, " 144"},  {5.8, "FM"},     {9.8, "5D-FB"},   {16.8, " 25"},   {20.8, "-1.60"},
         {26.8, "0.69"}, {31.8, "  50"},  {36.8, "  35"},   {41.6, "1.00"},  {46.8, "  35"},
-        {51.8, "八木アンテナ"},          {68.3, "12.50"},  {73.8, " 17.78"}, {80.3, "-12.5"},
+        {51.8, "八木アンテナ"},          {68.3, "12.50"},  {73.8, " 17.78"},
         {85.8, " 0.06"}, {91.8, " 10"},  {95.8, "  5"},    {99.8, " 9.4"},  {104.8, "  5.6"},
         {110.8, " 27.5"}, {116.8, "基準値以下"},
     };
@@ -98,6 +98,14 @@ TEST_F(Page, SheetCellsAndFormats) {
             EXPECT_EQ(op->color, kInput) << c.col;
         }
     }
+    // Six characters in a five-place cell: every digit and the sign, the
+    // number growing left from the cell's right end to its rule, then condensed.
+    const DrawOp* loss = s.findText("-12.50");
+    ASSERT_TRUE(loss);
+    s.FontSize = loss->size;
+    EXPECT_NEAR(loss->right(), g.x(80.3) + s.TextWidth("     "), loss->drawnWidth / 100);  // stretch steps of 1 %
+    EXPECT_GT(loss->x1, g.x(80));
+    EXPECT_GE(loss->stretch, 80);
     EXPECT_EQ(textAt(116.8, y)->size, 10);
     EXPECT_EQ(textAt(0.8, y)->size, 11);
     // The reference height in full-width digits after the legend text.

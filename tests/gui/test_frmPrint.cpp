@@ -3,6 +3,7 @@
 #include "print-ui/frmPrint.h"
 #include "gui/ScriptedPrompts.h"
 #include "print-ui/frmView.h"
+#include "print/PageSurface.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace harunire;
@@ -81,6 +83,44 @@ private slots:
         // Gaps after 20 and after 44.
         QVERIFY(pos(21).y() - pos(20).y() > pos(20).y() - pos(19).y() + 5);
         QVERIFY(pos(45).y() - pos(44).y() > pos(44).y() - pos(43).y() + 5);
+    }
+
+    void checkListsTheTickedDocumentsAndOpensTheEditorOnItsTab() {
+        installFontSubstitutions();  // as the program does: the forms measure in their faces
+        st_.DataClear();
+        st_.record.ShinseiZip = "184-0004";
+        st_.record.ShinseiAdress = "東京都小金井市本町一丁目2番3号";
+        st_.record.ShinseiTel = "042-000-0000";
+        st_.record.ShinseiDayPrint = 1;
+        frmPrint dlg(st_, pv_);
+        std::vector<std::pair<int, int>> opened;
+        dlg.openEditor = [&](int editor, int tab) {
+            opened.emplace_back(editor, tab);
+            st_.record.ShinseiName = "山田　太郎";  // entered in the editor
+        };
+        dlg.show();
+        click(dlg, "CommandCheck");
+        QCOMPARE(messages_, QStringList{QStringLiteral("印刷書類を選択して下さい")});
+
+        box(dlg, 0)->setChecked(true);
+        click(dlg, "CommandCheck");
+        auto* list = dlg.findChild<QTreeWidget*>(QStringLiteral("CheckList"));
+        QVERIFY(list && list->isVisible());
+        QCOMPARE(list->topLevelItemCount(), 1);
+        QTreeWidgetItem* item = list->topLevelItem(0);
+        QCOMPARE(item->text(0), QStringLiteral("0"));
+        QCOMPARE(item->text(2), QStringLiteral("氏名"));
+        QCOMPARE(item->text(4), QStringLiteral("無線局申請書 ／ 申請者、免許"));
+        if (qEnvironmentVariableIsSet("HARUNIRE_SHOTS"))
+        {
+            list->window()->grab().save(qEnvironmentVariable("HARUNIRE_SHOTS") + "/check.png");
+            dlg.grab().save(qEnvironmentVariable("HARUNIRE_SHOTS") + "/print.png");
+        }
+
+        emit list->itemDoubleClicked(item, 0);
+        QCOMPARE(opened, (std::vector<std::pair<int, int>>{{0, 0}}));
+        // Checked again after the editor: the name is there now.
+        QCOMPARE(list->topLevelItem(0)->text(3), QStringLiteral("問題は見つかりませんでした。"));
     }
 
     void nothingTickedAsksForADocumentAndStaysOpen() {
