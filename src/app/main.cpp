@@ -11,7 +11,12 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <csignal>
+
 int main(int argc, char** argv) {
+    // Past a file-size limit a save fails with its reason instead of the
+    // signal ending the program with the document unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("harunire"));
     harunire::installFontSubstitutions();

@@ -111,7 +111,7 @@ void EmeCalculator::open(const StationRecord& rec) {
 
 void EmeCalculator::chooseBand(int index) {
     band = index;
-    if (band >= 0 && band < int(bands.size())) setArrow(Ta, int(num::toInteger(bands[band].antennaTemp)));
+    if (band >= 0 && band < int(bands.size())) setArrowFrom(Ta, bands[band].antennaTemp);
     ShowEmeBand();
     computeWavelength();
     computePathLoss();
@@ -148,29 +148,41 @@ void EmeCalculator::chooseCase(int index) {
     ShowEmeCase(band, kase);
 }
 
+QString& EmeCalculator::arrowLabel(int k) {
+    switch (k) {
+    case Pwr: return Label1[0];
+    case TxLength: return Label1[2];
+    case Gt: return Label1[4];
+    case NF: return Label3[0];
+    case RxLength: return Label3[1];
+    case Gr: return Label3[3];
+    case Ta: return Label3[4];
+    default: return Label3[6];  // Bandwidth
+    }
+}
+
 void EmeCalculator::setArrow(int k, int value) {
     if (k < 0 || k >= ArrowCount) return;
     arrow[k] = std::clamp(value, kArrows[k].min, kArrows[k].max);
-    const QString text = arrowText(k, arrow[k]);
-    switch (k) {
-    case Pwr:
-        Label1[0] = text;
-        computeTxPowerDb();
-        break;
-    case TxLength:
-        Label1[2] = text;
-        computeFeederLosses();
-        break;
-    case RxLength:
-        Label3[1] = text;
-        computeFeederLosses();
-        break;
-    case Gt: Label1[4] = text; break;
-    case NF: Label3[0] = text; break;
-    case Gr: Label3[3] = text; break;
-    case Ta: Label3[4] = text; break;
-    case Bandwidth: Label3[6] = text; break;
+    arrowLabel(k) = arrowText(k, arrow[k]);
+    recomputeAfterArrow(k);
+}
+
+void EmeCalculator::setArrowFrom(int k, double value) {
+    if (k < 0 || k >= ArrowCount) return;
+    if (const auto v = num::toInt(value)) {
+        setArrow(k, *v);
+        return;
     }
+    // A value no arrow can show (a huge number in a file): the input has no
+    // value, and neither have the results that need it.
+    arrowLabel(k).clear();
+    recomputeAfterArrow(k);
+}
+
+void EmeCalculator::recomputeAfterArrow(int k) {
+    if (k == Pwr) computeTxPowerDb();
+    if (k == TxLength || k == RxLength) computeFeederLosses();
     computeEirp();
     computeSignalPower();
     RecvCalc();
@@ -282,11 +294,11 @@ void EmeCalculator::ShowEmeCase(int j, int i) {
     }
     setArrow(Pwr, int(c.EmeTxPwr));
     setArrow(TxLength, c.EmeTxCoaxLen);
-    setArrow(Gt, int(num::toInteger(c.EmeTxAntGain * 100)));
-    setArrow(NF, int(num::toInteger(c.EmeRxNF * 100)));
+    setArrowFrom(Gt, c.EmeTxAntGain * 100);
+    setArrowFrom(NF, c.EmeRxNF * 100);
     setArrow(RxLength, c.EmeRxCoaxLen);
-    setArrow(Gr, int(num::toInteger(c.EmeRxAntGain * 100)));
-    setArrow(Ta, int(num::toInteger(c.EmeRxAntTemp)));
+    setArrowFrom(Gr, c.EmeRxAntGain * 100);
+    setArrowFrom(Ta, c.EmeRxAntTemp);
     setArrow(Bandwidth, c.EmeRxBandWidth);
 }
 
@@ -308,15 +320,19 @@ bool EmeCalculator::WriteEmeCase() {
         v[r] = *value;
     }
     if (!(v[0] > 0)) return false;
+    // The whole numbers come from the arrows; a text that holds none is refused.
+    const auto pwr = num::toInt(v[4]), txLength = num::toInt(v[7]), rxLength = num::toInt(v[15]),
+               bandwidth = num::toInt(v[20]);
+    if (!pwr || !txLength || !rxLength || !bandwidth) return false;
     EmeCase c;
     c.EmeFreq = v[0];
     c.EmeHacho = v[1];
     c.EmePropLoss = v[2];
     c.EmeTxAnt = Text1;
-    c.EmeTxPwr = Long(num::toInteger(v[4]));
+    c.EmeTxPwr = Long(*pwr);
     c.EmeTxPwrDB = v[5];
     c.EmeTxCoax = texts[6];
-    c.EmeTxCoaxLen = Int(num::toInteger(v[7]));
+    c.EmeTxCoaxLen = Int(*txLength);
     c.EmeTxCoaxLoss = v[8];
     c.EmeTxAntGain = v[9];
     c.EmeTxEirpPwr = v[10];
@@ -324,12 +340,12 @@ bool EmeCalculator::WriteEmeCase() {
     c.EmeRxNF = v[12];
     c.EmeRxNoiseTemp = v[13];
     c.EmeRxCoax = texts[14];
-    c.EmeRxCoaxLen = Int(num::toInteger(v[15]));
+    c.EmeRxCoaxLen = Int(*rxLength);
     c.EmeRxCoaxLoss = v[16];
     c.EmeRxAntGain = v[17];
     c.EmeRxAntTemp = v[18];
     c.EmeRxPreAmp = preamp ? 1 : 0;
-    c.EmeRxBandWidth = Int(num::toInteger(v[20]));
+    c.EmeRxBandWidth = Int(*bandwidth);
     c.EmeRxSysTemp = v[21];
     c.EmeRxNoisePwr = v[22];
     c.EmeRxSigPwr = v[23];

@@ -73,14 +73,15 @@ void printValues(const std::vector<std::pair<const char*, QString>>& values) {
 
 // Shared start of both subcommands: options, data folder, tables.
 template <typename Calc, typename Load>
-int prepare(const QStringList& args, const QStringList& valueNames, const QStringList& flagNames,
-            const QStringList& required, Args& a, Calc& calc, Load load, QStringList& missing) {
+int prepare(const char* command, const QStringList& args, const QStringList& valueNames,
+            const QStringList& flagNames, const QStringList& required, Args& a, Calc& calc, Load load,
+            std::vector<calc::TableProblem>& problems) {
     Options opts;
     QString error;
     AppState state;
     if (!parseOptions(args, opts, &error) || !parseArgs(opts.rest, valueNames, flagNames, a, error) ||
-        !makeState(opts, state, &error)) {
-        fail(error);
+        !checkDataDir(command, opts) || !makeState(opts, state, &error)) {
+        if (!error.isEmpty()) fail(error);
         return 2;
     }
     for (const QString& r : required)
@@ -88,8 +89,26 @@ int prepare(const QStringList& args, const QStringList& valueNames, const QStrin
             fail(QStringLiteral("missing option --%1").arg(r));
             return 2;
         }
-    load(state.dataDir, calc, missing);
+    load(state.dataDir, calc, problems);
     return 0;
+}
+
+// False, with the reason on stderr, when a table the command needs is
+// missing or refused.
+bool tablesUsable(const char* command, const std::vector<calc::TableProblem>& problems,
+                  std::initializer_list<const char*> files) {
+    for (const char* file : files) {
+        const calc::TableProblem* p = file ? calc::problemOf(problems, file) : nullptr;
+        if (!p) continue;
+        if (p->line == 0)
+            fail(calc::missingFileMessage(p->file));
+        else
+            fail(QStringLiteral("%1: %2 line %3: a column is missing, not a number or out of range")
+                     .arg(QLatin1String(command), p->file)
+                     .arg(p->line));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -97,22 +116,19 @@ int prepare(const QStringList& args, const QStringList& valueNames, const QStrin
 int protection(const QStringList& args) {
     Args a;
     ProtectionCalculator calc;
-    QStringList missing;
+    std::vector<calc::TableProblem> problems;
     const QStringList required{"band",   "power",  "ratio",   "gain",
                                "depression", "height", "ground", "distance"};
-    if (int rc = prepare(args, required + QStringList{"cable", "length"}, {}, required, a, calc,
-                         calc::loadProtectionTables, missing))
+    if (int rc = prepare("protection", args, required + QStringList{"cable", "length"}, {}, required, a,
+                         calc, calc::loadProtectionTables, problems))
         return rc;
     const bool withCable = a.values.count("cable") > 0;
     if (withCable != (a.values.count("length") > 0)) {
         fail(QStringLiteral("--cable and --length go together"));
         return 2;
     }
-    for (const char* file : {calc::kBandFile, withCable ? calc::kCableFile : nullptr})
-        if (file && missing.contains(QString::fromLatin1(file))) {
-            fail(calc::missingFileMessage(QString::fromLatin1(file)));
-            return 2;
-        }
+    if (!tablesUsable("protection", problems, {calc::kBandFile, withCable ? calc::kCableFile : nullptr}))
+        return 2;
 
     StationRecord rec;
     rec.BogoCoaxRoss = withCable ? 1 : 0;
@@ -168,6 +184,14 @@ int protection(const QStringList& args) {
     if (withCable) calc.setArrow(ProtectionCalculator::CableLength, values[6]);
     calc.setRefHeight(values[7]);
 
+    if (calc.verdict != ProtectionCalculator::Verdict::Within &&
+        calc.verdict != ProtectionCalculator::Verdict::Above) {
+        fail(calc.Label18 == QLatin1String("0")
+                 ? QStringLiteral("protection: no field strength: the slant distance is 0 (the antenna "
+                                  "is right above the point at the ground height)")
+                 : QStringLiteral("protection: no field strength: an input has no value"));
+        return 2;
+    }
     printValues({{"R", calc.Label18},
                  {"G", calc.Label16},
                  {"D", calc.Label22},
@@ -184,16 +208,13 @@ int protection(const QStringList& args) {
 int eme(const QStringList& args) {
     Args a;
     EmeCalculator calc;
-    QStringList missing;
+    std::vector<calc::TableProblem> problems;
     const QStringList required{"band", "pwr",       "tx-cable", "tx-length", "gt", "nf",
                                "rx-cable", "rx-length", "gr",   "ta",        "bw"};
-    if (int rc = prepare(args, required, {"preamp"}, required, a, calc, calc::loadEmeTables, missing))
+    if (int rc = prepare("eme", args, required, {"preamp"}, required, a, calc, calc::loadEmeTables,
+                         problems))
         return rc;
-    for (const char* file : {calc::kEmeBandFile, calc::kEmeCableFile})
-        if (missing.contains(QString::fromLatin1(file))) {
-            fail(calc::missingFileMessage(QString::fromLatin1(file)));
-            return 2;
-        }
+    if (!tablesUsable("eme", problems, {calc::kEmeBandFile, calc::kEmeCableFile})) return 2;
     calc.open(StationRecord{});
 
     const auto band = arrowValue(a.values["band"], 1, 0, int(calc.bands.size()) - 1);
@@ -235,17 +256,26 @@ int eme(const QStringList& args) {
     calc.setPreamp(a.flags.count("preamp") > 0);
     for (std::size_t k = 0; k < inputs.size(); ++k) calc.setArrow(inputs[k].second, values[k]);
 
-    printValues({{"Lambda", calc.Label10},
-                 {"PathLoss", calc.Label11},
-                 {"Po", calc.Label1[1]},
-                 {"Lt", calc.Label1[3]},
-                 {"EIRP", calc.Label1[5]},
-                 {"Tr", calc.Label3[5]},
-                 {"Lr", calc.Label3[2]},
-                 {"Ts", calc.Label3[7]},
-                 {"Pn", calc.Label3[8]},
-                 {"Pr", calc.Label3[9]},
-                 {"SN", calc.Label3[10]}});
+    const std::vector<std::pair<const char*, QString>> results{
+        {"Lambda", calc.Label10}, {"PathLoss", calc.Label11}, {"Po", calc.Label1[1]},
+        {"Lt", calc.Label1[3]},   {"EIRP", calc.Label1[5]},   {"Tr", calc.Label3[5]},
+        {"Lr", calc.Label3[2]},   {"Ts", calc.Label3[7]},     {"Pn", calc.Label3[8]},
+        {"Pr", calc.Label3[9]},   {"SN", calc.Label3[10]}};
+    // The first value without a result, and why: the later ones follow from it.
+    const std::map<QString, const char*> reasons{
+        {"Lambda", "the band's frequency is not above 0"},
+        {"PathLoss", "the wavelength has no value"},
+        {"Po", "the power is 0 W, whose logarithm does not exist"},
+        {"Pn", "system noise temperature times bandwidth is not above 0 (--bw 0?)"}};
+    for (const auto& [key, value] : results) {
+        if (!value.isEmpty()) continue;
+        const auto reason = reasons.find(QLatin1String(key));
+        fail(QStringLiteral("eme: no result for %1: %2")
+                 .arg(QLatin1String(key),
+                      QLatin1String(reason != reasons.end() ? reason->second : "a value it needs has none")));
+        return 2;
+    }
+    printValues(results);
     return 0;
 }
 

@@ -43,9 +43,13 @@ bool parseDocList(const QString& text, std::vector<int>& out, QString* error) {
     return true;
 }
 
-// Shared start of both commands: options, state and the station file.
-bool loadStation(const QStringList& args, Options& opts, AppState& st, QString* error) {
+// Shared start of both commands: options, state and the station file. A
+// reason already on stderr leaves `error` empty.
+bool loadStation(const char* command, const QStringList& args, Options& opts, AppState& st,
+                 QString* error) {
     if (!parseOptions(args, opts, error)) return false;
+    if (!checkDataDir(command, opts)) return false;
+    warnMissingDestinations(command, st);
     if (!makeState(opts, st, error)) return false;
     if (opts.rest.isEmpty() || opts.rest.first().startsWith(QLatin1String("--"))) {
         *error = QStringLiteral("missing station file");
@@ -94,6 +98,11 @@ int failed(const QString& message) {
     return 2;
 }
 
+int failedToLoad(const char* command, const QString& error) {
+    if (!error.isEmpty()) fail(QLatin1String(command) + QLatin1String(": ") + error);
+    return 2;
+}
+
 const char* boolText(bool b) { return b ? "true" : "false"; }
 
 QByteArray opLine(const DrawOp& op) {
@@ -132,7 +141,7 @@ int pdf(const QStringList& args) {
     Options opts;
     AppState st;
     QString error;
-    if (!loadStation(args, opts, st, &error)) return failed(QStringLiteral("pdf: ") + error);
+    if (!loadStation("pdf", args, opts, st, &error)) return failedToLoad("pdf", error);
     QString out;
     std::vector<int> docs;
     bool docsGiven = false;
@@ -151,8 +160,9 @@ int pdf(const QStringList& args) {
     if (out.isEmpty()) return failed(QStringLiteral("pdf: missing output file"));
     if (!docsGiven)
         for (int n = 0; n < kDocumentCount; ++n) docs.push_back(n);
-    if (!ExportPdf(out, docs, st, opts.print, &error))
-        return failed(QStringLiteral("pdf: cannot write %1").arg(out));
+    QString reason;
+    if (!ExportPdf(out, docs, st, opts.print, &error, &reason))
+        return failed(QStringLiteral("pdf: cannot write %1: %2").arg(out, reason));
     return 0;
 }
 
@@ -160,7 +170,7 @@ int ops(const QStringList& args) {
     Options opts;
     AppState st;
     QString error;
-    if (!loadStation(args, opts, st, &error)) return failed(QStringLiteral("ops: ") + error);
+    if (!loadStation("ops", args, opts, st, &error)) return failedToLoad("ops", error);
     int doc = -1, divisor = 1;
     for (int k = 0; k < opts.rest.size(); ++k) {
         const QString& a = opts.rest[k];

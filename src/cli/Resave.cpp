@@ -8,7 +8,9 @@
 namespace harunire::cli {
 
 // resave IN OUT: reads a document (".mnd" numbering when IN ends in .mnd)
-// and writes it in the current layout.
+// and writes it in the current layout. Bytes of IN the code page does not
+// map would be written as 〓: then nothing is written and the lines are
+// named, unless --replace-undecodable allows it.
 int resave(const QStringList& args) {
     Options opts;
     QString error;
@@ -16,10 +18,13 @@ int resave(const QStringList& args) {
         fail(QStringLiteral("resave: ") + error);
         return 1;
     }
+    const bool replaceUndecodable = opts.rest.removeAll(QStringLiteral("--replace-undecodable")) > 0;
     if (opts.rest.size() != 2) {
-        fail(QStringLiteral("usage: harunire-cli resave IN OUT [--data-dir DIR] [--date YYYY-MM-DD] [--ini FILE]"));
+        fail(QStringLiteral("usage: harunire-cli resave IN OUT [--replace-undecodable] [--data-dir DIR] "
+                            "[--date YYYY-MM-DD] [--ini FILE]"));
         return 1;
     }
+    if (!checkDataDir("resave", opts)) return 2;
     AppState state;
     if (!makeState(opts, state, &error)) {
         fail(QStringLiteral("resave: ") + error);
@@ -27,9 +32,18 @@ int resave(const QStringList& args) {
     }
     const QString in = opts.rest[0];
     const QString out = opts.rest[1];
-    if (QFileInfo(in).isDir() || !state.DataRead(in)) {
+    std::vector<int> undecodable;
+    if (QFileInfo(in).isDir() || !state.DataRead(in, &undecodable)) {
         fail(QStringLiteral("resave: cannot read %1").arg(in));
         return 1;
+    }
+    if (!undecodable.empty() && !replaceUndecodable) {
+        QStringList lines;
+        for (int line : undecodable) lines << QString::number(line);
+        fail(QStringLiteral("resave: %1: bytes that are not CP932 on line %2; nothing written "
+                            "(--replace-undecodable writes them as 〓)")
+                 .arg(in, lines.join(QStringLiteral(", "))));
+        return 2;
     }
     if (!DataSave(out, state.record, &error)) {
         fail(QStringLiteral("resave: cannot write %1: %2").arg(out, error));

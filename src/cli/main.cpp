@@ -4,9 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -18,6 +20,21 @@ namespace harunire::cli {
 void fail(const QString& message) {
     QTextStream err(stderr);
     err << message << "\n";
+}
+
+bool checkDataDir(const char* command, const Options& opts) {
+    if (opts.dataDir.isEmpty() || QFileInfo(opts.dataDir).isDir()) return true;
+    fail(QStringLiteral("%1: --data-dir: no such folder: %2").arg(QLatin1String(command), opts.dataDir));
+    return false;
+}
+
+void warnMissingDestinations(const char* command, AppState& state) {
+    state.onDestinationsMissing = [command, warned = false]() mutable {
+        if (warned) return;
+        warned = true;
+        fail(QStringLiteral("%1: warning: %2 not found; the papers print no addressee")
+                 .arg(QLatin1String(command), QLatin1String(kDestinationsFile)));
+    };
 }
 }  // namespace harunire::cli
 
@@ -34,6 +51,9 @@ int main(int argc, char** argv) {
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", dir);
     }
+    // Past a file-size limit a write fails with its reason instead of the
+    // signal ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     QGuiApplication app(argc, argv);
     installFontSubstitutions();
     QStringList args = app.arguments().mid(1);

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QMessageBox>
+#include <vector>
 #include <array>
 #include <functional>
 
@@ -75,6 +76,8 @@ private:
     // false when the user cancels or the save does not happen.
     bool maySaveChanges(const QString& title);
     bool saveTo(const QString& path);
+    // Names the lines of the file just read whose bytes were not CP932.
+    void warnUndecodable(const std::vector<int>& lines);
     QString programDir() const;
     QString openDir() const;
     void showDate();

@@ -68,10 +68,10 @@ frmBogo::frmBogo(AppState& state, QWidget* parent) : QDialog(parent), state_(sta
     });
 
     // Opening: the tables, first entries, arrows, results, then the record.
-    QStringList missing;
+    std::vector<calc::TableProblem> problems;
     calc::loadProtectionTables(state_.dataDir.isEmpty() ? state_.dataPath(QString()) : state_.dataDir,
-                               calc_, missing);
-    for (const QString& file : missing) message(QString(), calc::missingFileMessage(file));
+                               calc_, problems);
+    for (const calc::TableProblem& p : problems) message(QString(), calc::problemMessage(p));
     refreshing_ = true;
     for (const auto& b : calc_.bands) combo1_->addItem(b.text);
     for (const auto& e : calc_.emissions) combo2_->addItem(e.name);
