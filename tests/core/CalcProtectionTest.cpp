@@ -252,3 +252,27 @@ TEST(ProtectionGrid, InsertDeleteAndEmptyResult) {
     EXPECT_EQ(g.selected, 0);
     EXPECT_TRUE(g.results().empty());  // deleting everything stores no rows
 }
+
+TEST_F(Fixture, HugeValuesFromFilesGiveNoVerdict) {
+    // An emission ratio no arrow can show (DENPA.dat) and a huge cell of a
+    // stored row (the station file): "計算不可", never a verdict.
+    workedExample();
+    calc.emissions.push_back({"BAD", 1e30f});
+    calc.chooseEmission(3);
+    EXPECT_EQ(calc.Label20, "");
+    EXPECT_EQ(calc.Label24, "");
+    EXPECT_EQ(calc.Label25, "計算不可");
+    EXPECT_EQ(calc.verdict, P::Verdict::Undefined);
+    calc.chooseEmission(0);
+    EXPECT_EQ(calc.Label25, "基準値以下");
+
+    for (int cell : {3, 6, 8, 11, 13, 15, 16}) {
+        ProtectionRow row = calc.row();
+        row[std::size_t(cell)] = "1" + QString(400, '0');
+        calc.loadRow(row);
+        EXPECT_EQ(calc.Label25, "計算不可") << cell;
+        EXPECT_EQ(calc.Label24, "") << cell;
+        calc.loadRow(ProtectionRow{});
+        workedExample();
+    }
+}

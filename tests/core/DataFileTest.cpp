@@ -439,12 +439,45 @@ TEST(DataFileSave, FailureReportsTheReasonAndKeepsThePreviousFile) {
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
     EXPECT_FALSE(saved_ok);
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, "File too large");  // the system's reason, not "Unknown error"
     EXPECT_EQ(fileBytes(path), before);
     EXPECT_EQ(state.DataChanged, 1);
 
     EXPECT_TRUE(state.DataSave(path, &error));
     EXPECT_EQ(state.DataChanged, 0);
+}
+
+TEST(DataFileRead, LinesWithBytesTheCodePageDoesNotMapAreNamed) {
+    const QByteArray fullWidthJaInUtf8("\xEF\xBC\xAA\xEF\xBC\xA1");
+    const struct {
+        QByteArray bytes;
+        std::vector<int> lines;
+    } cases[] = {
+        {"ShinseiName             :" + fullWidthJaInUtf8 + "\r\n", {1}},
+        {"ShinseiName             :ok\r\n'\xEB\x40 comment\r\nUnknownKey              :\xEB\x40\r\n", {}},
+        // CR LF, LF and CR each end one line.
+        {"a\r\nShinseiTel              :\xEB\x40\nJikoRmk1                :ok\rJikoRmk2                :\x82",
+         {2, 4}},
+        {"ShinseiName             :\x80\xA0\xFD\xFE\xFF\r\n", {}},  // mapped as Windows maps them
+    };
+    for (const auto& c : cases) {
+        StationRecord rec;
+        std::vector<int> lines;
+        readDocumentBytes(c.bytes, FileKind::Current, rec, &lines);
+        EXPECT_EQ(lines, c.lines) << c.bytes.toHex(' ').constData();
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("utf8.md4");
+    writeBytes(path, "ShinseiName             :" + fullWidthJaInUtf8 + "\r\n");
+    AppState state;
+    state.dataDir = dir.path();
+    std::vector<int> lines;
+    ASSERT_TRUE(state.DataRead(path, &lines));
+    EXPECT_EQ(lines, std::vector<int>{1});
+    // Saving would turn them into 〓: the save asks first, field by field.
+    ASSERT_EQ(findUnrepresentable(state.record).size(), 1u);
+    EXPECT_EQ(findUnrepresentable(state.record)[0].key, "ShinseiName");
 }
 
 TEST(DataFileRead, HostileFilesReadWithoutHarm) {
