@@ -237,8 +237,12 @@ void ProtectionCalculator::computeFieldStrength() {
     const float e = float(std::sqrt(3770 * double(s)));
     Label24 = num::plainText(num::roundHalfEven(double(e), 2));
     const double shown = num::shownValue(Label24).value_or(0);
-    const double limit = num::shownValue(Label23).value_or(0);
-    if (shown <= limit) {
+    const auto limit = num::shownValue(Label23);
+    if (!limit || !(*limit > 0)) {
+        // No band, or no usable limit: a verdict against 0 would be no verdict.
+        Label25 = QStringLiteral("計算不可");
+        verdict = Verdict::Undefined;
+    } else if (shown <= *limit) {
         Label25 = QStringLiteral("基準値以下");
         verdict = Verdict::Within;
     } else {

@@ -188,7 +188,11 @@ TEST_F(Fixture, MissingTablesStillCompute) {
     bare.open(rec);
     bare.setArrow(P::Ratio, 100);
     EXPECT_EQ(bare.Label23, "");
-    EXPECT_EQ(bare.Label25, "基準値以上");  // no limit counts as 0
+    EXPECT_NE(bare.Label24, "");
+    EXPECT_EQ(bare.Label25, "計算不可");  // no limit: no verdict against 0
+    bare.bands = {{"144", 0.0f}};
+    bare.chooseBand(0);
+    EXPECT_EQ(bare.Label25, "計算不可");
     bare.setCoaxLoss(true);
     EXPECT_EQ(bare.Label31, "-0.02");  // 25 m at 1 dB/km: -0.025, tie to even
 }
