@@ -46,10 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StationRecord rec;
     rec.BogoCoaxRoss = 1;
     protection.open(rec);
-    for (int k = 0; k < int(protection.bands.size()) && k < kMaxEntries; ++k) protection.chooseBand(k);
+    for (int k = 0; k < int(protection.bands.size()) && k < kMaxEntries; ++k)
+        protection.chooseBand(k);
     for (int k = 0; k < int(protection.emissions.size()) && k < kMaxEntries; ++k)
         protection.chooseEmission(k);
-    for (int k = 0; k < int(protection.cables.size()) && k < kMaxEntries; ++k) protection.chooseCable(k);
+    for (int k = 0; k < int(protection.cables.size()) && k < kMaxEntries; ++k)
+        protection.chooseCable(k);
 
     EmeCalculator eme;
     if (emeBands) eme.bands = *emeBands;

@@ -18,12 +18,14 @@ QByteArray contents(const QString& path) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Settings first;
-    if (SettingsRead(fuzz::scratchFile(data, size), first) != SettingsReadResult::Read) std::abort();
+    if (SettingsRead(fuzz::scratchFile(data, size), first) != SettingsReadResult::Read)
+        std::abort();
     const QString out = fuzz::scratchFile(nullptr, 0, "written.ini");
     if (!SettingsWrite(out, first)) std::abort();
     const QByteArray once = contents(out);
     Settings second;
-    if (SettingsRead(out, second) != SettingsReadResult::Read || !SettingsWrite(out, second)) std::abort();
+    if (SettingsRead(out, second) != SettingsReadResult::Read || !SettingsWrite(out, second))
+        std::abort();
     if (contents(out) != once) std::abort();
     return 0;
 }

@@ -98,7 +98,8 @@ std::optional<std::vector<CableEntry>> parseCables(const QStringList& lines, int
     Rows rows(badLine);
     for (int k = 0; k < int(lines.size()); ++k) {
         const QString& l = lines[k];
-        out.push_back({rows.text(l, 1, 10), rows.number<float>(l, 11, 5), rows.number<float>(l, 16)});
+        out.push_back(
+            {rows.text(l, 1, 10), rows.number<float>(l, 11, 5), rows.number<float>(l, 16)});
         if (!rows.rowDone(k)) return std::nullopt;
     }
     return out;
@@ -160,7 +161,8 @@ void load(const QString& dir, const char* name, Table& table, Reader reader,
 }
 }  // namespace
 
-void loadProtectionTables(const QString& dir, ProtectionCalculator& calc, std::vector<TableProblem>& problems) {
+void loadProtectionTables(const QString& dir, ProtectionCalculator& calc,
+                          std::vector<TableProblem>& problems) {
     load(dir, kBandFile, calc.bands, readBands, problems);
     load(dir, kEmissionFile, calc.emissions, readEmissions, problems);
     load(dir, kAntennaFile, calc.antennas, readAntennas, problems);

@@ -40,17 +40,21 @@ inline constexpr const char* kEmeCableFile = "CoaxEme.dat";
 // nullopt, with the row's line number (from 1) in `badLine`, so no result
 // is ever computed from a value the file does not hold.
 std::optional<std::vector<BandEntry>> parseBands(const QStringList& lines, int* badLine = nullptr);
-std::optional<std::vector<EmissionEntry>> parseEmissions(const QStringList& lines, int* badLine = nullptr);
+std::optional<std::vector<EmissionEntry>> parseEmissions(const QStringList& lines,
+                                                         int* badLine = nullptr);
 QStringList parseAntennas(const QStringList& lines);  // names only: every line is one
 // COAX.dat (1 and 30 MHz) and CoaxEme.dat (30 and 2300 MHz) share a layout.
-std::optional<std::vector<CableEntry>> parseCables(const QStringList& lines, int* badLine = nullptr);
+std::optional<std::vector<CableEntry>> parseCables(const QStringList& lines,
+                                                   int* badLine = nullptr);
 // At most the seven bands of the record; further lines are ignored.
-std::optional<std::vector<EmeBandEntry>> parseEmeBands(const QStringList& lines, int* badLine = nullptr);
+std::optional<std::vector<EmeBandEntry>> parseEmeBands(const QStringList& lines,
+                                                       int* badLine = nullptr);
 
 // File readers: nullopt when the file does not exist, cannot be read or is
 // refused (then `badLine` names the row).
 std::optional<std::vector<BandEntry>> readBands(const QString& path, int* badLine = nullptr);
-std::optional<std::vector<EmissionEntry>> readEmissions(const QString& path, int* badLine = nullptr);
+std::optional<std::vector<EmissionEntry>> readEmissions(const QString& path,
+                                                        int* badLine = nullptr);
 std::optional<QStringList> readAntennas(const QString& path, int* badLine = nullptr);
 std::optional<std::vector<CableEntry>> readCables(const QString& path, int* badLine = nullptr);
 std::optional<std::vector<EmeBandEntry>> readEmeBands(const QString& path, int* badLine = nullptr);
@@ -75,7 +79,8 @@ class EmeCalculator;
 // Reads the tables of a calculator from `dir` in the order the window
 // opens them; a table that is missing or refused stays empty and is listed
 // in `problems`.
-void loadProtectionTables(const QString& dir, ProtectionCalculator& calc, std::vector<TableProblem>& problems);
+void loadProtectionTables(const QString& dir, ProtectionCalculator& calc,
+                          std::vector<TableProblem>& problems);
 void loadEmeTables(const QString& dir, EmeCalculator& calc, std::vector<TableProblem>& problems);
 
 }  // namespace harunire::calc

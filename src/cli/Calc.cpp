@@ -270,9 +270,8 @@ int eme(const QStringList& args) {
     for (const auto& [key, value] : results) {
         if (!value.isEmpty()) continue;
         const auto reason = reasons.find(QLatin1String(key));
-        fail(QStringLiteral("eme: no result for %1: %2")
-                 .arg(QLatin1String(key),
-                      QLatin1String(reason != reasons.end() ? reason->second : "a value it needs has none")));
+        const char* why = reason != reasons.end() ? reason->second : "a value it needs has none";
+        fail(QStringLiteral("eme: no result for %1: %2").arg(QLatin1String(key), QLatin1String(why)));
         return 2;
     }
     printValues(results);

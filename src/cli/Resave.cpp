@@ -18,7 +18,8 @@ int resave(const QStringList& args) {
         fail(QStringLiteral("resave: ") + error);
         return 1;
     }
-    const bool replaceUndecodable = opts.rest.removeAll(QStringLiteral("--replace-undecodable")) > 0;
+    const bool replaceUndecodable =
+        opts.rest.removeAll(QStringLiteral("--replace-undecodable")) > 0;
     if (opts.rest.size() != 2) {
         fail(QStringLiteral("usage: harunire-cli resave IN OUT [--replace-undecodable] [--data-dir DIR] "
                             "[--date YYYY-MM-DD] [--ini FILE]"));

@@ -24,7 +24,8 @@ void fail(const QString& message) {
 
 bool checkDataDir(const char* command, const Options& opts) {
     if (opts.dataDir.isEmpty() || QFileInfo(opts.dataDir).isDir()) return true;
-    fail(QStringLiteral("%1: --data-dir: no such folder: %2").arg(QLatin1String(command), opts.dataDir));
+    fail(QStringLiteral("%1: --data-dir: no such folder: %2")
+             .arg(QLatin1String(command), opts.dataDir));
     return false;
 }
 

@@ -34,7 +34,8 @@ FileKind fileKindOf(const QString& path);
 // numbers (from 1) of the lines read whose bytes the code page does not map
 // go to `undecodableLines`: those characters became U+FFFD, which cannot be
 // saved unchanged.
-bool DataRead(const QString& path, StationRecord& rec, std::vector<int>* undecodableLines = nullptr);
+bool DataRead(const QString& path, StationRecord& rec,
+              std::vector<int>* undecodableLines = nullptr);
 // Reads a file's bytes already in memory (the same rules).
 void readDocumentBytes(const QByteArray& bytes, FileKind kind, StationRecord& rec,
                        std::vector<int>* undecodableLines = nullptr);

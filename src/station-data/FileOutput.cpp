@@ -38,8 +38,8 @@ bool isRegularFileOrNew(const QString& path, QString* reason) {
         return failWithErrno(reason, errno);
     }
     if (S_ISREG(st.st_mode)) return true;
-    return failWith(reason, S_ISDIR(st.st_mode) ? QStringLiteral("Is a directory")
-                                                : QStringLiteral("Not a regular file (left as it is)"));
+    if (S_ISDIR(st.st_mode)) return failWith(reason, QStringLiteral("Is a directory"));
+    return failWith(reason, QStringLiteral("Not a regular file (left as it is)"));
 }
 
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* reason) {

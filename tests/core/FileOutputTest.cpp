@@ -72,8 +72,8 @@ TEST(FileOutput, OnlyRegularFilesAreReplaced) {
             EXPECT_EQ(modeOf(c.path), before) << w.name << " " << c.path.toStdString();
         }
     }
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size(), 2)
-        << "no temporary file is left behind";
+    const auto left = QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot);
+    EXPECT_EQ(left.size(), 2) << "no temporary file is left behind";
 }
 
 TEST(FileOutput, RegularFilesKeepTheirPermissionsAndLinks) {
