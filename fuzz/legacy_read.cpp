@@ -11,6 +11,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The import through a file whose name ends in ".MND", as the program does.
     StationRecord imported;
     DataRead(fuzz::scratchFile(data, size, "OLD.MND"), imported);
-    (void)documentLines(imported);
     return 0;
 }

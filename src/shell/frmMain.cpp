@@ -440,7 +440,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
     s.MenkyoData = state_.MenkyoData;
     QString error;
     if (!SettingsWrite(settingsPath(), s, &error)) {
-        message(error, QMessageBox::Ok, QMessageBox::Critical);
+        message(QStringLiteral("設定を保存できませんでした。\n%1\n%2").arg(settingsPath(), error), QMessageBox::Ok,
+                QMessageBox::Critical);
     }
     // The other windows still open go from the newest back.
     const QWidgetList windows = QApplication::topLevelWidgets();
