@@ -501,7 +501,12 @@ void readBytes(const char* data, qsizetype n, FileKind kind, StationRecord& rec,
 
 QString realText(double value) {
     if (value == 0 || !std::isfinite(value)) return QStringLiteral("0");
-    return QString::asprintf("%.15G", value);
+    const QString text = QString::asprintf("%.15G", value);
+    // Next to the largest double, 15 digits round up past it and would not
+    // read back: the exact form then.
+    bool ok = false;
+    text.toDouble(&ok);
+    return ok ? text : QString::asprintf("%.17G", value);
 }
 
 QStringList documentLines(const StationRecord& rec) {

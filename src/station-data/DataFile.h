@@ -43,7 +43,8 @@ void readDocumentBytes(const QByteArray& bytes, FileKind kind, StationRecord& re
 void readDocumentLines(const QStringList& lines, FileKind kind, StationRecord& rec);
 
 // Real-number text of the file: shortest form with up to 15 significant
-// digits (144.1, 0, -3.25, 1.5E-05).
+// digits (144.1, 0, -3.25, 1.5E-05); 17 where 15 would not read back (next
+// to the largest double).
 QString realText(double value);
 
 }  // namespace harunire

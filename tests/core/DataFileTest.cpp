@@ -244,8 +244,20 @@ TEST(DataFileLayout, RealNumbersInTheirPlainForm) {
         {1234567890123456.0, "1.23456789012346E+15"},
         {0.1 + 0.2, "0.3"},         {1.0 / 3, "0.333333333333333"},
         {-20.5, "-20.5"},           {1e-100, "1E-100"},
+        // 15 digits would round past the largest double and not read back.
+        {1.7976931348623157e308, "1.7976931348623157E+308"},
+        {1.79769313486231e308, "1.79769313486231E+308"},
     };
     for (const Case& c : cases) EXPECT_EQ(realText(c.value), QString(c.text)) << c.text;
+
+    // At both ends of the range what is written reads back.
+    for (const double v : {1.7976931348623157e308, -1.7976931348623157e308, 4.9e-324, 1e-320}) {
+        StationRecord rec;
+        rec.eme[0][0].EmeFreq = v;
+        StationRecord back;
+        readDocumentLines(documentLines(rec), FileKind::Current, back);
+        EXPECT_EQ(back.eme[0][0].EmeFreq, v) << v;
+    }
 }
 
 TEST(DataFileRoundTrip, EveryFieldHasItsOwnKey) {
