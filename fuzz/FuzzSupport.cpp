@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace harunire::fuzz {
 
@@ -13,15 +13,12 @@ QString dataDir() {
 }
 
 QString scratchFile(const std::uint8_t* data, std::size_t size, const char* name) {
-    static const QString dir = [] {
-        const QString d = QDir::tempPath() + QStringLiteral("/harunire-fuzz-%1").arg(getpid());
-        QDir().mkpath(d);
-        return d;
-    }();
-    const QString path = dir + u'/' + QLatin1String(name);
+    static const QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/harunire-fuzz-XXXXXX"));
+    if (!dir.isValid()) std::abort();
+    const QString path = dir.filePath(QLatin1String(name));
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
-    f.write(reinterpret_cast<const char*>(data), qint64(size));
+    if (size > 0) f.write(reinterpret_cast<const char*>(data), qint64(size));
     return path;
 }
 

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Settings first;
     if (SettingsRead(fuzz::scratchFile(data, size), first) != SettingsReadResult::Read)
         std::abort();
-    const QString out = fuzz::scratchFile(nullptr, 0, "written.ini");
+    const QString out = fuzz::scratchFile(nullptr, 0, "written.ini");  // SettingsWrite replaces it
     if (!SettingsWrite(out, first)) std::abort();
     const QByteArray once = contents(out);
     Settings second;
