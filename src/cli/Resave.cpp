@@ -39,8 +39,12 @@ int resave(const QStringList& args) {
         return 1;
     }
     if (!undecodable.empty() && !replaceUndecodable) {
+        constexpr std::size_t kShown = 20;
         QStringList lines;
-        for (int line : undecodable) lines << QString::number(line);
+        for (std::size_t k = 0; k < undecodable.size() && k < kShown; ++k)
+            lines << QString::number(undecodable[k]);
+        if (undecodable.size() > kShown)
+            lines << QStringLiteral("and %1 more").arg(undecodable.size() - kShown);
         fail(QStringLiteral("resave: %1: bytes that are not CP932 on line %2; nothing written "
                             "(--replace-undecodable writes them as 〓)")
                  .arg(in, lines.join(QStringLiteral(", "))));
