@@ -39,7 +39,12 @@ void closeOnTerminate(QWidget& window) {
 }
 }  // namespace
 
+#include <csignal>
+
 int main(int argc, char** argv) {
+    // Past a file-size limit a save fails with its reason instead of the
+    // signal ending the program with the document unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("harunire"));
     // The desktop entry and icon installed with the program.

@@ -130,7 +130,7 @@ void EmeCalculator::open(const StationRecord& rec) {
 
 void EmeCalculator::chooseBand(int index) {
     band = index;
-    if (band >= 0 && band < int(bands.size())) setArrow(Ta, int(num::toInteger(bands[band].antennaTemp)));
+    if (band >= 0 && band < int(bands.size())) setArrowFrom(Ta, bands[band].antennaTemp);
     ShowEmeBand();
     computeWavelength();
     computePathLoss();
@@ -167,29 +167,41 @@ void EmeCalculator::chooseCase(int index) {
     ShowEmeCase(band, kase);
 }
 
+QString& EmeCalculator::arrowLabel(int k) {
+    switch (k) {
+    case Pwr: return transmit[TxPowerW];
+    case TxLength: return transmit[TxFeederLength];
+    case Gt: return transmit[TxGain];
+    case NF: return receive[RxNoiseFigure];
+    case RxLength: return receive[RxFeederLength];
+    case Gr: return receive[RxGain];
+    case Ta: return receive[RxAntennaTemp];
+    default: return receive[RxBandwidth];  // Bandwidth
+    }
+}
+
 void EmeCalculator::setArrow(int k, int value) {
     if (k < 0 || k >= ArrowCount) return;
     arrow[k] = std::clamp(value, kArrows[k].min, kArrows[k].max);
-    const QString text = arrowText(k, arrow[k]);
-    switch (k) {
-    case Pwr:
-        transmit[TxPowerW] = text;
-        computeTxPowerDb();
-        break;
-    case TxLength:
-        transmit[TxFeederLength] = text;
-        computeFeederLosses();
-        break;
-    case RxLength:
-        receive[RxFeederLength] = text;
-        computeFeederLosses();
-        break;
-    case Gt: transmit[TxGain] = text; break;
-    case NF: receive[RxNoiseFigure] = text; break;
-    case Gr: receive[RxGain] = text; break;
-    case Ta: receive[RxAntennaTemp] = text; break;
-    case Bandwidth: receive[RxBandwidth] = text; break;
+    arrowLabel(k) = arrowText(k, arrow[k]);
+    recomputeAfterArrow(k);
+}
+
+void EmeCalculator::setArrowFrom(int k, double value) {
+    if (k < 0 || k >= ArrowCount) return;
+    if (const auto v = num::toInt(value)) {
+        setArrow(k, *v);
+        return;
     }
+    // A value no arrow can show (a huge number in a file): the input has no
+    // value, and neither have the results that need it.
+    arrowLabel(k).clear();
+    recomputeAfterArrow(k);
+}
+
+void EmeCalculator::recomputeAfterArrow(int k) {
+    if (k == Pwr) computeTxPowerDb();
+    if (k == TxLength || k == RxLength) computeFeederLosses();
     computeEirp();
     computeSignalPower();
     RecvCalc();
@@ -301,11 +313,11 @@ void EmeCalculator::ShowEmeCase(int j, int i) {
     }
     setArrow(Pwr, int(c.EmeTxPwr));
     setArrow(TxLength, c.EmeTxCoaxLen);
-    setArrow(Gt, int(num::toInteger(c.EmeTxAntGain * 100)));
-    setArrow(NF, int(num::toInteger(c.EmeRxNF * 100)));
+    setArrowFrom(Gt, c.EmeTxAntGain * 100);
+    setArrowFrom(NF, c.EmeRxNF * 100);
     setArrow(RxLength, c.EmeRxCoaxLen);
-    setArrow(Gr, int(num::toInteger(c.EmeRxAntGain * 100)));
-    setArrow(Ta, int(num::toInteger(c.EmeRxAntTemp)));
+    setArrowFrom(Gr, c.EmeRxAntGain * 100);
+    setArrowFrom(Ta, c.EmeRxAntTemp);
     setArrow(Bandwidth, c.EmeRxBandWidth);
 }
 
@@ -327,15 +339,19 @@ bool EmeCalculator::WriteEmeCase() {
         v[r] = *value;
     }
     if (!(v[0] > 0)) return false;
+    // The whole numbers come from the arrows; a text that holds none is refused.
+    const auto pwr = num::toInt(v[4]), txLength = num::toInt(v[7]), rxLength = num::toInt(v[15]),
+               bandwidth = num::toInt(v[20]);
+    if (!pwr || !txLength || !rxLength || !bandwidth) return false;
     EmeCase c;
     c.EmeFreq = v[0];
     c.EmeHacho = v[1];
     c.EmePropLoss = v[2];
     c.EmeTxAnt = txAntenna;
-    c.EmeTxPwr = Long(num::toInteger(v[4]));
+    c.EmeTxPwr = Long(*pwr);
     c.EmeTxPwrDB = v[5];
     c.EmeTxCoax = texts[6];
-    c.EmeTxCoaxLen = Int(num::toInteger(v[7]));
+    c.EmeTxCoaxLen = Int(*txLength);
     c.EmeTxCoaxLoss = v[8];
     c.EmeTxAntGain = v[9];
     c.EmeTxEirpPwr = v[10];
@@ -343,12 +359,12 @@ bool EmeCalculator::WriteEmeCase() {
     c.EmeRxNF = v[12];
     c.EmeRxNoiseTemp = v[13];
     c.EmeRxCoax = texts[14];
-    c.EmeRxCoaxLen = Int(num::toInteger(v[15]));
+    c.EmeRxCoaxLen = Int(*rxLength);
     c.EmeRxCoaxLoss = v[16];
     c.EmeRxAntGain = v[17];
     c.EmeRxAntTemp = v[18];
     c.EmeRxPreAmp = preamp ? 1 : 0;
-    c.EmeRxBandWidth = Int(num::toInteger(v[20]));
+    c.EmeRxBandWidth = Int(*bandwidth);
     c.EmeRxSysTemp = v[21];
     c.EmeRxNoisePwr = v[22];
     c.EmeRxSigPwr = v[23];

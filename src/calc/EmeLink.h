@@ -125,6 +125,10 @@ public:
     void RecvCalc();
 
 private:
+    QString& arrowLabel(int k);
+    // An arrow set from a stored real (×100 or as is).
+    void setArrowFrom(int k, double value);
+    void recomputeAfterArrow(int k);
     double bandFreq() const;
     std::optional<double> feederLoss(int cable, int length) const;
 };

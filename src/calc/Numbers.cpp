@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <limits>
 
 namespace harunire::num {
 
@@ -158,6 +159,14 @@ double leadingNumber(const QString& text) {
     return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
 }
 
+std::optional<double> leadingNumberOf(const QString& text) {
+    static const QRegularExpression re(QStringLiteral("^[ \\t]*[+-]?(\\d|\\.\\d)"));
+    if (!re.match(text).hasMatch()) return std::nullopt;
+    const double v = leadingNumber(text);
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
 std::optional<double> shownValue(const QString& text) {
     static const QRegularExpression re(
         QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
@@ -169,12 +178,23 @@ std::optional<double> shownValue(const QString& text) {
     return v;
 }
 
-long long toInteger(double value) { return static_cast<long long>(std::nearbyint(value)); }
+std::optional<long long> toInteger(double value) {
+    const double whole = std::nearbyint(value);
+    // 2^63 is exact as a double; every whole double below it fits.
+    if (!(whole >= -9223372036854775808.0 && whole < 9223372036854775808.0)) return std::nullopt;
+    return static_cast<long long>(whole);
+}
+
+std::optional<int> toInt(double value) {
+    const auto v = toInteger(value);
+    if (!v || *v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(*v);
+}
 
 std::optional<long long> shownInteger(const QString& text) {
     const auto v = shownValue(text);
-    if (!v || std::fabs(*v) > 9e18) return std::nullopt;
-    return toInteger(*v);
+    return v ? toInteger(*v) : std::nullopt;
 }
 
 }  // namespace harunire::num

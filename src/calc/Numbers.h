@@ -30,6 +30,9 @@ QString format(double value, const QString& pattern);
 // blanks skipped, sign, digits and one point as far as they form a number;
 // 0 when there is none.
 double leadingNumber(const QString& text);
+// The same rule; nullopt when the text starts with no number or the number
+// is too large to hold (not finite).
+std::optional<double> leadingNumberOf(const QString& text);
 
 // The value of a shown text (a label): the whole text, trimmed, must be a
 // number ("2.08", "-.50", "1E-06"); nullopt otherwise, so a step that reads
@@ -39,7 +42,10 @@ std::optional<double> shownValue(const QString& text);
 // A shown value converted to a whole number, ties to the even neighbour.
 std::optional<long long> shownInteger(const QString& text);
 
-// Nearest integer, ties to even (integer conversion of the calculators).
-long long toInteger(double value);
+// Nearest integer, ties to even (integer conversion of the calculators);
+// nullopt for a value that is not finite or that no integer of the type
+// holds, so a huge value from a file is a bad value, never a wrapped one.
+std::optional<long long> toInteger(double value);
+std::optional<int> toInt(double value);
 
 }  // namespace harunire::num

@@ -87,8 +87,16 @@ void ProtectionCalculator::chooseBand(int index) {
 
 void ProtectionCalculator::chooseEmission(int index) {
     emission = index;
-    if (emission >= 0 && emission < int(emissions.size()))
-        setArrow(Ratio, int(num::toInteger(double(emissions[emission].ratio) * 100)));
+    if (emission >= 0 && emission < int(emissions.size())) {
+        const auto ratio = num::toInt(double(emissions[emission].ratio) * 100);
+        if (ratio) {
+            setArrow(Ratio, *ratio);
+        } else {
+            // A ratio no arrow can show: no average power, no verdict.
+            arrowTexts[Ratio].clear();
+            averagePower.clear();
+        }
+    }
     computeFeederLoss();
     computePowers();
     computeFieldStrength();
@@ -212,29 +220,41 @@ void ProtectionCalculator::computeFieldStrength() {
     const auto g = num::shownValue(gainRatio);
     const auto d = num::shownValue(depressionRatio);
     const auto r = num::shownValue(slantDistance);
-    if (!pav || !g || !d || !r) return;
+    if (!pav || !g || !d || !r) {
+        // An input without a value (a bad value from a file) gives none.
+        showUncomputable();
+        return;
+    }
     const float gd = float(*g * *d);
     const float r2 = float(*r * *r);
     if (r2 == 0.0f) {
         // Antenna at the reference height right above the point: the density
         // has no value, and "below the limit" would be a false claim.
-        fieldStrength.clear();
-        verdictText = QStringLiteral("計算不可");
-        verdict = Verdict::Undefined;
+        showUncomputable();
         return;
     }
     const float s = float(double(*pav) * double(gd) / (40 * kPi * double(r2)) * 4);
     const float e = float(std::sqrt(3770 * double(s)));
     fieldStrength = num::plainText(num::roundHalfEven(double(e), 2));
     const double shown = num::shownValue(fieldStrength).value_or(0);
-    const double limit = num::shownValue(limitText).value_or(0);
-    if (shown <= limit) {
+    const auto limit = num::shownValue(limitText);
+    if (!limit || !(*limit > 0)) {
+        // No band, or no usable limit: a verdict against 0 would be no verdict.
+        verdictText = QStringLiteral("計算不可");
+        verdict = Verdict::Undefined;
+    } else if (shown <= *limit) {
         verdictText = QStringLiteral("基準値以下");
         verdict = Verdict::Within;
     } else {
         verdictText = QStringLiteral("基準値以上");
         verdict = Verdict::Above;
     }
+}
+
+void ProtectionCalculator::showUncomputable() {
+    fieldStrength.clear();
+    verdictText = QStringLiteral("計算不可");
+    verdict = Verdict::Undefined;
 }
 
 void ProtectionCalculator::showLimit() {
@@ -249,8 +269,15 @@ ProtectionRow ProtectionCalculator::row() const {
 }
 
 void ProtectionCalculator::loadRow(const ProtectionRow& r) {
+    // A cell no arrow can show (a huge number in the file) leaves its arrow
+    // and makes the row's verdict uncomputable.
+    bool bad = false;
     const auto arrowFrom = [&](int k, int cell, double scale) {
-        setArrow(k, int(num::toInteger(num::leadingNumber(r[cell]) * scale)));
+        const auto v = num::toInt(num::leadingNumber(r[cell]) * scale);
+        if (v)
+            setArrow(k, *v);
+        else
+            bad = true;
     };
     for (int i = 0; i < int(bands.size()); ++i)
         if (bands[i].text == r[0]) {
@@ -288,6 +315,7 @@ void ProtectionCalculator::loadRow(const ProtectionRow& r) {
     const bool loss = feederLossDb != QLatin1String("0");
     if (loss != coaxLoss) setCoaxLoss(loss);
     computeFieldStrength();
+    if (bad) showUncomputable();
 }
 
 ProtectionGrid::ProtectionGrid() : rows_(1) {}

@@ -92,6 +92,8 @@ public:
     void computePowers();
     void computeFieldStrength();
     void showLimit();
+    // No field strength and the verdict "計算不可".
+    void showUncomputable();
 };
 
 // Feeder loss per km at f MHz on the straight line in log-log coordinates

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace harunire::calc {
 
 namespace {
@@ -18,28 +20,70 @@ namespace {
 QString columns(const QString& line, int from, int count = -1) {
     return line.mid(from - 1, count).trimmed();
 }
-float numberAt(const QString& line, int from, int count = -1) {
-    return static_cast<float>(num::leadingNumber(line.mid(from - 1, count)));
-}
+
+// Reads the rows of a table, stopping at the first bad one.
+class Rows {
+public:
+    explicit Rows(int* badLine) : badLine_(badLine) {}
+    // A text column that must not be blank.
+    QString text(const QString& line, int from, int count = -1) {
+        const QString t = columns(line, from, count);
+        if (t.isEmpty()) ok_ = false;
+        return t;
+    }
+    // A numeric column by the reference files' rule; finite in the type kept.
+    template <typename T>
+    T number(const QString& line, int from, int count = -1) {
+        const auto v = num::leadingNumberOf(line.mid(from - 1, count));
+        if (!v || !std::isfinite(static_cast<T>(*v))) {
+            ok_ = false;
+            return 0;
+        }
+        return static_cast<T>(*v);
+    }
+    // After each row: false (and the line noted) when the row was bad.
+    bool rowDone(int index) {
+        if (ok_) return true;
+        if (badLine_) *badLine_ = index + 1;
+        return false;
+    }
+
+private:
+    int* badLine_;
+    bool ok_ = true;
+};
 
 template <typename Parse>
-auto readWith(const QString& path, Parse parse) -> std::optional<decltype(parse(QStringList()))> {
+auto readWith(const QString& path, int* badLine, Parse parse)
+    -> std::optional<typename decltype(parse(QStringList(), badLine))::value_type> {
     QStringList lines;
+    if (badLine) *badLine = 0;
     if (!QFileInfo(path).isFile() || !cp932::readLines(path, lines)) return std::nullopt;
-    return parse(lines);
+    return parse(lines, badLine);
 }
 
 }  // namespace
 
-std::vector<BandEntry> parseBands(const QStringList& lines) {
+std::optional<std::vector<BandEntry>> parseBands(const QStringList& lines, int* badLine) {
     std::vector<BandEntry> out;
-    for (const QString& l : lines) out.push_back({columns(l, 1, 5), numberAt(l, 6)});
+    Rows rows(badLine);
+    for (int k = 0; k < int(lines.size()); ++k) {
+        const QString& l = lines[k];
+        // The band text is itself the frequency in MHz.
+        rows.number<double>(l, 1, 5);
+        out.push_back({rows.text(l, 1, 5), rows.number<float>(l, 6)});
+        if (!rows.rowDone(k)) return std::nullopt;
+    }
     return out;
 }
 
-std::vector<EmissionEntry> parseEmissions(const QStringList& lines) {
+std::optional<std::vector<EmissionEntry>> parseEmissions(const QStringList& lines, int* badLine) {
     std::vector<EmissionEntry> out;
-    for (const QString& l : lines) out.push_back({columns(l, 1, 5), numberAt(l, 11)});
+    Rows rows(badLine);
+    for (int k = 0; k < int(lines.size()); ++k) {
+        out.push_back({rows.text(lines[k], 1, 5), rows.number<float>(lines[k], 11)});
+        if (!rows.rowDone(k)) return std::nullopt;
+    }
     return out;
 }
 
@@ -49,44 +93,71 @@ QStringList parseAntennas(const QStringList& lines) {
     return out;
 }
 
-std::vector<CableEntry> parseCables(const QStringList& lines) {
+std::optional<std::vector<CableEntry>> parseCables(const QStringList& lines, int* badLine) {
     std::vector<CableEntry> out;
-    for (const QString& l : lines) out.push_back({columns(l, 1, 10), numberAt(l, 11, 5), numberAt(l, 16)});
-    return out;
-}
-
-std::vector<EmeBandEntry> parseEmeBands(const QStringList& lines) {
-    std::vector<EmeBandEntry> out;
-    for (const QString& l : lines) {
-        if (int(out.size()) == kEmeRows) break;
-        out.push_back({num::leadingNumber(l.left(6)), num::leadingNumber(l.mid(6))});
+    Rows rows(badLine);
+    for (int k = 0; k < int(lines.size()); ++k) {
+        const QString& l = lines[k];
+        out.push_back(
+            {rows.text(l, 1, 10), rows.number<float>(l, 11, 5), rows.number<float>(l, 16)});
+        if (!rows.rowDone(k)) return std::nullopt;
     }
     return out;
 }
 
-std::optional<std::vector<BandEntry>> readBands(const QString& path) { return readWith(path, parseBands); }
-std::optional<std::vector<EmissionEntry>> readEmissions(const QString& path) {
-    return readWith(path, parseEmissions);
+std::optional<std::vector<EmeBandEntry>> parseEmeBands(const QStringList& lines, int* badLine) {
+    std::vector<EmeBandEntry> out;
+    Rows rows(badLine);
+    for (int k = 0; k < int(lines.size()) && int(out.size()) < kEmeRows; ++k) {
+        out.push_back({rows.number<double>(lines[k], 1, 6), rows.number<double>(lines[k], 7)});
+        if (!rows.rowDone(k)) return std::nullopt;
+    }
+    return out;
 }
-std::optional<QStringList> readAntennas(const QString& path) { return readWith(path, parseAntennas); }
-std::optional<std::vector<CableEntry>> readCables(const QString& path) { return readWith(path, parseCables); }
-std::optional<std::vector<EmeBandEntry>> readEmeBands(const QString& path) {
-    return readWith(path, parseEmeBands);
+
+std::optional<std::vector<BandEntry>> readBands(const QString& path, int* badLine) {
+    return readWith(path, badLine, parseBands);
+}
+std::optional<std::vector<EmissionEntry>> readEmissions(const QString& path, int* badLine) {
+    return readWith(path, badLine, parseEmissions);
+}
+std::optional<QStringList> readAntennas(const QString& path, int* badLine) {
+    return readWith(path, badLine, [](const QStringList& lines, int*) {
+        return std::optional<QStringList>(parseAntennas(lines));
+    });
+}
+std::optional<std::vector<CableEntry>> readCables(const QString& path, int* badLine) {
+    return readWith(path, badLine, parseCables);
+}
+std::optional<std::vector<EmeBandEntry>> readEmeBands(const QString& path, int* badLine) {
+    return readWith(path, badLine, parseEmeBands);
 }
 
 QString missingFileMessage(const QString& fileName) {
     return fileName + QStringLiteral(" がありません！！");
 }
 
+QString problemMessage(const TableProblem& problem) {
+    if (problem.line == 0) return missingFileMessage(problem.file);
+    return QStringLiteral("%1 の %2 行目の値が正しくありません！！").arg(problem.file).arg(problem.line);
+}
+
+const TableProblem* problemOf(const std::vector<TableProblem>& problems, const char* fileName) {
+    for (const TableProblem& p : problems)
+        if (p.file == QLatin1String(fileName)) return &p;
+    return nullptr;
+}
+
 namespace {
 template <typename Table, typename Reader>
 void load(const DataLocator& locate, const char* name, Table& table, Reader reader,
-          QStringList& missing) {
-    const auto read = reader(locate(QString::fromLatin1(name)));
+          std::vector<TableProblem>& problems) {
+    int badLine = 0;
+    const auto read = reader(locate(QString::fromLatin1(name)), &badLine);
     if (read)
         table = *read;
     else
-        missing << QString::fromLatin1(name);
+        problems.push_back({QString::fromLatin1(name), badLine});
 }
 
 DataLocator inFolder(const QString& dir) {
@@ -95,24 +166,26 @@ DataLocator inFolder(const QString& dir) {
 }  // namespace
 
 void loadProtectionTables(const DataLocator& locate, ProtectionCalculator& calc,
-                          QStringList& missing) {
-    load(locate, kBandFile, calc.bands, readBands, missing);
-    load(locate, kEmissionFile, calc.emissions, readEmissions, missing);
-    load(locate, kAntennaFile, calc.antennas, readAntennas, missing);
-    load(locate, kCableFile, calc.cables, readCables, missing);
+                          std::vector<TableProblem>& problems) {
+    load(locate, kBandFile, calc.bands, readBands, problems);
+    load(locate, kEmissionFile, calc.emissions, readEmissions, problems);
+    load(locate, kAntennaFile, calc.antennas, readAntennas, problems);
+    load(locate, kCableFile, calc.cables, readCables, problems);
 }
 
-void loadEmeTables(const DataLocator& locate, EmeCalculator& calc, QStringList& missing) {
-    load(locate, kEmeBandFile, calc.bands, readEmeBands, missing);
-    load(locate, kEmeCableFile, calc.cables, readCables, missing);
+void loadEmeTables(const DataLocator& locate, EmeCalculator& calc,
+                   std::vector<TableProblem>& problems) {
+    load(locate, kEmeBandFile, calc.bands, readEmeBands, problems);
+    load(locate, kEmeCableFile, calc.cables, readCables, problems);
 }
 
-void loadProtectionTables(const QString& dir, ProtectionCalculator& calc, QStringList& missing) {
-    loadProtectionTables(inFolder(dir), calc, missing);
+void loadProtectionTables(const QString& dir, ProtectionCalculator& calc,
+                          std::vector<TableProblem>& problems) {
+    loadProtectionTables(inFolder(dir), calc, problems);
 }
 
-void loadEmeTables(const QString& dir, EmeCalculator& calc, QStringList& missing) {
-    loadEmeTables(inFolder(dir), calc, missing);
+void loadEmeTables(const QString& dir, EmeCalculator& calc, std::vector<TableProblem>& problems) {
+    loadEmeTables(inFolder(dir), calc, problems);
 }
 
 }  // namespace harunire::calc

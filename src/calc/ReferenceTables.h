@@ -36,37 +36,59 @@ inline constexpr const char* kCableFile = "COAX.dat";
 inline constexpr const char* kEmeBandFile = "Eme.dat";
 inline constexpr const char* kEmeCableFile = "CoaxEme.dat";
 
-// Parsers of the lines already read (positions count characters).
-std::vector<BandEntry> parseBands(const QStringList& lines);
-std::vector<EmissionEntry> parseEmissions(const QStringList& lines);
-QStringList parseAntennas(const QStringList& lines);
+// Parsers of the lines already read (positions count characters). A row
+// with a missing, non-numeric or non-finite column refuses the whole table:
+// nullopt, with the row's line number (from 1) in `badLine`, so no result
+// is ever computed from a value the file does not hold.
+std::optional<std::vector<BandEntry>> parseBands(const QStringList& lines, int* badLine = nullptr);
+std::optional<std::vector<EmissionEntry>> parseEmissions(const QStringList& lines,
+                                                         int* badLine = nullptr);
+QStringList parseAntennas(const QStringList& lines);  // names only: every line is one
 // COAX.dat (1 and 30 MHz) and CoaxEme.dat (30 and 2300 MHz) share a layout.
-std::vector<CableEntry> parseCables(const QStringList& lines);
+std::optional<std::vector<CableEntry>> parseCables(const QStringList& lines,
+                                                   int* badLine = nullptr);
 // At most the seven bands of the record; further lines are ignored.
-std::vector<EmeBandEntry> parseEmeBands(const QStringList& lines);
+std::optional<std::vector<EmeBandEntry>> parseEmeBands(const QStringList& lines,
+                                                       int* badLine = nullptr);
 
-// File readers: nullopt when the file does not exist or cannot be read.
-std::optional<std::vector<BandEntry>> readBands(const QString& path);
-std::optional<std::vector<EmissionEntry>> readEmissions(const QString& path);
-std::optional<QStringList> readAntennas(const QString& path);
-std::optional<std::vector<CableEntry>> readCables(const QString& path);
-std::optional<std::vector<EmeBandEntry>> readEmeBands(const QString& path);
+// File readers: nullopt when the file does not exist, cannot be read or is
+// refused (then `badLine` names the row).
+std::optional<std::vector<BandEntry>> readBands(const QString& path, int* badLine = nullptr);
+std::optional<std::vector<EmissionEntry>> readEmissions(const QString& path,
+                                                        int* badLine = nullptr);
+std::optional<QStringList> readAntennas(const QString& path, int* badLine = nullptr);
+std::optional<std::vector<CableEntry>> readCables(const QString& path, int* badLine = nullptr);
+std::optional<std::vector<EmeBandEntry>> readEmeBands(const QString& path, int* badLine = nullptr);
 
 // The message of a missing reference file: "BAND.dat がありません！！".
 QString missingFileMessage(const QString& fileName);
+
+// A table a calculator opens without: its file is missing (line 0) or
+// refused for the bad row on `line`.
+struct TableProblem {
+    QString file;
+    int line = 0;
+};
+// What the window says: the missing-file message, or
+// "BAND.dat の 3 行目の値が正しくありません！！".
+QString problemMessage(const TableProblem& problem);
+// The problem of `fileName` in the list, or null.
+const TableProblem* problemOf(const std::vector<TableProblem>& problems, const char* fileName);
 
 class ProtectionCalculator;
 class EmeCalculator;
 // Where a reference file of that name is read from (AppState::dataPath).
 using DataLocator = std::function<QString(const QString& fileName)>;
 // Reads the tables of a calculator in the order the window opens them, each
-// from where `locate` finds it; the names of the missing files are appended
-// to `missing`.
+// from where `locate` finds it; a table that is missing or refused stays
+// empty and is listed in `problems`.
 void loadProtectionTables(const DataLocator& locate, ProtectionCalculator& calc,
-                          QStringList& missing);
-void loadEmeTables(const DataLocator& locate, EmeCalculator& calc, QStringList& missing);
+                          std::vector<TableProblem>& problems);
+void loadEmeTables(const DataLocator& locate, EmeCalculator& calc,
+                   std::vector<TableProblem>& problems);
 // The same, all from folder `dir`.
-void loadProtectionTables(const QString& dir, ProtectionCalculator& calc, QStringList& missing);
-void loadEmeTables(const QString& dir, EmeCalculator& calc, QStringList& missing);
+void loadProtectionTables(const QString& dir, ProtectionCalculator& calc,
+                          std::vector<TableProblem>& problems);
+void loadEmeTables(const QString& dir, EmeCalculator& calc, std::vector<TableProblem>& problems);
 
 }  // namespace harunire::calc

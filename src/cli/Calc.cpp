@@ -65,7 +65,7 @@ int badInput(const CommandOptions& table, const QString& message) {
 // Shared start of both commands: options, data folder, tables.
 template <typename Calc, typename Load>
 int prepare(const CommandOptions& table, const QStringList& args, const QStringList& required,
-            CommandLine& cl, Calc& calc, Load load, QStringList& missing) {
+            CommandLine& cl, Calc& calc, Load load, std::vector<calc::TableProblem>& problems) {
     QString error;
     AppState state;
     if (!parseCommandLine(table, args, cl, &error) || !makeState(table, cl, state, &error)) {
@@ -74,8 +74,21 @@ int prepare(const CommandOptions& table, const QStringList& args, const QStringL
     }
     for (const QString& r : required)
         if (!cl.has(r)) return badInput(table, QStringLiteral("--%1 がありません").arg(r));
-    load([&state](const QString& name) { return state.dataPath(name); }, calc, missing);
+    load([&state](const QString& name) { return state.dataPath(name); }, calc, problems);
     return 0;
+}
+
+// False, with the reason on stderr, when a table the command needs is
+// missing or refused.
+bool tablesUsable(const CommandOptions& table, const std::vector<calc::TableProblem>& problems,
+                  std::initializer_list<const char*> files) {
+    for (const char* file : files) {
+        const calc::TableProblem* p = file ? calc::problemOf(problems, file) : nullptr;
+        if (!p) continue;
+        fail(messagePrefix(table) + calc::problemMessage(*p));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -83,20 +96,20 @@ int prepare(const CommandOptions& table, const QStringList& args, const QStringL
 int protection(const QStringList& args) {
     CommandLine a;
     ProtectionCalculator calc;
-    QStringList missing;
+    std::vector<calc::TableProblem> problems;
     if (int rc = prepare(kProtection, args, kProtectionRequired, a, calc,
                          [](const calc::DataLocator& locate, ProtectionCalculator& c,
-                            QStringList& m) { calc::loadProtectionTables(locate, c, m); },
-                         missing))
+                            std::vector<calc::TableProblem>& p) {
+                             calc::loadProtectionTables(locate, c, p);
+                         },
+                         problems))
         return rc;
     const bool withCable = a.has("cable");
     if (withCable != (a.has("length"))) {
         return badInput(kProtection, QStringLiteral("--cable と --length は組で指定します"));
     }
-    for (const char* file : {calc::kBandFile, withCable ? calc::kCableFile : nullptr})
-        if (file && missing.contains(QString::fromLatin1(file))) {
-            return badInput(kProtection, calc::missingFileMessage(QString::fromLatin1(file)));
-        }
+    if (!tablesUsable(kProtection, problems, {calc::kBandFile, withCable ? calc::kCableFile : nullptr}))
+        return kExitFailed;
 
     StationRecord rec;
     rec.BogoCoaxRoss = withCable ? 1 : 0;
@@ -149,6 +162,13 @@ int protection(const QStringList& args) {
     if (withCable) calc.setArrow(ProtectionCalculator::CableLength, values[6]);
     calc.setRefHeight(values[7]);
 
+    if (calc.verdict != ProtectionCalculator::Verdict::Within &&
+        calc.verdict != ProtectionCalculator::Verdict::Above)
+        return badInput(kProtection,
+                        calc.slantDistance == QLatin1String("0")
+                            ? QStringLiteral("電界強度が出ません: 空中線から対象地点までの距離が 0 です"
+                                             "（空中線が地上高の真上にあります）")
+                            : QStringLiteral("電界強度が出ません: 値のない入力があります"));
     printValues({{"R", calc.slantDistance},
                  {"G", calc.gainRatio},
                  {"D", calc.depressionRatio},
@@ -165,17 +185,13 @@ int protection(const QStringList& args) {
 int eme(const QStringList& args) {
     CommandLine a;
     EmeCalculator calc;
-    QStringList missing;
+    std::vector<calc::TableProblem> problems;
     if (int rc = prepare(kEme, args, kEmeRequired, a, calc,
-                         [](const calc::DataLocator& locate, EmeCalculator& c, QStringList& m) {
-                             calc::loadEmeTables(locate, c, m);
-                         },
-                         missing))
+                         [](const calc::DataLocator& locate, EmeCalculator& c,
+                            std::vector<calc::TableProblem>& p) { calc::loadEmeTables(locate, c, p); },
+                         problems))
         return rc;
-    for (const char* file : {calc::kEmeBandFile, calc::kEmeCableFile})
-        if (missing.contains(QString::fromLatin1(file))) {
-            return badInput(kEme, calc::missingFileMessage(QString::fromLatin1(file)));
-        }
+    if (!tablesUsable(kEme, problems, {calc::kEmeBandFile, calc::kEmeCableFile})) return kExitFailed;
     calc.open(StationRecord{});
 
     const auto band = arrowValue(a.value("band"), 1, 0, int(calc.bands.size()) - 1);
@@ -214,17 +230,32 @@ int eme(const QStringList& args) {
     calc.setPreamp(a.flag("preamp"));
     for (std::size_t k = 0; k < inputs.size(); ++k) calc.setArrow(inputs[k].second, values[k]);
 
-    printValues({{"Lambda", calc.wavelength},
-                 {"PathLoss", calc.pathLoss},
-                 {"Po", calc.transmit[EmeCalculator::TxPowerDbw]},
-                 {"Lt", calc.transmit[EmeCalculator::TxFeederLoss]},
-                 {"EIRP", calc.transmit[EmeCalculator::TxEirp]},
-                 {"Tr", calc.receive[EmeCalculator::RxReceiverTemp]},
-                 {"Lr", calc.receive[EmeCalculator::RxFeederLoss]},
-                 {"Ts", calc.receive[EmeCalculator::RxSystemTemp]},
-                 {"Pn", calc.receive[EmeCalculator::RxNoisePower]},
-                 {"Pr", calc.receive[EmeCalculator::RxSignalPower]},
-                 {"SN", calc.receive[EmeCalculator::RxSnr]}});
+    const std::vector<std::pair<const char*, QString>> results{
+        {"Lambda", calc.wavelength},
+        {"PathLoss", calc.pathLoss},
+        {"Po", calc.transmit[EmeCalculator::TxPowerDbw]},
+        {"Lt", calc.transmit[EmeCalculator::TxFeederLoss]},
+        {"EIRP", calc.transmit[EmeCalculator::TxEirp]},
+        {"Tr", calc.receive[EmeCalculator::RxReceiverTemp]},
+        {"Lr", calc.receive[EmeCalculator::RxFeederLoss]},
+        {"Ts", calc.receive[EmeCalculator::RxSystemTemp]},
+        {"Pn", calc.receive[EmeCalculator::RxNoisePower]},
+        {"Pr", calc.receive[EmeCalculator::RxSignalPower]},
+        {"SN", calc.receive[EmeCalculator::RxSnr]}};
+    // The first value without a result, and why: the later ones follow from it.
+    const std::map<QString, const char16_t*> reasons{
+        {"Lambda", u"バンドの周波数が 0 以下です"},
+        {"PathLoss", u"波長に値がありません"},
+        {"Po", u"電力が 0 W で、その対数がありません"},
+        {"Pn", u"システム雑音温度×バンド幅が 0 以下です（--bw 0?）"}};
+    for (const auto& [key, value] : results) {
+        if (!value.isEmpty()) continue;
+        const auto reason = reasons.find(QLatin1String(key));
+        const QString why = reason != reasons.end() ? QString::fromUtf16(reason->second)
+                                                    : QStringLiteral("必要な値がありません");
+        return badInput(kEme, QStringLiteral("%1 の結果が出ません: %2").arg(QLatin1String(key), why));
+    }
+    printValues(results);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "cli/Options.h"
 
 #include "cli/Commands.h"
+#include "station-data/Destinations.h"
 #include "station-data/EraDate.h"
 #include "station-data/Settings.h"
 
@@ -92,20 +93,27 @@ bool makeState(const CommandOptions& table, const CommandLine& cl, AppState& sta
         if (error) *error = prefix + QStringLiteral("設定ファイルを読めません: %1").arg(cl.ini);
         return false;
     }
+    // Without the destinations file the papers print no addressee: say so once.
+    state.onDestinationsMissing = [prefix, warned = false]() mutable {
+        if (warned) return;
+        warned = true;
+        fail(prefix + QStringLiteral("警告: %1 がありません。書類に宛先が印刷されません")
+                          .arg(QLatin1String(kDestinationsFile)));
+    };
     state.DataClear();
     if (cl.date.isValid()) state.ApplicationDate = cl.date;
     return true;
 }
 
 int loadStation(const CommandOptions& table, const QStringList& args, CommandLine& cl,
-                AppState& state) {
+                AppState& state, std::vector<int>* undecodable) {
     QString error;
     if (!parseCommandLine(table, args, cl, &error) || !makeState(table, cl, state, &error)) {
         fail(error);
         return kExitFailed;
     }
     const QString station = cl.positional.value(0);
-    if (!QFileInfo(station).isFile() || !state.DataRead(station)) {
+    if (!QFileInfo(station).isFile() || !state.DataRead(station, undecodable)) {
         fail(messagePrefix(table) + QStringLiteral("局のデータファイルを読めません: %1").arg(station));
         return kExitFailed;
     }

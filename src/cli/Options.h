@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace harunire::cli {
 
@@ -66,7 +67,9 @@ bool makeState(const CommandOptions& table, const CommandLine& cl, AppState& sta
 // Parses the arguments, builds the state and reads the station file named
 // by the first positional argument. On failure prints the message and
 // returns kExitFailed; 0 when all is ready.
+// `undecodable` receives the numbers of lines with bytes the code page does
+// not map.
 int loadStation(const CommandOptions& table, const QStringList& args, CommandLine& cl,
-                AppState& state);
+                AppState& state, std::vector<int>* undecodable = nullptr);
 
 }  // namespace harunire::cli

@@ -86,6 +86,7 @@ int badInput(const CommandOptions& table, const QString& message) {
     return kExitFailed;
 }
 
+
 const char* boolText(bool b) { return b ? "true" : "false"; }
 
 QByteArray opLine(const DrawOp& op) {
@@ -133,8 +134,9 @@ int pdf(const QStringList& args) {
         for (int n = 0; n < kDocumentCount; ++n) docs.push_back(n);
     }
     const QString out = cl.positional[1];
-    if (!ExportPdf(out, docs, st, cl.print, &error)) {
-        fail(messagePrefix(kPdf) + QStringLiteral("書き込めません: %1: %2").arg(out, error));
+    QString reason;
+    if (!ExportPdf(out, docs, st, cl.print, &error, &reason)) {
+        fail(messagePrefix(kPdf) + QStringLiteral("書き込めません: %1: %2").arg(out, reason));
         return kExitFailed;
     }
     return 0;

@@ -3,21 +3,35 @@
 
 #include "station-data/DataFile.h"
 
-#include <QFileInfo>
-
 namespace harunire::cli {
 
 namespace {
-const CommandOptions kResave{"resave", {}, {}, 2, 2, "IN OUT [--data-dir DIR] [--date YYYY-MM-DD] [--ini FILE]"};
+const CommandOptions kResave{"resave", {}, {"replace-undecodable"}, 2, 2,
+                             "IN OUT [--replace-undecodable] [共通オプション]"};
 }
 
 // resave IN OUT: reads a document (".mnd" numbering when IN ends in .mnd)
-// and writes it in the current layout.
+// and writes it in the current layout. Bytes that are not CP932 would be
+// lost: nothing is written unless --replace-undecodable allows 〓 for them.
 int resave(const QStringList& args) {
     CommandLine cl;
     AppState state;
-    if (int rc = loadStation(kResave, args, cl, state)) return rc;
-    const QString out = cl.positional[1];
+    std::vector<int> undecodable;
+    if (int rc = loadStation(kResave, args, cl, state, &undecodable)) return rc;
+    const QString in = cl.positional[0], out = cl.positional[1];
+    if (!undecodable.empty() && !cl.flag("replace-undecodable")) {
+        constexpr std::size_t kShown = 20;
+        QStringList lines;
+        for (std::size_t k = 0; k < undecodable.size() && k < kShown; ++k)
+            lines << QString::number(undecodable[k]);
+        if (undecodable.size() > kShown)
+            lines << QStringLiteral("ほか %1 行").arg(undecodable.size() - kShown);
+        fail(messagePrefix(kResave) +
+             QStringLiteral("%1: %2 行目に CP932 でないバイトがあります。何も書きません"
+                            "（--replace-undecodable で 〓 にして書きます）")
+                 .arg(in, lines.join(QStringLiteral(", "))));
+        return kExitFailed;
+    }
     QString error;
     if (!DataSave(out, state.record, &error)) {
         fail(messagePrefix(kResave) + QStringLiteral("書き込めません: %1: %2").arg(out, error));

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -21,14 +22,15 @@ void fail(const QString& message) {
     QTextStream err(stderr);
     err << message << "\n";
 }
+
 }  // namespace harunire::cli
 
 int main(int argc, char** argv) {
     // Fonts are measured and drawn without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Errors are one line on stderr: keep Qt's own chatter about the
-    // missing runtime folder of a display-less session out of it.
-    // A private runtime folder of its own, removed at exit, when the session
+    // missing runtime folder of a display-less session out of it with a
+    // private runtime folder of its own, removed at exit, when the session
     // has none: a fixed name under /tmp could be taken by someone else.
     std::unique_ptr<QTemporaryDir> runtimeDir;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
@@ -36,6 +38,9 @@ int main(int argc, char** argv) {
                                                      QStringLiteral("/harunire-cli-XXXXXX"));
         if (runtimeDir->isValid()) qputenv("XDG_RUNTIME_DIR", runtimeDir->path().toLocal8Bit());
     }
+    // Past a file-size limit a write fails with its reason instead of the
+    // signal ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     QGuiApplication app(argc, argv);
     installFontSubstitutions();
     QStringList args = app.arguments().mid(1);

@@ -5,9 +5,10 @@
 #include "print/PrintValues.h"
 #include "print/PainterSurface.h"
 #include "station-data/AppState.h"
+#include "station-data/FileOutput.h"
 
+#include <QBuffer>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QPageLayout>
 #include <QPdfWriter>
 
@@ -19,9 +20,11 @@ QPageLayout layoutOf(PageKind kind) {
                        QPageLayout::Point);
 }
 
-void setError(QString* error, const QString& path) {
+bool failWith(QString* error, QString* reason, const QString& path, const QString& why) {
     if (error)
-        *error = QStringLiteral("PDFファイル「%1」を書き込めません。").arg(QFileInfo(path).fileName());
+        *error = QStringLiteral("PDFファイル「%1」を書き込めません。\n%2").arg(QFileInfo(path).fileName(), why);
+    if (reason) *reason = why;
+    return false;
 }
 // Characters a file name cannot hold on one platform or another go, and so
 // do spaces.
@@ -46,7 +49,7 @@ QString proposedPdfName(const QString& callSign, const std::vector<int>& documen
 }
 
 bool ExportPdf(const QString& path, const std::vector<int>& documents, const AppState& st,
-               const PrintValues& pv, QString* error) {
+               const PrintValues& pv, QString* error, QString* reason) {
     std::vector<int> docs;
     for (int n : documents)
         if (n >= 0 && n < kDocumentCount) docs.push_back(n);
@@ -55,12 +58,12 @@ bool ExportPdf(const QString& path, const std::vector<int>& documents, const App
         return false;
     }
 
-    // Written whole or not at all: a failed export leaves no broken file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, path);
-        return false;
-    }
+    // Drawn in memory, then written whole or not at all: a failed export
+    // leaves no broken file and never replaces anything but a regular file.
+    QString why;
+    if (!isRegularFileOrNew(path, &why)) return failWith(error, reason, path, why);
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
     QPdfWriter writer(&file);
     writer.setResolution(int(kPdfDpi));
     writer.setCreator(QStringLiteral("ハルニレ4"));
@@ -68,11 +71,8 @@ bool ExportPdf(const QString& path, const std::vector<int>& documents, const App
     writer.setPageLayout(layoutOf(catalog()[docs.front()].kind));
 
     QPainter painter;
-    if (!painter.begin(&writer)) {
-        file.cancelWriting();
-        setError(error, path);
-        return false;
-    }
+    if (!painter.begin(&writer))
+        return failWith(error, reason, path, QStringLiteral("The PDF writer could not start"));
     bool first = true;
     for (int n : docs) {
         const PageKind kind = catalog()[n].kind;
@@ -88,10 +88,8 @@ bool ExportPdf(const QString& path, const std::vector<int>& documents, const App
         DrawDocument(n, surface, 1, st, pv);
         painter.restore();
     }
-    if (!painter.end() || !file.commit()) {
-        setError(error, path);
-        return false;
-    }
+    if (!painter.end()) return failWith(error, reason, path, QStringLiteral("The PDF writer failed"));
+    if (!writeWholeFile(path, file.data(), &why)) return failWith(error, reason, path, why);
     return true;
 }
 

@@ -13,10 +13,12 @@ struct PrintValues;
 inline constexpr double kPdfDpi = 1200;
 
 // Draws `documents` (catalog numbers, in the given order) with divisor 1.
-// Returns false, with a message for the user in `error`, when the file
-// cannot be written; nothing is written for an empty list.
+// Returns false, with a message for the user in `error` (naming the file
+// and the system's reason) and the system's reason alone in `reason`, when
+// the file cannot be written; nothing is written for an empty list. Only a
+// regular file or a new one is written.
 bool ExportPdf(const QString& path, const std::vector<int>& documents, const AppState& st,
-               const PrintValues& pv, QString* error = nullptr);
+               const PrintValues& pv, QString* error = nullptr, QString* reason = nullptr);
 
 // The file name proposed for a PDF of `documents`: the call sign and the
 // document ("JR3ABC_免許（開局）申請書.pdf"), or one name for several

@@ -241,8 +241,10 @@ void frmMain::startUp() {
 
     if (!state_.MenkyoData.isEmpty()) {
         if (QFileInfo::exists(state_.MenkyoData)) {
-            state_.DataRead(state_.MenkyoData);
+            std::vector<int> undecodable;
+            state_.DataRead(state_.MenkyoData, &undecodable);
             setStatus(state_.MenkyoData);
+            warnUndecodable(undecodable);
         } else {
             // The path is kept: a plain save writes the document there.
             message(QStringLiteral("免許データが見つかりません"));
@@ -288,11 +290,13 @@ bool frmMain::loadDocument(const QString& path) {
     }
     state_.MenkyoData = path;
     state_.DataClear();
-    state_.DataRead(path);
+    std::vector<int> undecodable;
+    state_.DataRead(path, &undecodable);
     state_.DataChanged = 0;
     showDate();
     setStatus(state_.MenkyoData);
     rememberRecent(path);
+    warnUndecodable(undecodable);
     return true;
 }
 
@@ -332,6 +336,20 @@ void frmMain::dropEvent(QDropEvent* event) {
     openFile(urls.first().toLocalFile());
 }
 
+// Bytes the code page does not map were read as "�": said before anything
+// can be saved over them (saving asks again, field by field).
+void frmMain::warnUndecodable(const std::vector<int>& lines) {
+    if (lines.empty()) return;
+    constexpr std::size_t kShown = 20;
+    QStringList numbers;
+    for (std::size_t k = 0; k < lines.size() && k < kShown; ++k) numbers << QString::number(lines[k]);
+    QString text = QStringLiteral("ファイルの次の行にシフトJISとして読めない文字があります。\n\n%1 行目")
+                       .arg(numbers.join(QStringLiteral(", ")));
+    if (lines.size() > kShown) text += QStringLiteral(" ほか %1 行").arg(lines.size() - kShown);
+    text += QStringLiteral("\n\nこれらの文字は「�」と表示され、保存すると「〓」に置き換わります。");
+    message(text, QMessageBox::Ok, QMessageBox::Warning);
+}
+
 void frmMain::fileImport() {
     if (!maySaveChanges(QString())) return;
     const QString source = prompts().openFileName(this, QString(), openDir(), kLegacyFilter).trimmed();
@@ -354,10 +372,12 @@ void frmMain::fileImport() {
     // ".md4" beside it, written at the next save.
     state_.MenkyoData = source.left(source.size() - 4) + QStringLiteral(".md4");
     state_.DataClear();
-    state_.DataRead(source);
+    std::vector<int> undecodable;
+    state_.DataRead(source, &undecodable);
     showDate();
     setStatus(state_.MenkyoData);
     state_.DataChanged = 1;
+    warnUndecodable(undecodable);
 }
 
 void frmMain::fileClose() {
@@ -411,7 +431,7 @@ bool frmMain::saveTo(const QString& path) {
     }
     QString error;
     if (!state_.DataSave(path, &error)) {
-        message(error.isEmpty() ? QStringLiteral("保存できませんでした。\n%1").arg(path) : error, QMessageBox::Ok,
+        message(QStringLiteral("保存できませんでした。\n%1\n%2").arg(path, error), QMessageBox::Ok,
                 QMessageBox::Critical);
         return false;
     }
@@ -472,7 +492,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
     s.MenkyoData = state_.MenkyoData;
     QString error;
     if (!SettingsWrite(settingsPath(), s, &error)) {
-        message(error, QMessageBox::Ok, QMessageBox::Critical);
+        message(QStringLiteral("設定を保存できませんでした。\n%1\n%2").arg(settingsPath(), error), QMessageBox::Ok,
+                QMessageBox::Critical);
     }
     // The other windows still open go from the newest back.
     const QWidgetList windows = QApplication::topLevelWidgets();

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QMessageBox>
+#include <vector>
 #include <array>
 
 class QLabel;
@@ -76,6 +77,8 @@ private:
     // Puts `path` first in the recent files and rebuilds their menu.
     void rememberRecent(const QString& path);
     void buildRecentMenu();
+    // Names the lines of the file just read whose bytes were not CP932.
+    void warnUndecodable(const std::vector<int>& lines);
     QString programDir() const;
     QString openDir() const;
     void showDate();

@@ -85,8 +85,8 @@ void AppState::SouTsuRead() {
     if (r == SouTsuResult::FileMissing && onDestinationsMissing) onDestinationsMissing();
 }
 
-bool AppState::DataRead(const QString& path) {
-    const bool ok = harunire::DataRead(path, record);
+bool AppState::DataRead(const QString& path, std::vector<int>* undecodableLines) {
+    const bool ok = harunire::DataRead(path, record, undecodableLines);
     SouTsuRead();
     return ok;
 }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 namespace harunire {
 
@@ -61,8 +62,9 @@ struct AppState {
     // Reloads the destination data for record.ShinseiArea.
     void SouTsuRead();
     // Reads a document file into the (already cleared) record and reloads the
-    // destinations; false when the file cannot be opened.
-    bool DataRead(const QString& path);
+    // destinations; false when the file cannot be opened. Lines holding bytes
+    // the code page does not map are listed as harunire::DataRead lists them.
+    bool DataRead(const QString& path, std::vector<int>* undecodableLines = nullptr);
     // Writes the record (see harunire::DataSave) and on success clears
     // DataChanged; on failure DataChanged keeps its value.
     bool DataSave(const QString& path, QString* error = nullptr);

@@ -1,7 +1,8 @@
 #include "station-data/Cp932.h"
 
+#include "station-data/FileOutput.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -17,8 +18,6 @@ struct EncodePair {
 };
 #include "station-data/Cp932Table.inc"
 
-constexpr char16_t kReplacement = 0xFFFD;
-
 // Characters that other Japanese mappings (JIS, EUC-JP, Mac) produce for
 // glyphs this code page holds under another code point; text pasted from
 // such sources is stored under the code page's own character.
@@ -32,6 +31,16 @@ constexpr std::array<std::pair<char16_t, char16_t>, 7> kAliases{{
     {0x301C, 0xFF5E},  // wave dash
 }};
 
+// The single bytes outside ASCII and half-width katakana that Windows
+// decodes to characters of their own (and encodes back).
+constexpr std::array<std::pair<unsigned char, char16_t>, 5> kSingleBytes{{
+    {0x80, 0x0080},
+    {0xA0, 0xF8F0},
+    {0xFD, 0xF8F1},
+    {0xFE, 0xF8F2},
+    {0xFF, 0xF8F3},
+}};
+
 // Flat look-up tables, built once: 0 means "no mapping".
 struct Tables {
     std::array<std::uint16_t, 65536> toChar{};  // double-byte code -> UTF-16 unit
@@ -42,7 +51,12 @@ struct Tables {
         for (char16_t c = 0; c < 0x80; ++c) toCode[c] = c;
         for (char16_t c = 0xFF61; c <= 0xFF9F; ++c) toCode[c] = std::uint16_t(c - 0xFF61 + 0xA1);
         for (auto [from, to] : kAliases) toCode[from] = toCode[to];
+        for (auto [byte, ch] : kSingleBytes) {
+            toCode[ch] = byte;
+            singleChar[byte] = ch;
+        }
     }
+    std::array<std::uint16_t, 256> singleChar{};  // kSingleBytes by byte
 };
 
 const Tables& tables() {
@@ -81,11 +95,13 @@ QString decode(const char* data, qsizetype n) {
             dst[w++] = b;
         } else if (b >= 0xA1 && b <= 0xDF) {
             dst[w++] = char16_t(0xFF61 + (b - 0xA1));
+        } else if (t.singleChar[b] != 0) {
+            dst[w++] = t.singleChar[b];
         } else if (isLead(b) && k + 1 < n && t.toChar[(b << 8) | src[k + 1]] != 0) {
             dst[w++] = t.toChar[(b << 8) | src[k + 1]];
             ++k;
         } else {
-            dst[w++] = kReplacement;  // the next byte is looked at on its own
+            dst[w++] = kUndecodable;  // the next byte is looked at on its own
         }
     }
     out.truncate(w);
@@ -156,22 +172,12 @@ bool readLines(const QString& path, QStringList& lines) {
 }
 
 bool writeLines(const QString& path, const QStringList& lines, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = file.errorString();
-        return false;
-    }
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += encode(line);
         bytes += "\r\n";
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error) *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return writeWholeFile(path, bytes, error);
 }
 
 }  // namespace harunire::cp932

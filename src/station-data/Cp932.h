@@ -8,10 +8,15 @@
 
 namespace harunire::cp932 {
 
-// Decodes bytes; an invalid or truncated sequence becomes U+FFFD and
-// decoding goes on with the next byte.
+// Decodes bytes as Windows does (0x80, 0xA0 and 0xFD to 0xFF included, so
+// they come back when encoded); an invalid or truncated sequence becomes
+// U+FFFD and decoding goes on with the next byte.
 QString decode(const QByteArray& bytes);
 QString decode(const char* data, qsizetype size);
+
+// The character an undecodable sequence becomes; the code page has no
+// code for it, so a text holding it cannot be written unchanged.
+inline constexpr char16_t kUndecodable = 0xFFFD;
 
 // Encodes text. Characters the code page cannot hold become `replacement`
 // (which must itself be representable).
@@ -32,6 +37,7 @@ bool readLines(const QString& path, QStringList& lines);
 // Writes lines, each ended with CR LF, through a temporary file that
 // replaces `path` only when everything was written: a failure leaves the
 // previous file untouched. On failure `error` holds the system's reason.
+// Only a regular file or a new one is written (see writeWholeFile).
 bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 
 }  // namespace harunire::cp932

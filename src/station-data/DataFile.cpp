@@ -473,20 +473,27 @@ bool isKnownKey(QStringView key) {
 
 // Splits the bytes into lines (CR and LF never occur inside a double-byte
 // character) and decodes only the lines whose key is known, so that a huge
-// file of anything else costs little.
-void readBytes(const char* data, qsizetype n, FileKind kind, StationRecord& rec) {
+// file of anything else costs little. Lines read whose bytes the code page
+// does not map are listed (1-based).
+void readBytes(const char* data, qsizetype n, FileKind kind, StationRecord& rec,
+               std::vector<int>* undecodable) {
     constexpr qsizetype kKeyBytes = 36;  // 18 characters of at most two bytes
     qsizetype start = 0;
+    int lineNumber = 1;
     for (qsizetype k = 0; k <= n; ++k) {
         if (k < n && data[k] != '\r' && data[k] != '\n') continue;
         const qsizetype length = k - start;
         if (length > 0 && data[start] != '\'') {
             const QString head = cp932::decode(data + start, std::min(length, kKeyBytes));
-            if (isKnownKey(trimSpaces(QStringView(head).left(18))))
-                readLine(length <= kKeyBytes ? head : cp932::decode(data + start, length), kind, rec);
+            if (isKnownKey(trimSpaces(QStringView(head).left(18)))) {
+                const QString line = length <= kKeyBytes ? head : cp932::decode(data + start, length);
+                if (undecodable && line.contains(QChar(cp932::kUndecodable))) undecodable->push_back(lineNumber);
+                readLine(line, kind, rec);
+            }
         }
         if (k < n && data[k] == '\r' && k + 1 < n && data[k + 1] == '\n') ++k;
         start = k + 1;
+        ++lineNumber;
     }
 }
 
@@ -494,7 +501,12 @@ void readBytes(const char* data, qsizetype n, FileKind kind, StationRecord& rec)
 
 QString realText(double value) {
     if (value == 0 || !std::isfinite(value)) return QStringLiteral("0");
-    return QString::asprintf("%.15G", value);
+    const QString text = QString::asprintf("%.15G", value);
+    // Next to the largest double, 15 digits round up past it and would not
+    // read back: the exact form then.
+    bool ok = false;
+    text.toDouble(&ok);
+    return ok ? text : QString::asprintf("%.17G", value);
 }
 
 QStringList documentLines(const StationRecord& rec) {
@@ -539,18 +551,20 @@ FileKind fileKindOf(const QString& path) {
                                                                                 : FileKind::Current;
 }
 
-bool DataRead(const QString& path, StationRecord& rec) {
+bool DataRead(const QString& path, StationRecord& rec, std::vector<int>* undecodableLines) {
+    // Plain reads into memory: a file that shrinks while it is read ends the
+    // read early instead of faulting as a mapped file would.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
-    if (file.size() > 0) {
-        if (const uchar* mapped = file.map(0, file.size())) {
-            readBytes(reinterpret_cast<const char*>(mapped), file.size(), fileKindOf(path), rec);
-        } else {
-            const QByteArray bytes = file.readAll();
-            readBytes(bytes.constData(), bytes.size(), fileKindOf(path), rec);
-        }
-    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return false;
+    readDocumentBytes(bytes, fileKindOf(path), rec, undecodableLines);
     return true;
+}
+
+void readDocumentBytes(const QByteArray& bytes, FileKind kind, StationRecord& rec,
+                       std::vector<int>* undecodableLines) {
+    readBytes(bytes.constData(), bytes.size(), kind, rec, undecodableLines);
 }
 
 void readDocumentLines(const QStringList& lines, FileKind kind, StationRecord& rec) {

@@ -199,3 +199,37 @@ TEST(EmeCalc, MissingTablesOpenWithoutResults) {
     EXPECT_EQ(calc.pathLoss, "");
     EXPECT_FALSE(calc.WriteEmeCase());
 }
+
+TEST_F(EmeFixture, HugeValuesFromFilesShowNoResult) {
+    // A huge antenna temperature in Eme.dat, huge gains and noise figure in
+    // a stored case: the input shows nothing, and nothing that needs it.
+    calc.bands[2].antennaTemp = 1e300;
+    calc.open(rec);
+    calc.chooseBand(2);
+    EXPECT_EQ(calc.receive[EmeCalculator::RxAntennaTemp], "");
+    EXPECT_EQ(calc.receive[EmeCalculator::RxSystemTemp], "");
+    EXPECT_EQ(calc.receive[EmeCalculator::RxSnr], "");
+    EXPECT_NE(calc.transmit[EmeCalculator::TxEirp], "");  // the transmitting side does not need it
+    EXPECT_FALSE(calc.WriteEmeCase());
+
+    const struct {
+        double EmeCase::*field;
+        bool transmitting;
+        int label;
+    } cases[] = {{&EmeCase::EmeTxAntGain, true, 4}, {&EmeCase::EmeRxAntGain, false, 3},
+                 {&EmeCase::EmeRxNF, false, 0}, {&EmeCase::EmeRxAntTemp, false, 4}};
+    for (const auto& c : cases) {
+        calc.chooseBand(1);
+        ASSERT_TRUE(calc.WriteEmeCase());
+        calc.work[1][0].*c.field = 1e300;
+        calc.ShowEmeCase(1, 0);
+        EXPECT_EQ(c.transmitting ? calc.transmit[c.label] : calc.receive[c.label], "") << c.label;
+        EXPECT_EQ(calc.receive[EmeCalculator::RxSnr], "") << c.label;
+        EXPECT_FALSE(calc.WriteEmeCase());
+        calc.ClearEmeCase();
+        calc.setArrow(E::Gt, 214);
+        calc.setArrow(E::Gr, 214);
+        calc.setArrow(E::NF, 10);
+        calc.setArrow(E::Ta, 200);
+    }
+}

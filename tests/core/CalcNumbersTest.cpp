@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace harunire;
 
@@ -78,4 +79,24 @@ TEST(CalcNumbers, ReadingNumbers) {
     EXPECT_FALSE(num::shownValue("-"));
     EXPECT_EQ(*num::shownInteger("2.5"), 2);
     EXPECT_EQ(*num::shownInteger("3.5"), 4);
+}
+
+TEST(CalcNumbers, IntegerConversionRefusesWhatNoIntegerHolds) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double v;
+        std::optional<long long> wide;
+        std::optional<int> narrow;
+    } cases[] = {
+        {2.5, 2, 2},  {-3.5, -4, -4},  {1e9, 1000000000, 1000000000},
+        {3e9, 3000000000LL, std::nullopt},  // beyond int: no wrapped arrow position
+        {9.2e18, 9200000000000000000LL, std::nullopt},
+        {9.3e18, std::nullopt, std::nullopt}, {-1e300, std::nullopt, std::nullopt},
+        {inf, std::nullopt, std::nullopt},    {std::nan(""), std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(num::toInteger(c.v), c.wide) << c.v;
+        EXPECT_EQ(num::toInt(c.v), c.narrow) << c.v;
+    }
+    EXPECT_EQ(num::shownInteger("1E+300"), std::nullopt);
 }

@@ -188,7 +188,11 @@ TEST_F(Fixture, MissingTablesStillCompute) {
     bare.open(rec);
     bare.setArrow(P::Ratio, 100);
     EXPECT_EQ(bare.limitText, "");
-    EXPECT_EQ(bare.verdictText, "基準値以上");  // no limit counts as 0
+    EXPECT_NE(bare.fieldStrength, "");
+    EXPECT_EQ(bare.verdictText, "計算不可");  // no limit: no verdict against 0
+    bare.bands = {{"144", 0.0f}};
+    bare.chooseBand(0);
+    EXPECT_EQ(bare.verdictText, "計算不可");
     bare.setCoaxLoss(true);
     EXPECT_EQ(bare.feederLossDb, "-0.02");  // 25 m at 1 dB/km: -0.025, tie to even
 }
@@ -251,4 +255,28 @@ TEST(ProtectionGrid, InsertDeleteAndEmptyResult) {
     EXPECT_EQ(g.rows().size(), 1u);
     EXPECT_EQ(g.selected, 0);
     EXPECT_TRUE(g.results().empty());  // deleting everything stores no rows
+}
+
+TEST_F(Fixture, HugeValuesFromFilesGiveNoVerdict) {
+    // An emission ratio no arrow can show (DENPA.dat) and a huge cell of a
+    // stored row (the station file): "計算不可", never a verdict.
+    workedExample();
+    calc.emissions.push_back({"BAD", 1e30f});
+    calc.chooseEmission(3);
+    EXPECT_EQ(calc.averagePower, "");
+    EXPECT_EQ(calc.fieldStrength, "");
+    EXPECT_EQ(calc.verdictText, "計算不可");
+    EXPECT_EQ(calc.verdict, P::Verdict::Undefined);
+    calc.chooseEmission(0);
+    EXPECT_EQ(calc.verdictText, "基準値以下");
+
+    for (int cell : {3, 6, 8, 11, 13, 15, 16}) {
+        ProtectionRow row = calc.row();
+        row[std::size_t(cell)] = "1" + QString(400, '0');
+        calc.loadRow(row);
+        EXPECT_EQ(calc.verdictText, "計算不可") << cell;
+        EXPECT_EQ(calc.fieldStrength, "") << cell;
+        calc.loadRow(ProtectionRow{});
+        workedExample();
+    }
 }

@@ -1,8 +1,10 @@
 // Reference tables: the fixed-column readers and the shipped files.
 #include "calc/ReferenceTables.h"
+#include "calc/Protection.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -22,21 +24,20 @@ QString shipped(const char* name) {
 }  // namespace
 
 TEST(CalcReferenceData, FixedColumnLayouts) {
-    const auto bands = parseBands({"144  27.5", "0.13527.5x", "", "1200 5.49E+01"});
-    ASSERT_EQ(bands.size(), 4u);  // an empty line makes an empty entry
+    const auto bands = parseBands({"144  27.5", "0.13527.5x", "1200 5.49E+01"}).value();
+    ASSERT_EQ(bands.size(), 3u);
     EXPECT_EQ(bands[0].text, "144");
     EXPECT_FLOAT_EQ(bands[0].limit, 27.5f);
     EXPECT_EQ(bands[1].text, "0.135");
     EXPECT_FLOAT_EQ(bands[1].limit, 27.5f);
-    EXPECT_EQ(bands[2].text, "");
-    EXPECT_FLOAT_EQ(bands[3].limit, 5.49f);  // no exponent in the numeric rule
+    EXPECT_FLOAT_EQ(bands[2].limit, 5.49f);  // no exponent in the numeric rule
 
-    const auto em = parseEmissions({"SSB  J3E  0.16", "CW   xxxxx0.5"});
+    const auto em = parseEmissions({"SSB  J3E  0.16", "CW   xxxxx0.5"}).value();
     EXPECT_EQ(em[0].name, "SSB");
     EXPECT_FLOAT_EQ(em[0].ratio, 0.16f);
     EXPECT_FLOAT_EQ(em[1].ratio, 0.5f);  // positions 6-10 are never read
 
-    const auto cables = parseCables({"5D-FB     5.7  31", "ＬＭＲ４００    4.2  23"});
+    const auto cables = parseCables({"5D-FB     5.7  31", "ＬＭＲ４００    4.2  23"}).value();
     EXPECT_EQ(cables[0].name, "5D-FB");
     EXPECT_FLOAT_EQ(cables[0].lossLow, 5.7f);
     EXPECT_FLOAT_EQ(cables[0].lossHigh, 31);
@@ -48,10 +49,66 @@ TEST(CalcReferenceData, FixedColumnLayouts) {
 
     QStringList eight;
     for (int i = 1; i <= 8; ++i) eight << QStringLiteral("%1    %2").arg(i * 10).arg(i);
-    const auto eme = parseEmeBands(eight);
+    const auto eme = parseEmeBands(eight).value();
     ASSERT_EQ(eme.size(), 7u);
     EXPECT_DOUBLE_EQ(eme[6].freq, 70);
     EXPECT_DOUBLE_EQ(eme[6].antennaTemp, 7);
+}
+
+TEST(CalcReferenceData, RowsWithoutTheirValuesRefuseTheTable) {
+    // Each table refused at its first bad row, so that no verdict is ever
+    // computed from a limit of 0, infinity or NaN.
+    const QString huge = "1" + QString(400, '0');
+    struct Case {
+        const char* file;
+        QStringList lines;
+        int badLine;
+    };
+    const Case cases[] = {
+        {kBandFile, {"144  27.5", "", "430  32.87"}, 2},              // empty line
+        {kBandFile, {"144  27.5", "430  "}, 2},                       // no limit
+        {kBandFile, {"144  abc"}, 1},                                 // not a number
+        {kBandFile, {"144  " + huge}, 1},                             // not finite
+        {kBandFile, {"abc  27.5"}, 1},                                // band text is no frequency
+        {kEmissionFile, {"SSB  J3E  0.16", "CW   A1A"}, 2},           // no ratio
+        {kEmissionFile, {"     J3E  0.16"}, 1},                       // no name
+        {kCableFile, {"5D-FB     5.7  "}, 1},                         // no 30 MHz loss
+        {kCableFile, {"5D-FB          31"}, 1},                       // no 1 MHz loss
+        {kCableFile, {"5D-FB     " + huge.left(5) + huge}, 1},        // 30 MHz loss beyond a float
+        {kEmeBandFile, {"50    1500", "144   " + huge}, 2},
+        {kEmeBandFile, {"      200"}, 1},
+    };
+    for (const Case& c : cases) {
+        int badLine = -1;
+        bool refused = false;
+        const QString file = QString::fromLatin1(c.file);
+        if (file == kBandFile) refused = !parseBands(c.lines, &badLine);
+        if (file == kEmissionFile) refused = !parseEmissions(c.lines, &badLine);
+        if (file == kCableFile) refused = !parseCables(c.lines, &badLine);
+        if (file == kEmeBandFile) refused = !parseEmeBands(c.lines, &badLine);
+        EXPECT_TRUE(refused) << c.lines.join('|').toStdString();
+        EXPECT_EQ(badLine, c.badLine) << c.lines.join('|').toStdString();
+    }
+    EXPECT_EQ(problemMessage({"BAND.dat", 3}), "BAND.dat の 3 行目の値が正しくありません！！");
+    EXPECT_EQ(problemMessage({"BAND.dat", 0}), "BAND.dat がありません！！");
+}
+
+TEST(CalcReferenceData, ARefusedTableIsListedAndStaysEmpty) {
+    QTemporaryDir dir;
+    for (const char* name : {kBandFile, kEmissionFile, kAntennaFile, kCableFile})
+        QFile::copy(shipped(name), dir.filePath(name));
+    QFile band(dir.filePath(kBandFile));
+    ASSERT_TRUE(band.open(QIODevice::Append));
+    band.write("430  \r\n");
+    band.close();
+    ProtectionCalculator calc;
+    std::vector<TableProblem> problems;
+    loadProtectionTables(dir.path(), calc, problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].file, "BAND.dat");
+    EXPECT_EQ(problems[0].line, 25);
+    EXPECT_TRUE(calc.bands.empty());
+    EXPECT_FALSE(calc.emissions.empty());
 }
 
 TEST(CalcReferenceData, MissingFile) {

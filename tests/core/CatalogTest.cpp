@@ -118,8 +118,10 @@ TEST(PdfExport, AllFortyNineDocumentsMakeFortyNinePages) {
 TEST(PdfExport, UnwritableFileIsReported) {
     AppState st;
     QString error;
-    EXPECT_FALSE(ExportPdf(QStringLiteral("/nonexistent-folder/x.pdf"), {0}, st, PrintValues{}, &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("x.pdf")));
+    QString reason;
+    EXPECT_FALSE(ExportPdf(QStringLiteral("/nonexistent-folder/x.pdf"), {0}, st, PrintValues{}, &error, &reason));
+    EXPECT_EQ(error, QStringLiteral("PDFファイル「x.pdf」を書き込めません。\nNo such file or directory"));
+    EXPECT_EQ(reason, QStringLiteral("No such file or directory"));
 }
 
 TEST(PdfExport, TextStaysSelectable) {

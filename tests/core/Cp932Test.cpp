@@ -48,11 +48,21 @@ TEST(Cp932, InvalidBytesBecomeOneReplacementEach) {
     const Case cases[] = {
         {QByteArray("\x82"), r},                                  // lead byte at the end
         {QByteArray("\x82\x20" "A"), r + " A"},                   // bad trail: looked at on its own
-        {QByteArray("\x80\xA0\xFD\xFE\xFF"), r + r + r + r + r},  // never valid
+        {QByteArray("\xFC\xFC"), r + r},                         // unassigned, and no trail alone
         {QByteArray("\x85\x40"), r + "@"},                        // unassigned double-byte code
         {QByteArray("a\x00" "b", 3), QString("a") + QChar(0) + "b"},
     };
     for (const Case& c : cases) EXPECT_EQ(cp932::decode(c.bytes), c.text) << c.bytes.toHex().constData();
+}
+
+TEST(Cp932, SingleBytesWindowsMapsComeBack) {
+    // 0x80, 0xA0 and 0xFD to 0xFF decode as Windows decodes them, so a file
+    // holding them is written back byte for byte.
+    const QByteArray bytes("a\x80\xA0\xFD\xFE\xFFz");
+    const QString text = cp932::decode(bytes);
+    EXPECT_EQ(text, QString::fromUtf16(u"a\u0080\uF8F0\uF8F1\uF8F2\uF8F3z"));
+    EXPECT_TRUE(cp932::unrepresentable(text).isEmpty());
+    EXPECT_EQ(cp932::encode(text), bytes);
 }
 
 TEST(Cp932, FindsAndReplacesWhatTheCodePageCannotHold) {

@@ -244,8 +244,20 @@ TEST(DataFileLayout, RealNumbersInTheirPlainForm) {
         {1234567890123456.0, "1.23456789012346E+15"},
         {0.1 + 0.2, "0.3"},         {1.0 / 3, "0.333333333333333"},
         {-20.5, "-20.5"},           {1e-100, "1E-100"},
+        // 15 digits would round past the largest double and not read back.
+        {1.7976931348623157e308, "1.7976931348623157E+308"},
+        {1.79769313486231e308, "1.79769313486231E+308"},
     };
     for (const Case& c : cases) EXPECT_EQ(realText(c.value), QString(c.text)) << c.text;
+
+    // At both ends of the range what is written reads back.
+    for (const double v : {1.7976931348623157e308, -1.7976931348623157e308, 4.9e-324, 1e-320}) {
+        StationRecord rec;
+        rec.eme[0][0].EmeFreq = v;
+        StationRecord back;
+        readDocumentLines(documentLines(rec), FileKind::Current, back);
+        EXPECT_EQ(back.eme[0][0].EmeFreq, v) << v;
+    }
 }
 
 TEST(DataFileRoundTrip, EveryFieldHasItsOwnKey) {
@@ -439,12 +451,45 @@ TEST(DataFileSave, FailureReportsTheReasonAndKeepsThePreviousFile) {
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
     EXPECT_FALSE(saved_ok);
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, "File too large");  // the system's reason, not "Unknown error"
     EXPECT_EQ(fileBytes(path), before);
     EXPECT_EQ(state.DataChanged, 1);
 
     EXPECT_TRUE(state.DataSave(path, &error));
     EXPECT_EQ(state.DataChanged, 0);
+}
+
+TEST(DataFileRead, LinesWithBytesTheCodePageDoesNotMapAreNamed) {
+    const QByteArray fullWidthJaInUtf8("\xEF\xBC\xAA\xEF\xBC\xA1");
+    const struct {
+        QByteArray bytes;
+        std::vector<int> lines;
+    } cases[] = {
+        {"ShinseiName             :" + fullWidthJaInUtf8 + "\r\n", {1}},
+        {"ShinseiName             :ok\r\n'\xEB\x40 comment\r\nUnknownKey              :\xEB\x40\r\n", {}},
+        // CR LF, LF and CR each end one line.
+        {"a\r\nShinseiTel              :\xEB\x40\nJikoRmk1                :ok\rJikoRmk2                :\x82",
+         {2, 4}},
+        {"ShinseiName             :\x80\xA0\xFD\xFE\xFF\r\n", {}},  // mapped as Windows maps them
+    };
+    for (const auto& c : cases) {
+        StationRecord rec;
+        std::vector<int> lines;
+        readDocumentBytes(c.bytes, FileKind::Current, rec, &lines);
+        EXPECT_EQ(lines, c.lines) << c.bytes.toHex(' ').constData();
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("utf8.md4");
+    writeBytes(path, "ShinseiName             :" + fullWidthJaInUtf8 + "\r\n");
+    AppState state;
+    state.dataDir = dir.path();
+    std::vector<int> lines;
+    ASSERT_TRUE(state.DataRead(path, &lines));
+    EXPECT_EQ(lines, std::vector<int>{1});
+    // Saving would turn them into 〓: the save asks first, field by field.
+    ASSERT_EQ(findUnrepresentable(state.record).size(), 1u);
+    EXPECT_EQ(findUnrepresentable(state.record)[0].key, "ShinseiName");
 }
 
 TEST(DataFileRead, HostileFilesReadWithoutHarm) {

@@ -65,9 +65,9 @@ TEST_F(Folders, TheReadersTakeTheUsersEdits) {
     band.write("1.9  275\r\n");
     band.close();
     calc::ProtectionCalculator calc;
-    QStringList missing;
-    calc::loadProtectionTables([this](const QString& n) { return st.dataPath(n); }, calc, missing);
-    EXPECT_TRUE(missing.isEmpty()) << missing.join(' ').toStdString();
+    std::vector<calc::TableProblem> problems;
+    calc::loadProtectionTables([this](const QString& n) { return st.dataPath(n); }, calc, problems);
+    EXPECT_TRUE(problems.empty());
     ASSERT_EQ(calc.bands.size(), 1u);
     EXPECT_EQ(calc.bands[0].text, "1.9");
 

@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,6 +97,30 @@ private slots:
         QCOMPARE(messages[2], QString("ANT.dat がありません！！"));
         QCOMPARE(messages[3], QString("COAX.dat がありません！！"));
         QCOMPARE(find<QComboBox>(f, "Combo1")->count(), 0);
+    }
+
+    void refusedTablesAreReportedWithTheirLine() {
+        // A band row without its limit, an emission ratio beyond a float:
+        // the window says which line, and no verdict comes from them.
+        QTemporaryDir dir;
+        for (const char* name : {"BAND.dat", "DENPA.dat", "ANT.dat", "COAX.dat"})
+            QFile::copy(QDir(st.dataDir).filePath(name), dir.filePath(name));
+        QFile band(dir.filePath("BAND.dat"));
+        QVERIFY(band.open(QIODevice::Append));
+        band.write("430  \r\n");
+        band.close();
+        QFile denpa(dir.filePath("DENPA.dat"));
+        QVERIFY(denpa.open(QIODevice::WriteOnly));
+        denpa.write("CW   A1A  1" + QByteArray(40, '0') + "\r\n");
+        denpa.close();
+        st.dataDir = dir.path();
+        frmBogo f(st);
+        QCOMPARE(int(messages.size()), 2);
+        QCOMPARE(messages[0], QString("BAND.dat の 25 行目の値が正しくありません！！"));
+        QCOMPARE(messages[1], QString("DENPA.dat の 1 行目の値が正しくありません！！"));
+        QCOMPARE(find<QComboBox>(f, "Combo1")->count(), 0);
+        QCOMPARE(find<QComboBox>(f, "Combo2")->count(), 0);
+        QCOMPARE(text(f, "Label25"), QString("計算不可"));
     }
 
     void workedExampleAndVerdictColours() {

@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,6 +83,25 @@ private slots:
         QCOMPARE(messages.size(), 3);
         click(f, "cmdOK");
         QCOMPARE(st.record.eme[0][0].EmeFreq, 0.0);
+    }
+
+    void hugeAntennaTemperatureShowsNoResult() {
+        // Eme.dat with a finite but huge temperature: the arrow cannot show
+        // it, so the noise temperature and what follows show nothing.
+        QTemporaryDir dir;
+        QFile::copy(QDir(st.dataDir).filePath("CoaxEme.dat"), dir.filePath("CoaxEme.dat"));
+        QFile eme(dir.filePath("Eme.dat"));
+        QVERIFY(eme.open(QIODevice::WriteOnly));
+        eme.write("50    1500\r\n144   1" + QByteArray(300, '0') + "\r\n");
+        eme.close();
+        st.dataDir = dir.path();
+        frmEme f(st);
+        QVERIFY(messages.isEmpty());
+        choose(f, "Combo1", "144");
+        QCOMPARE(text(f, "Label3(4)"), QString());
+        QCOMPARE(text(f, "Label3(7)"), QString());
+        QCOMPARE(text(f, "Label3(10)"), QString());
+        QVERIFY(!text(f, "Label1(5)").isEmpty());  // the transmitting side does not need it
     }
 
     void band144AndArrowSteps() {

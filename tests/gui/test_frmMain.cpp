@@ -25,6 +25,7 @@
 #include <QtTest>
 #include <deque>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace harunire;
 using Button = QMessageBox::StandardButton;
@@ -109,6 +110,8 @@ private slots:
     void importRefusedOrDeclined();
     void unrepresentableCharactersAskBeforeSaving();
     void failedSaveKeepsTheChanges();
+    void undecodableLinesAreNamedOnOpen();
+    void saveOntoAFifoIsRefused();
     void dateArrowsStepByDays();
     void buttonsAndMenusOpenTheirWindows();
     void helpOpensTheShippedPageOrNothing();
@@ -419,6 +422,50 @@ void TestFrmMain::unrepresentableCharactersAskBeforeSaving() {
     QVERIFY(DataRead(doc, back));
     QCOMPARE(back.ShinseiName, QStringLiteral("〓田 太郎"));
     QCOMPARE(h.state.DataChanged, 0);
+}
+
+void TestFrmMain::undecodableLinesAreNamedOnOpen() {
+    Harness h;
+    // Saved as UTF-8 ("ＪＡ"), and a broken sequence on line 3.
+    QFile doc(h.path(QStringLiteral("utf8.md4")));
+    QVERIFY(doc.open(QIODevice::WriteOnly));
+    doc.write("ShinseiName             :\xEF\xBC\xAA\xEF\xBC\xA1\r\nShinseiTel              :03\r\n"
+              "JikoRmk1                :\x82\r\n");
+    doc.close();
+    const QByteArray before = [&] {
+        QFile f(doc.fileName());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    h.chosenFiles.push_back(doc.fileName());
+    h.w->fileOpen();
+    QCOMPARE(h.messages.size(), 1);
+    QVERIFY(h.messages[0].contains(QStringLiteral("1, 3 行目")));
+    QVERIFY(h.messages[0].contains(QStringLiteral("〓")));
+
+    // Saving over them asks first, naming the fields; declining writes nothing.
+    h.messages.clear();
+    h.answers.push_back(Button::Cancel);
+    QVERIFY(!h.w->fileSave());
+    QCOMPARE(h.messages.size(), 1);
+    QVERIFY(h.messages[0].contains(QStringLiteral("ShinseiName")));
+    QVERIFY(h.messages[0].contains(QStringLiteral("JikoRmk1")));
+    QFile after(doc.fileName());
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), before);
+}
+
+void TestFrmMain::saveOntoAFifoIsRefused() {
+    Harness h;
+    const QString fifo = h.path(QStringLiteral("pipe.md4"));
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    h.state.MenkyoData = fifo;
+    h.state.DataChanged = 1;
+    QVERIFY(!h.w->fileSave());
+    QCOMPARE(h.messages,
+             QStringList{QStringLiteral("ハルニレ4|保存できませんでした。\n%1\n通常のファイルではないので書き込みませんでした（そのままです）")
+                             .arg(fifo)});
+    QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+    QCOMPARE(h.state.DataChanged, 1);
 }
 
 void TestFrmMain::failedSaveKeepsTheChanges() {

@@ -73,10 +73,10 @@ frmBogo::frmBogo(AppState& state, QWidget* parent) : QDialog(parent), state_(sta
     });
 
     // Opening: the tables, first entries, arrows, results, then the record.
-    QStringList missing;
+    std::vector<calc::TableProblem> problems;
     calc::loadProtectionTables([this](const QString& name) { return state_.dataPath(name); }, calc_,
-                               missing);
-    for (const QString& file : missing) message(QString(), calc::missingFileMessage(file));
+                               problems);
+    for (const calc::TableProblem& p : problems) message(QString(), calc::problemMessage(p));
     refreshing_ = true;
     for (const auto& b : calc_.bands) combo1_->addItem(b.text);
     for (const auto& e : calc_.emissions) combo2_->addItem(e.name);

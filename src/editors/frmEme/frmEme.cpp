@@ -60,10 +60,10 @@ frmEme::frmEme(AppState& state, QWidget* parent) : QDialog(parent), state_(state
     });
 
     // Opening: tables, lists, first entries, the record's rows.
-    QStringList missing;
+    std::vector<calc::TableProblem> problems;
     calc::loadEmeTables([this](const QString& name) { return state_.dataPath(name); }, calc_,
-                        missing);
-    for (const QString& file : missing) message(QString(), calc::missingFileMessage(file));
+                        problems);
+    for (const calc::TableProblem& p : problems) message(QString(), calc::problemMessage(p));
     refreshing_ = true;
     for (const auto& b : calc_.bands) combo1_->addItem(num::plainText(b.freq));
     for (const auto& c : calc_.cables) {
