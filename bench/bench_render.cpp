@@ -4,10 +4,10 @@
 // the ratios.
 //   bench_render [STATION.md4] [--doc N] [--runs R]
 #include "documents/Documents.h"
-#include "print/Catalog.h"
-#include "print/PrintValues.h"
-#include "print/PainterSurface.h"
 #include "output/PdfExport.h"
+#include "print/Catalog.h"
+#include "print/PainterSurface.h"
+#include "print/PrintValues.h"
 #include "print/RecordingSurface.h"
 #include "station-data/AppState.h"
 
@@ -69,9 +69,12 @@ int main(int argc, char** argv) {
     int doc = 8, runs = 20;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--doc") && i + 1 < args.size()) doc = args[++i].toInt();
-        else if (args[i] == QLatin1String("--runs") && i + 1 < args.size()) runs = std::max(1, args[++i].toInt());
-        else if (!st.DataRead(args[i])) std::fprintf(stderr, "cannot read %s\n", qPrintable(args[i]));
+        if (args[i] == QLatin1String("--doc") && i + 1 < args.size())
+            doc = args[++i].toInt();
+        else if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
+            runs = std::max(1, args[++i].toInt());
+        else if (!st.DataRead(args[i]))
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(args[i]));
     }
     if (doc < 0 || doc >= kDocumentCount) doc = 8;
 
@@ -127,9 +130,10 @@ int main(int argc, char** argv) {
     const double barePdfMs = ms(t) - ms(tc);
 
     std::printf("document %d: %d texts, %d lines/boxes\n", doc, one.texts, one.lines);
-    std::printf("preview image (96 dpi): %8.2f ms   bare QPainter: %8.2f ms   ratio %.2f\n", previewMs,
-                bareImageMs, bareImageMs > 0 ? previewMs / bareImageMs : 0.0);
-    std::printf("49-page PDF (%d texts, %d lines): %8.2f ms   bare QPainter: %8.2f ms   ratio %.2f\n",
-                total.texts, total.lines, pdfMs, barePdfMs, barePdfMs > 0 ? pdfMs / barePdfMs : 0.0);
+    std::printf("preview image (96 dpi): %8.2f ms   bare QPainter: %8.2f ms   ratio %.2f\n",
+                previewMs, bareImageMs, bareImageMs > 0 ? previewMs / bareImageMs : 0.0);
+    std::printf(
+        "49-page PDF (%d texts, %d lines): %8.2f ms   bare QPainter: %8.2f ms   ratio %.2f\n",
+        total.texts, total.lines, pdfMs, barePdfMs, barePdfMs > 0 ? pdfMs / barePdfMs : 0.0);
     return 0;
 }

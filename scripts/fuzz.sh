@@ -9,7 +9,7 @@ set -e
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
-harnesses=${*:-"station_read station_roundtrip legacy_read settings_read destinations_read
+harnesses=${*:-"station_read station_roundtrip legacy_read settings_read destinations_read sample_devices
 reference_tables calculators document_draw"}
 
 launcher=""

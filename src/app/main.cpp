@@ -1,10 +1,12 @@
 // The desktop program: one main window that owns the run.
+#include "print-ui/frmPrint.h"
 #include "print/PageSetup.h"
 #include "print/PageSurface.h"
-#include "print-ui/frmPrint.h"
 #include "shell/frmMain.h"
 #include "station-data/AppState.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
@@ -13,8 +15,6 @@
 #include <QSocketNotifier>
 #include <QTranslator>
 #include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 // A termination request (the session ends, `kill`) closes the main window as

@@ -9,8 +9,9 @@
 namespace harunire::calc {
 
 QString emeReasonTitle(int applicationKind) {
-    return applicationKind == 0 ? QStringLiteral("空中線電力５０Wを越えるアマチュア無線局の開局申請理由書")
-                                : QStringLiteral("空中線電力５０Wを越えるアマチュア無線局の変更申請理由書");
+    return applicationKind == 0
+               ? QStringLiteral("空中線電力５０Wを越えるアマチュア無線局の開局申請理由書")
+               : QStringLiteral("空中線電力５０Wを越えるアマチュア無線局の変更申請理由書");
 }
 
 QString emeBandReason(int k) {
@@ -18,12 +19,14 @@ QString emeBandReason(int k) {
                                                      u"2400メガ帯", u"5600メガ帯", u"10.1ギガ帯"};
     if (k < 1 || k > kEmeBands) return {};
     return QString::fromUtf16(bands[k - 1]) +
-           QStringLiteral("で安定した月面反射通信を行うために別紙の通信回線設計書に記載された出力を必要とします。");
+           QStringLiteral(
+               "で安定した月面反射通信を行うために別紙の通信回線設計書に記載された出力を必要とします。");
 }
 
 QString emeCaseTitle(int kase) {
-    static const char16_t* const cases[kEmeCases] = {
-        u"自局のエコーを受信する場合", u"自局信号をＡ局が受信する場合", u"自局信号をＢ局が受信する場合"};
+    static const char16_t* const cases[kEmeCases] = {u"自局のエコーを受信する場合",
+                                                     u"自局信号をＡ局が受信する場合",
+                                                     u"自局信号をＢ局が受信する場合"};
     return kase >= 0 && kase < kEmeCases ? QString::fromUtf16(cases[kase]) : QString();
 }
 
@@ -214,33 +217,39 @@ void EmeCalculator::computeWavelength() {
 
 void EmeCalculator::computeTxPowerDb() {
     const int pwr = arrow[Pwr];
-    show(transmit[TxPowerDbw], pwr > 0 ? std::optional<double>(10 * std::log10(double(pwr))) : std::nullopt);
+    show(transmit[TxPowerDbw],
+         pwr > 0 ? std::optional<double>(10 * std::log10(double(pwr))) : std::nullopt);
 }
 
 void EmeCalculator::computePathLoss() {
     const auto lambda = num::shownValue(wavelength);
-    show(pathLoss, lambda && *lambda > 0 ? std::optional<double>(emePathLoss(*lambda)) : std::nullopt);
+    show(pathLoss,
+         lambda && *lambda > 0 ? std::optional<double>(emePathLoss(*lambda)) : std::nullopt);
 }
 
 void EmeCalculator::computeFeederLosses() {
     show(transmit[TxFeederLoss], feederLoss(txCable, arrow[TxLength]));
     if (preamp)
-        receive[RxFeederLoss] = QStringLiteral("0.00");  // preamplifier at the antenna: no feeder loss counted
+        receive[RxFeederLoss] =
+            QStringLiteral("0.00");  // preamplifier at the antenna: no feeder loss counted
     else
         show(receive[RxFeederLoss], feederLoss(rxCable, arrow[RxLength]));
 }
 
 void EmeCalculator::computeEirp() {
-    show(transmit[TxEirp], sum({&transmit[TxPowerDbw], &transmit[TxFeederLoss], &transmit[TxGain]}), QStringLiteral("##.00"));
+    show(transmit[TxEirp], sum({&transmit[TxPowerDbw], &transmit[TxFeederLoss], &transmit[TxGain]}),
+         QStringLiteral("##.00"));
 }
 
 void EmeCalculator::computeSignalPower() {
-    show(receive[RxSignalPower], sum({&transmit[TxEirp], &pathLoss, &receive[RxGain], &receive[RxFeederLoss]}));
+    show(receive[RxSignalPower],
+         sum({&transmit[TxEirp], &pathLoss, &receive[RxGain], &receive[RxFeederLoss]}));
 }
 
 void EmeCalculator::RecvCalc() {
     const auto nf = num::shownValue(receive[RxNoiseFigure]);
-    show(receive[RxReceiverTemp], nf ? std::optional<double>((std::pow(10.0, *nf / 10) - 1) * 290) : std::nullopt);
+    show(receive[RxReceiverTemp],
+         nf ? std::optional<double>((std::pow(10.0, *nf / 10) - 1) * 290) : std::nullopt);
 
     const auto lr = num::shownValue(receive[RxFeederLoss]);
     const auto tr = num::shownValue(receive[RxReceiverTemp]);
@@ -265,15 +274,31 @@ void EmeCalculator::RecvCalc() {
 
 QStringList EmeCalculator::caseTexts(const EmeCase& c) {
     const auto p = [](double v) { return num::plainText(v); };
-    return {p(c.EmeFreq),        p(c.EmeHacho),         p(c.EmePropLoss),
-            c.EmeTxAnt,          QString::number(c.EmeTxPwr), p(c.EmeTxPwrDB),
-            c.EmeTxCoax,         QString::number(c.EmeTxCoaxLen), p(c.EmeTxCoaxLoss),
-            p(c.EmeTxAntGain),   p(c.EmeTxEirpPwr),     c.EmeRxAnt,
-            p(c.EmeRxNF),        p(c.EmeRxNoiseTemp),   c.EmeRxCoax,
-            QString::number(c.EmeRxCoaxLen), p(c.EmeRxCoaxLoss), p(c.EmeRxAntGain),
-            p(c.EmeRxAntTemp),   QString::number(c.EmeRxPreAmp == 1 ? 1 : 0),
-            QString::number(c.EmeRxBandWidth), p(c.EmeRxSysTemp), p(c.EmeRxNoisePwr),
-            p(c.EmeRxSigPwr),    p(c.EmeRxSN)};
+    return {p(c.EmeFreq),
+            p(c.EmeHacho),
+            p(c.EmePropLoss),
+            c.EmeTxAnt,
+            QString::number(c.EmeTxPwr),
+            p(c.EmeTxPwrDB),
+            c.EmeTxCoax,
+            QString::number(c.EmeTxCoaxLen),
+            p(c.EmeTxCoaxLoss),
+            p(c.EmeTxAntGain),
+            p(c.EmeTxEirpPwr),
+            c.EmeRxAnt,
+            p(c.EmeRxNF),
+            p(c.EmeRxNoiseTemp),
+            c.EmeRxCoax,
+            QString::number(c.EmeRxCoaxLen),
+            p(c.EmeRxCoaxLoss),
+            p(c.EmeRxAntGain),
+            p(c.EmeRxAntTemp),
+            QString::number(c.EmeRxPreAmp == 1 ? 1 : 0),
+            QString::number(c.EmeRxBandWidth),
+            p(c.EmeRxSysTemp),
+            p(c.EmeRxNoisePwr),
+            p(c.EmeRxSigPwr),
+            p(c.EmeRxSN)};
 }
 
 void EmeCalculator::ShowEmeBand() {
@@ -294,12 +319,19 @@ void EmeCalculator::ShowEmeCase(int j, int i) {
     pathLoss = p(c.EmePropLoss);
     txAntenna = c.EmeTxAnt;
     rxAntenna = c.EmeRxAnt;
-    transmit = {QString::number(c.EmeTxPwr), p(c.EmeTxPwrDB), QString::number(c.EmeTxCoaxLen),
-              p(c.EmeTxCoaxLoss), p(c.EmeTxAntGain), p(c.EmeTxEirpPwr)};
-    receive = {p(c.EmeRxNF),       QString::number(c.EmeRxCoaxLen), p(c.EmeRxCoaxLoss),
-              p(c.EmeRxAntGain),  p(c.EmeRxAntTemp),               p(c.EmeRxNoiseTemp),
-              QString::number(c.EmeRxBandWidth), p(c.EmeRxSysTemp), p(c.EmeRxNoisePwr),
-              p(c.EmeRxSigPwr),   p(c.EmeRxSN)};
+    transmit = {QString::number(c.EmeTxPwr), p(c.EmeTxPwrDB),   QString::number(c.EmeTxCoaxLen),
+                p(c.EmeTxCoaxLoss),          p(c.EmeTxAntGain), p(c.EmeTxEirpPwr)};
+    receive = {p(c.EmeRxNF),
+               QString::number(c.EmeRxCoaxLen),
+               p(c.EmeRxCoaxLoss),
+               p(c.EmeRxAntGain),
+               p(c.EmeRxAntTemp),
+               p(c.EmeRxNoiseTemp),
+               QString::number(c.EmeRxBandWidth),
+               p(c.EmeRxSysTemp),
+               p(c.EmeRxNoisePwr),
+               p(c.EmeRxSigPwr),
+               p(c.EmeRxSN)};
     const bool pre = isSet(c.EmeRxPreAmp);
     if (pre != preamp) setPreamp(pre);
     const auto find = [&](const QString& name) {
@@ -323,12 +355,31 @@ void EmeCalculator::ShowEmeCase(int j, int i) {
 
 bool EmeCalculator::WriteEmeCase() {
     if (band < 0 || band >= kEmeRows || kase < 0 || kase >= kEmeCases) return false;
-    const QStringList texts{bandText(), wavelength,   pathLoss,   txAntenna,     transmit[TxPowerW],
-                            transmit[TxPowerDbw],  txCableText(), transmit[TxFeederLength], transmit[TxFeederLoss], transmit[TxGain],
-                            transmit[TxEirp],  rxAntenna,     receive[RxNoiseFigure], receive[RxReceiverTemp], rxCableText(),
-                            receive[RxFeederLength],  receive[RxFeederLoss], receive[RxGain], receive[RxAntennaTemp],
+    const QStringList texts{bandText(),
+                            wavelength,
+                            pathLoss,
+                            txAntenna,
+                            transmit[TxPowerW],
+                            transmit[TxPowerDbw],
+                            txCableText(),
+                            transmit[TxFeederLength],
+                            transmit[TxFeederLoss],
+                            transmit[TxGain],
+                            transmit[TxEirp],
+                            rxAntenna,
+                            receive[RxNoiseFigure],
+                            receive[RxReceiverTemp],
+                            rxCableText(),
+                            receive[RxFeederLength],
+                            receive[RxFeederLoss],
+                            receive[RxGain],
+                            receive[RxAntennaTemp],
                             QString::number(preamp ? 1 : 0),
-                            receive[RxBandwidth],  receive[RxSystemTemp], receive[RxNoisePower], receive[RxSignalPower], receive[RxSnr]};
+                            receive[RxBandwidth],
+                            receive[RxSystemTemp],
+                            receive[RxNoisePower],
+                            receive[RxSignalPower],
+                            receive[RxSnr]};
     // Every field but the three texts and two cable names must be a number.
     static constexpr std::array<int, 4> kTextRows{3, 6, 11, 14};
     std::array<double, kRowFields> v{};

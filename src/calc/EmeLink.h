@@ -17,7 +17,7 @@
 
 namespace harunire::calc {
 
-inline constexpr double kMoonDiameter = 3476000;     // m
+inline constexpr double kMoonDiameter = 3476000;    // m
 inline constexpr double kMoonDistance = 384400000;  // m
 inline constexpr double kMoonReflection = 0.07;
 inline constexpr double kBoltzmann = 1.38e-23;
@@ -74,10 +74,10 @@ public:
         RxSignalPower,
         RxSnr,
     };
-    QString wavelength;                 // λ, m
-    QString pathLoss;                   // Γ, dB
-    std::array<QString, 6> transmit;    // by TransmitValue
-    std::array<QString, 11> receive;    // by ReceiveValue
+    QString wavelength;               // λ, m
+    QString pathLoss;                 // Γ, dB
+    std::array<QString, 6> transmit;  // by TransmitValue
+    std::array<QString, 11> receive;  // by ReceiveValue
 
     // The working copy of the record's EME rows and the summary grid's
     // three data columns (25 texts each, empty when blank).

@@ -107,7 +107,8 @@ QString scaledDigits(double value, int places, Ties ties) {
 
 // Inserts the point `places` digits from the right.
 void splitDigits(QString digits, int places, QString& intPart, QString& frac) {
-    if (digits.size() < places + 1) digits = QString(places + 1 - digits.size(), QLatin1Char('0')) + digits;
+    if (digits.size() < places + 1)
+        digits = QString(places + 1 - digits.size(), QLatin1Char('0')) + digits;
     intPart = digits.left(digits.size() - places);
     frac = digits.right(places);
     while (intPart.size() > 1 && intPart.startsWith(QLatin1Char('0'))) intPart.remove(0, 1);

@@ -81,7 +81,8 @@ void ProtectionCalculator::chooseBand(int index) {
     band = index;
     if (!bandText().isEmpty() && !cableText().isEmpty()) computeFeederLoss();
     showLimit();
-    if (!arrowTexts[Power].isEmpty() && !arrowTexts[Ratio].isEmpty() && !feederLossRatio.isEmpty()) computePowers();
+    if (!arrowTexts[Power].isEmpty() && !arrowTexts[Ratio].isEmpty() && !feederLossRatio.isEmpty())
+        computePowers();
     computeFieldStrength();
 }
 
@@ -132,19 +133,11 @@ void ProtectionCalculator::setArrow(int k, int value) {
     arrowTexts[k] = arrowText(k, arrow[k]);
     switch (k) {
     case Power:
-    case Ratio:
-        computePowers();
-        break;
+    case Ratio: computePowers(); break;
     case Height:
-    case Distance:
-        computeSlantDistance();
-        break;
-    case Gain:
-        computeGainRatio();
-        break;
-    case Depression:
-        computeDepressionRatio();
-        break;
+    case Distance: computeSlantDistance(); break;
+    case Gain: computeGainRatio(); break;
+    case Depression: computeDepressionRatio(); break;
     case CableLength:
         if (coaxLoss) {
             computeFeederLoss();
@@ -258,14 +251,32 @@ void ProtectionCalculator::showUncomputable() {
 }
 
 void ProtectionCalculator::showLimit() {
-    limitText = band >= 0 && band < int(bands.size()) ? num::plainTextSingle(bands[band].limit) : QString();
+    limitText =
+        band >= 0 && band < int(bands.size()) ? num::plainTextSingle(bands[band].limit) : QString();
 }
 
 ProtectionRow ProtectionCalculator::row() const {
-    return {bandText(), emissionText(), cableText(), arrowTexts[CableLength], feederLossDb, feederLossRatio,
-            arrowTexts[Power], antennaInputPower, arrowTexts[Ratio], averagePower, antenna, arrowTexts[Gain], gainRatio,
-            arrowTexts[Depression], depressionRatio, arrowTexts[Height], arrowTexts[Distance], slantDistance, fieldStrength,
-            limitText, verdictText};
+    return {bandText(),
+            emissionText(),
+            cableText(),
+            arrowTexts[CableLength],
+            feederLossDb,
+            feederLossRatio,
+            arrowTexts[Power],
+            antennaInputPower,
+            arrowTexts[Ratio],
+            averagePower,
+            antenna,
+            arrowTexts[Gain],
+            gainRatio,
+            arrowTexts[Depression],
+            depressionRatio,
+            arrowTexts[Height],
+            arrowTexts[Distance],
+            slantDistance,
+            fieldStrength,
+            limitText,
+            verdictText};
 }
 
 void ProtectionCalculator::loadRow(const ProtectionRow& r) {

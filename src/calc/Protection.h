@@ -1,9 +1,9 @@
 #pragma once
 // The protection-guideline calculator without its window: the values the
 // window shows (formatted texts and arrow integers, named for what they
-// are), the steps that compute them and what each user action recomputes. Every step reads its inputs back from the shown texts, so a
-// printed row can be checked by hand. frmBogo and `harunire-cli
-// protection` both drive this class.
+// are), the steps that compute them and what each user action recomputes. Every step reads its
+// inputs back from the shown texts, so a printed row can be checked by hand. frmBogo and
+// `harunire-cli protection` both drive this class.
 
 #include "calc/ReferenceTables.h"
 #include "station-data/StationRecord.h"
@@ -42,17 +42,17 @@ public:
 
     // Shown texts.
     std::array<QString, ArrowCount> arrowTexts;  // arrow values
-    QString refHeightText;  // reference-plane height
-    QString slantDistance;  // slant distance
-    QString gainRatio;  // gain, true value
-    QString depressionRatio;  // depression attenuation, true value
-    QString feederLossDb;  // feeder loss, dB
-    QString feederLossRatio;  // feeder loss, true value
-    QString antennaInputPower;  // antenna input power
-    QString averagePower;  // average power
-    QString limitText;  // limit
-    QString fieldStrength;  // field strength
-    QString verdictText;  // verdict
+    QString refHeightText;                       // reference-plane height
+    QString slantDistance;                       // slant distance
+    QString gainRatio;                           // gain, true value
+    QString depressionRatio;                     // depression attenuation, true value
+    QString feederLossDb;                        // feeder loss, dB
+    QString feederLossRatio;                     // feeder loss, true value
+    QString antennaInputPower;                   // antenna input power
+    QString averagePower;                        // average power
+    QString limitText;                           // limit
+    QString fieldStrength;                       // field strength
+    QString verdictText;                         // verdict
     Verdict verdict = Verdict::None;
 
     ProtectionCalculator();

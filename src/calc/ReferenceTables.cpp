@@ -139,7 +139,9 @@ QString missingFileMessage(const QString& fileName) {
 
 QString problemMessage(const TableProblem& problem) {
     if (problem.line == 0) return missingFileMessage(problem.file);
-    return QStringLiteral("%1 の %2 行目の値が正しくありません！！").arg(problem.file).arg(problem.line);
+    return QStringLiteral("%1 の %2 行目の値が正しくありません！！")
+        .arg(problem.file)
+        .arg(problem.line);
 }
 
 const TableProblem* problemOf(const std::vector<TableProblem>& problems, const char* fileName) {

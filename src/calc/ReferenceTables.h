@@ -12,7 +12,7 @@
 namespace harunire::calc {
 
 struct BandEntry {
-    QString text;  // the frequency in MHz as text ("144")
+    QString text;     // the frequency in MHz as text ("144")
     float limit = 0;  // V/m
 };
 struct EmissionEntry {
@@ -25,8 +25,8 @@ struct CableEntry {
     float lossHigh = 0;  // dB/km at the upper data frequency
 };
 struct EmeBandEntry {
-    double freq = 0;          // MHz
-    double antennaTemp = 0;   // K
+    double freq = 0;         // MHz
+    double antennaTemp = 0;  // K
 };
 
 inline constexpr const char* kBandFile = "BAND.dat";

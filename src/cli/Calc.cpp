@@ -47,12 +47,20 @@ void printValues(const std::vector<std::pair<const char*, QString>>& values) {
 const QStringList kProtectionRequired{"band",       "power",  "ratio",  "gain",
                                       "depression", "height", "ground", "distance"};
 const CommandOptions kProtection{
-    "protection", kProtectionRequired + QStringList{"cable", "length"}, {}, 0, 0,
+    "protection",
+    kProtectionRequired + QStringList{"cable", "length"},
+    {},
+    0,
+    0,
     "--band B --power W --ratio R --gain dBi --depression dB --height m --ground m --distance m "
     "[--cable NAME --length m] [共通オプション]"};
-const QStringList kEmeRequired{"band", "pwr",       "tx-cable", "tx-length", "gt", "nf",
-                               "rx-cable", "rx-length", "gr",   "ta",        "bw"};
-const CommandOptions kEme{"eme", kEmeRequired, {"preamp"}, 0, 0,
+const QStringList kEmeRequired{"band",     "pwr",       "tx-cable", "tx-length", "gt", "nf",
+                               "rx-cable", "rx-length", "gr",       "ta",        "bw"};
+const CommandOptions kEme{"eme",
+                          kEmeRequired,
+                          {"preamp"},
+                          0,
+                          0,
                           "--band N --pwr W --tx-cable NAME --tx-length m --gt dBi --nf dB "
                           "--rx-cable NAME --rx-length m --gr dBi --ta K --bw Hz [--preamp] "
                           "[共通オプション]"};
@@ -97,18 +105,18 @@ int protection(const QStringList& args) {
     CommandLine a;
     ProtectionCalculator calc;
     std::vector<calc::TableProblem> problems;
-    if (int rc = prepare(kProtection, args, kProtectionRequired, a, calc,
-                         [](const calc::DataLocator& locate, ProtectionCalculator& c,
-                            std::vector<calc::TableProblem>& p) {
-                             calc::loadProtectionTables(locate, c, p);
-                         },
-                         problems))
+    if (int rc = prepare(
+            kProtection, args, kProtectionRequired, a, calc,
+            [](const calc::DataLocator& locate, ProtectionCalculator& c,
+               std::vector<calc::TableProblem>& p) { calc::loadProtectionTables(locate, c, p); },
+            problems))
         return rc;
     const bool withCable = a.has("cable");
     if (withCable != (a.has("length"))) {
         return badInput(kProtection, QStringLiteral("--cable と --length は組で指定します"));
     }
-    if (!tablesUsable(kProtection, problems, {calc::kBandFile, withCable ? calc::kCableFile : nullptr}))
+    if (!tablesUsable(kProtection, problems,
+                      {calc::kBandFile, withCable ? calc::kCableFile : nullptr}))
         return kExitFailed;
 
     StationRecord rec;
@@ -127,7 +135,8 @@ int protection(const QStringList& args) {
         for (int i = 0; i < int(calc.cables.size()); ++i)
             if (calc.cables[i].name == a.value("cable")) cable = i;
         if (cable < 0) {
-            return badInput(kProtection, QStringLiteral("知らないケーブルです: %1").arg(a.value("cable")));
+            return badInput(kProtection,
+                            QStringLiteral("知らないケーブルです: %1").arg(a.value("cable")));
         }
         calc.chooseCable(cable);
     }
@@ -149,7 +158,8 @@ int protection(const QStringList& args) {
     for (const auto& [in, text] : inputs) {
         const auto v = arrowValue(text, in.scale, in.min, in.max);
         if (!v) {
-            return badInput(kProtection, QStringLiteral("--%1 の値が範囲外か数ではありません: %2").arg(QLatin1String(in.option), text));
+            return badInput(kProtection, QStringLiteral("--%1 の値が範囲外か数ではありません: %2")
+                                             .arg(QLatin1String(in.option), text));
         }
         values.push_back(*v);
     }
@@ -164,11 +174,12 @@ int protection(const QStringList& args) {
 
     if (calc.verdict != ProtectionCalculator::Verdict::Within &&
         calc.verdict != ProtectionCalculator::Verdict::Above)
-        return badInput(kProtection,
-                        calc.slantDistance == QLatin1String("0")
-                            ? QStringLiteral("電界強度が出ません: 空中線から対象地点までの距離が 0 です"
-                                             "（空中線が地上高の真上にあります）")
-                            : QStringLiteral("電界強度が出ません: 値のない入力があります"));
+        return badInput(
+            kProtection,
+            calc.slantDistance == QLatin1String("0")
+                ? QStringLiteral("電界強度が出ません: 空中線から対象地点までの距離が 0 です"
+                                 "（空中線が地上高の真上にあります）")
+                : QStringLiteral("電界強度が出ません: 値のない入力があります"));
     printValues({{"R", calc.slantDistance},
                  {"G", calc.gainRatio},
                  {"D", calc.depressionRatio},
@@ -186,12 +197,14 @@ int eme(const QStringList& args) {
     CommandLine a;
     EmeCalculator calc;
     std::vector<calc::TableProblem> problems;
-    if (int rc = prepare(kEme, args, kEmeRequired, a, calc,
-                         [](const calc::DataLocator& locate, EmeCalculator& c,
-                            std::vector<calc::TableProblem>& p) { calc::loadEmeTables(locate, c, p); },
-                         problems))
+    if (int rc = prepare(
+            kEme, args, kEmeRequired, a, calc,
+            [](const calc::DataLocator& locate, EmeCalculator& c,
+               std::vector<calc::TableProblem>& p) { calc::loadEmeTables(locate, c, p); },
+            problems))
         return rc;
-    if (!tablesUsable(kEme, problems, {calc::kEmeBandFile, calc::kEmeCableFile})) return kExitFailed;
+    if (!tablesUsable(kEme, problems, {calc::kEmeBandFile, calc::kEmeCableFile}))
+        return kExitFailed;
     calc.open(StationRecord{});
 
     const auto band = arrowValue(a.value("band"), 1, 0, int(calc.bands.size()) - 1);
@@ -206,21 +219,27 @@ int eme(const QStringList& args) {
     const int tx = cableIndex(a.value("tx-cable")), rx = cableIndex(a.value("rx-cable"));
     for (const auto& [index, option] : {std::pair{tx, "tx-cable"}, std::pair{rx, "rx-cable"}})
         if (index < 0) {
-            return badInput(kEme, QStringLiteral("知らないケーブルです: %1").arg(a.value(QString::fromLatin1(option))));
+            return badInput(kEme, QStringLiteral("知らないケーブルです: %1")
+                                      .arg(a.value(QString::fromLatin1(option))));
         }
 
     const std::vector<std::pair<Input, int>> inputs{
-        {{"pwr", 1, 0, 2000}, EmeCalculator::Pwr},       {{"tx-length", 1, 0, 500}, EmeCalculator::TxLength},
-        {{"gt", 100, 0, 10000}, EmeCalculator::Gt},      {{"nf", 100, 0, 500}, EmeCalculator::NF},
-        {{"rx-length", 1, 0, 500}, EmeCalculator::RxLength}, {{"gr", 100, 0, 10000}, EmeCalculator::Gr},
-        {{"ta", 1, 0, 10000}, EmeCalculator::Ta},        {{"bw", 1, 0, 10000}, EmeCalculator::Bandwidth},
+        {{"pwr", 1, 0, 2000}, EmeCalculator::Pwr},
+        {{"tx-length", 1, 0, 500}, EmeCalculator::TxLength},
+        {{"gt", 100, 0, 10000}, EmeCalculator::Gt},
+        {{"nf", 100, 0, 500}, EmeCalculator::NF},
+        {{"rx-length", 1, 0, 500}, EmeCalculator::RxLength},
+        {{"gr", 100, 0, 10000}, EmeCalculator::Gr},
+        {{"ta", 1, 0, 10000}, EmeCalculator::Ta},
+        {{"bw", 1, 0, 10000}, EmeCalculator::Bandwidth},
     };
     std::vector<int> values;
     for (const auto& [in, arrow] : inputs) {
         const QString text = a.value(QString::fromLatin1(in.option));
         const auto v = arrowValue(text, in.scale, in.min, in.max);
         if (!v) {
-            return badInput(kEme, QStringLiteral("--%1 の値が範囲外か数ではありません: %2").arg(QLatin1String(in.option), text));
+            return badInput(kEme, QStringLiteral("--%1 の値が範囲外か数ではありません: %2")
+                                      .arg(QLatin1String(in.option), text));
         }
         values.push_back(*v);
     }
@@ -253,7 +272,8 @@ int eme(const QStringList& args) {
         const auto reason = reasons.find(QLatin1String(key));
         const QString why = reason != reasons.end() ? QString::fromUtf16(reason->second)
                                                     : QStringLiteral("必要な値がありません");
-        return badInput(kEme, QStringLiteral("%1 の結果が出ません: %2").arg(QLatin1String(key), why));
+        return badInput(kEme,
+                        QStringLiteral("%1 の結果が出ません: %2").arg(QLatin1String(key), why));
     }
     printValues(results);
     return 0;

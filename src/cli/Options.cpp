@@ -34,14 +34,15 @@ bool parseCommandLine(const CommandOptions& table, const QStringList& args, Comm
     const QString prefix = messagePrefix(table);
     const auto fail = [&](const QString& message) {
         if (error)
-            *error = prefix + message + QStringLiteral("（使い方: harunire-cli %1 %2）")
-                                            .arg(QString::fromLatin1(table.command),
-                                                 QString::fromUtf8(table.usage));
+            *error = prefix + message +
+                     QStringLiteral("（使い方: harunire-cli %1 %2）")
+                         .arg(QString::fromLatin1(table.command), QString::fromUtf8(table.usage));
         return false;
     };
-    const QStringList values = kSharedValues + table.values +
-                               (table.envelopeOptions ? kEnvelopeValues : QStringList());
-    const QStringList flags = table.flags + (table.envelopeOptions ? kEnvelopeFlags : QStringList());
+    const QStringList values =
+        kSharedValues + table.values + (table.envelopeOptions ? kEnvelopeValues : QStringList());
+    const QStringList flags =
+        table.flags + (table.envelopeOptions ? kEnvelopeFlags : QStringList());
     for (int k = 0; k < args.size(); ++k) {
         const QString& a = args[k];
         if (!a.startsWith(QLatin1String("--")) || a == QLatin1String("--")) {
@@ -54,7 +55,8 @@ bool parseCommandLine(const CommandOptions& table, const QStringList& args, Comm
             out.flags.insert(name);
             continue;
         }
-        if (!values.contains(name)) return fail(QStringLiteral("知らないオプションです: %1").arg(a));
+        if (!values.contains(name))
+            return fail(QStringLiteral("知らないオプションです: %1").arg(a));
         if (k + 1 >= args.size()) return fail(QStringLiteral("%1 には値が要ります").arg(a));
         if (out.values.count(name)) return fail(QStringLiteral("%1 が二度あります").arg(a));
         out.values[name] = args[++k];
@@ -62,7 +64,8 @@ bool parseCommandLine(const CommandOptions& table, const QStringList& args, Comm
     if (out.positional.size() < table.minPositional)
         return fail(QStringLiteral("引数が足りません"));
     if (out.positional.size() > table.maxPositional)
-        return fail(QStringLiteral("余分な引数です: %1").arg(out.positional.mid(table.maxPositional).join(' ')));
+        return fail(QStringLiteral("余分な引数です: %1")
+                        .arg(out.positional.mid(table.maxPositional).join(' ')));
 
     out.dataDir = out.value("data-dir");
     out.ini = out.value("ini");
@@ -79,10 +82,12 @@ bool parseCommandLine(const CommandOptions& table, const QStringList& args, Comm
     return true;
 }
 
-bool makeState(const CommandOptions& table, const CommandLine& cl, AppState& state, QString* error) {
+bool makeState(const CommandOptions& table, const CommandLine& cl, AppState& state,
+               QString* error) {
     const QString prefix = messagePrefix(table);
     if (!cl.dataDir.isEmpty() && !QFileInfo(cl.dataDir).isDir()) {
-        if (error) *error = prefix + QStringLiteral("データのフォルダがありません: %1").arg(cl.dataDir);
+        if (error)
+            *error = prefix + QStringLiteral("データのフォルダがありません: %1").arg(cl.dataDir);
         return false;
     }
     // A folder given is the one to read; otherwise the user's own tables come
@@ -114,7 +119,8 @@ int loadStation(const CommandOptions& table, const QStringList& args, CommandLin
     }
     const QString station = cl.positional.value(0);
     if (!QFileInfo(station).isFile() || !state.DataRead(station, undecodable)) {
-        fail(messagePrefix(table) + QStringLiteral("局のデータファイルを読めません: %1").arg(station));
+        fail(messagePrefix(table) +
+             QStringLiteral("局のデータファイルを読めません: %1").arg(station));
         return kExitFailed;
     }
     return 0;

@@ -25,12 +25,13 @@ namespace harunire::cli {
 inline constexpr int kExitFailed = 2;
 
 struct CommandOptions {
-    const char* command;          // "pdf"
-    QStringList values;           // options with a value, without "--"
-    QStringList flags;            // options without a value
+    const char* command;  // "pdf"
+    QStringList values;   // options with a value, without "--"
+    QStringList flags;    // options without a value
     int minPositional = 0, maxPositional = 0;
-    const char* usage;            // the arguments after the command's name
-    bool envelopeOptions = false; // --dispatch-category, --reply-category, --high-power, --registered-mail
+    const char* usage;  // the arguments after the command's name
+    bool envelopeOptions =
+        false;  // --dispatch-category, --reply-category, --high-power, --registered-mail
 };
 
 struct CommandLine {

@@ -6,9 +6,9 @@
 
 #include "documents/DocumentCheck.h"
 #include "documents/Documents.h"
+#include "output/PdfExport.h"
 #include "print/Catalog.h"
 #include "print/PageSetup.h"
-#include "output/PdfExport.h"
 #include "print/RecordingSurface.h"
 #include "station-data/AppState.h"
 
@@ -75,17 +75,17 @@ QByteArray jsonText(const QString& s) {
     return out + "\"";
 }
 
-const CommandOptions kPdf{"pdf", {"docs"}, {}, 2, 2,
-                         "STATION OUT.pdf [--docs 0,8,36-42] [共通オプション]", true};
-const CommandOptions kCheck{"check", {"docs"}, {}, 1, 1, "STATION [--docs 0,8,36-42] [共通オプション]"};
-const CommandOptions kOps{"ops", {"doc", "divisor"}, {}, 1, 1,
-                         "STATION --doc N [--divisor 1|3] [共通オプション]", true};
+const CommandOptions kPdf{
+    "pdf", {"docs"}, {}, 2, 2, "STATION OUT.pdf [--docs 0,8,36-42] [共通オプション]", true};
+const CommandOptions kCheck{"check", {"docs"}, {},
+                            1,       1,        "STATION [--docs 0,8,36-42] [共通オプション]"};
+const CommandOptions kOps{
+    "ops", {"doc", "divisor"}, {}, 1, 1, "STATION --doc N [--divisor 1|3] [共通オプション]", true};
 
 int badInput(const CommandOptions& table, const QString& message) {
     fail(messagePrefix(table) + message);
     return kExitFailed;
 }
-
 
 const char* boolText(bool b) { return b ? "true" : "false"; }
 
@@ -93,28 +93,31 @@ QByteArray opLine(const DrawOp& op) {
     QByteArray l;
     switch (op.kind) {
     case DrawOp::Text:
-        l = "{\"op\":\"text\",\"x\":" + num(op.x1) + ",\"y\":" + num(op.y1) + ",\"text\":" +
-            jsonText(op.text) + ",\"size\":" + num(op.size) + ",\"bold\":" + boolText(op.bold) +
-            ",\"underline\":" + boolText(op.underline) + ",\"strike\":" + boolText(op.strike) +
-            ",\"color\":" + num(op.color) + ",\"width\":" + num(std::round(op.drawnWidth * 1000) / 1000) +
+        l = "{\"op\":\"text\",\"x\":" + num(op.x1) + ",\"y\":" + num(op.y1) +
+            ",\"text\":" + jsonText(op.text) + ",\"size\":" + num(op.size) +
+            ",\"bold\":" + boolText(op.bold) + ",\"underline\":" + boolText(op.underline) +
+            ",\"strike\":" + boolText(op.strike) + ",\"color\":" + num(op.color) +
+            ",\"width\":" + num(std::round(op.drawnWidth * 1000) / 1000) +
             (op.stretch != 100 ? ",\"stretch\":" + num(op.stretch) : QByteArray()) + "}";
         break;
     case DrawOp::Line: {
         const char* shape = op.shape == LineShape::Box      ? "box"
                             : op.shape == LineShape::Filled ? "fill"
                                                             : "line";
-        l = "{\"op\":\"line\",\"x1\":" + num(op.x1) + ",\"y1\":" + num(op.y1) + ",\"x2\":" +
-            num(op.x2) + ",\"y2\":" + num(op.y2) + ",\"shape\":\"" + shape + "\",\"color\":" +
-            num(op.color) + ",\"width\":" + num(op.width) + ",\"style\":" + num(op.style) + "}";
+        l = "{\"op\":\"line\",\"x1\":" + num(op.x1) + ",\"y1\":" + num(op.y1) +
+            ",\"x2\":" + num(op.x2) + ",\"y2\":" + num(op.y2) + ",\"shape\":\"" + shape +
+            "\",\"color\":" + num(op.color) + ",\"width\":" + num(op.width) +
+            ",\"style\":" + num(op.style) + "}";
         break;
     }
     case DrawOp::Circle:
-        l = "{\"op\":\"circle\",\"x\":" + num(op.x1) + ",\"y\":" + num(op.y1) + ",\"r\":" +
-            num(op.x2) + ",\"color\":" + num(op.color) + ",\"width\":" + num(op.width) + "}";
+        l = "{\"op\":\"circle\",\"x\":" + num(op.x1) + ",\"y\":" + num(op.y1) +
+            ",\"r\":" + num(op.x2) + ",\"color\":" + num(op.color) + ",\"width\":" + num(op.width) +
+            "}";
         break;
     case DrawOp::Point:
-        l = "{\"op\":\"point\",\"x\":" + num(op.x1) + ",\"y\":" + num(op.y1) + ",\"color\":" +
-            num(op.color) + "}";
+        l = "{\"op\":\"point\",\"x\":" + num(op.x1) + ",\"y\":" + num(op.y1) +
+            ",\"color\":" + num(op.color) + "}";
         break;
     }
     return l + "\n";
@@ -155,7 +158,8 @@ int ops(const QStringList& args) {
     if (cl.has("divisor")) {
         divisor = cl.value("divisor").toInt(&ok);
         if (!ok || (divisor != 1 && divisor != 3))
-            return badInput(kOps, QStringLiteral("--divisor は 1 か 3 です: %1").arg(cl.value("divisor")));
+            return badInput(
+                kOps, QStringLiteral("--divisor は 1 か 3 です: %1").arg(cl.value("divisor")));
     }
 
     const CatalogEntry& entry = catalog()[doc];

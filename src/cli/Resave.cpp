@@ -6,8 +6,8 @@
 namespace harunire::cli {
 
 namespace {
-const CommandOptions kResave{"resave", {}, {"replace-undecodable"}, 2, 2,
-                             "IN OUT [--replace-undecodable] [共通オプション]"};
+const CommandOptions kResave{"resave", {}, {"replace-undecodable"},
+                             2,        2,  "IN OUT [--replace-undecodable] [共通オプション]"};
 }
 
 // resave IN OUT: reads a document (".mnd" numbering when IN ends in .mnd)

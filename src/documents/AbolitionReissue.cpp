@@ -85,7 +85,8 @@ void drawAbolition(PageSurface& s, const AppState& st, const char* routine, bool
     // Section 2: the station abolished.
     w.label(0, 32.2, QStringLiteral("２　無線局の廃止に係る事項"));
     w.label(3, 33.7, QStringLiteral("①　無線局の種別及び局数"));
-    w.label(3, 36, death ? QStringLiteral("②　識別信号 (コールサイン)") : QStringLiteral("②　識別信号"));
+    w.label(3, 36,
+            death ? QStringLiteral("②　識別信号 (コールサイン)") : QStringLiteral("②　識別信号"));
     w.label(3, 38.5, QStringLiteral("③　免許の番号"));
     w.grey(3, 39.7, QStringLiteral("　  又は包括免許の番号"));
     w.label(3, 42, QStringLiteral("④　廃止する年月日"));
@@ -139,7 +140,9 @@ void drawAbolition(PageSurface& s, const AppState& st, const char* routine, bool
     // Values: the notifier is the licensee, or after a death the relative.
     // Fields end at the frame, or where the bracket or label after them stands.
     w.size(11.5);  // the size the labels above were measured in
-    const double codeEnd = w.g.x(22) + s.TextWidth(QStringLiteral("都道府県―市区町村コード  [                             "));
+    const double codeEnd =
+        w.g.x(22) +
+        s.TextWidth(QStringLiteral("都道府県―市区町村コード  [                             "));
     const double zipEnd = w.g.x(22) + s.TextWidth(QStringLiteral("〒 (          "));
     const double kinEnd = w.g.x(61) + s.TextWidth(QStringLiteral("印　　(         "));
     w.size(11);
@@ -152,8 +155,10 @@ void drawAbolition(PageSurface& s, const AppState& st, const char* routine, bool
     w.size(11.5);
     w.value(30.5, 28, death ? r.ShinseiDairiName : r.ShinseiName, death ? 61 : kFrameRight);
     if (death) w.valueTo(70, 28, r.ShinseiDairiZoku, kinEnd);
-    w.value(35.5, 33.7, death ? QStringLiteral("アマチュア無線局　1局")
-                              : QStringLiteral("アマチュア無線局　１局"), kFrameRight);
+    w.value(
+        35.5, 33.7,
+        death ? QStringLiteral("アマチュア無線局　1局") : QStringLiteral("アマチュア無線局　１局"),
+        kFrameRight);
     w.value(35.5, 36, toUpperFullWidth(r.ShinseiCallSign), kFrameRight);
     w.value(35.5, 39.1, toUpperFullWidth(r.ShinseiHarunireNo), kFrameRight);
     w.value(35.5, 42, toUpperFullWidth(r.ShinseiHaiShiDate), kFrameRight);
@@ -215,7 +220,8 @@ HARUNIRE_DOC(SaiKoufu) {
     w.label(47, 27, QStringLiteral("電話番号"));
     w.label(8, 31, QStringLiteral("識別信号（コールサイン）"));
     w.label(44, 31, QStringLiteral("免許番号（不明な場合は未記入）"));
-    w.label(13, 37.5, QStringLiteral("下記の理由により免許状の再交付を受けたいので、無線局免許手続規則"));
+    w.label(13, 37.5,
+            QStringLiteral("下記の理由により免許状の再交付を受けたいので、無線局免許手続規則"));
     w.label(11, 38.5, QStringLiteral("第23条の規定により､申請します｡"));
 
     // The reason: the chosen box printed filled under its caption.

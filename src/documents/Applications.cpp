@@ -22,30 +22,28 @@ struct ApplicationVariant {
     double stampBoxLeft;
     // Applicant frame and block.
     double applicantBottom;
-    double nameRule;             // rule above the name rows
+    double nameRule;  // rule above the name rows
     double readingRuleLeft, readingRule;
     double zipRow;
-    double nameLabelRow;         // "氏名又は名称及び代表" and "フリガナ"
+    double nameLabelRow;  // "氏名又は名称及び代表" and "フリガナ"
     double addressRow1, addressRow2;
     NameBlockRows names;
-    double disqualShift;         // rows moved up against the new-licence form
+    double disqualShift;  // rows moved up against the new-licence form
     // Licence matters.
     double mattersHeadingRow;
     double mattersTop;
     double mattersRules[5];
 };
 
-constexpr ApplicationVariant kNewLicence{
-    "KaiKyoku", false, 49.5,
-    31.5, 25, 25, 26.5, 21.5, 25.2, 22.75, 23.75, {25.4, 27.5, 29, 28.5},
-    0,
-    37.3, 38.5, {40, 41, 42, 43, 44.5}};
+constexpr ApplicationVariant kNewLicence{"KaiKyoku", false, 49.5,  31.5,
+                                         25,         25,    26.5,  21.5,
+                                         25.2,       22.75, 23.75, {25.4, 27.5, 29, 28.5},
+                                         0,          37.3,  38.5,  {40, 41, 42, 43, 44.5}};
 
-constexpr ApplicationVariant kReLicence{
-    "SaiMen", true, 56,
-    28.5, 24, 25.5, 25.5, 21.2, 24.2, 22.2, 23, {24.4, 25.8, 27, 26.5},
-    -3,
-    34.3, 35.5, {37, 39, 41, 43, 44.5}};
+constexpr ApplicationVariant kReLicence{"SaiMen", true, 56,   28.5,
+                                        24,       25.5, 25.5, 21.2,
+                                        24.2,     22.2, 23,   {24.4, 25.8, 27, 26.5},
+                                        -3,       34.3, 35.5, {37, 39, 41, 43, 44.5}};
 
 const QString kStatementArticle6Line1 =
     QStringLiteral("□電波法第６条の規定により､無線局の免許を受けたいので､無線局免許手続規則第４条");
@@ -85,8 +83,10 @@ void drawHeadingAndStamp(FormWriter& w, const ApplicationVariant& v) {
         w.label(66, 6, yenAmount(fees.reLicence) + QStringLiteral(" 円"));
     } else {
         w.label(58, 4.5, QStringLiteral("収入印紙貼付欄"));
-        w.label(57, 6, QStringLiteral("50w以下　") + yenAmount(fees.newUpTo50W) + QStringLiteral(" 円"));
-        w.label(57, 7.5, QStringLiteral("50w超　　") + yenAmount(fees.newOver50W) + QStringLiteral(" 円"));
+        w.label(57, 6,
+                QStringLiteral("50w以下　") + yenAmount(fees.newUpTo50W) + QStringLiteral(" 円"));
+        w.label(57, 7.5,
+                QStringLiteral("50w超　　") + yenAmount(fees.newOver50W) + QStringLiteral(" 円"));
     }
 
     w.size(11.5);
@@ -103,9 +103,12 @@ void drawStatements(FormWriter& w, const ApplicationVariant& v) {
         w.struck(2, 13.75, kStatement16_2, w.form);
         w.size(11.5);
         w.tick(2, 15);
-        w.label(2, 15, QStringLiteral(
-            "□無線局免許手続規則第16条第１項の規定により､無線局の再免許を受けたいので､第16条の３の"));
-        w.label(4, 16.5, QStringLiteral("規定により､添付書類の提出を省略して下記のとおり申請します｡"));
+        w.label(
+            2, 15,
+            QStringLiteral(
+                "□無線局免許手続規則第16条第１項の規定により､無線局の再免許を受けたいので､第16条の３の"));
+        w.label(4, 16.5,
+                QStringLiteral("規定により､添付書類の提出を省略して下記のとおり申請します｡"));
     } else {
         w.tick(2, 12.5);
         w.label(2, 12.5, kStatementArticle6Line1);
@@ -208,7 +211,8 @@ void drawFee(FormWriter& w) {
     greyStruck(3, 53.7, QStringLiteral("②　電波利用料納入告知書送付先（法人の場合に限る。）"));
     greyStruck(7, 54.2, QStringLiteral("１の欄と同一のため記載を省略します。"));
     greyStruck(5.5, 55.2, QStringLiteral("住　所"));
-    greyStruck(23.5, 55.2, QStringLiteral("都道府県―市町村コード  ［                             ］"));
+    greyStruck(23.5, 55.2,
+               QStringLiteral("都道府県―市町村コード  ［                             ］"));
     greyStruck(23.5, 56, QStringLiteral("〒 (          )"));
     greyStruck(5.5, 56.9, QStringLiteral("部署名"));
     greyStruck(23.5, 56.9, QStringLiteral("フリガナ"));
@@ -339,23 +343,40 @@ HARUNIRE_DOC(HenKou) {
     }
 
     w.size(6);
-    w.struck(1, 7, QStringLiteral(
-        "□電波法第9条第1項又は第4項の規定により､無線局の工事設計等の変更の許可を受けたいので､"
-        "無線局免許手続規則第12条第1項に規定する書類を添えて､下記のとお"), kGrey);
+    w.struck(
+        1, 7,
+        QStringLiteral(
+            "□電波法第9条第1項又は第4項の規定により､無線局の工事設計等の変更の許可を受けたいので､"
+            "無線局免許手続規則第12条第1項に規定する書類を添えて､下記のとお"),
+        kGrey);
     w.struck(3, 8, QStringLiteral("り申請します"), kGrey);
-    w.struck(1, 9, QStringLiteral(
-        "□電波法第9条第2項又は第5項の規定により､無線局の工事設計等を変更したので､"
-        "無線局免許手続規則第12条第1項に規定する書類を添えて､下記のとおり届け出ます｡"), kGrey);
+    w.struck(1, 9,
+             QStringLiteral(
+                 "□電波法第9条第2項又は第5項の規定により､無線局の工事設計等を変更したので､"
+                 "無線局免許手続規則第12条第1項に規定する書類を添えて､下記のとおり届け出ます｡"),
+             kGrey);
 
     w.size(11.5);
-    w.label(1, 10, QStringLiteral("□電波法第17条第1項の規定により､無線局の変更等の許可を受けたいので､無線局免許"));
-    w.label(3, 11, QStringLiteral("手続規則第25条第1項において準用する第12条第1項に規定する書類を添えて､下記"));
+    w.label(1, 10,
+            QStringLiteral(
+                "□電波法第17条第1項の規定により､無線局の変更等の許可を受けたいので､無線局免許"));
+    w.label(3, 11,
+            QStringLiteral(
+                "手続規則第25条第1項において準用する第12条第1項に規定する書類を添えて､下記"));
     w.label(3, 12, QStringLiteral("のとおり申請します｡"));
-    w.label(1, 13.5, QStringLiteral("□電波法第17条第2項又は第3項の規定により､許可を要しない無線設備の軽微な変更工"));
-    w.label(3, 14.5, QStringLiteral("事をしたので､無線局免許手続規則第25条第1項において準用する第12条第1項に規"));
+    w.label(1, 13.5,
+            QStringLiteral(
+                "□電波法第17条第2項又は第3項の規定により､許可を要しない無線設備の軽微な変更工"));
+    w.label(3, 14.5,
+            QStringLiteral(
+                "事をしたので､無線局免許手続規則第25条第1項において準用する第12条第1項に規"));
     w.label(3, 15.5, QStringLiteral("定する書類を添えて､下記のとおり届け出ます｡"));
-    w.label(1, 17, QStringLiteral("□電波法第19条の規定により､無線局の周波数等の指定の変更を受けたいので､無線局免"));
-    w.label(3, 18, QStringLiteral("許手続規則第25条第1項において準用する第12条第1項に規定する書類を添えて､下"));
+    w.label(1, 17,
+            QStringLiteral(
+                "□電波法第19条の規定により､無線局の周波数等の指定の変更を受けたいので､無線局免"));
+    w.label(3, 18,
+            QStringLiteral(
+                "許手続規則第25条第1項において準用する第12条第1項に規定する書類を添えて､下"));
     w.label(3, 19, QStringLiteral("記のとおり申請します｡"));
 
     w.label(40, 22, QStringLiteral("記"));

@@ -80,7 +80,8 @@ void boxLines(FormWriter& w, double col, double top, const std::array<QString, 3
     constexpr double kBoxWidth = 22;
     const std::array<double, 3> rows{3.25, 4.75, 6.25};
     for (int i = 0; i < 3; ++i)
-        if (!lines[i].isEmpty()) w.value(col, top + rows[i], centred(lines[i], 13), col - 0.5 + kBoxWidth);
+        if (!lines[i].isEmpty())
+            w.value(col, top + rows[i], centred(lines[i], 13), col - 0.5 + kBoxWidth);
 }
 
 void remark(FormWriter& w, double col, double top, const QString& text) {

@@ -36,10 +36,10 @@ struct ConsentLayout {
     const char* routine;
     QString title;
     double titleCol;
-    std::vector<Placed> labels;   // at 11 pt, the station's block
-    double partyDateRow;          // the consenting party's date line
+    std::vector<Placed> labels;  // at 11 pt, the station's block
+    double partyDateRow;         // the consenting party's date line
     std::vector<Rule> dotted;
-    double placeRows[2];          // installation place, columns 22 and 24
+    double placeRows[2];  // installation place, columns 22 and 24
 };
 
 const ConsentLayout kPremisesConsent{
@@ -48,8 +48,13 @@ const ConsentLayout kPremisesConsent{
     24,
     {{20, 6, QStringLiteral("設置場所")}, {20, 15, QStringLiteral("氏名又は名称及び代表者の氏名")}},
     34.5,
-    {{20, 10, 66, 10}, {20, 14.5, 66, 14.5}, {20, 19, 66, 19}, {20, 36, 66, 36},
-     {20, 39.5, 66, 39.5}, {20, 43, 66, 43}, {20, 46.5, 66, 46.5},
+    {{20, 10, 66, 10},
+     {20, 14.5, 66, 14.5},
+     {20, 19, 66, 19},
+     {20, 36, 66, 36},
+     {20, 39.5, 66, 39.5},
+     {20, 43, 66, 43},
+     {20, 46.5, 66, 46.5},
      // The blank in the sentence where the consenting party writes the premises.
      {34, 27.3, 58, 27.3}},
     {7.5, 8.5},
@@ -59,13 +64,20 @@ const ConsentLayout kSharingConsent{
     "KyoYoSho",
     QStringLiteral("アマチュア局無線設備共用同意書"),
     16,
-    {{20, 5, QStringLiteral("設置場所")}, {20, 9.5, QStringLiteral("コールサイン")},
+    {{20, 5, QStringLiteral("設置場所")},
+     {20, 9.5, QStringLiteral("コールサイン")},
      {20, 13, QStringLiteral("氏　　名")}},
     34,
-    {{20, 9, 66, 9}, {20, 12.5, 66, 12.5}, {20, 16, 66, 16}, {20, 36, 66, 36},
-     {20, 39.5, 66, 39.5}, {20, 43, 66, 43}, {20, 46.5, 66, 46.5},
+    {{20, 9, 66, 9},
+     {20, 12.5, 66, 12.5},
+     {20, 16, 66, 16},
+     {20, 36, 66, 36},
+     {20, 39.5, 66, 39.5},
+     {20, 43, 66, 43},
+     {20, 46.5, 66, 46.5},
      // Under the co-user's call sign and licence number.
-     {28, 25.2, 44, 25.2}, {64, 25.2, 84, 25.2}},
+     {28, 25.2, 44, 25.2},
+     {64, 25.2, 84, 25.2}},
     {6.25, 7.5},
 };
 
@@ -148,13 +160,13 @@ void drawAttachments(FormWriter& w, double ruleRow, double firstRow, const QStri
 // thick frame (pen 8) around what the applicant fills in. Fixed pens: the
 // preview shows them relatively thicker.
 const Rule kLicenceTableThin[] = {
-    {3, 32, 20, 32},       {3, 45.5, 20, 45.5},   {3, 34.25, 50, 34.25}, {3, 36.5, 50, 36.5},
-    {3, 38.75, 50, 38.75}, {3, 43.25, 50, 43.25}, {3, 41, 76, 41},       {3, 32, 3, 45.5},
-    {50, 38.75, 50, 43.25},
+    {3, 32, 20, 32},     {3, 45.5, 20, 45.5},   {3, 34.25, 50, 34.25},
+    {3, 36.5, 50, 36.5}, {3, 38.75, 50, 38.75}, {3, 43.25, 50, 43.25},
+    {3, 41, 76, 41},     {3, 32, 3, 45.5},      {50, 38.75, 50, 43.25},
 };
 const Rule kLicenceTableThick[] = {
-    {20, 32, 50, 32},       {20, 45.5, 50, 45.5}, {50, 38.75, 76, 38.75}, {50, 43.25, 76, 43.25},
-    {20, 32, 20, 45.5},     {50, 32, 50, 38.75},  {50, 43.25, 50, 45.5},  {76, 38.75, 76, 43.25},
+    {20, 32, 50, 32},   {20, 45.5, 50, 45.5}, {50, 38.75, 76, 38.75}, {50, 43.25, 76, 43.25},
+    {20, 32, 20, 45.5}, {50, 32, 50, 38.75},  {50, 43.25, 50, 45.5},  {76, 38.75, 76, 43.25},
 };
 const double kLicenceTableRows[] = {32.75, 35, 37.25, 39.5, 41.75, 44};
 
@@ -166,8 +178,9 @@ void drawLicenceTable(FormWriter& w) {
     w.pen(3);
 
     const QString captions[] = {
-        QStringLiteral("資        格"), QStringLiteral("免許証の番号"), QStringLiteral("免 許  の 日"),
-        QStringLiteral("フ リ  ガ ナ"), QStringLiteral("氏        名"), QStringLiteral("生 年  月 日"),
+        QStringLiteral("資        格"), QStringLiteral("免許証の番号"),
+        QStringLiteral("免 許  の 日"), QStringLiteral("フ リ  ガ ナ"),
+        QStringLiteral("氏        名"), QStringLiteral("生 年  月 日"),
     };
     for (int i = 0; i < 6; ++i) w.label(4, kLicenceTableRows[i], captions[i]);
     w.label(52, 39.5, QStringLiteral("※ローマ字"));
@@ -231,8 +244,9 @@ HARUNIRE_DOC(EngJumen) {
     w.size(11);
     w.label(30, 11, QStringLiteral("氏　　名"));
     w.label(30, 12.2, QStringLiteral("電話番号"));
-    w.label(2, 14.8, QStringLiteral(
-        "下記のため、無線従事者であることの証明書(英文)を発給願いたいので申請します。"));
+    w.label(2, 14.8,
+            QStringLiteral(
+                "下記のため、無線従事者であることの証明書(英文)を発給願いたいので申請します。"));
     w.label(0, 17, QStringLiteral("１．証　 明　 書"));
     w.label(0, 19.5, QStringLiteral("２．使 用  目 的"));
     w.label(37, 20.5, QStringLiteral("（使用国名を明記すること）"));
@@ -243,13 +257,15 @@ HARUNIRE_DOC(EngJumen) {
 
     drawLicenceTable(w);
 
-    w.label(0, 47.5, QStringLiteral(
-        "１　証明書を外国で使用する場合は、在日本大使館又は領事館であらかじめ行使の可"));
+    w.label(0, 47.5,
+            QStringLiteral(
+                "１　証明書を外国で使用する場合は、在日本大使館又は領事館であらかじめ行使の可"));
     w.label(0, 48.5, QStringLiteral("否を確認しておくことが望ましい。"));
-    w.label(0, 49.5, QStringLiteral("２　外国においては、その国の主管庁に出頭し指示をうけること。"));
+    w.label(0, 49.5,
+            QStringLiteral("２　外国においては、その国の主管庁に出頭し指示をうけること。"));
     drawAttachments(w, 52, 52.5,
-                    {QStringLiteral("無線従事者免許証のコピー"), QStringLiteral("パスポートのコピー"),
-                     QStringLiteral("返信用封筒")});
+                    {QStringLiteral("無線従事者免許証のコピー"),
+                     QStringLiteral("パスポートのコピー"), QStringLiteral("返信用封筒")});
 
     // The form has room for one address line only.
     drawPostalCode(w, 40, 7.4);
@@ -292,7 +308,8 @@ HARUNIRE_DOC(EngLisence) {
     w.piece(QStringLiteral("私が開設しているアマチュア局（呼出符号　"), w.form);
     w.piece(toUpperFullWidth(r.ShinseiCallSign), w.input);
     w.piece(QStringLiteral("　）の免許内容について、"), w.form);
-    w.label(0, 16.5, QStringLiteral("下記の理由により英文による証明書の交付を受けたいので申請します。"));
+    w.label(0, 16.5,
+            QStringLiteral("下記の理由により英文による証明書の交付を受けたいので申請します。"));
     w.label(38, 18.5, QStringLiteral("記"));
     w.label(0, 21, QStringLiteral("１．使用する目的"));
     w.label(0, 25.5, QStringLiteral("２．証明書の提出先国名"));

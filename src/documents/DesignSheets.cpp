@@ -21,9 +21,9 @@ constexpr double kBlockRows = 18;
 struct DesignSheetLayout {
     const char* routine;
     const char* label;
-    double gitekiX;       // technical-conformity number and modulation code
-    double antTypeSize;   // points
-    bool narrowTxNo;      // transmitter number half-width and trimmed, at x 6
+    double gitekiX;      // technical-conformity number and modulation code
+    double antTypeSize;  // points
+    bool narrowTxNo;     // transmitter number half-width and trimmed, at x 6
 };
 
 constexpr std::array<DesignSheetLayout, kDesignPages> kDesignSheets{{
@@ -44,8 +44,10 @@ void drawDesignFrame(PageSurface& s, const Grid& g, Rgb form, int divisor) {
     vrule(s, g, 9, 1, 55, form);
     vrule(s, g, 32, 1, 55, form);
     vrule(s, g, 28, 55, 63, form);
-    for (int b = 0; b < kTxPerSheet; ++b) vrule(s, g, 58, 12 + kBlockRows * b, 16 + kBlockRows * b, form);
-    for (double y : {3, 5, 10, 12, 16, 21, 23, 28, 30, 34, 39, 41, 46, 48, 52}) hrule(s, g, 9, 77, y, form);
+    for (int b = 0; b < kTxPerSheet; ++b)
+        vrule(s, g, 58, 12 + kBlockRows * b, 16 + kBlockRows * b, form);
+    for (double y : {3, 5, 10, 12, 16, 21, 23, 28, 30, 34, 39, 41, 46, 48, 52})
+        hrule(s, g, 9, 77, y, form);
     for (double y : {19, 37, 55, 57, 59, 61}) hrule(s, g, 5, 77, y, form);
     // Dotted in the preview only: the pen stays at 3/d (solid on paper).
     s.DrawStyle = 2;
@@ -58,7 +60,8 @@ std::vector<CheckSquare> designSquares(const StationRecord& r, int sheetNo) {
     const bool change = r.ShinseiShurui == 1;
     for (int b = 0; b < kTxPerSheet; ++b) {
         const int kind = r.tx[kTxPerSheet * sheetNo + b].SekkeiShubetu;
-        for (int k = 1; k <= 4; ++k) q.push_back({kindSquareX(k), kBlockRows * b + 1.7, change && kind == k});
+        for (int k = 1; k <= 4; ++k)
+            q.push_back({kindSquareX(k), kBlockRows * b + 1.7, change && kind == k});
     }
     const DesignPage& page = r.designPages[sheetNo];
     q.push_back({28.5, 57.7, isSet(page.SekkeiChFreY)});
@@ -73,7 +76,8 @@ void drawDesignLabels(PageSurface& s, const Grid& g, const DesignSheetLayout& la
     for (int b = 0; b < kTxPerSheet; ++b) {
         const double Y = kBlockRows * b;
         const char* kinds[] = {"取替", "増設", "撤去", "変更"};
-        for (int k = 1; k <= 4; ++k) PrintAt(s, g, kindSquareX(k) + 2, Y + 1.6, QString::fromUtf8(kinds[k - 1]));
+        for (int k = 1; k <= 4; ++k)
+            PrintAt(s, g, kindSquareX(k) + 2, Y + 1.6, QString::fromUtf8(kinds[k - 1]));
         PrintAt(s, g, 9.5, Y + 1.6, QStringLiteral("変更の種別"));
         PrintAt(s, g, 9.5, Y + 3.6, QStringLiteral("適合表示無線設備の番号"));
         PrintAt(s, g, 9.5, Y + 6.6, QStringLiteral("発射可能な電波の形式及び周"));
@@ -103,8 +107,8 @@ void drawDesignLabels(PageSurface& s, const Grid& g, const DesignSheetLayout& la
     PrintAt(s, g, 30, 61.6, QStringLiteral("電波法第３章に規定する条件に合致する。"));
 }
 
-void drawTransmitter(PageSurface& s, const Grid& g, const DesignSheetLayout& layout, const TxDesign& tx,
-                     double Y) {
+void drawTransmitter(PageSurface& s, const Grid& g, const DesignSheetLayout& layout,
+                     const TxDesign& tx, double Y) {
     // Values end at the frame (77); the number before its column's rule,
     // the number of tubes before the voltage column.
     constexpr double kFrameRight = 77, kNumberRule = 9, kVoltageRule = 58;
@@ -117,7 +121,8 @@ void drawTransmitter(PageSurface& s, const Grid& g, const DesignSheetLayout& lay
     s.FontSize = 9;
     PrintField(s, g, layout.gitekiX, Y + 10.6, tx.SekkeiHencho, kFrameRight);
     s.FontSize = 7;
-    for (int i = 0; i < 6; ++i) PrintField(s, g, 33, Y + 5.4 + 0.7 * i, tx.SekkeiHani[i], kFrameRight);
+    for (int i = 0; i < 6; ++i)
+        PrintField(s, g, 33, Y + 5.4 + 0.7 * i, tx.SekkeiHani[i], kFrameRight);
     s.FontSize = 9;
     const double lineY[] = {13.2, 14.1, 15};
     for (int i = 0; i < 3; ++i) {

@@ -277,18 +277,15 @@ QString whereEntered(const CheckFinding& f) {
     static const char* const kCertificationTabs[] = {"住所、名前、他", "保証認定無線設備",
                                                      "ｽﾌﾟリアス確認保証", "付属装置の緒言"};
     switch (f.editor) {
-    case Editor::None:
-        return QStringLiteral("メイン画面");
+    case Editor::None: return QStringLiteral("メイン画面");
     case Editor::Application:
         return QStringLiteral("無線局申請書 ／ %1").arg(QString::fromUtf8(kApplicationTabs[f.tab]));
     case Editor::Matters:
         return QStringLiteral("無線局事項書 ／ %1").arg(QString::fromUtf8(kMattersTabs[f.tab]));
-    case Editor::Design:
-        return QStringLiteral("工事設計書 ／ 設計書%1").arg(f.tab + 1);
+    case Editor::Design: return QStringLiteral("工事設計書 ／ 設計書%1").arg(f.tab + 1);
     case Editor::Certification:
         return QStringLiteral("保証認定書 ／ %1").arg(QString::fromUtf8(kCertificationTabs[f.tab]));
-    default:
-        return QString::fromUtf8(kWindows[int(f.editor)]);
+    default: return QString::fromUtf8(kWindows[int(f.editor)]);
     }
 }
 

@@ -26,18 +26,54 @@ constexpr Call eme() { return {nullptr, nullptr}; }
 
 // In catalog order.
 const std::array<Call, kDocumentCount> kCalls{{
-    doc(KaiKyoku),       doc(HenKou),          doc(SaiMen),          doc(SaiKoufu),
-    doc(EngJumen),       doc(EngLisence),      doc(HaiShi),          doc(HaiShiShibo),
-    doc(JikouSho),       doc(SekkeiSho1),      doc(SekkeiSho2),      doc(SekkeiSho3),
-    doc(SekkeiSho4),     doc(FuzokuSouchi),    doc(FuzokuSouchi2),   doc(FuzokuSouchi3),
-    doc(FuzokuSouchi4),  doc(Rakusei),         doc(ShikenDenpa),     doc(DouiSho),
-    doc(KyoYoSho),       doc(KaikyokuNintei),  doc(HenkoNintei),     doc(SpuriousNintei),
-    doc(SpuriousTodoke), doc(KaikyokuNintei2), doc(HenkoNintei2),    doc(FuzokuKeitozu),
-    doc(TxKeitozu),      doc(TxKeitozu2),      doc(TxKeitozu3),      doc(TxKeitozu4),
-    doc(TxKeitozu5),     doc(BogoHyoshi),      doc(BogoShiShin),     doc(EmeHyoshi),
-    eme(),               eme(),                eme(),                eme(),
-    eme(),               eme(),                eme(),                env(FutoSotu_A4),
-    env(FutoHenshinA4),  env(FutoSotu),        env(FutoJard),        env(FutoTss),
+    doc(KaiKyoku),
+    doc(HenKou),
+    doc(SaiMen),
+    doc(SaiKoufu),
+    doc(EngJumen),
+    doc(EngLisence),
+    doc(HaiShi),
+    doc(HaiShiShibo),
+    doc(JikouSho),
+    doc(SekkeiSho1),
+    doc(SekkeiSho2),
+    doc(SekkeiSho3),
+    doc(SekkeiSho4),
+    doc(FuzokuSouchi),
+    doc(FuzokuSouchi2),
+    doc(FuzokuSouchi3),
+    doc(FuzokuSouchi4),
+    doc(Rakusei),
+    doc(ShikenDenpa),
+    doc(DouiSho),
+    doc(KyoYoSho),
+    doc(KaikyokuNintei),
+    doc(HenkoNintei),
+    doc(SpuriousNintei),
+    doc(SpuriousTodoke),
+    doc(KaikyokuNintei2),
+    doc(HenkoNintei2),
+    doc(FuzokuKeitozu),
+    doc(TxKeitozu),
+    doc(TxKeitozu2),
+    doc(TxKeitozu3),
+    doc(TxKeitozu4),
+    doc(TxKeitozu5),
+    doc(BogoHyoshi),
+    doc(BogoShiShin),
+    doc(EmeHyoshi),
+    eme(),
+    eme(),
+    eme(),
+    eme(),
+    eme(),
+    eme(),
+    eme(),
+    env(FutoSotu_A4),
+    env(FutoHenshinA4),
+    env(FutoSotu),
+    env(FutoJard),
+    env(FutoTss),
     env(FutoHenshin),
 }};
 
@@ -56,8 +92,8 @@ void DrawDocument(int number, PageSurface& s, int divisor, const AppState& st,
         if (call.plain) {
             call.plain(s, divisor, st);
         } else if (call.envelope) {
-            const QString& category = entry.category == CategoryArg::Reply ? pv.replyCategory
-                                                                           : pv.dispatchCategory;
+            const QString& category =
+                entry.category == CategoryArg::Reply ? pv.replyCategory : pv.dispatchCategory;
             call.envelope(s, divisor, st, pv, category);
         } else {
             EmeCalc(s, divisor, st, entry.band);

@@ -15,7 +15,7 @@ struct PrintValues;
 #define HARUNIRE_DOC(name) void name(PageSurface& s, int divisor, const AppState& st)
 // Envelopes also read the print dialog's marks; `category` is its dispatch
 // or reply text, as the catalog entry says.
-#define HARUNIRE_ENVELOPE(name)                                                     \
+#define HARUNIRE_ENVELOPE(name)                                                       \
     void name(PageSurface& s, int divisor, const AppState& st, const PrintValues& pv, \
               const QString& category)
 

@@ -1,8 +1,8 @@
 // Moon-bounce papers: the reason sheet (document 35) and the link design
 // sheet of one band (documents 36 to 42). They print what the EME
 // calculator stored; nothing is computed here.
-#include "calc/Numbers.h"
 #include "calc/EmeLink.h"
+#include "calc/Numbers.h"
 #include "documents/Documents.h"
 #include "documents/FormPieces.h"
 #include "print/PageSetup.h"
@@ -15,7 +15,7 @@ namespace harunire {
 namespace {
 
 const std::array<const char*, kEmeRows> kBandPhrases{
-    "５０ＭＨｚ帯で",   "１４４ＭＨｚ帯で",  "４３０ＭＨｚ帯で",   "１２００ＭＨｚ帯で",
+    "５０ＭＨｚ帯で",     "１４４ＭＨｚ帯で",   "４３０ＭＨｚ帯で",  "１２００ＭＨｚ帯で",
     "２４００ＭＨｚ帯で", "５６００ＭＨｚ帯で", "１０．１ＧＨｚ帯で"};
 
 QString plain(double v) { return num::plainText(v); }
@@ -23,8 +23,8 @@ QString plain(double v) { return num::plainText(v); }
 // Positions that the printer and the preview place differently, tuned to
 // each device's text widths (divisor 1 and 3).
 struct DevicePlaces {
-    double tempClose, tfClose, taClose;     // columns of "K]"
-    double expCol, expRow0;                 // exponents of k, d, D
+    double tempClose, tfClose, taClose;  // columns of "K]"
+    double expCol, expRow0;              // exponents of k, d, D
     double lambdaD, fracText, barFrom, barTo, bracket, dExp, bracketExp;
 };
 DevicePlaces placesFor(int divisor) {
@@ -86,12 +86,12 @@ void EmeCalc(PageSurface& s, int divisor, const AppState& st, int band) {
 
     // Symbol legend.
     s.FontSize = 11;
-    const char* legend[] = {"λ　: 波長            [m]",      "Po　: 送信電力        [dBW]",
-                            "Lt　: 送信給電線損失  [dB]",    "Gt　: 送信空中線利得  [dBi]",
-                            "EIRP: 実効輻射電力    [dBW]",   "Γ　: 伝播損失        [dB]",
-                            "Gr　: 受信空中線利得  [dBi]",   "Lr　: 受信給電線損失  [dB]",
-                            "L 　: 受信給電線損失  [真数]",  "Pn　: 受信系雑音電力  [dBW]",
-                            "Pr　: 受信信号電力    [dBW]",   "Ts  : システム雑音温度[°",
+    const char* legend[] = {"λ　: 波長            [m]",     "Po　: 送信電力        [dBW]",
+                            "Lt　: 送信給電線損失  [dB]",   "Gt　: 送信空中線利得  [dBi]",
+                            "EIRP: 実効輻射電力    [dBW]",  "Γ　: 伝播損失        [dB]",
+                            "Gr　: 受信空中線利得  [dBi]",  "Lr　: 受信給電線損失  [dB]",
+                            "L 　: 受信給電線損失  [真数]", "Pn　: 受信系雑音電力  [dBW]",
+                            "Pr　: 受信信号電力    [dBW]",  "Ts  : システム雑音温度[°",
                             "Tr  : 受信機雑音温度  [°",     "S/N : Ｓ／Ｎ比        [dB]"};
     for (int n = 0; n < 14; ++n) w.label(0, 5 + 1.25 * n, QString::fromUtf8(legend[n]));
     w.label(dp.tempClose, 18.75, QStringLiteral("K]"));
@@ -108,19 +108,22 @@ void EmeCalc(PageSurface& s, int divisor, const AppState& st, int band) {
         QStringLiteral("η  : 月の反射効率     = [0.07]"),
         QStringLiteral("Tf  : 給電線雑音温度   = [313°"),
         QStringLiteral("Ta  : アンテナ雑音温度 = [") + plain(ta) + QStringLiteral("°"),
-        QStringLiteral("NF  : 受信機雑音指数   = [") + num::format(first.EmeRxNF, QStringLiteral("##0.00")) +
-            QStringLiteral("dB]"),
+        QStringLiteral("NF  : 受信機雑音指数   = [") +
+            num::format(first.EmeRxNF, QStringLiteral("##0.00")) + QStringLiteral("dB]"),
         QStringLiteral("Ｂ  : 受信機バンド幅   = [") + QString::number(first.EmeRxBandWidth) +
             QStringLiteral("Hz]"),
-        QStringLiteral("ｆ　: 周波数           = [") + plain(first.EmeFreq) + QStringLiteral("MHz]"),
-        QStringLiteral("Pwr : 終段管出力電力   = [") + QString::number(first.EmeTxPwr) + QStringLiteral("W]"),
+        QStringLiteral("ｆ　: 周波数           = [") + plain(first.EmeFreq) +
+            QStringLiteral("MHz]"),
+        QStringLiteral("Pwr : 終段管出力電力   = [") + QString::number(first.EmeTxPwr) +
+            QStringLiteral("W]"),
     };
     for (int n = 0; n < 11; ++n) w.label(30, 5 + 1.25 * n, constants[n]);
     w.label(dp.tfClose, 11.25, QStringLiteral("K]"));
     w.label(dp.taClose + extraDigits, 12.5, QStringLiteral("K]"));
     s.FontSize = 7;
     const char* exponents[] = {"-23", "8", "6"};
-    for (int n = 0; n < 3; ++n) w.label(dp.expCol, dp.expRow0 + 1.25 * n, QString::fromLatin1(exponents[n]));
+    for (int n = 0; n < 3; ++n)
+        w.label(dp.expCol, dp.expRow0 + 1.25 * n, QString::fromLatin1(exponents[n]));
 
     // Notes.
     s.FontSize = 11;
@@ -155,9 +158,16 @@ void EmeCalc(PageSurface& s, int divisor, const AppState& st, int band) {
     w.label(5, 26.5, QStringLiteral("諸  元"));
     w.label(17, 26.5, QStringLiteral("記号"));
     const std::array<std::pair<const char*, const char*>, 11> captions{{
-        {"波長", " λ"}, {"送信電力", " Po"}, {"送信給電線損失", " Lt"}, {"送信空中線利得", " Gt"},
-        {"実効輻射電力", "EIRP"}, {"伝播損失", " Γ"}, {"受信空中線利得", " Gr"},
-        {"受信給電線損失", " Lr"}, {"受信系雑音電力", " Pn"}, {"受信信号電力", " Pr"},
+        {"波長", " λ"},
+        {"送信電力", " Po"},
+        {"送信給電線損失", " Lt"},
+        {"送信空中線利得", " Gt"},
+        {"実効輻射電力", "EIRP"},
+        {"伝播損失", " Γ"},
+        {"受信空中線利得", " Gr"},
+        {"受信給電線損失", " Lr"},
+        {"受信系雑音電力", " Pn"},
+        {"受信信号電力", " Pr"},
         {"Ｓ／Ｎ比", "S/N"},
     }};
     for (int n = 0; n < 11; ++n) {
@@ -181,15 +191,18 @@ void EmeCalc(PageSurface& s, int divisor, const AppState& st, int band) {
             const char* unit;
             QString remark;
         } bands[] = {
-            {c.EmeHacho, " m", QStringLiteral("①参照 (") + plain(c.EmeFreq) + QStringLiteral("MHz)")},
-            {c.EmeTxPwrDB, "dBW", QStringLiteral("②参照 (") + QString::number(c.EmeTxPwr) + QStringLiteral("W)")},
+            {c.EmeHacho, " m",
+             QStringLiteral("①参照 (") + plain(c.EmeFreq) + QStringLiteral("MHz)")},
+            {c.EmeTxPwrDB, "dBW",
+             QStringLiteral("②参照 (") + QString::number(c.EmeTxPwr) + QStringLiteral("W)")},
             {c.EmeTxCoaxLoss, "dB", cable(c.EmeTxCoax, c.EmeTxCoaxLen)},
             {c.EmeTxAntGain, "dBi", c.EmeTxAnt},
             {c.EmeTxEirpPwr, "dBW", QStringLiteral("③参照")},
             {c.EmePropLoss, "dB", QStringLiteral("④参照")},
             {c.EmeRxAntGain, "dBi", c.EmeRxAnt},
             {c.EmeRxCoaxLoss, "dB",
-             isSet(c.EmeRxPreAmp) ? QStringLiteral("プリアンプ設置") : cable(c.EmeRxCoax, c.EmeRxCoaxLen)},
+             isSet(c.EmeRxPreAmp) ? QStringLiteral("プリアンプ設置")
+                                  : cable(c.EmeRxCoax, c.EmeRxCoaxLen)},
             {c.EmeRxNoisePwr, "dBW", QStringLiteral("⑤⑥⑦⑧参照")},
             {c.EmeRxSigPwr, "dBW", QStringLiteral("⑨参照")},
             {c.EmeRxSN, "dB", QStringLiteral("⑩参照")},
@@ -202,7 +215,8 @@ void EmeCalc(PageSurface& s, int divisor, const AppState& st, int band) {
             if (value.size() <= 7)
                 w.value(23 + o, y, (QStringLiteral("       ") + value).right(7));
             else
-                w.number(22.2 + o, 23 + o + s.TextWidth(QStringLiteral("       ")) / w.g.col, y, value);
+                w.number(22.2 + o, 23 + o + s.TextWidth(QStringLiteral("       ")) / w.g.col, y,
+                         value);
             w.label((unit == QLatin1String("dB") ? 32.5 : 32) + o, y, unit);
             w.value(37 + o, y, bands[n].remark, 56 + o);  // the next band's rule
         }

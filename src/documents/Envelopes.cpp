@@ -15,7 +15,7 @@ namespace {
 
 // The print dialog's two envelope flags, read in this one place.
 struct EnvelopeFlags {
-    bool highPower = false;       // bureau addressee "アマチュア局　ハイパワー担当　御中"
+    bool highPower = false;  // bureau addressee "アマチュア局　ハイパワー担当　御中"
     bool registeredMail = false;  // "簡易書留" mark on the dispatch envelopes
 };
 
@@ -60,12 +60,12 @@ struct EnvelopeLayout {
     double markTop;              // top row of the registered-mail box
 };
 
-constexpr SenderLayout kBureauSender{
-    {30, 13}, {65, 18.5}, 31, 64, {16.5, 18}, {32, 13.5}, {32, 14.5}, {36, 15.5}, 15, {32, 16.75}};
-constexpr SenderLayout kCertificationSender{
-    {30, 12}, {65, 17.5}, 31, 64, {15.5, 17}, {32, 12.5}, {32, 13.5}, {36, 14.5}, 14, {32, 15.75}};
-constexpr SenderLayout kA4Sender{
-    {2, 22}, {38, 27.5}, 4, 37, {23.25, 25.5}, {5, 22.5}, {5, 23.5}, {9, 24.5}, 24, {10, 25.75}};
+constexpr SenderLayout kBureauSender{{30, 13},   {65, 18.5}, 31,         64, {16.5, 18},
+                                     {32, 13.5}, {32, 14.5}, {36, 15.5}, 15, {32, 16.75}};
+constexpr SenderLayout kCertificationSender{{30, 12},   {65, 17.5}, 31,         64, {15.5, 17},
+                                            {32, 12.5}, {32, 13.5}, {36, 14.5}, 14, {32, 15.75}};
+constexpr SenderLayout kA4Sender{{2, 22},   {38, 27.5}, 4,         37, {23.25, 25.5},
+                                 {5, 22.5}, {5, 23.5},  {9, 24.5}, 24, {10, 25.75}};
 
 constexpr EnvelopeLayout kFutoSotu{
     "FutoSotu", {Addressee::Bureau, 5, {}, ""}, {32, 11}, &kBureauSender, 13.6};
@@ -102,10 +102,8 @@ DestinationLines destinationLines(const Destinations& d, Addressee who) {
     switch (who) {
     case Addressee::Tss:
         return {d.NinTeiZip, d.NinTeiAdd, d.NinTeiAdd2, d.NinTeiName, d.NinTeiName2};
-    case Addressee::Jard:
-        return {d.JARDZip, d.JARDAdd, d.JARDAdd2, d.JARDName, d.JARDName2};
-    default:
-        return {d.AreaZip, d.AreaAdd, d.AreaAdd2, d.AreaName, d.AreaName2};
+    case Addressee::Jard: return {d.JARDZip, d.JARDAdd, d.JARDAdd2, d.JARDName, d.JARDName2};
+    default: return {d.AreaZip, d.AreaAdd, d.AreaAdd2, d.AreaName, d.AreaName2};
     }
 }
 

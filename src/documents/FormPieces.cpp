@@ -79,9 +79,13 @@ void FormWriter::box(double c1, double r1, double c2, double r2) {
     s.Line(g.x(c1), g.y(r1), g.x(c2), g.y(r2), form, LineShape::Box);
 }
 
-void FormWriter::dotted(double c1, double r1, double c2, double r2) { dottedShape(c1, r1, c2, r2, LineShape::Plain); }
+void FormWriter::dotted(double c1, double r1, double c2, double r2) {
+    dottedShape(c1, r1, c2, r2, LineShape::Plain);
+}
 
-void FormWriter::dottedBox(double c1, double r1, double c2, double r2) { dottedShape(c1, r1, c2, r2, LineShape::Box); }
+void FormWriter::dottedBox(double c1, double r1, double c2, double r2) {
+    dottedShape(c1, r1, c2, r2, LineShape::Box);
+}
 
 void FormWriter::dottedShape(double c1, double r1, double c2, double r2, LineShape shape) {
     const int width = s.DrawWidth, style = s.DrawStyle;

@@ -63,37 +63,49 @@ HARUNIRE_DOC(Rakusei) {
     // printed at the same positions stand.
     w.size(11.5);
     if (r.ShinseiShurui == kNewStation || r.ShinseiShurui == kChange) {
-        const QString granted = r.ShinseiShurui == kNewStation ? QStringLiteral("で予備免許されたアマチュア局（呼出符号")
-                                                               : QStringLiteral("で許可されたアマチュア局（呼出符号");
+        const QString granted = r.ShinseiShurui == kNewStation
+                                    ? QStringLiteral("で予備免許されたアマチュア局（呼出符号")
+                                    : QStringLiteral("で許可されたアマチュア局（呼出符号");
         if (!r.ShinseiPreMenDate.isEmpty()) {
-            w.valueTo(2, 28, r.ShinseiPreMenDate, w.g.x(0) + s.TextWidth(QStringLiteral("　　　　　　　　　　　")));
-            w.label(0, 28, QStringLiteral("　　　　　　　　　　　付　　　　　　　　　　　　") + granted);
+            w.valueTo(2, 28, r.ShinseiPreMenDate,
+                      w.g.x(0) + s.TextWidth(QStringLiteral("　　　　　　　　　　　")));
+            w.label(0, 28,
+                    QStringLiteral("　　　　　　　　　　　付　　　　　　　　　　　　") + granted);
         } else {
-            w.label(0, 28, QStringLiteral("　　　　年　　月　　日付　　　　　　　　　　　　") + granted);
+            w.label(0, 28,
+                    QStringLiteral("　　　　年　　月　　日付　　　　　　　　　　　　") + granted);
         }
         // The call sign fills the blank before "）" (one blank shorter after a change).
         const int callBlank = r.ShinseiShurui == kNewStation ? 8 : 7;
         w.valueTo(0, 30, toUpperFullWidth(r.ShinseiCallSign),
                   w.g.x(0) + s.TextWidth(QString(callBlank, QChar(0x3000))));
         if (r.ShinseiShurui == kNewStation) {
-            w.label(0, 30, QStringLiteral(
-                "　　　　　　　　） の工事は，下記のとおり落成したので，電波法第10条によりお届けします。"));
+            w.label(
+                0, 30,
+                QStringLiteral(
+                    "　　　　　　　　） の工事は，下記のとおり落成したので，電波法第10条によりお届けします。"));
         } else {
             if (!r.ShinseiRakuseiDate.isEmpty()) {
-                w.label(0, 30, QStringLiteral(
-                    "　　　　　　　）の無線設備の変更工事は　　　　　　　　　　　落成したので，電波法第"));
+                w.label(
+                    0, 30,
+                    QStringLiteral(
+                        "　　　　　　　）の無線設備の変更工事は　　　　　　　　　　　落成したので，電波法第"));
                 w.valueTo(40, 30, r.ShinseiRakuseiDate,
-                          w.g.x(0) + s.TextWidth(QStringLiteral(
-                              "　　　　　　　）の無線設備の変更工事は　　　　　　　　　　　")));
+                          w.g.x(0) +
+                              s.TextWidth(QStringLiteral(
+                                  "　　　　　　　）の無線設備の変更工事は　　　　　　　　　　　")));
             } else {
-                w.label(0, 30, QStringLiteral(
-                    "　　　　　　　）の無線設備の変更工事は　　　　年　　月　　日落成したので，電波法第"));
+                w.label(
+                    0, 30,
+                    QStringLiteral(
+                        "　　　　　　　）の無線設備の変更工事は　　　　年　　月　　日落成したので，電波法第"));
             }
             w.label(0, 32, QStringLiteral("18条の規定によりお届けします。"));
         }
     }
-    w.valueTo(25, 28, r.ShinseiPreMenNo,
-              w.g.x(0) + s.TextWidth(QStringLiteral("　　　　　　　　　　　付　　　　　　　　　　　　")));
+    w.valueTo(
+        25, 28, r.ShinseiPreMenNo,
+        w.g.x(0) + s.TextWidth(QStringLiteral("　　　　　　　　　　　付　　　　　　　　　　　　")));
 
     w.size(16);
     w.label(4, 7.5, st.dest.AreaSouTsu);
@@ -157,13 +169,18 @@ HARUNIRE_DOC(ShikenDenpa) {
             w.at(0, 25.5);
             w.piece(fresh ? QStringLiteral("号") : QStringLiteral("チュア局（呼出符号"), w.form);
             w.piece(toUpperFullWidth(r.ShinseiCallSign), w.input);
-            w.piece(fresh ? QStringLiteral("）は，下記のとおり試験電波を発射しますからお届けします。")
-                          : QStringLiteral("）は，下記のとおり試験電波を発射しますからお届けします｡"),
+            w.piece(fresh
+                        ? QStringLiteral("）は，下記のとおり試験電波を発射しますからお届けします。")
+                        : QStringLiteral("）は，下記のとおり試験電波を発射しますからお届けします｡"),
                     w.form);
         } else {
-            w.label(0, 25.5,
-                    fresh ? QStringLiteral("号　　　　　　）は，下記のとおり試験電波を発射しますからお届けします。")
-                          : QStringLiteral("チュア局（呼出符号　　　　　　）は，下記のとおり試験電波を発射しますからお届けします。"));
+            w.label(
+                0, 25.5,
+                fresh
+                    ? QStringLiteral(
+                          "号　　　　　　）は，下記のとおり試験電波を発射しますからお届けします。")
+                    : QStringLiteral(
+                          "チュア局（呼出符号　　　　　　）は，下記のとおり試験電波を発射しますからお届けします。"));
         }
     }
 
@@ -181,7 +198,8 @@ HARUNIRE_DOC(ShikenDenpa) {
     w.value(42, 9.75, r.ShinseiAdress, kRuleEnd);
     w.value(46, 11, r.ShinseiAdress2, kRuleEnd);
     w.value(42, 15.5, r.ShinseiName, kRuleEnd);
-    for (const auto& [row, text] : {std::pair{42.0, &r.ShinseiTestMode}, {43.5, &r.ShinseiTestBand},
+    for (const auto& [row, text] : {std::pair{42.0, &r.ShinseiTestMode},
+                                    {43.5, &r.ShinseiTestBand},
                                     {45.0, &r.ShinseiTestPower}})
         w.value(32, row, *text, 76);  // the dotted rules under them end at 76
     if (const auto test = era::parse(r.ShinseiTestTxDate)) {

@@ -14,9 +14,7 @@ namespace harunire {
 namespace {
 
 // The counter of a printed condition: full-width for 1 to 9, half-width on.
-QString conditionNumber(int n) {
-    return n <= 9 ? QString(QChar(0xFF10 + n)) : QString::number(n);
-}
+QString conditionNumber(int n) { return n <= 9 ? QString(QChar(0xFF10 + n)) : QString::number(n); }
 
 const std::array<const char*, 8> kConditions{
     "．周辺に複数の無線局が無いものとします。",
@@ -88,8 +86,8 @@ HARUNIRE_DOC(BogoShiShin) {
 
     s.FontSize = 11;
     w.label(5, 3.5,
-        QStringLiteral("  電波防護のための基準値を満たしているかどうかを総務省の [ "
-                       "電波防護のための基準への適合確認の手引き ] より下記の計算式で"));
+            QStringLiteral("  電波防護のための基準値を満たしているかどうかを総務省の [ "
+                           "電波防護のための基準への適合確認の手引き ] より下記の計算式で"));
     w.label(5, 4.75, QStringLiteral("求めて判定をしています。"));
     w.label(5, 6.25, QStringLiteral("Ｅ　:　電界強度 [V/m]"));
     w.label(5, 7.5, QStringLiteral("Ｓ　:　電力束密度 [mW/c㎡]"));
@@ -131,21 +129,53 @@ HARUNIRE_DOC(BogoShiShin) {
 
     // Header of the table.
     s.FontSize = 10;
-    const auto headers = [&](double row, std::initializer_list<std::pair<double, const char*>> items) {
+    const auto headers = [&](double row,
+                             std::initializer_list<std::pair<double, const char*>> items) {
         for (const auto& [col, text] : items) w.label(col, row, QString::fromUtf8(text));
     };
-    headers(17.3, {{17.5, "給電線"}, {39, "電力"}, {62.5, "空中線"}, {81.3, "俯角減衰量"},
-                   {93, "空中線設備"}, {107, "電界強度"}});
+    headers(17.3, {{17.5, "給電線"},
+                   {39, "電力"},
+                   {62.5, "空中線"},
+                   {81.3, "俯角減衰量"},
+                   {93, "空中線設備"},
+                   {107, "電界強度"}});
     headers(18.8, {{11, "名称"}, {58, "型式"}, {119, "判定"}});
     s.FontSize = 8;
-    headers(18.4, {{0.6, "周波数"}, {5.8, "電波"}, {16.8, "長さ"}, {22, "損失"}, {27.5, "損失"},
-                   {32.5, "出力"}, {36, "ANT入力"}, {47, "平均"}, {69.75, "利得"}, {75.75, "利得"},
-                   {81, "減衰量"}, {86.5, "減衰量"}, {92, "高さ"}, {96.5, "幅"}, {100.5, "距離"},
-                   {105, "計算値"}, {111, "基準値"}});
-    headers(19.1, {{0.68, "[MHz]"}, {5.8, "型式"}, {17, "[m]"}, {22, "[dB]"}, {26.5, "[真数]"},
-                   {32.5, "[W]"}, {38, "[W]"}, {42.8, "率"}, {47.5, "[W]"}, {69.75, "[dB]"},
-                   {75, "[真数]"}, {81.75, "[dB]"}, {86.5, "[真数]"}, {92.2, "[m]"}, {96, "[m]"},
-                   {101, "[m]"}, {105.5, "[V/m]"}, {111.5, "[V/m]"}});
+    headers(18.4, {{0.6, "周波数"},
+                   {5.8, "電波"},
+                   {16.8, "長さ"},
+                   {22, "損失"},
+                   {27.5, "損失"},
+                   {32.5, "出力"},
+                   {36, "ANT入力"},
+                   {47, "平均"},
+                   {69.75, "利得"},
+                   {75.75, "利得"},
+                   {81, "減衰量"},
+                   {86.5, "減衰量"},
+                   {92, "高さ"},
+                   {96.5, "幅"},
+                   {100.5, "距離"},
+                   {105, "計算値"},
+                   {111, "基準値"}});
+    headers(19.1, {{0.68, "[MHz]"},
+                   {5.8, "型式"},
+                   {17, "[m]"},
+                   {22, "[dB]"},
+                   {26.5, "[真数]"},
+                   {32.5, "[W]"},
+                   {38, "[W]"},
+                   {42.8, "率"},
+                   {47.5, "[W]"},
+                   {69.75, "[dB]"},
+                   {75, "[真数]"},
+                   {81.75, "[dB]"},
+                   {86.5, "[真数]"},
+                   {92.2, "[m]"},
+                   {96, "[m]"},
+                   {101, "[m]"},
+                   {105.5, "[V/m]"},
+                   {111.5, "[V/m]"}});
 
     // Rows, as stored.
     const bool withCable = isSet(rec.BogoCoaxRoss);

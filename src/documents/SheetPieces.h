@@ -36,7 +36,8 @@ void drawCheckSquares(PageSurface& s, const Grid& g, const Squares& squares, Rgb
     const double side = 0.6 * g.row;
     s.DrawWidth = pen(2, divisor);
     for (const CheckSquare& q : squares)
-        if (q.ticked) s.Line(g.x(q.x), g.y(q.y), g.x(q.x) + side, g.y(q.y) + side, input, LineShape::Filled);
+        if (q.ticked)
+            s.Line(g.x(q.x), g.y(q.y), g.x(q.x) + side, g.y(q.y) + side, input, LineShape::Filled);
     for (const CheckSquare& q : squares)
         s.Line(g.x(q.x), g.y(q.y), g.x(q.x) + side, g.y(q.y) + side, form, LineShape::Box);
 }

@@ -25,7 +25,8 @@ double slotColumn(int slot) { return kSlotLabelX + kSlotStep * slot; }
 // whole: its last five characters stay where the column puts them and the
 // rest runs to the left, so no digit of a power is ever lost.
 void printPower(PageSurface& s, const Grid& g, double y, const QString& power) {
-    const QString overflow = power.size() > kPowerWidth ? power.left(power.size() - kPowerWidth) : QString();
+    const QString overflow =
+        power.size() > kPowerWidth ? power.left(power.size() - kPowerWidth) : QString();
     s.CurrentX = g.x(kPowerX) - (overflow.isEmpty() ? 0.0 : s.TextWidth(overflow));
     s.CurrentY = g.y(y);
     s.Print(overflow.isEmpty() ? (QString(kPowerWidth, u' ') + power).right(kPowerWidth) : power);
@@ -57,8 +58,8 @@ std::vector<CheckSquare> checkSquares(const StationRecord& r) {
     const struct {
         double x;
         Flag flag;
-    } changes[] = {{17.5, r.JikoHenkou3},   {29, r.JikoHenkou5},    {37, r.JikoHenkou8},
-                   {45.5, r.JikoHenkou11},  {54, r.JikoHenkou12},   {62.5, r.JikoHenkou13},
+    } changes[] = {{17.5, r.JikoHenkou3},  {29, r.JikoHenkou5},  {37, r.JikoHenkou8},
+                   {45.5, r.JikoHenkou11}, {54, r.JikoHenkou12}, {62.5, r.JikoHenkou13},
                    {71, r.JikoHenkou16}};
     for (const auto& c : changes) q.push_back({c.x, 58.7, isSet(c.flag)});
     return q;
@@ -68,7 +69,8 @@ void drawFrame(PageSurface& s, const Grid& g, Rgb form, int divisor) {
     using namespace sheet;
     s.DrawWidth = pen(3, divisor);
     box(s, g, 1, 1, 77, 62, form);
-    for (double y : {2, 3, 4, 5, 11, 14, 17, 18, 19, 20, 21, 26, 28, 58, 60}) hrule(s, g, 1, 77, y, form);
+    for (double y : {2, 3, 4, 5, 11, 14, 17, 18, 19, 20, 21, 26, 28, 58, 60})
+        hrule(s, g, 1, 77, y, form);
     hrule(s, g, 30, 77, 10, form);
     for (int row = 0; row < kBandRows; ++row) hrule(s, g, 15, 77, kBandTop + row, form);
     vrule(s, g, 15, 21, 26, form);
@@ -147,14 +149,16 @@ void drawLabels(PageSurface& s, const Grid& g) {
     const auto& table = bandTable();
     for (int row = 0; row < kBandRows; ++row) {
         const BandTableRow& bandRow = table[row];
-        if (!bandRow.namedByUser()) PrintAt(s, g, 17, bandTextY(row), QString::fromLatin1(bandRow.band));
+        if (!bandRow.namedByUser())
+            PrintAt(s, g, 17, bandTextY(row), QString::fromLatin1(bandRow.band));
         for (int slot = 0; slot < bandRow.otherSlot; ++slot)
-            PrintAt(s, g, slotColumn(slot), bandTextY(row), toFullWidth(QString::fromLatin1(bandRow.classes[slot])));
+            PrintAt(s, g, slotColumn(slot), bandTextY(row),
+                    toFullWidth(QString::fromLatin1(bandRow.classes[slot])));
     }
 }
 
 void drawData(PageSurface& s, const Grid& g, const StationRecord& r, Rgb input) {
-        s.ForeColor = input;
+    s.ForeColor = input;
     PrintField(s, g, 30.5, 2.1, toUpperFullWidth(r.ShinseiHarunireNo), kFrameRight);
     PrintField(s, g, 32.5, 6.1, r.ShinseiZip, kFrameRight);
     PrintField(s, g, 30.5, 7.1, r.ShinseiAdress, kFrameRight);
@@ -163,9 +167,11 @@ void drawData(PageSurface& s, const Grid& g, const StationRecord& r, Rgb input) 
     PrintField(s, g, 35, 10.1, r.JikoKokuSeki, kFrameRight);
     if (r.ShaDan == 1) {
         s.FontSize = 7;
-        PrintField(s, g, 36, 11.1, r.ClubKana + QStringLiteral("  ") + r.ShinseiNameKana, kFrameRight);
+        PrintField(s, g, 36, 11.1, r.ClubKana + QStringLiteral("  ") + r.ShinseiNameKana,
+                   kFrameRight);
         s.FontSize = 10;
-        PrintField(s, g, 30.5, 12.6, r.ClubName + QStringLiteral("  ") + r.ShinseiName, kFrameRight);
+        PrintField(s, g, 30.5, 12.6, r.ClubName + QStringLiteral("  ") + r.ShinseiName,
+                   kFrameRight);
     } else {
         s.FontSize = 7;
         PrintField(s, g, 36, 11.1, r.ShinseiNameKana, kFrameRight);
@@ -201,9 +207,11 @@ void drawData(PageSurface& s, const Grid& g, const StationRecord& r, Rgb input) 
     for (int row = 0; row < kBandRows; ++row) {
         const BandRow& b = r.bands[row];
         const double y = bandTextY(row);
-        if (table[row].namedByUser()) PrintField(s, g, 17, y, b.JikoExtBand, 28);  // the band column
+        if (table[row].namedByUser())
+            PrintField(s, g, 17, y, b.JikoExtBand, 28);  // the band column
         if (isSet(b.JikoBand)) printPower(s, g, y, b.JikoPower);
-        PrintField(s, g, slotColumn(table[row].otherSlot), y, b.JikoExtMode, 70);  // before the power
+        PrintField(s, g, slotColumn(table[row].otherSlot), y, b.JikoExtMode,
+                   70);  // before the power
     }
 }
 
@@ -218,7 +226,8 @@ HARUNIRE_DOC(JikouSho) {
     sheet::drawCheckSquares(s, g, checkSquares(r), input, form, divisor);
     // "Ｗ" goes with the squares, at the base size.
     s.ForeColor = form;
-    for (int row = 0; row < kBandRows; ++row) PrintAt(s, g, 75, bandTextY(row), QStringLiteral("Ｗ"));
+    for (int row = 0; row < kBandRows; ++row)
+        PrintAt(s, g, 75, bandTextY(row), QStringLiteral("Ｗ"));
     drawLabels(s, g);
     drawData(s, g, r, input);
     s.ForeColor = form;

@@ -5,8 +5,8 @@
 
 namespace harunire {
 
-QImage renderPageImage(int number, QSizeF paperTwips, double dpi, int divisor,
-                       const AppState& st, const PrintValues& pv) {
+QImage renderPageImage(int number, QSizeF paperTwips, double dpi, int divisor, const AppState& st,
+                       const PrintValues& pv) {
     QImage image = makePageImage(paperTwips, dpi);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);

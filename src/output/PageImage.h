@@ -12,7 +12,7 @@ struct PrintValues;
 
 // Catalog document `number` on a page of `paperTwips` at `dpi`, drawn with
 // `divisor` as the preview draws it.
-QImage renderPageImage(int number, QSizeF paperTwips, double dpi, int divisor,
-                       const AppState& st, const PrintValues& pv);
+QImage renderPageImage(int number, QSizeF paperTwips, double dpi, int divisor, const AppState& st,
+                       const PrintValues& pv);
 
 }  // namespace harunire

@@ -2,8 +2,8 @@
 
 #include "documents/Documents.h"
 #include "print/Catalog.h"
-#include "print/PrintValues.h"
 #include "print/PainterSurface.h"
+#include "print/PrintValues.h"
 #include "station-data/AppState.h"
 #include "station-data/FileOutput.h"
 
@@ -22,7 +22,8 @@ QPageLayout layoutOf(PageKind kind) {
 
 bool failWith(QString* error, QString* reason, const QString& path, const QString& why) {
     if (error)
-        *error = QStringLiteral("PDFファイル「%1」を書き込めません。\n%2").arg(QFileInfo(path).fileName(), why);
+        *error = QStringLiteral("PDFファイル「%1」を書き込めません。\n%2")
+                     .arg(QFileInfo(path).fileName(), why);
     if (reason) *reason = why;
     return false;
 }
@@ -39,10 +40,10 @@ QString fileNamePart(const QString& text) {
 }  // namespace
 
 QString proposedPdfName(const QString& callSign, const std::vector<int>& documents) {
-    const bool one = documents.size() == 1 && documents.front() >= 0 &&
-                     documents.front() < kDocumentCount;
-    const QString what = one ? QString::fromUtf8(catalog()[documents.front()].caption)
-                             : QStringLiteral("申請書類");
+    const bool one =
+        documents.size() == 1 && documents.front() >= 0 && documents.front() < kDocumentCount;
+    const QString what =
+        one ? QString::fromUtf8(catalog()[documents.front()].caption) : QStringLiteral("申請書類");
     const QString call = fileNamePart(callSign.toUpper());
     return (call.isEmpty() ? QString() : call + QLatin1Char('_')) + fileNamePart(what) +
            QStringLiteral(".pdf");
@@ -82,13 +83,15 @@ bool ExportPdf(const QString& path, const std::vector<int>& documents, const App
         }
         first = false;
         const QSizeF twips = paperTwipsOf(kind);
-        const QRectF page(0, 0, twips.width() * kPdfDpi / 1440.0, twips.height() * kPdfDpi / 1440.0);
+        const QRectF page(0, 0, twips.width() * kPdfDpi / 1440.0,
+                          twips.height() * kPdfDpi / 1440.0);
         painter.save();
         PainterSurface surface(painter, twips, page, kPdfDpi);
         DrawDocument(n, surface, 1, st, pv);
         painter.restore();
     }
-    if (!painter.end()) return failWith(error, reason, path, QStringLiteral("The PDF writer failed"));
+    if (!painter.end())
+        return failWith(error, reason, path, QStringLiteral("The PDF writer failed"));
     if (!writeWholeFile(path, file.data(), &why)) return failWith(error, reason, path, why);
     return true;
 }

@@ -4,9 +4,9 @@
 #include "print/Catalog.h"
 #include "print/PainterSurface.h"
 
+#include <dlfcn.h>
 #include <QPainter>
 #include <QPrinter>
-#include <dlfcn.h>
 
 namespace harunire {
 

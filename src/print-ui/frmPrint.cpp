@@ -1,10 +1,10 @@
 #include "print-ui/frmPrint.h"
 
 #include "documents/DocumentCheck.h"
-#include "print/Catalog.h"
-#include "print-ui/frmView.h"
 #include "editors/common/EditorPieces.h"
 #include "editors/common/UserPrompts.h"
+#include "print-ui/frmView.h"
+#include "print/Catalog.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
 
@@ -69,26 +69,28 @@ void CurrentPrinter::rememberLayout(const QString& deviceName, const QPageLayout
     holder().layouts[deviceName] = layout;
 }
 
-const QPaintDevice* CurrentPrinter::measureDevice() {
-    return installed() ? &printer() : nullptr;
-}
+const QPaintDevice* CurrentPrinter::measureDevice() { return installed() ? &printer() : nullptr; }
 
 // ---- frmPrint -------------------------------------------------------------
 
 namespace {
-const char* const kDispatchItems[] = {
-    "", "アマチュア局 開局申請書在中", "アマチュア局 変更申請書在中",
-    "アマチュア局 変更届出書在中", "アマチュア局 再免許申請書在中",
-    "アマチュア局 再交付申請書在中", "アマチュア局 廃止届出書在中",
-    "アマチュア局 試験電波発射届在中", "アマチュア局 落成届出書在中",
-    "アマチュア局 スプリアス確認保証願書在中"};
+const char* const kDispatchItems[] = {"",
+                                      "アマチュア局 開局申請書在中",
+                                      "アマチュア局 変更申請書在中",
+                                      "アマチュア局 変更届出書在中",
+                                      "アマチュア局 再免許申請書在中",
+                                      "アマチュア局 再交付申請書在中",
+                                      "アマチュア局 廃止届出書在中",
+                                      "アマチュア局 試験電波発射届在中",
+                                      "アマチュア局 落成届出書在中",
+                                      "アマチュア局 スプリアス確認保証願書在中"};
 const char* const kReplyItems[] = {"", "アマチュア局 免許状在中", "通知書在中"};
 constexpr int kTssDocuments[] = {25, 26, 47};  // the TSS certificates and envelope
 
 QColor colorOfKind(PageKind kind) {
     switch (kind) {
     case PageKind::A4Portrait: return QColor(0, 0, 0);
-    case PageKind::A4Landscape: return QColor(0, 0, 0x80);      // &H00800000&
+    case PageKind::A4Landscape: return QColor(0, 0, 0x80);       // &H00800000&
     case PageKind::LongEnvelope3: return QColor(0x80, 0, 0x80);  // &H00800080&
     }
     return QColor(0, 0, 0);
@@ -162,9 +164,9 @@ frmPrint::frmPrint(AppState& state, PrintValues& print, QWidget* parent)
     // The TSS forms stay printable for old files, with a word that TSS no
     // longer takes them.
     for (int n : kTssDocuments)
-        check1_[n]->setToolTip(QStringLiteral(
-            "TSSは2024年3月31日でアマチュア局の保証業務を終了しました。\n"
-            "この申請は現在JARDだけが受け付けています。"));
+        check1_[n]->setToolTip(
+            QStringLiteral("TSSは2024年3月31日でアマチュア局の保証業務を終了しました。\n"
+                           "この申請は現在JARDだけが受け付けています。"));
 
     auto* lower = new QGridLayout;
     combo2_ = categoryCombo("Combo2", kDispatchItems, int(std::size(kDispatchItems)));
@@ -230,7 +232,8 @@ void frmPrint::openProperties() {
     const QString name = combo1_->currentText();
     if (!CurrentPrinter::select(name)) return;
     QPrinter& printer = CurrentPrinter::printer();
-    if (prompts().printerProperties(this, printer)) CurrentPrinter::rememberLayout(name, printer.pageLayout());
+    if (prompts().printerProperties(this, printer))
+        CurrentPrinter::rememberLayout(name, printer.pageLayout());
     CurrentPrinter::select(name);
 }
 
@@ -245,7 +248,8 @@ void frmPrint::print() {
         any = any || check1_[n]->isChecked();
     }
     if (!any) {
-        prompts().message(this, QMessageBox::NoIcon, QString(), QStringLiteral("印刷書類を選択して下さい"));
+        prompts().message(this, QMessageBox::NoIcon, QString(),
+                          QStringLiteral("印刷書類を選択して下さい"));
         return;
     }
     QWidget* owner = parentWidget();
@@ -262,7 +266,8 @@ std::vector<int> frmPrint::tickedDocuments() const {
 
 void frmPrint::showCheck() {
     if (tickedDocuments().empty()) {
-        prompts().message(this, QMessageBox::NoIcon, QString(), QStringLiteral("印刷書類を選択して下さい"));
+        prompts().message(this, QMessageBox::NoIcon, QString(),
+                          QStringLiteral("印刷書類を選択して下さい"));
         return;
     }
     if (!checkWindow_) {
@@ -272,9 +277,11 @@ void frmPrint::showCheck() {
         auto* list = new QTreeWidget(checkWindow_);
         list->setObjectName(QStringLiteral("CheckList"));
         list->setRootIsDecorated(false);
-        list->setHeaderLabels({QStringLiteral("番号"), QStringLiteral("書類"), QStringLiteral("項目"),
-                               QStringLiteral("内容"), QStringLiteral("入力する画面")});
-        auto* hint = new QLabel(QStringLiteral("行をダブルクリックすると、入力する画面が開きます。印刷はこのままできます。"));
+        list->setHeaderLabels({QStringLiteral("番号"), QStringLiteral("書類"),
+                               QStringLiteral("項目"), QStringLiteral("内容"),
+                               QStringLiteral("入力する画面")});
+        auto* hint = new QLabel(QStringLiteral(
+            "行をダブルクリックすると、入力する画面が開きます。印刷はこのままできます。"));
         auto* close = new QPushButton(QStringLiteral("閉じる"));
         close->setObjectName(QStringLiteral("CommandClose"));
         auto* layout = new QVBoxLayout(checkWindow_);
@@ -302,9 +309,9 @@ void frmPrint::fillCheckList() {
     list->clear();
     const std::vector<CheckFinding> findings = checkDocuments(state_, tickedDocuments());
     for (const CheckFinding& f : findings) {
-        auto* item = new QTreeWidgetItem(list, {QString::number(f.document),
-                                                QString::fromUtf8(catalog()[f.document].caption), f.field,
-                                                f.message, whereEntered(f)});
+        auto* item = new QTreeWidgetItem(
+            list, {QString::number(f.document), QString::fromUtf8(catalog()[f.document].caption),
+                   f.field, f.message, whereEntered(f)});
         item->setData(0, Qt::UserRole, int(f.editor));
         item->setData(0, Qt::UserRole + 1, f.tab);
     }

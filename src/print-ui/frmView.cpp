@@ -1,13 +1,13 @@
 #include "print-ui/frmView.h"
 
-#include "print/Catalog.h"
+#include "editors/common/EditorPieces.h"
+#include "editors/common/ScreenPlace.h"
+#include "editors/common/UserPrompts.h"
 #include "output/PageImage.h"
 #include "output/PdfExport.h"
 #include "output/PrintRun.h"
 #include "print-ui/frmPrint.h"
-#include "editors/common/EditorPieces.h"
-#include "editors/common/ScreenPlace.h"
-#include "editors/common/UserPrompts.h"
+#include "print/Catalog.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
 
@@ -89,12 +89,14 @@ frmView::frmView(AppState& state, PrintValues& print, QWidget* parent)
     for (int i = 0; i < 5; ++i) {
         auto* b = new QPushButton(QString::fromUtf8(buttons[i].text), this);
         b->setObjectName(QString::fromLatin1(buttons[i].name));
-        b->setGeometry(twipsToPixels(buttons[i].x), 0, twipsToPixels(kButtonWidth), twipsToPixels(kButtonRow));
+        b->setGeometry(twipsToPixels(buttons[i].x), 0, twipsToPixels(kButtonWidth),
+                       twipsToPixels(kButtonRow));
         buttons_[i] = b;
     }
     auto* pdf = new QPushButton(QStringLiteral("PDF保存"), this);
     pdf->setObjectName(QStringLiteral("CommandPdf"));
-    pdf->setGeometry(twipsToPixels(6240), 0, twipsToPixels(kButtonWidth), twipsToPixels(kButtonRow));
+    pdf->setGeometry(twipsToPixels(6240), 0, twipsToPixels(kButtonWidth),
+                     twipsToPixels(kButtonRow));
 
     picture1_ = new QWidget(this);
     picture1_->setObjectName(QStringLiteral("Picture1"));
@@ -136,7 +138,6 @@ frmView::frmView(AppState& state, PrintValues& print, QWidget* parent)
 }
 
 frmView::~frmView() = default;
-
 
 void frmView::showDocument(int number) {
     pageTwips_ = paperTwipsOf(catalog()[number].kind);
@@ -227,8 +228,8 @@ bool frmView::PrintSel() {
         PrintRun(CurrentPrinter::printer()).print(print_.currentDocument, state_, print_);
     if (result == PrintRun::Result::CannotOpen)
         tell(name.isEmpty()
-                      ? QStringLiteral("プリンタがありません。印刷できませんでした。")
-                      : QStringLiteral("プリンタ「%1」を開けません。印刷できませんでした。").arg(name));
+                 ? QStringLiteral("プリンタがありません。印刷できませんでした。")
+                 : QStringLiteral("プリンタ「%1」を開けません。印刷できませんでした。").arg(name));
     else if (result == PrintRun::Result::Refused)
         tell(QStringLiteral("プリンタ「%1」が印刷を受け付けませんでした。").arg(name));
     setButtons(false);
@@ -243,18 +244,21 @@ void frmView::SavePdf() {
         if (print_.selection[n] == 1) ticked.push_back(n);
     std::vector<int> docs{shown};
     if (ticked.size() > 1) {
-        const int scope = prompts().choose(this, QStringLiteral("PDFに保存する書類を選んで下さい"),
-                                           {QStringLiteral("表示中の書類"), QStringLiteral("選択した全書類")},
-                                           QStringLiteral("キャンセル"));
+        const int scope =
+            prompts().choose(this, QStringLiteral("PDFに保存する書類を選んで下さい"),
+                             {QStringLiteral("表示中の書類"), QStringLiteral("選択した全書類")},
+                             QStringLiteral("キャンセル"));
         if (scope < 0) return;
         if (scope == 1) docs = ticked;
     }
     // Beside the station file, named by call sign and document.
-    const QString folder = state_.MenkyoData.isEmpty() ? QDir::homePath()
-                                                       : QFileInfo(state_.MenkyoData).absolutePath();
+    const QString folder = state_.MenkyoData.isEmpty()
+                               ? QDir::homePath()
+                               : QFileInfo(state_.MenkyoData).absolutePath();
     const QString name = proposedPdfName(state_.record.ShinseiCallSign, docs);
-    QString path = prompts().saveFileName(this, QStringLiteral("PDF保存"), QDir(folder).filePath(name),
-                                          QStringLiteral("PDF (*.pdf)"));
+    QString path =
+        prompts().saveFileName(this, QStringLiteral("PDF保存"), QDir(folder).filePath(name),
+                               QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty()) return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
     QString error;

@@ -85,7 +85,8 @@ const PageSetupRow* pageSetupRow(const QString& routine) {
     return nullptr;
 }
 
-void PrintAt(PageSurface& s, const Grid& g, double col, double row, const QString& text, bool cont) {
+void PrintAt(PageSurface& s, const Grid& g, double col, double row, const QString& text,
+             bool cont) {
     s.CurrentX = g.x(col);
     s.CurrentY = g.y(row);
     s.Print(text, cont);
@@ -139,8 +140,10 @@ void DateStamp(PageSurface& s, const AppState& st, const Grid& g, DateStampKind 
                double y, const DateStampColumns* columns, const double* blankY) {
     const bool wide = kind == DateStampKind::Wide;
     const QString pad = QString(wide ? 6 : 4, QLatin1Char(' '));
-    const QString pattern = pad + QStringLiteral("年") + pad + QStringLiteral("月") + pad + QStringLiteral("日");
-    const DateStampColumns defaults = wide ? DateStampColumns{4, 12, 20} : DateStampColumns{2, 8, 14};
+    const QString pattern =
+        pad + QStringLiteral("年") + pad + QStringLiteral("月") + pad + QStringLiteral("日");
+    const DateStampColumns defaults =
+        wide ? DateStampColumns{4, 12, 20} : DateStampColumns{2, 8, 14};
     const DateStampColumns& c = columns ? *columns : defaults;
     const Rgb form = s.ForeColor;  // the routine's label colour
 

@@ -17,14 +17,14 @@ enum class Offset { YohakuLeft, YohakuTop, FutoLeft, FutoTop };
 
 struct PageSetupRow {
     const char* routine;
-    double baseSize;     // points
-    double columnFactor; // × width of "M"
-    double rowFactor;    // × height of "M"
-    double x1Base;       // X1 = -(x1Base + 10 × step of x1Offset)
+    double baseSize;      // points
+    double columnFactor;  // × width of "M"
+    double rowFactor;     // × height of "M"
+    double x1Base;        // X1 = -(x1Base + 10 × step of x1Offset)
     Offset x1Offset;
     double y1Base;
     Offset y1Offset;
-    bool blackLabels;    // frames and labels black instead of the form colour
+    bool blackLabels;  // frames and labels black instead of the form colour
 };
 
 // The set-up rows of all 43 routines.
@@ -77,9 +77,8 @@ enum class DateStampKind { Wide, Narrow };
 struct DateStampColumns {
     double year, month, day;  // column multipliers relative to the label
 };
-void DateStamp(PageSurface& s, const AppState& st, const Grid& g, DateStampKind kind,
-               double x, double y, const DateStampColumns* columns = nullptr,
-               const double* blankY = nullptr);
+void DateStamp(PageSurface& s, const AppState& st, const Grid& g, DateStampKind kind, double x,
+               double y, const DateStampColumns* columns = nullptr, const double* blankY = nullptr);
 
 // Printed width of a text in half-width letters, measured in "ＭＳ 明朝" on
 // `device`; without one on the program's printer (see

@@ -24,8 +24,8 @@ struct MeasuredFont {
 // kept per font for the life of the program (the forms use a few dozen).
 MeasuredFont& measuredFont(const QFont& font, const QPaintDevice* device) {
     thread_local std::map<FontKey, MeasuredFont> fonts;
-    FontKey key{font.family(), font.pointSizeF(), font.bold(), font.stretch(),
-                device->logicalDpiX(), device->logicalDpiY()};
+    FontKey key{font.family(),  font.pointSizeF(),     font.bold(),
+                font.stretch(), device->logicalDpiX(), device->logicalDpiY()};
     auto it = fonts.find(key);
     if (it == fonts.end())
         it = fonts.emplace(std::move(key), MeasuredFont{QFontMetricsF(font, device), {}}).first;
@@ -88,7 +88,8 @@ const QFontMetricsF& PageSurface::metrics() const {
 double PageSurface::advancePixels(const QString& text) const {
     MeasuredFont& m = *static_cast<MeasuredFont*>(fontCache().measured);
     auto it = m.advances.constFind(text);
-    if (it == m.advances.constEnd()) it = m.advances.insert(text, m.metrics.horizontalAdvance(text));
+    if (it == m.advances.constEnd())
+        it = m.advances.insert(text, m.metrics.horizontalAdvance(text));
     return *it;
 }
 
@@ -192,8 +193,9 @@ void installFontSubstitutions() {
     QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"),
                                list({"IPAGothic", "IPAゴシック", "IPAexGothic",
                                      "Noto Sans Mono CJK JP", "Noto Sans CJK JP"}));
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
-                               list({"IPAPGothic", "IPAPゴシック", "IPAexGothic", "Noto Sans CJK JP"}));
+    QFont::insertSubstitutions(
+        QStringLiteral("ＭＳ Ｐゴシック"),
+        list({"IPAPGothic", "IPAPゴシック", "IPAexGothic", "Noto Sans CJK JP"}));
 }
 
 const QPaintDevice& measuringDevice(double dpi) {

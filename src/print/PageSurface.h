@@ -34,8 +34,8 @@ public:
     double FontSize = 12;  // points
     bool FontBold = false, FontUnderline = false, FontStrikethru = false;
     Rgb ForeColor = kBlack;
-    int DrawWidth = 1;  // device pixels
-    int DrawStyle = 0;  // 0 solid, 2 dotted (only at DrawWidth 1)
+    int DrawWidth = 1;      // device pixels
+    int DrawStyle = 0;      // 0 solid, 2 dotted (only at DrawWidth 1)
     int FontStretch = 100;  // horizontal size in percent, the height unchanged
 
     // The narrowest a value is condensed to keep inside its field; a value

@@ -10,7 +10,8 @@
 namespace harunire {
 
 QString aboutTitle() {
-    return QString::fromUtf8(kAppTitle) + QStringLiteral(" Ver ") + QStringLiteral(HARUNIRE_VERSION);
+    return QString::fromUtf8(kAppTitle) + QStringLiteral(" Ver ") +
+           QStringLiteral(HARUNIRE_VERSION);
 }
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
@@ -25,8 +26,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
 
-    auto* lblVersion =
-        new QLabel(QStringLiteral("アマチュア無線局 申請書類作成ソフト"), this);
+    auto* lblVersion = new QLabel(QStringLiteral("アマチュア無線局 申請書類作成ソフト"), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setAlignment(Qt::AlignCenter);
     lblVersion->setWordWrap(true);

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
@@ -77,7 +77,9 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     const struct {
         const char* name;
         const char* text;
-    } buttons[] = {{"HelpBack", "戻る"}, {"HelpForward", "進む"}, {"HelpHome", "目次"},
+    } buttons[] = {{"HelpBack", "戻る"},
+                   {"HelpForward", "進む"},
+                   {"HelpHome", "目次"},
                    {"HelpClose", "閉じる"}};
     auto* row = new QHBoxLayout;
     QPushButton* b[4];

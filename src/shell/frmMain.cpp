@@ -1,5 +1,8 @@
 #include "shell/frmMain.h"
 
+#include "editors/common/ScreenPlace.h"
+#include "editors/common/UpDown.h"
+#include "editors/common/UserPrompts.h"
 #include "editors/frmBogo/frmBogo.h"
 #include "editors/frmEme/frmEme.h"
 #include "editors/frmJikou/frmJikou.h"
@@ -7,33 +10,30 @@
 #include "editors/frmNintei/frmNintei.h"
 #include "editors/frmSekkei/frmSekkei.h"
 #include "editors/frmShinsei/frmShinsei.h"
-#include "editors/common/ScreenPlace.h"
-#include "editors/common/UpDown.h"
-#include "editors/common/UserPrompts.h"
 #include "print-ui/frmPrint.h"
-#include "station-data/Settings.h"
 #include "shell/frmAbout.h"
 #include "shell/frmHelp.h"
 #include "shell/frmOptions.h"
 #include "station-data/AppState.h"
 #include "station-data/DataFile.h"
 #include "station-data/EraDate.h"
+#include "station-data/Settings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QStatusBar>
 #include <QUrl>
 #include <cmath>
 #include <memory>
@@ -43,7 +43,8 @@ namespace harunire {
 namespace {
 
 const QString kFilter = QStringLiteral("ハルニレのファイル (*.md4);;すべてのファイル (*)");
-const QString kLegacyFilter = QStringLiteral("旧ハルニレのファイル (*.md3 *.mnd);;すべてのファイル (*)");
+const QString kLegacyFilter =
+    QStringLiteral("旧ハルニレのファイル (*.md3 *.mnd);;すべてのファイル (*)");
 const QString kSaveQuestion = QStringLiteral("書類データを保存しますか？");
 
 bool endsWith(const QString& name, QLatin1String ext) {
@@ -68,7 +69,9 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    state_.onDestinationsMissing = [this] { message(QStringLiteral("申請先データファイルが有りません")); };
+    state_.onDestinationsMissing = [this] {
+        message(QStringLiteral("申請先データファイルが有りません"));
+    };
 
     buildControls();
     buildMenus();
@@ -79,9 +82,7 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_
 }
 
 // The state outlives the window; its callback must not.
-frmMain::~frmMain() {
-    state_.onDestinationsMissing = nullptr;
-}
+frmMain::~frmMain() { state_.onDestinationsMissing = nullptr; }
 
 void frmMain::buildControls() {
     auto* central = new QWidget(this);
@@ -114,8 +115,9 @@ void frmMain::buildControls() {
         stepDate(direction);
     });
 
-    static const char* const kCaptions[] = {"申請書", "事項書", "設計書", "認定書", "防護指針", "系統図", "ＥＭＥ"};
-    static const int kPositions[][2] = {{240, 600}, {1320, 600}, {2400, 600}, {3480, 600},
+    static const char* const kCaptions[] = {"申請書",   "事項書", "設計書", "認定書",
+                                            "防護指針", "系統図", "ＥＭＥ"};
+    static const int kPositions[][2] = {{240, 600},  {1320, 600},  {2400, 600}, {3480, 600},
                                         {240, 1080}, {1320, 1080}, {2400, 1080}};
     for (int n = 0; n < 7; ++n) {
         auto* b = new QPushButton(QString::fromUtf8(kCaptions[n]), central);
@@ -147,41 +149,51 @@ void frmMain::buildMenus() {
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    add(file, QStringLiteral("ハルニレファイルを開く(&O)..."), QStringLiteral("mnuFileOpen"), [this] { fileOpen(); });
-    add(file, QStringLiteral("旧ハルニレファイルを開く(&H)"), QStringLiteral("mnuFileOpen2"), [this] { fileImport(); });
-    add(file, QStringLiteral("閉じる(&C)"), QStringLiteral("mnuFileClose"), [this] { fileClose(); });
+    add(file, QStringLiteral("ハルニレファイルを開く(&O)..."), QStringLiteral("mnuFileOpen"),
+        [this] { fileOpen(); });
+    add(file, QStringLiteral("旧ハルニレファイルを開く(&H)"), QStringLiteral("mnuFileOpen2"),
+        [this] { fileImport(); });
+    add(file, QStringLiteral("閉じる(&C)"), QStringLiteral("mnuFileClose"),
+        [this] { fileClose(); });
     file->addSeparator();
-    add(file, QStringLiteral("上書き保存(&S)"), QStringLiteral("mnuFileSave"), [this] { fileSave(); });
-    add(file, QStringLiteral("名前を付けて保存(&A)..."), QStringLiteral("mnuFileSaveAs"), [this] { fileSaveAs(); });
+    add(file, QStringLiteral("上書き保存(&S)"), QStringLiteral("mnuFileSave"),
+        [this] { fileSave(); });
+    add(file, QStringLiteral("名前を付けて保存(&A)..."), QStringLiteral("mnuFileSaveAs"),
+        [this] { fileSaveAs(); });
     file->addSeparator();
     recentMenu_ = file->addMenu(QStringLiteral("最近使ったファイル(&R)"));
     recentMenu_->setObjectName(QStringLiteral("mnuFileRecent"));
     buildRecentMenu();
     file->addSeparator();
-    add(file, QStringLiteral("印刷(&P)..."), QStringLiteral("mnuFilePrint"), [this] { openPrint(); });
+    add(file, QStringLiteral("印刷(&P)..."), QStringLiteral("mnuFilePrint"),
+        [this] { openPrint(); });
     file->addSeparator();
     add(file, QStringLiteral("終了(&X)"), QStringLiteral("mnuFileExit"), [this] { close(); });
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("データ入力(&E)"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
-    static const char* const kItems[] = {"無線局申請書(&S)", "無線局事項書(&J)", "工事設計書(&K)", "保証認定書(&H)",
-                                         "電波防護指針(&B)", "送信機系統図(&Z)", "月面反射通信(&E)"};
+    static const char* const kItems[] = {"無線局申請書(&S)", "無線局事項書(&J)", "工事設計書(&K)",
+                                         "保証認定書(&H)",   "電波防護指針(&B)", "送信機系統図(&Z)",
+                                         "月面反射通信(&E)"};
     for (int n = 0; n < 7; ++n) {
-        add(edit, QString::fromUtf8(kItems[n]), QStringLiteral("mnuEditData(%1)").arg(n), [this, n] { openEditor(n); });
+        add(edit, QString::fromUtf8(kItems[n]), QStringLiteral("mnuEditData(%1)").arg(n),
+            [this, n] { openEditor(n); });
     }
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("設定(&T)"));
     tools->setObjectName(QStringLiteral("mnuTools"));
-    add(tools, QStringLiteral("設定(&O)..."), QStringLiteral("mnuToolsOptions"), [this] { openOptions(); });
+    add(tools, QStringLiteral("設定(&O)..."), QStringLiteral("mnuToolsOptions"),
+        [this] { openOptions(); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    QAction* contents =
-        add(help, QStringLiteral("ヘルプ(&H)"), QStringLiteral("mnuHelpContents"), [this] { openHelp(); });
+    QAction* contents = add(help, QStringLiteral("ヘルプ(&H)"), QStringLiteral("mnuHelpContents"),
+                            [this] { openHelp(); });
     contents->setShortcut(QKeySequence::HelpContents);  // F1
     contents->setShortcutContext(Qt::ApplicationShortcut);
     help->addSeparator();
-    add(help, QStringLiteral("バージョン情報(&A)"), QStringLiteral("mnuHelpAbout"), [this] { openAbout(); });
+    add(help, QStringLiteral("バージョン情報(&A)"), QStringLiteral("mnuHelpAbout"),
+        [this] { openAbout(); });
 }
 
 // The program's folder, or the home folder when the program is installed
@@ -192,33 +204,28 @@ QString frmMain::programDir() const {
     return QFileInfo(dir).isWritable() ? dir : QDir::homePath();
 }
 
-QString frmMain::settingsPath() const {
-    return state_.settingsPath();
-}
+QString frmMain::settingsPath() const { return state_.settingsPath(); }
 
-QString frmMain::helpPath() const {
-    return state_.dataPath(QStringLiteral("help/index.html"));
-}
+QString frmMain::helpPath() const { return state_.dataPath(QStringLiteral("help/index.html")); }
 
 // The folder of the open document, else the program's folder.
 QString frmMain::openDir() const {
     const QString& path = state_.MenkyoData;
-    const int cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    const int cut =
+        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
     return cut >= 0 ? path.left(cut) : programDir();
 }
 
-QMessageBox::StandardButton frmMain::message(const QString& text, QMessageBox::StandardButtons buttons,
+QMessageBox::StandardButton frmMain::message(const QString& text,
+                                             QMessageBox::StandardButtons buttons,
                                              QMessageBox::Icon icon, const QString& title) {
-    return prompts().message(this, icon, title.isEmpty() ? QString::fromUtf8(kAppTitle) : title, text, buttons);
+    return prompts().message(this, icon, title.isEmpty() ? QString::fromUtf8(kAppTitle) : title,
+                             text, buttons);
 }
 
-void frmMain::showDate() {
-    label7_->setText(era::format(state_.ApplicationDate));
-}
+void frmMain::showDate() { label7_->setText(era::format(state_.ApplicationDate)); }
 
-void frmMain::setStatus(const QString& text) {
-    status_->setText(text);
-}
+void frmMain::setStatus(const QString& text) { status_->setText(text); }
 
 void frmMain::stepDate(int days) {
     state_.ApplicationDate = era::step(state_.ApplicationDate, era::Unit::Day, days);
@@ -234,7 +241,8 @@ void frmMain::startUp() {
     buildRecentMenu();
 
     state_.DataClear();
-    restorePlace(this, QPoint(twipsToPixels(state_.settings.MainLeft), twipsToPixels(state_.settings.MainTop)));
+    restorePlace(this, QPoint(twipsToPixels(state_.settings.MainLeft),
+                              twipsToPixels(state_.settings.MainTop)));
     state_.ApplicationDate = QDate::currentDate();
     showDate();
     state_.DataChanged = 0;
@@ -256,12 +264,9 @@ bool frmMain::maySaveChanges(const QString& title) {
     if (state_.DataChanged != 1) return true;
     switch (message(kSaveQuestion, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                     QMessageBox::Question, title)) {
-    case QMessageBox::Yes:
-        return fileSave();
-    case QMessageBox::No:
-        return true;
-    default:
-        return false;
+    case QMessageBox::Yes: return fileSave();
+    case QMessageBox::No: return true;
+    default: return false;
     }
 }
 
@@ -284,8 +289,8 @@ bool frmMain::loadDocument(const QString& path) {
     }
     QString reason;
     if (!readable(path, &reason)) {
-        message(QStringLiteral("ファイルを読み込めません。\n%1\n%2").arg(path, reason), QMessageBox::Ok,
-                QMessageBox::Warning);
+        message(QStringLiteral("ファイルを読み込めません。\n%1\n%2").arg(path, reason),
+                QMessageBox::Ok, QMessageBox::Warning);
         return false;
     }
     state_.MenkyoData = path;
@@ -342,9 +347,11 @@ void frmMain::warnUndecodable(const std::vector<int>& lines) {
     if (lines.empty()) return;
     constexpr std::size_t kShown = 20;
     QStringList numbers;
-    for (std::size_t k = 0; k < lines.size() && k < kShown; ++k) numbers << QString::number(lines[k]);
-    QString text = QStringLiteral("ファイルの次の行にシフトJISとして読めない文字があります。\n\n%1 行目")
-                       .arg(numbers.join(QStringLiteral(", ")));
+    for (std::size_t k = 0; k < lines.size() && k < kShown; ++k)
+        numbers << QString::number(lines[k]);
+    QString text =
+        QStringLiteral("ファイルの次の行にシフトJISとして読めない文字があります。\n\n%1 行目")
+            .arg(numbers.join(QStringLiteral(", ")));
     if (lines.size() > kShown) text += QStringLiteral(" ほか %1 行").arg(lines.size() - kShown);
     text += QStringLiteral("\n\nこれらの文字は「�」と表示され、保存すると「〓」に置き換わります。");
     message(text, QMessageBox::Ok, QMessageBox::Warning);
@@ -352,20 +359,21 @@ void frmMain::warnUndecodable(const std::vector<int>& lines) {
 
 void frmMain::fileImport() {
     if (!maySaveChanges(QString())) return;
-    const QString source = prompts().openFileName(this, QString(), openDir(), kLegacyFilter).trimmed();
+    const QString source =
+        prompts().openFileName(this, QString(), openDir(), kLegacyFilter).trimmed();
     if (source.isEmpty()) return;
     if (!endsWith(source, QLatin1String(".md3")) && !endsWith(source, QLatin1String(".mnd"))) {
         message(QStringLiteral("旧ハルニレのファイルではありません"));
         return;
     }
-    if (message(QStringLiteral("旧バージョンのファイルを読み込みますか？"), QMessageBox::Yes | QMessageBox::No,
-                QMessageBox::Question) != QMessageBox::Yes) {
+    if (message(QStringLiteral("旧バージョンのファイルを読み込みますか？"),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::Question) != QMessageBox::Yes) {
         return;
     }
     QString reason;
     if (!readable(source, &reason)) {
-        message(QStringLiteral("ファイルを読み込めません。\n%1\n%2").arg(source, reason), QMessageBox::Ok,
-                QMessageBox::Warning);
+        message(QStringLiteral("ファイルを読み込めません。\n%1\n%2").arg(source, reason),
+                QMessageBox::Ok, QMessageBox::Warning);
         return;
     }
     // The old file is never written: the document gets the name of a new
@@ -404,7 +412,8 @@ bool frmMain::fileSaveAs() {
         // The dialog asked about overwriting the name it was given, not this one.
         if (QFileInfo::exists(path) &&
             message(QStringLiteral("%1 は既に存在します。\n上書きしますか？").arg(path),
-                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Question) != QMessageBox::Yes) {
+                    QMessageBox::Yes | QMessageBox::No,
+                    QMessageBox::Question) != QMessageBox::Yes) {
             return false;
         }
     }
@@ -418,14 +427,17 @@ bool frmMain::fileSaveAs() {
 bool frmMain::saveTo(const QString& path) {
     const std::vector<UnrepresentableField> bad = findUnrepresentable(state_.record);
     if (!bad.empty()) {
-        QString text = QStringLiteral("次の項目にはファイルに保存できない文字が含まれています。\n\n");
+        QString text =
+            QStringLiteral("次の項目にはファイルに保存できない文字が含まれています。\n\n");
         constexpr std::size_t kShown = 20;
         for (std::size_t k = 0; k < bad.size() && k < kShown; ++k) {
-            text += QStringLiteral("%1： %2\n").arg(bad[k].key, bad[k].characters.join(QStringLiteral(" ")));
+            text += QStringLiteral("%1： %2\n")
+                        .arg(bad[k].key, bad[k].characters.join(QStringLiteral(" ")));
         }
         if (bad.size() > kShown) text += QStringLiteral("ほか %1 項目\n").arg(bad.size() - kShown);
         text += QStringLiteral("\nこれらの文字を「〓」に置き換えて保存しますか？");
-        if (message(text, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Warning) != QMessageBox::Yes) {
+        if (message(text, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Warning) !=
+            QMessageBox::Yes) {
             return false;
         }
     }
@@ -492,8 +504,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
     s.MenkyoData = state_.MenkyoData;
     QString error;
     if (!SettingsWrite(settingsPath(), s, &error)) {
-        message(QStringLiteral("設定を保存できませんでした。\n%1\n%2").arg(settingsPath(), error), QMessageBox::Ok,
-                QMessageBox::Critical);
+        message(QStringLiteral("設定を保存できませんでした。\n%1\n%2").arg(settingsPath(), error),
+                QMessageBox::Ok, QMessageBox::Critical);
     }
     // The other windows still open go from the newest back.
     const QWidgetList windows = QApplication::topLevelWidgets();

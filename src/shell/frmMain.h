@@ -6,8 +6,8 @@
 
 #include <QMainWindow>
 #include <QMessageBox>
-#include <vector>
 #include <array>
+#include <vector>
 
 class QLabel;
 class QPushButton;

@@ -42,10 +42,11 @@ frmOptions::frmOptions(AppState& state, QWidget* parent) : QDialog(parent), stat
     closePreview();
 
     // One offset row: caption, value box and arrows.
-    auto offsetRow = [this](QGridLayout* grid, int row, const QString& caption, const char* upDownName,
-                            const char* labelName, int value) {
+    auto offsetRow = [this](QGridLayout* grid, int row, const QString& caption,
+                            const char* upDownName, const char* labelName, int value) {
         // A value read from the file outside the range is shown at the limit.
-        auto* upDown = new UpDown(QLatin1String(upDownName), -kOffsetLimit, kOffsetLimit, value, this);
+        auto* upDown =
+            new UpDown(QLatin1String(upDownName), -kOffsetLimit, kOffsetLimit, value, this);
         upDown->setIncrement(kOffsetStep);
         auto* box = new QLabel(QString::number(upDown->value()), this);
         box->setObjectName(QLatin1String(labelName));
@@ -126,7 +127,8 @@ frmOptions::frmOptions(AppState& state, QWidget* parent) : QDialog(parent), stat
 
 void frmOptions::setSwatch(QLabel* swatch, const QColor& color) {
     (swatch == label25_ ? mojiColor_ : formColor_) = color;
-    swatch->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: white; }").arg(color.name()));
+    swatch->setStyleSheet(
+        QStringLiteral("QLabel { background-color: %1; color: white; }").arg(color.name()));
 }
 
 void frmOptions::browse(QLabel* swatch) {

@@ -80,8 +80,8 @@ void AppState::DataClear() {
 }
 
 void AppState::SouTsuRead() {
-    const SouTsuResult r =
-        harunire::SouTsuRead(dataPath(QString::fromLatin1(kDestinationsFile)), record.ShinseiArea, dest);
+    const SouTsuResult r = harunire::SouTsuRead(dataPath(QString::fromLatin1(kDestinationsFile)),
+                                                record.ShinseiArea, dest);
     if (r == SouTsuResult::FileMissing && onDestinationsMissing) onDestinationsMissing();
 }
 

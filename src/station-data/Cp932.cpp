@@ -71,7 +71,8 @@ bool isLead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && 
 bool codeAt(const QString& text, qsizetype k, std::uint16_t& code, int& units) {
     const char16_t c = text[k].unicode();
     units = 1;
-    if (QChar::isHighSurrogate(c) && k + 1 < text.size() && QChar::isLowSurrogate(text[k + 1].unicode())) {
+    if (QChar::isHighSurrogate(c) && k + 1 < text.size() &&
+        QChar::isLowSurrogate(text[k + 1].unicode())) {
         units = 2;
         return false;
     }

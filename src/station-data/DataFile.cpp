@@ -36,7 +36,8 @@ constexpr int kMaxFileProtectionRows = 99;
 // Lines written for one j: list elements, or table elements interleaved over i
 // (for i: for field).
 struct Item {
-    Item(std::vector<Field> f, std::optional<Range> range = std::nullopt, bool (*has)(int) = nullptr)
+    Item(std::vector<Field> f, std::optional<Range> range = std::nullopt,
+         bool (*has)(int) = nullptr)
         : fields(std::move(f)), i(range), hasRow(has) {}
     std::vector<Field> fields;
     std::optional<Range> i;
@@ -49,12 +50,12 @@ struct Block {
     std::vector<Item> items;
 };
 
-#define F(key, expr)                                                  \
-    Field {                                                           \
-        #key, [](StationRecord& r, int j, int i) -> Ref {             \
+#define F(key, expr)                                            \
+    Field {                                                     \
+#key, [](StationRecord& r, int j, int i) -> Ref {             \
             (void)r, (void)j, (void)i;                                \
             return &(expr);                                           \
-        }                                                             \
+        } \
     }
 
 bool freeBandRow(int j) { return j == 25 || j == 26; }
@@ -62,98 +63,164 @@ bool freeBandRow(int j) { return j == 25 || j == 26; }
 const std::vector<Block>& layout() {
     static const std::vector<Block> blocks{
         {"'[無線局免許状データファイル]", std::nullopt, {}},
-        {"'[申請書]", std::nullopt,
-         {{{F(ShinseiShurui, r.ShinseiShurui), F(ShinseiHenkouNo, r.ShinseiHenkouNo), F(ShaDan, r.ShaDan),
-            F(ClubName, r.ClubName), F(ClubKana, r.ClubKana), F(ShinseiArea, r.ShinseiArea),
-            F(ShinseiDayPrint, r.ShinseiDayPrint), F(ShinseiZip, r.ShinseiZip),
-            F(ShinseiAdress, r.ShinseiAdress), F(ShinseiAdress2, r.ShinseiAdress2),
-            F(ShinseiName, r.ShinseiName), F(ShinseiNameKana, r.ShinseiNameKana),
-            F(ShinseiTel, r.ShinseiTel), F(ShinseiRmks, r.ShinseiRmks),
-            F(ShinseiCallSign, r.ShinseiCallSign), F(ShinseiHarunireNo, r.ShinseiHarunireNo),
-            F(ShinseiPreMenNo, r.ShinseiPreMenNo), F(ShinseiPreMenDate, r.ShinseiPreMenDate),
-            F(ShinseiRakuseiDate, r.ShinseiRakuseiDate), F(ShinseiTestTxDate, r.ShinseiTestTxDate),
-            F(ShinseiTestMode, r.ShinseiTestMode), F(ShinseiTestBand, r.ShinseiTestBand),
-            F(ShinseiTestPower, r.ShinseiTestPower), F(ShinseiKyoYuCall, r.ShinseiKyoYuCall),
-            F(ShinseiKyoYuMenKyo, r.ShinseiKyoYuMenKyo), F(ShinseiKyoYuAdd1, r.ShinseiKyoYuAdd1),
-            F(ShinseiKyoYuAdd2, r.ShinseiKyoYuAdd2), F(ShinseiKyoYuYaku, r.ShinseiKyoYuYaku),
-            F(ShinseiKyoYuName, r.ShinseiKyoYuName), F(ShinseiSaiKofuRiyu, r.ShinseiSaiKofuRiyu),
-            F(ShinseiHaiShiDate, r.ShinseiHaiShiDate), F(ShinseiDairiKana, r.ShinseiDairiKana),
-            F(ShinseiDairiName, r.ShinseiDairiName), F(ShinseiDairiZoku, r.ShinseiDairiZoku),
-            F(ShinseiDairiTel, r.ShinseiDairiTel), F(ShinseiDairiZip, r.ShinseiDairiZip),
-            F(ShinseiDairiCode, r.ShinseiDairiCode), F(ShinseiDairiAdd, r.ShinseiDairiAdd),
-            F(ShinseiDairiAdd2, r.ShinseiDairiAdd2), F(ShinseiDenpaShobun, r.ShinseiDenpaShobun),
-            F(ShinseiLisence, r.ShinseiLisence), F(ShinseiLisenceNo, r.ShinseiLisenceNo),
-            F(ShinseiLisenceDate, r.ShinseiLisenceDate), F(ShinseiPassName, r.ShinseiPassName),
-            F(ShinseiPassKana, r.ShinseiPassKana), F(ShinseiPassEng, r.ShinseiPassEng),
-            F(ShinseiPassBirth, r.ShinseiPassBirth), F(ShinseiPassPortNo, r.ShinseiPassPortNo),
-            F(ShinseiJjMokuteki, r.ShinseiJjMokuteki), F(ShinseiJjKikan1, r.ShinseiJjKikan1),
-            F(ShinseiJjKikan2, r.ShinseiJjKikan2), F(ShinseiJjTokoDate, r.ShinseiJjTokoDate),
-            F(ShinseiKkMokuteki, r.ShinseiKkMokuteki), F(ShinseiKkSendCty, r.ShinseiKkSendCty),
-            F(ShinseiKkTokoDate, r.ShinseiKkTokoDate), F(ShinseiZenNoOk, r.ShinseiZenNoOk),
-            F(ShinseiZenNoKikan, r.ShinseiZenNoKikan), F(ShinseiZenNoNen, r.ShinseiZenNoNen)}}}},
-        {"'[無線事項書]", std::nullopt,
-         {{{F(JikoCallChange, r.JikoCallChange), F(JIkoShaDan, r.ShaDan),
-            F(JikoMenkyoDate, r.JikoMenkyoDate), F(JikoKiboMenKikan, r.JikoKiboMenKikan),
-            F(JikoIdouOk, r.JikoIdouOk), F(JikoIdouNo, r.JikoIdouNo), F(JikoLicenseNo, r.JikoLicenseNo),
-            F(JikoKokuSeki, r.JikoKokuSeki), F(JikoRadioAdr, r.JikoRadioAdr),
-            F(JikoRadioAdr2, r.JikoRadioAdr2), F(JikoHenkou3, r.JikoHenkou3),
-            F(JikoHenkou5, r.JikoHenkou5), F(JikoHenkou8, r.JikoHenkou8), F(JikoHenkou11, r.JikoHenkou11),
-            F(JikoHenkou12, r.JikoHenkou12), F(JikoHenkou13, r.JikoHenkou13),
-            F(JikoHenkou16, r.JikoHenkou16), F(JikoRakuYotei1, r.JikoRakuYotei1),
-            F(JikoRakuYotei2, r.JikoRakuYotei2), F(JikoRakuYotei3, r.JikoRakuYotei3),
-            F(JikoRakuYoteiBi1, r.JikoRakuYoteiBi1), F(JikoRakuYoteiBi2, r.JikoRakuYoteiBi2),
-            F(JikoRakuYoteiBi3, r.JikoRakuYoteiBi3), F(JikoRmk1, r.JikoRmk1), F(JikoRmk2, r.JikoRmk2),
-            F(JikoRmk1Red, r.JikoRmk1Red), F(JikoRmk2Red, r.JikoRmk2Red)}}}},
-        {nullptr, Range{0, kBandRows - 1},
+        {"'[申請書]",
+         std::nullopt,
+         {{{F(ShinseiShurui, r.ShinseiShurui),
+            F(ShinseiHenkouNo, r.ShinseiHenkouNo),
+            F(ShaDan, r.ShaDan),
+            F(ClubName, r.ClubName),
+            F(ClubKana, r.ClubKana),
+            F(ShinseiArea, r.ShinseiArea),
+            F(ShinseiDayPrint, r.ShinseiDayPrint),
+            F(ShinseiZip, r.ShinseiZip),
+            F(ShinseiAdress, r.ShinseiAdress),
+            F(ShinseiAdress2, r.ShinseiAdress2),
+            F(ShinseiName, r.ShinseiName),
+            F(ShinseiNameKana, r.ShinseiNameKana),
+            F(ShinseiTel, r.ShinseiTel),
+            F(ShinseiRmks, r.ShinseiRmks),
+            F(ShinseiCallSign, r.ShinseiCallSign),
+            F(ShinseiHarunireNo, r.ShinseiHarunireNo),
+            F(ShinseiPreMenNo, r.ShinseiPreMenNo),
+            F(ShinseiPreMenDate, r.ShinseiPreMenDate),
+            F(ShinseiRakuseiDate, r.ShinseiRakuseiDate),
+            F(ShinseiTestTxDate, r.ShinseiTestTxDate),
+            F(ShinseiTestMode, r.ShinseiTestMode),
+            F(ShinseiTestBand, r.ShinseiTestBand),
+            F(ShinseiTestPower, r.ShinseiTestPower),
+            F(ShinseiKyoYuCall, r.ShinseiKyoYuCall),
+            F(ShinseiKyoYuMenKyo, r.ShinseiKyoYuMenKyo),
+            F(ShinseiKyoYuAdd1, r.ShinseiKyoYuAdd1),
+            F(ShinseiKyoYuAdd2, r.ShinseiKyoYuAdd2),
+            F(ShinseiKyoYuYaku, r.ShinseiKyoYuYaku),
+            F(ShinseiKyoYuName, r.ShinseiKyoYuName),
+            F(ShinseiSaiKofuRiyu, r.ShinseiSaiKofuRiyu),
+            F(ShinseiHaiShiDate, r.ShinseiHaiShiDate),
+            F(ShinseiDairiKana, r.ShinseiDairiKana),
+            F(ShinseiDairiName, r.ShinseiDairiName),
+            F(ShinseiDairiZoku, r.ShinseiDairiZoku),
+            F(ShinseiDairiTel, r.ShinseiDairiTel),
+            F(ShinseiDairiZip, r.ShinseiDairiZip),
+            F(ShinseiDairiCode, r.ShinseiDairiCode),
+            F(ShinseiDairiAdd, r.ShinseiDairiAdd),
+            F(ShinseiDairiAdd2, r.ShinseiDairiAdd2),
+            F(ShinseiDenpaShobun, r.ShinseiDenpaShobun),
+            F(ShinseiLisence, r.ShinseiLisence),
+            F(ShinseiLisenceNo, r.ShinseiLisenceNo),
+            F(ShinseiLisenceDate, r.ShinseiLisenceDate),
+            F(ShinseiPassName, r.ShinseiPassName),
+            F(ShinseiPassKana, r.ShinseiPassKana),
+            F(ShinseiPassEng, r.ShinseiPassEng),
+            F(ShinseiPassBirth, r.ShinseiPassBirth),
+            F(ShinseiPassPortNo, r.ShinseiPassPortNo),
+            F(ShinseiJjMokuteki, r.ShinseiJjMokuteki),
+            F(ShinseiJjKikan1, r.ShinseiJjKikan1),
+            F(ShinseiJjKikan2, r.ShinseiJjKikan2),
+            F(ShinseiJjTokoDate, r.ShinseiJjTokoDate),
+            F(ShinseiKkMokuteki, r.ShinseiKkMokuteki),
+            F(ShinseiKkSendCty, r.ShinseiKkSendCty),
+            F(ShinseiKkTokoDate, r.ShinseiKkTokoDate),
+            F(ShinseiZenNoOk, r.ShinseiZenNoOk),
+            F(ShinseiZenNoKikan, r.ShinseiZenNoKikan),
+            F(ShinseiZenNoNen, r.ShinseiZenNoNen)}}}},
+        {"'[無線事項書]",
+         std::nullopt,
+         {{{F(JikoCallChange, r.JikoCallChange),
+            F(JIkoShaDan, r.ShaDan),
+            F(JikoMenkyoDate, r.JikoMenkyoDate),
+            F(JikoKiboMenKikan, r.JikoKiboMenKikan),
+            F(JikoIdouOk, r.JikoIdouOk),
+            F(JikoIdouNo, r.JikoIdouNo),
+            F(JikoLicenseNo, r.JikoLicenseNo),
+            F(JikoKokuSeki, r.JikoKokuSeki),
+            F(JikoRadioAdr, r.JikoRadioAdr),
+            F(JikoRadioAdr2, r.JikoRadioAdr2),
+            F(JikoHenkou3, r.JikoHenkou3),
+            F(JikoHenkou5, r.JikoHenkou5),
+            F(JikoHenkou8, r.JikoHenkou8),
+            F(JikoHenkou11, r.JikoHenkou11),
+            F(JikoHenkou12, r.JikoHenkou12),
+            F(JikoHenkou13, r.JikoHenkou13),
+            F(JikoHenkou16, r.JikoHenkou16),
+            F(JikoRakuYotei1, r.JikoRakuYotei1),
+            F(JikoRakuYotei2, r.JikoRakuYotei2),
+            F(JikoRakuYotei3, r.JikoRakuYotei3),
+            F(JikoRakuYoteiBi1, r.JikoRakuYoteiBi1),
+            F(JikoRakuYoteiBi2, r.JikoRakuYoteiBi2),
+            F(JikoRakuYoteiBi3, r.JikoRakuYoteiBi3),
+            F(JikoRmk1, r.JikoRmk1),
+            F(JikoRmk2, r.JikoRmk2),
+            F(JikoRmk1Red, r.JikoRmk1Red),
+            F(JikoRmk2Red, r.JikoRmk2Red)}}}},
+        {nullptr,
+         Range{0, kBandRows - 1},
          {{{F(JikoBand, r.bands[j].JikoBand), F(JikoPower, r.bands[j].JikoPower)}},
           {{F(JikoMode, r.bands[j].JikoMode[i])}, Range{0, kBandSlots - 1}},
           {{F(JikoExtMode, r.bands[j].JikoExtMode)}},
           {{F(JikoExtBand, r.bands[j].JikoExtBand)}, std::nullopt, freeBandRow}}},
-        {"'[工事設計書]", Range{0, kTransmitters - 1},
+        {"'[工事設計書]",
+         Range{0, kTransmitters - 1},
          {{{F(SekkeiShubetu, r.tx[j].SekkeiShubetu), F(SekkeiGiteki, r.tx[j].SekkeiGiteki),
             F(SekkeiTxNo, r.tx[j].SekkeiTxNo), F(SekkeiHencho, r.tx[j].SekkeiHencho)}},
           {{F(SekkeiHani, r.tx[j].SekkeiHani[i])}, Range{0, 5}},
           {{F(SekkeiPower, r.tx[j].SekkeiPower[i]), F(SekkeiKosu, r.tx[j].SekkeiKosu[i]),
             F(SekkeiDenatsu, r.tx[j].SekkeiDenatsu[i])},
            Range{0, 2}}}},
-        {nullptr, Range{0, kDesignPages - 1},
-         {{{F(SekkeiAntType, r.designPages[j].SekkeiAntType), F(SekkeiChFreY, r.designPages[j].SekkeiChFreY),
-            F(SekkeiChFreN, r.designPages[j].SekkeiChFreN), F(SekkeiKeitozu, r.designPages[j].SekkeiKeitozu)}}}},
-        {"'[保証認定願書]", std::nullopt,
-         {{{F(NinCallSign, r.NinCallSign), F(NinHaruNireNo, r.NinHaruNireNo), F(NinAdd1, r.NinAdd1),
-            F(NinAdd2, r.NinAdd2), F(NinTel, r.NinTel), F(NinFax, r.NinFax), F(NinZip, r.NinZip),
-            F(NinName, r.NinName), F(NinKanaName, r.NinKanaName), F(NinClub, r.NinClub),
-            F(NinMail, r.NinMail), F(NinKyoyuName, r.NinKyoyuName), F(NinSanko, r.NinSanko),
-            F(NinBashoCh, r.NinBashoCh), F(NinIdoCh, r.NinIdoCh), F(NinOldTX, r.NinOldTX),
-            F(NinHoan, r.NinHoan), F(NinStiker, r.NinStiker), F(SendJARD, r.SendJARD), F(Hvolt, r.Hvolt)}}}},
-        {nullptr, Range{0, kTssRows - 1},
+        {nullptr,
+         Range{0, kDesignPages - 1},
+         {{{F(SekkeiAntType, r.designPages[j].SekkeiAntType),
+            F(SekkeiChFreY, r.designPages[j].SekkeiChFreY),
+            F(SekkeiChFreN, r.designPages[j].SekkeiChFreN),
+            F(SekkeiKeitozu, r.designPages[j].SekkeiKeitozu)}}}},
+        {"'[保証認定願書]",
+         std::nullopt,
+         {{{F(NinCallSign, r.NinCallSign), F(NinHaruNireNo, r.NinHaruNireNo),
+            F(NinAdd1, r.NinAdd1),         F(NinAdd2, r.NinAdd2),
+            F(NinTel, r.NinTel),           F(NinFax, r.NinFax),
+            F(NinZip, r.NinZip),           F(NinName, r.NinName),
+            F(NinKanaName, r.NinKanaName), F(NinClub, r.NinClub),
+            F(NinMail, r.NinMail),         F(NinKyoyuName, r.NinKyoyuName),
+            F(NinSanko, r.NinSanko),       F(NinBashoCh, r.NinBashoCh),
+            F(NinIdoCh, r.NinIdoCh),       F(NinOldTX, r.NinOldTX),
+            F(NinHoan, r.NinHoan),         F(NinStiker, r.NinStiker),
+            F(SendJARD, r.SendJARD),       F(Hvolt, r.Hvolt)}}}},
+        {nullptr,
+         Range{0, kTssRows - 1},
          {{{F(TssShubetu, r.tss[j].TssShubetu), F(TssTxNo, r.tss[j].TssTxNo),
             F(TssTrxName, r.tss[j].TssTrxName), F(TssNinteiNo, r.tss[j].TssNinteiNo),
             F(TssFukaSochi, r.tss[j].TssFukaSochi), F(TssFuzokuSochi, r.tss[j].TssFuzokuSochi),
             F(TssHosho, r.tss[j].TssHosho)}}}},
-        {nullptr, Range{0, kSpuriousRows - 1},
+        {nullptr,
+         Range{0, kSpuriousRows - 1},
          {{{F(SprShubetu, r.spurious[j].SprShubetu), F(SprTxName, r.spurious[j].SprTxName),
-            F(SprGitekiNo, r.spurious[j].SprGitekiNo), F(SprTxSerialNo, r.spurious[j].SprTxSerialNo),
+            F(SprGitekiNo, r.spurious[j].SprGitekiNo),
+            F(SprTxSerialNo, r.spurious[j].SprTxSerialNo),
             F(SprFukaName, r.spurious[j].SprFukaName), F(SprFuzoku, r.spurious[j].SprFuzoku),
             F(SprHoshoYes, r.spurious[j].SprHoshoYes)}},
           {{F(SprFreqMode, r.spurious[j].SprFreqMode[i]), F(SprHencho, r.spurious[j].SprHencho[i]),
             F(SprKosu, r.spurious[j].SprKosu[i]), F(SprDenatsu, r.spurious[j].SprDenatsu[i]),
             F(SprPower, r.spurious[j].SprPower[i]), F(SprRmks, r.spurious[j].SprRmks[i])},
            Range{0, 2}}}},
-        {nullptr, std::nullopt,
+        {nullptr,
+         std::nullopt,
          {{{F(SprTokurei, r.SprTokurei), F(SprTokureiYes, r.SprTokureiYes),
             F(SprHoshoGaku, r.SprHoshoGaku), F(SprHoshoRmks, r.SprHoshoRmks)}}}},
-        {"'[付属装置の諸元等]", Range{0, kAttachedDevices - 1},
-         {{{F(TssFuzokuName, r.devices[j].TssFuzokuName), F(TssFuzokuAddChg, r.devices[j].TssFuzokuAddChg)}},
-          {{F(TssFuzokuKikaku, r.devices[j].TssFuzokuKikaku[i]), F(TssFuzokuData, r.devices[j].TssFuzokuData[i]),
+        {"'[付属装置の諸元等]",
+         Range{0, kAttachedDevices - 1},
+         {{{F(TssFuzokuName, r.devices[j].TssFuzokuName),
+            F(TssFuzokuAddChg, r.devices[j].TssFuzokuAddChg)}},
+          {{F(TssFuzokuKikaku, r.devices[j].TssFuzokuKikaku[i]),
+            F(TssFuzokuData, r.devices[j].TssFuzokuData[i]),
             F(TssFuzokuTrx, r.devices[j].TssFuzokuTrx[i])},
            Range{0, kDeviceLines - 1}}}},
         // ShogenRmk3, the fourth sheet page's remark, was added after the
         // others; files without it still read.
-        {nullptr, std::nullopt,
-         {{{F(ShogenRmk0, r.ShogenRmk[0]), F(ShogenRmk1, r.ShogenRmk[1]), F(ShogenRmk2, r.ShogenRmk[2]),
-            F(ShogenRmk3, r.ShogenRmk[3])}}}},
-        {"'[電波防護指針計算書]", std::nullopt,
+        {nullptr,
+         std::nullopt,
+         {{{F(ShogenRmk0, r.ShogenRmk[0]), F(ShogenRmk1, r.ShogenRmk[1]),
+            F(ShogenRmk2, r.ShogenRmk[2]), F(ShogenRmk3, r.ShogenRmk[3])}}}},
+        {"'[電波防護指針計算書]",
+         std::nullopt,
          {{{F(BogoHyoshi1, r.BogoHyoshiFlags[0]), F(BogoHyoshi2, r.BogoHyoshiFlags[1]),
             F(BogoHyoshi3, r.BogoHyoshiFlags[2]), F(BogoHyoshi4, r.BogoHyoshiFlags[3]),
             F(BogoHyoshi5, r.BogoHyoshiFlags[4]), F(BogoHyoshi6, r.BogoHyoshiFlags[5]),
@@ -162,43 +229,67 @@ const std::vector<Block>& layout() {
             F(BogoHyoshi11, r.BogoHyoshiTexts[2]), F(BogoHyoshi12, r.BogoHyoshiTexts[3]),
             F(BogoHyoshi13, r.BogoHyoshiTexts[4]), F(BogoCoaxRoss, r.BogoCoaxRoss),
             F(BogoGnd2LebelH, r.BogoGnd2LebelH)}}}},
-        {nullptr, Range{1, kProtectionRowsInRecord},
+        {nullptr,
+         Range{1, kProtectionRowsInRecord},
          {{{F(BogoShishin, r.BogoShishin[j - 1][i])}, Range{0, kProtectionColumns - 1}}}},
-        {"'[送信機系統図]", Range{0, kDiagrams - 1},
-         {{{F(KeitozuTx, r.diagrams[j].KeitozuTx), F(KeitozuMic, r.diagrams[j].KeitozuMic),
-            F(KeitozuKey, r.diagrams[j].KeitozuKey), F(KeitozuFuzoku, r.diagrams[j].KeitozuFuzoku),
-            F(KeitozuAmp1, r.diagrams[j].KeitozuAmp1), F(KeitozuAmp2, r.diagrams[j].KeitozuAmp2),
-            F(KeitozuXV, r.diagrams[j].KeitozuXV), F(KeitozuTxName1, r.diagrams[j].KeitozuTxName1),
-            F(KeitozuTxName2, r.diagrams[j].KeitozuTxName2), F(KeitozuTxName3, r.diagrams[j].KeitozuTxName3),
+        {"'[送信機系統図]",
+         Range{0, kDiagrams - 1},
+         {{{F(KeitozuTx, r.diagrams[j].KeitozuTx),
+            F(KeitozuMic, r.diagrams[j].KeitozuMic),
+            F(KeitozuKey, r.diagrams[j].KeitozuKey),
+            F(KeitozuFuzoku, r.diagrams[j].KeitozuFuzoku),
+            F(KeitozuAmp1, r.diagrams[j].KeitozuAmp1),
+            F(KeitozuAmp2, r.diagrams[j].KeitozuAmp2),
+            F(KeitozuXV, r.diagrams[j].KeitozuXV),
+            F(KeitozuTxName1, r.diagrams[j].KeitozuTxName1),
+            F(KeitozuTxName2, r.diagrams[j].KeitozuTxName2),
+            F(KeitozuTxName3, r.diagrams[j].KeitozuTxName3),
             F(KeitozuAmp1Name1, r.diagrams[j].KeitozuAmp1Name1),
             F(KeitozuAmp1Name2, r.diagrams[j].KeitozuAmp1Name2),
             F(KeitozuAmp1Name3, r.diagrams[j].KeitozuAmp1Name3),
             F(KeitozuAmp2Name1, r.diagrams[j].KeitozuAmp2Name1),
             F(KeitozuAmp2Name2, r.diagrams[j].KeitozuAmp2Name2),
             F(KeitozuAmp2Name3, r.diagrams[j].KeitozuAmp2Name3),
-            F(KeitozuXVName1, r.diagrams[j].KeitozuXVName1), F(KeitozuXVName2, r.diagrams[j].KeitozuXVName2),
-            F(KeitozuXVName3, r.diagrams[j].KeitozuXVName3), F(KeitoAmp1Rmk, r.diagrams[j].KeitoAmp1Rmk),
-            F(KeitoAmp2Rmk, r.diagrams[j].KeitoAmp2Rmk), F(KeitoXvRmk, r.diagrams[j].KeitoXvRmk)}}}},
-        {nullptr, std::nullopt,
+            F(KeitozuXVName1, r.diagrams[j].KeitozuXVName1),
+            F(KeitozuXVName2, r.diagrams[j].KeitozuXVName2),
+            F(KeitozuXVName3, r.diagrams[j].KeitozuXVName3),
+            F(KeitoAmp1Rmk, r.diagrams[j].KeitoAmp1Rmk),
+            F(KeitoAmp2Rmk, r.diagrams[j].KeitoAmp2Rmk),
+            F(KeitoXvRmk, r.diagrams[j].KeitoXvRmk)}}}},
+        {nullptr,
+         std::nullopt,
          {{{F(KeitoFukuTx0, r.KeitoFukuTx[0]), F(KeitoFukuTx1, r.KeitoFukuTx[1]),
             F(KeitoFukuTx2, r.KeitoFukuTx[2]), F(KeitoFukuTx3, r.KeitoFukuTx[3]),
             F(KeitoFukuAmp0, r.KeitoFukuAmp[0]), F(KeitoFukuAmp1, r.KeitoFukuAmp[1]),
             F(KeitoFukuAmp2, r.KeitoFukuAmp[2]), F(KeitoFukuAmp3, r.KeitoFukuAmp[3]),
             F(FuzokuTx0, r.FuzokuTx[0]), F(FuzokuTx1, r.FuzokuTx[1]), F(FuzokuTx2, r.FuzokuTx[2]),
             F(FuzokuTx3, r.FuzokuTx[3])}}}},
-        {"'[月面反射通信計算書]", Range{0, kEmeRows - 1},
-         {{{F(EmeFreq, r.eme[j][i].EmeFreq), F(EmeHacho, r.eme[j][i].EmeHacho),
-            F(EmePropLoss, r.eme[j][i].EmePropLoss), F(EmeTxAnt, r.eme[j][i].EmeTxAnt),
-            F(EmeTxPwr, r.eme[j][i].EmeTxPwr), F(EmeTxPwrDB, r.eme[j][i].EmeTxPwrDB),
-            F(EmeTxCoax, r.eme[j][i].EmeTxCoax), F(EmeTxCoaxLen, r.eme[j][i].EmeTxCoaxLen),
-            F(EmeTxCoaxLoss, r.eme[j][i].EmeTxCoaxLoss), F(EmeTxAntGain, r.eme[j][i].EmeTxAntGain),
-            F(EmeTxEirpPwr, r.eme[j][i].EmeTxEirpPwr), F(EmeRxAnt, r.eme[j][i].EmeRxAnt),
-            F(EmeRxNF, r.eme[j][i].EmeRxNF), F(EmeRxNoiseTemp, r.eme[j][i].EmeRxNoiseTemp),
-            F(EmeRxCoax, r.eme[j][i].EmeRxCoax), F(EmeRxCoaxLen, r.eme[j][i].EmeRxCoaxLen),
-            F(EmeRxCoaxLoss, r.eme[j][i].EmeRxCoaxLoss), F(EmeRxAntGain, r.eme[j][i].EmeRxAntGain),
-            F(EmeRxAntTemp, r.eme[j][i].EmeRxAntTemp), F(EmeRxPreAmp, r.eme[j][i].EmeRxPreAmp),
-            F(EmeRxBandWidth, r.eme[j][i].EmeRxBandWidth), F(EmeRxSysTemp, r.eme[j][i].EmeRxSysTemp),
-            F(EmeRxNoisePwr, r.eme[j][i].EmeRxNoisePwr), F(EmeRxSigPwr, r.eme[j][i].EmeRxSigPwr),
+        {"'[月面反射通信計算書]",
+         Range{0, kEmeRows - 1},
+         {{{F(EmeFreq, r.eme[j][i].EmeFreq),
+            F(EmeHacho, r.eme[j][i].EmeHacho),
+            F(EmePropLoss, r.eme[j][i].EmePropLoss),
+            F(EmeTxAnt, r.eme[j][i].EmeTxAnt),
+            F(EmeTxPwr, r.eme[j][i].EmeTxPwr),
+            F(EmeTxPwrDB, r.eme[j][i].EmeTxPwrDB),
+            F(EmeTxCoax, r.eme[j][i].EmeTxCoax),
+            F(EmeTxCoaxLen, r.eme[j][i].EmeTxCoaxLen),
+            F(EmeTxCoaxLoss, r.eme[j][i].EmeTxCoaxLoss),
+            F(EmeTxAntGain, r.eme[j][i].EmeTxAntGain),
+            F(EmeTxEirpPwr, r.eme[j][i].EmeTxEirpPwr),
+            F(EmeRxAnt, r.eme[j][i].EmeRxAnt),
+            F(EmeRxNF, r.eme[j][i].EmeRxNF),
+            F(EmeRxNoiseTemp, r.eme[j][i].EmeRxNoiseTemp),
+            F(EmeRxCoax, r.eme[j][i].EmeRxCoax),
+            F(EmeRxCoaxLen, r.eme[j][i].EmeRxCoaxLen),
+            F(EmeRxCoaxLoss, r.eme[j][i].EmeRxCoaxLoss),
+            F(EmeRxAntGain, r.eme[j][i].EmeRxAntGain),
+            F(EmeRxAntTemp, r.eme[j][i].EmeRxAntTemp),
+            F(EmeRxPreAmp, r.eme[j][i].EmeRxPreAmp),
+            F(EmeRxBandWidth, r.eme[j][i].EmeRxBandWidth),
+            F(EmeRxSysTemp, r.eme[j][i].EmeRxSysTemp),
+            F(EmeRxNoisePwr, r.eme[j][i].EmeRxNoisePwr),
+            F(EmeRxSigPwr, r.eme[j][i].EmeRxSigPwr),
             F(EmeRxSN, r.eme[j][i].EmeRxSN)},
            Range{0, kEmeCases - 1}}}},
         {nullptr, Range{1, kEmeBands}, {{{F(EmeBand, r.EmeBand[j])}}}},
@@ -294,7 +385,8 @@ QString keyText(const Field& f, Form form, int j, int i) {
     switch (form) {
     case Form::Single: return key.leftJustified(24) + u':';
     case Form::List:
-        return key.leftJustified(18) + QString::number(j).rightJustified(2) + QLatin1String("    :");
+        return key.leftJustified(18) + QString::number(j).rightJustified(2) +
+               QLatin1String("    :");
     case Form::Table:
         return key.leftJustified(18) + QString::number(j).rightJustified(2) +
                QString::number(i).rightJustified(3) + QLatin1String(" :");
@@ -398,8 +490,8 @@ QString withoutSpaces(QStringView s) {
 }
 
 bool isBandKey(QStringView key) {
-    return key == u"JikoBand" || key == u"JikoPower" || key == u"JikoMode" || key == u"JikoExtMode" ||
-           key == u"JikoExtBand";
+    return key == u"JikoBand" || key == u"JikoPower" || key == u"JikoMode" ||
+           key == u"JikoExtMode" || key == u"JikoExtBand";
 }
 
 void readLine(QStringView line, FileKind kind, StationRecord& rec) {
@@ -411,7 +503,8 @@ void readLine(QStringView line, FileKind kind, StationRecord& rec) {
     const auto& index = keyIndex();
     const auto found = index.constFind(key.toString());
     if (found == index.constEnd()) {
-        if (kind == FileKind::Mnd && key == QLatin1String(kMndShaDan.key)) store(kMndShaDan.at(rec, 0, 0), value);
+        if (kind == FileKind::Mnd && key == QLatin1String(kMndShaDan.key))
+            store(kMndShaDan.at(rec, 0, 0), value);
         return;
     }
     const KeyEntry& e = *found;
@@ -455,7 +548,8 @@ void readLine(QStringView line, FileKind kind, StationRecord& rec) {
 
     if (!inRange(j, e.j) || !inRange(i, e.i)) return;
     if (e.hasRow && !e.hasRow(j)) return;
-    if (key == u"JikoMode" && !bandRowHasSlot(j, i)) return;  // a slot the band does not have stays 0
+    if (key == u"JikoMode" && !bandRowHasSlot(j, i))
+        return;  // a slot the band does not have stays 0
     if (e.protectionRows) {
         // The protection list takes the row count of the row just read.
         ProtectionRow cell;
@@ -486,8 +580,10 @@ void readBytes(const char* data, qsizetype n, FileKind kind, StationRecord& rec,
         if (length > 0 && data[start] != '\'') {
             const QString head = cp932::decode(data + start, std::min(length, kKeyBytes));
             if (isKnownKey(trimSpaces(QStringView(head).left(18)))) {
-                const QString line = length <= kKeyBytes ? head : cp932::decode(data + start, length);
-                if (undecodable && line.contains(QChar(cp932::kUndecodable))) undecodable->push_back(lineNumber);
+                const QString line =
+                    length <= kKeyBytes ? head : cp932::decode(data + start, length);
+                if (undecodable && line.contains(QChar(cp932::kUndecodable)))
+                    undecodable->push_back(lineNumber);
                 readLine(line, kind, rec);
             }
         }
@@ -548,7 +644,7 @@ bool DataSave(const QString& path, const StationRecord& rec, QString* error) {
 
 FileKind fileKindOf(const QString& path) {
     return path.trimmed().endsWith(QLatin1String(".mnd"), Qt::CaseInsensitive) ? FileKind::Mnd
-                                                                                : FileKind::Current;
+                                                                               : FileKind::Current;
 }
 
 bool DataRead(const QString& path, StationRecord& rec, std::vector<int>* undecodableLines) {

@@ -15,7 +15,7 @@ QStringList documentLines(const StationRecord& rec);
 
 // A text field whose value holds characters the code page cannot store.
 struct UnrepresentableField {
-    QString key;          // e.g. "ShinseiName" or "SekkeiHani 3 1"
+    QString key;  // e.g. "ShinseiName" or "SekkeiHani 3 1"
     QStringList characters;
 };
 std::vector<UnrepresentableField> findUnrepresentable(const StationRecord& rec);

@@ -40,17 +40,22 @@ bool covers(const QDate& date) {
 QString format(const QDate& date) {
     if (!date.isValid()) return {};
     const EraYear e = eraOf(date);
-    return QStringLiteral("%1%2年%3月%4日").arg(e.name).arg(e.year).arg(date.month()).arg(date.day());
+    return QStringLiteral("%1%2年%3月%4日")
+        .arg(e.name)
+        .arg(e.year)
+        .arg(date.month())
+        .arg(date.day());
 }
 
 std::optional<QDate> parse(const QString& text) {
     QString s = text;
     for (QChar& c : s) {
-        if (c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19) c = QChar(u'0' + (c.unicode() - 0xFF10));
+        if (c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19)
+            c = QChar(u'0' + (c.unicode() - 0xFF10));
     }
-    static const QRegularExpression pattern(
-        QStringLiteral("^[\\s\u3000]*(明治|大正|昭和|平成|令和)[\\s\u3000]*(元|\\d{1,4})[\\s\u3000]*年"
-                       "[\\s\u3000]*(\\d{1,2})[\\s\u3000]*月[\\s\u3000]*(\\d{1,2})[\\s\u3000]*日[\\s\u3000]*$"));
+    static const QRegularExpression pattern(QStringLiteral(
+        "^[\\s\u3000]*(明治|大正|昭和|平成|令和)[\\s\u3000]*(元|\\d{1,4})[\\s\u3000]*年"
+        "[\\s\u3000]*(\\d{1,2})[\\s\u3000]*月[\\s\u3000]*(\\d{1,2})[\\s\u3000]*日[\\s\u3000]*$"));
     const QRegularExpressionMatch m = pattern.match(s);
     if (!m.hasMatch()) return std::nullopt;
     const QString name = m.captured(1);

@@ -4,11 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace harunire {
 namespace {
@@ -39,7 +39,8 @@ bool isRegularFileOrNew(const QString& path, QString* reason) {
     }
     if (S_ISREG(st.st_mode)) return true;
     if (S_ISDIR(st.st_mode)) return failWith(reason, QStringLiteral("Is a directory"));
-    return failWith(reason, QStringLiteral("通常のファイルではないので書き込みませんでした（そのままです）"));
+    return failWith(
+        reason, QStringLiteral("通常のファイルではないので書き込みませんでした（そのままです）"));
 }
 
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* reason) {

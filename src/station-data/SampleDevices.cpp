@@ -7,8 +7,8 @@ namespace harunire {
 namespace {
 
 const QString kSampleMark = QStringLiteral("Sample");
-constexpr int kKeyLength = 15;  // columns 1-15
-constexpr int kRowColumn = 16;  // column 17, counted from 0
+constexpr int kKeyLength = 15;    // columns 1-15
+constexpr int kRowColumn = 16;    // column 17, counted from 0
 constexpr int kValueColumn = 19;  // column 20, counted from 0
 
 // Blanks only: a full-width space is part of a value.

@@ -22,13 +22,13 @@ struct SettingKey {
 
 // In the order the file is written.
 const SettingKey kKeys[] = {
-    {"MainLeft", &Settings::MainLeft},     {"MainTop", &Settings::MainTop},
-    {"ViewLeft", &Settings::ViewLeft},     {"ViewTop", &Settings::ViewTop},
-    {"ViewWidth", &Settings::ViewWidth},   {"ViewHeight", &Settings::ViewHeight},
-    {"ViewZoom", &Settings::ViewZoom},     {"YohakuLeft", &Settings::YohakuLeft},
-    {"YohakuTop", &Settings::YohakuTop},   {"FutoLeft", &Settings::FutoLeft},
-    {"FutoTop", &Settings::FutoTop},       {"MojiColor", &Settings::MojiColor},
-    {"frmColor", &Settings::frmColor},     {"MenkyoData", &Settings::MenkyoData},
+    {"MainLeft", &Settings::MainLeft},   {"MainTop", &Settings::MainTop},
+    {"ViewLeft", &Settings::ViewLeft},   {"ViewTop", &Settings::ViewTop},
+    {"ViewWidth", &Settings::ViewWidth}, {"ViewHeight", &Settings::ViewHeight},
+    {"ViewZoom", &Settings::ViewZoom},   {"YohakuLeft", &Settings::YohakuLeft},
+    {"YohakuTop", &Settings::YohakuTop}, {"FutoLeft", &Settings::FutoLeft},
+    {"FutoTop", &Settings::FutoTop},     {"MojiColor", &Settings::MojiColor},
+    {"frmColor", &Settings::frmColor},   {"MenkyoData", &Settings::MenkyoData},
 };
 
 constexpr const char* kRecentKey = "RecentFile";
@@ -101,7 +101,8 @@ SettingsReadResult SettingsRead(const QString& path, Settings& settings) {
 
 bool SettingsWrite(const QString& path, const Settings& settings, QString* error) {
     QStringList lines;
-    for (const SettingKey& k : kKeys) lines << QLatin1String(k.key) + u'=' + text(settings, k.member);
+    for (const SettingKey& k : kKeys)
+        lines << QLatin1String(k.key) + u'=' + text(settings, k.member);
     for (int n = 0; n < settings.RecentFiles.size() && n < kRecentFileCount; ++n)
         lines << QStringLiteral("%1%2=%3")
                      .arg(QLatin1String(kRecentKey))

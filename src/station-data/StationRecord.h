@@ -173,8 +173,8 @@ struct StationRecord {
         ShinseiKyoYuYaku, ShinseiKyoYuName;
     Int ShinseiSaiKofuRiyu = 0;
     QString ShinseiHaiShiDate;  // date text
-    QString ShinseiDairiKana, ShinseiDairiName, ShinseiDairiZoku, ShinseiDairiTel,
-        ShinseiDairiZip, ShinseiDairiCode, ShinseiDairiAdd, ShinseiDairiAdd2;
+    QString ShinseiDairiKana, ShinseiDairiName, ShinseiDairiZoku, ShinseiDairiTel, ShinseiDairiZip,
+        ShinseiDairiCode, ShinseiDairiAdd, ShinseiDairiAdd2;
     Flag ShinseiDenpaShobun = 0;
     QString ShinseiLisence, ShinseiLisenceNo, ShinseiLisenceDate;
     QString ShinseiPassName, ShinseiPassKana, ShinseiPassEng, ShinseiPassBirth, ShinseiPassPortNo;

@@ -2,8 +2,8 @@
 // 7, 17, 18), checked on what they draw where, in grid units: what a clerk
 // at the bureau looks at first.
 
-#include "documents/FormPieces.h"
 #include "documents/Documents.h"
+#include "documents/FormPieces.h"
 #include "print/Catalog.h"
 #include "print/PageSetup.h"
 #include "print/RecordingSurface.h"
@@ -68,7 +68,8 @@ struct Page {
         QString out;
         bool started = false;
         for (const DrawOp* op : s->texts()) {
-            if (!started && std::abs(op->x1 - g.x(col)) < 0.01 && std::abs(op->y1 - g.y(row)) < 0.01)
+            if (!started && std::abs(op->x1 - g.x(col)) < 0.01 &&
+                std::abs(op->y1 - g.y(row)) < 0.01)
                 started = true;
             else if (started && std::abs(op->y1 - g.y(row)) >= 0.01)
                 break;
@@ -130,7 +131,8 @@ const FormCase kForms[] = {
 TEST_F(ApplicationForms, HeadingAndAddresseeOfTheChosenBureau) {
     r.ShinseiArea = 2;  // 近畿
     st.SouTsuRead();
-    ASSERT_TRUE(st.dest.AreaSouTsu.startsWith(QStringLiteral("近畿"))) << st.dest.AreaSouTsu.toStdString();
+    ASSERT_TRUE(st.dest.AreaSouTsu.startsWith(QStringLiteral("近畿")))
+        << st.dest.AreaSouTsu.toStdString();
     for (const FormCase& c : kForms) {
         SCOPED_TRACE(c.number);
         const Page p = render(c.number);
@@ -169,7 +171,7 @@ TEST_F(ApplicationForms, FeeAndDisqualificationTicks) {
         Int zenNoOk, kikan;
         Flag shobun;
         std::vector<std::pair<double, double>> feeTicks;  // KaiKyoku rows
-        double shobunCol;                                // where the 処分歴 tick falls
+        double shobunCol;                                 // where the 処分歴 tick falls
         QString shobunText;
         bool yearsPrinted;
     };
@@ -182,8 +184,8 @@ TEST_F(ApplicationForms, FeeAndDisqualificationTicks) {
     for (int number : {0, 2}) {
         const double shift = number == 2 ? -3 : 0;  // the re-licence form's block lies higher
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << "doc " << number << " ZenNoOk " << c.zenNoOk
-                                            << " Kikan " << c.kikan);
+            SCOPED_TRACE(testing::Message()
+                         << "doc " << number << " ZenNoOk " << c.zenNoOk << " Kikan " << c.kikan);
             r.ShinseiZenNoOk = c.zenNoOk;
             r.ShinseiZenNoKikan = c.kikan;
             r.ShinseiDenpaShobun = c.shobun;
@@ -206,7 +208,8 @@ TEST_F(ApplicationForms, FeeAndDisqualificationTicks) {
 TEST_F(ApplicationForms, NewAndReLicenceTickTheirOwnStatementAndGreyTheRest) {
     Page p = render(0);
     EXPECT_TRUE(near(p.ticks()[0], {2, 12.5}));
-    const DrawOp* reLicence = p.at(2, 15.5, p.s->textsContaining(QStringLiteral("第16条の２"))[0]->text);
+    const DrawOp* reLicence =
+        p.at(2, 15.5, p.s->textsContaining(QStringLiteral("第16条の２"))[0]->text);
     ASSERT_NE(reLicence, nullptr);
     EXPECT_TRUE(reLicence->strike);
     EXPECT_EQ(reLicence->size, 6);
@@ -223,8 +226,9 @@ TEST_F(ApplicationForms, NewAndReLicenceTickTheirOwnStatementAndGreyTheRest) {
     // The notice address and contact blocks are grey and struck on both forms.
     for (int number : {0, 2}) {
         p = render(number);
-        for (const QString& t : {QStringLiteral("②　電波利用料納入告知書送付先（法人の場合に限る。）"),
-                                 QStringLiteral("電子メールアドレス")}) {
+        for (const QString& t :
+             {QStringLiteral("②　電波利用料納入告知書送付先（法人の場合に限る。）"),
+              QStringLiteral("電子メールアドレス")}) {
             const DrawOp* op = p.s->findText(t);
             ASSERT_NE(op, nullptr);
             EXPECT_EQ(op->color, kGrey);
@@ -236,9 +240,11 @@ TEST_F(ApplicationForms, NewAndReLicenceTickTheirOwnStatementAndGreyTheRest) {
     EXPECT_TRUE(near(p.ticks()[0], {2, 15}));
     EXPECT_EQ(p.runAt(25, 0), QStringLiteral("無線局免許( 再免許)申請書"));
     EXPECT_EQ(p.greyRules(0.3), (std::vector<std::pair<double, double>>{{31, 36}, {42, 44}}));
-    EXPECT_TRUE(p.s->findText(QStringLiteral("□電波法第６条の規定により､無線局の免許を受けたいので､"
-                                             "無線局免許手続規則第４条に規定する書類を添えて下記のとおり申請します｡"))
-                    ->strike);
+    EXPECT_TRUE(
+        p.s->findText(QStringLiteral(
+                          "□電波法第６条の規定により､無線局の免許を受けたいので､"
+                          "無線局免許手続規則第４条に規定する書類を添えて下記のとおり申請します｡"))
+            ->strike);
     EXPECT_EQ(p.runAt(0, 34.3), QStringLiteral("３　免許又は再免許に関する事項"));
     EXPECT_EQ(p.greyRules(34.7), (std::vector<std::pair<double, double>>{{4, 12}}));
 }
@@ -289,7 +295,8 @@ TEST_F(ApplicationForms, ClubAndIndividualNameBlocks) {
 }
 
 TEST_F(ApplicationForms, ChangeFormTicksTheChosenClause) {
-    const std::pair<Int, std::optional<double>> cases[] = {{0, 10}, {1, 13.5}, {2, 17}, {7, std::nullopt}};
+    const std::pair<Int, std::optional<double>> cases[] = {
+        {0, 10}, {1, 13.5}, {2, 17}, {7, std::nullopt}};
     for (const auto& [clause, row] : cases) {
         SCOPED_TRACE(clause);
         r.ShinseiHenkouNo = clause;
@@ -302,7 +309,8 @@ TEST_F(ApplicationForms, ChangeFormTicksTheChosenClause) {
             EXPECT_TRUE(ticks.empty());
         }
         // The 第９条 clauses are always grey and struck.
-        const DrawOp* article9 = p.at(1, 9, p.s->textsContaining(QStringLiteral("第9条第2項"))[0]->text);
+        const DrawOp* article9 =
+            p.at(1, 9, p.s->textsContaining(QStringLiteral("第9条第2項"))[0]->text);
         ASSERT_NE(article9, nullptr);
         EXPECT_EQ(article9->color, kGrey);
         EXPECT_TRUE(article9->strike);
@@ -323,7 +331,8 @@ TEST_F(ApplicationForms, EmptyPostalCodeLeavesTheBracketsEmpty) {
 }
 
 TEST_F(ApplicationForms, ReissueReasonTicksOneBox) {
-    const std::pair<Int, std::optional<double>> cases[] = {{0, 12}, {1, 33}, {2, 54}, {3, std::nullopt}, {-1, std::nullopt}};
+    const std::pair<Int, std::optional<double>> cases[] = {
+        {0, 12}, {1, 33}, {2, 54}, {3, std::nullopt}, {-1, std::nullopt}};
     for (const auto& [reason, col] : cases) {
         SCOPED_TRACE(reason);
         r.ShinseiSaiKofuRiyu = reason;
@@ -381,7 +390,10 @@ TEST_F(ApplicationForms, AbolitionNoticeOfTheLicenseeAndAfterDeath) {
     EXPECT_NE(p.at(35.5, 42, QStringLiteral("令和４年５月１日")), nullptr);
     EXPECT_NE(p.at(35.5, 45.7, QStringLiteral("０３－１１１１－２２２２")), nullptr);
     EXPECT_NE(p.at(35.5, 33.7, QStringLiteral("アマチュア無線局　１局")), nullptr);
-    EXPECT_EQ(p.runAt(3, 9), QStringLiteral("　電波法第22条又は電波法第27条の10第1項の規定により､無線局又は包括免許に係る全"));
+    EXPECT_EQ(
+        p.runAt(3, 9),
+        QStringLiteral(
+            "　電波法第22条又は電波法第27条の10第1項の規定により､無線局又は包括免許に係る全"));
     EXPECT_EQ(p.s->findText(QStringLiteral("又は電波法第27条の10第1項"))->color, kGrey);
     EXPECT_EQ(p.greyRules(9.35), (std::vector<std::pair<double, double>>{{17, 41.5}, {61, 80}}));
     EXPECT_EQ(p.greyRules(51.65), (std::vector<std::pair<double, double>>{{3, 8}, {23.5, 28}}));
@@ -419,7 +431,10 @@ TEST_F(ApplicationForms, CompletionNoticeSentenceByKind) {
 
     r.ShinseiShurui = 0;
     Page p = render(17);
-    EXPECT_TRUE(p.at(0, 28, QStringLiteral("　　　　年　　月　　日付　　　　　　　　　　　　で予備免許されたアマチュア局（呼出符号")));
+    EXPECT_TRUE(p.at(
+        0, 28,
+        QStringLiteral(
+            "　　　　年　　月　　日付　　　　　　　　　　　　で予備免許されたアマチュア局（呼出符号")));
     EXPECT_NE(p.at(0, 30, QStringLiteral("ＪＲ１ＡＢＣ")), nullptr);
     EXPECT_NE(p.at(0, 30, newLine2), nullptr);
     EXPECT_NE(p.at(25, 28, r.ShinseiPreMenNo), nullptr);
@@ -428,12 +443,27 @@ TEST_F(ApplicationForms, CompletionNoticeSentenceByKind) {
     r.ShinseiPreMenDate = QStringLiteral("令和4年3月1日");
     p = render(17);
     EXPECT_NE(p.at(2, 28, r.ShinseiPreMenDate), nullptr);
-    EXPECT_NE(p.at(0, 28, QStringLiteral("　　　　　　　　　　　付　　　　　　　　　　　　で許可されたアマチュア局（呼出符号")), nullptr);
-    EXPECT_NE(p.at(0, 30, QStringLiteral("　　　　　　　）の無線設備の変更工事は　　　　年　　月　　日落成したので，電波法第")), nullptr);
+    EXPECT_NE(
+        p.at(
+            0, 28,
+            QStringLiteral(
+                "　　　　　　　　　　　付　　　　　　　　　　　　で許可されたアマチュア局（呼出符号")),
+        nullptr);
+    EXPECT_NE(
+        p.at(
+            0, 30,
+            QStringLiteral(
+                "　　　　　　　）の無線設備の変更工事は　　　　年　　月　　日落成したので，電波法第")),
+        nullptr);
     EXPECT_NE(p.at(0, 32, changeLine3), nullptr);
     r.ShinseiRakuseiDate = QStringLiteral("令和4年4月2日");
     p = render(17);
-    EXPECT_NE(p.at(0, 30, QStringLiteral("　　　　　　　）の無線設備の変更工事は　　　　　　　　　　　落成したので，電波法第")), nullptr);
+    EXPECT_NE(
+        p.at(
+            0, 30,
+            QStringLiteral(
+                "　　　　　　　）の無線設備の変更工事は　　　　　　　　　　　落成したので，電波法第")),
+        nullptr);
     EXPECT_EQ(p.at(40, 30, r.ShinseiRakuseiDate)->color, kInput);
 
     r.ShinseiShurui = 2;
@@ -453,16 +483,22 @@ TEST_F(ApplicationForms, TestTransmissionSentenceByKind) {
     };
     const Case cases[] = {
         {0, QStringLiteral("jr1abc"), QStringLiteral("第100号"), QStringLiteral("令和4年5月17日"),
-         QStringLiteral("  令和４　年５　月１７日付　第100号　で予備免許されたアマチュア局（呼出符"),
+         QStringLiteral(
+             "  令和４　年５　月１７日付　第100号　で予備免許されたアマチュア局（呼出符"),
          QStringLiteral("号ＪＲ１ＡＢＣ）は，下記のとおり試験電波を発射しますからお届けします。")},
         {1, QString(), QString(), QString(),
-         QStringLiteral("  令和　　年　　月　　日付　　　第　　　　　　号　で無線設備の変更工事の許可を受けたアマ"),
-         QStringLiteral("チュア局（呼出符号　　　　　　）は，下記のとおり試験電波を発射しますからお届けします。")},
+         QStringLiteral(
+             "  令和　　年　　月　　日付　　　第　　　　　　号　で無線設備の変更工事の許可を受けたアマ"),
+         QStringLiteral(
+             "チュア局（呼出符号　　　　　　）は，下記のとおり試験電波を発射しますからお届けします。")},
         {1, QStringLiteral("JA1XYZ"), QString(), QStringLiteral("令和4年12月3日"),
-         QStringLiteral("  令和４　年１２月３　日付　　　第　　　　　　号　で無線設備の変更工事の許可を受けたアマ"),
-         QStringLiteral("チュア局（呼出符号ＪＡ１ＸＹＺ）は，下記のとおり試験電波を発射しますからお届けします｡")},
+         QStringLiteral(
+             "  令和４　年１２月３　日付　　　第　　　　　　号　で無線設備の変更工事の許可を受けたアマ"),
+         QStringLiteral(
+             "チュア局（呼出符号ＪＡ１ＸＹＺ）は，下記のとおり試験電波を発射しますからお届けします｡")},
         {0, QString(), QString(), QString(),
-         QStringLiteral("  令和　　年　　月　　日付　　　第　　　　　　号　で予備免許されたアマチュア局（呼出符"),
+         QStringLiteral(
+             "  令和　　年　　月　　日付　　　第　　　　　　号　で予備免許されたアマチュア局（呼出符"),
          QStringLiteral("号　　　　　　）は，下記のとおり試験電波を発射しますからお届けします。")},
         {5, QStringLiteral("jr1abc"), QString(), QString(), QString(), QString()},
     };
@@ -495,7 +531,8 @@ TEST_F(ApplicationForms, TestDateDigitsAndValues) {
     EXPECT_NE(p.at(37, 38, QStringLiteral("４ ")), nullptr);
     EXPECT_NE(p.at(46, 38, QStringLiteral("１０")), nullptr);
     EXPECT_NE(p.at(53, 38, QStringLiteral("３ ")), nullptr);
-    EXPECT_NE(p.at(32, 38, QStringLiteral("令和　　　年　　　月　　　日から落成検査の日まで。")), nullptr);
+    EXPECT_NE(p.at(32, 38, QStringLiteral("令和　　　年　　　月　　　日から落成検査の日まで。")),
+              nullptr);
     EXPECT_NE(p.at(32, 42, r.ShinseiTestMode), nullptr);
     EXPECT_NE(p.at(32, 43.5, r.ShinseiTestBand), nullptr);
     EXPECT_NE(p.at(32, 45, r.ShinseiTestPower), nullptr);

@@ -1,8 +1,8 @@
 // `harunire-cli protection` and `harunire-cli eme` on the shipped tables.
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
-#include <gtest/gtest.h>
 
 #include <map>
 
@@ -28,30 +28,40 @@ CliResult cli(const QStringList& args) {
     p.waitForFinished(30000);
     CliResult r;
     r.status = p.exitCode();
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+    for (const QString& line :
+         QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
         const int eq = line.indexOf('=');
         r.values[line.left(eq)] = line.mid(eq + 1);
     }
-    for (const QString& line : QString::fromUtf8(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts))
+    for (const QString& line :
+         QString::fromUtf8(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts))
         if (!line.startsWith("QStandardPaths")) r.err += line;
     return r;
 }
 
-const QStringList kWorked{"protection", "--band", "144", "--power", "10", "--ratio", "1", "--gain",
-                          "2.15", "--depression", "0", "--height", "10", "--ground", "2", "--distance", "0"};
-const QStringList kEme{"eme", "--band", "1", "--pwr", "50", "--tx-cable", "5D-FB", "--tx-length", "5",
-                       "--gt", "2.14", "--nf", "0.1", "--rx-cable", "5D-FB", "--rx-length", "5",
-                       "--gr", "2.14", "--ta", "200", "--bw", "100"};
+const QStringList kWorked{"protection", "--band",   "144",  "--power",      "10", "--ratio",
+                          "1",          "--gain",   "2.15", "--depression", "0",  "--height",
+                          "10",         "--ground", "2",    "--distance",   "0"};
+const QStringList kEme{"eme",   "--band",      "1",     "--pwr",       "50",   "--tx-cable",
+                       "5D-FB", "--tx-length", "5",     "--gt",        "2.14", "--nf",
+                       "0.1",   "--rx-cable",  "5D-FB", "--rx-length", "5",    "--gr",
+                       "2.14",  "--ta",        "200",   "--bw",        "100"};
 
 }  // namespace
 
 TEST(CalcCli, ProtectionWorkedExample) {
     const CliResult r = cli(kWorked);
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    const std::map<QString, QString> expected{
-        {"R", "8"},          {"G", "1.64"},          {"D", "1"},           {"LossDb", "0"},
-        {"LossRatio", "1"},  {"AntennaPower", "10"}, {"AveragePower", "10"}, {"Limit", "27.5"},
-        {"E", "5.55"},       {"Verdict", "基準値以下"}};
+    const std::map<QString, QString> expected{{"R", "8"},
+                                              {"G", "1.64"},
+                                              {"D", "1"},
+                                              {"LossDb", "0"},
+                                              {"LossRatio", "1"},
+                                              {"AntennaPower", "10"},
+                                              {"AveragePower", "10"},
+                                              {"Limit", "27.5"},
+                                              {"E", "5.55"},
+                                              {"Verdict", "基準値以下"}};
     EXPECT_EQ(r.values, expected);
 }
 
@@ -88,13 +98,17 @@ TEST(CalcCli, BadInputsExitWithStatusTwo) {
         return args;
     };
     const std::vector<QStringList> cases{
-        with(kWorked, "--band", "145"),       with(kWorked, "--power", "ten"),
-        with(kWorked, "--power", "2001"),     with(kWorked, "--gain", "2.155"),
+        with(kWorked, "--band", "145"),
+        with(kWorked, "--power", "ten"),
+        with(kWorked, "--power", "2001"),
+        with(kWorked, "--gain", "2.155"),
         kWorked + QStringList{"--cable", "NOSUCH", "--length", "5"},
         kWorked + QStringList{"--cable", "5D-2V"},
         kWorked.mid(0, kWorked.size() - 2),  // --distance missing
-        with(kEme, "--band", "7"),            with(kEme, "--tx-cable", "NOSUCH"),
-        with(kEme, "--nf", "-1"),             kEme + QStringList{"--what"},
+        with(kEme, "--band", "7"),
+        with(kEme, "--tx-cable", "NOSUCH"),
+        with(kEme, "--nf", "-1"),
+        kEme + QStringList{"--what"},
     };
     for (const QStringList& args : cases) {
         const CliResult r = cli(args);

@@ -16,7 +16,8 @@ struct EmeFixture : ::testing::Test {
     E calc;
     StationRecord rec;
     void SetUp() override {
-        calc.bands = {{50, 1500}, {144, 200}, {430, 50}, {1200, 30}, {2400, 25}, {5600, 20}, {10100, 25}};
+        calc.bands = {{50, 1500}, {144, 200}, {430, 50},  {1200, 30},
+                      {2400, 25}, {5600, 20}, {10100, 25}};
         calc.cables = {{"A", 20, 200}, {"B", 10, 100}};
     }
 };
@@ -28,7 +29,8 @@ TEST(EmeCalc, PathLossOfEveryBandAgainstPublishedFigures) {
     // wavelength costs up to 0.6 dB at 5.6 GHz.
     const struct {
         double f, published;
-    } bands[] = {{50, 243}, {144, 252}, {430, 262}, {1200, 271}, {2400, 276}, {5600, 284}, {10100, 289}};
+    } bands[] = {{50, 243},   {144, 252},  {430, 262},  {1200, 271},
+                 {2400, 276}, {5600, 284}, {10100, 289}};
     for (const auto& b : bands) {
         const double lambda = *num::shownValue(num::format(300 / b.f, "##0.00"));
         EXPECT_NEAR(-emePathLoss(lambda), b.published, 1.0) << b.f;
@@ -73,17 +75,31 @@ TEST_F(EmeFixture, ChainReadsTheShownValues) {
     calc.setArrow(E::Bandwidth, 50);
     const auto v = [](const QString& t) { return *num::shownValue(t); };
     // Lt of cable B at 144 MHz, 20 m.
-    EXPECT_EQ(calc.transmit[EmeCalculator::TxFeederLoss], num::format(emeFeederLoss(144, calc.cables[1], 20), "##0.00"));
+    EXPECT_EQ(calc.transmit[EmeCalculator::TxFeederLoss],
+              num::format(emeFeederLoss(144, calc.cables[1], 20), "##0.00"));
     EXPECT_EQ(calc.transmit[EmeCalculator::TxEirp],
-              num::format(v(calc.transmit[EmeCalculator::TxPowerDbw]) + v(calc.transmit[EmeCalculator::TxFeederLoss]) + v(calc.transmit[EmeCalculator::TxGain]), "##.00"));
-    EXPECT_EQ(calc.receive[EmeCalculator::RxSignalPower], num::format(v(calc.transmit[EmeCalculator::TxEirp]) + v(calc.pathLoss) + v(calc.receive[EmeCalculator::RxGain]) +
-                                              v(calc.receive[EmeCalculator::RxFeederLoss]),
-                                          "##0.00"));
+              num::format(v(calc.transmit[EmeCalculator::TxPowerDbw]) +
+                              v(calc.transmit[EmeCalculator::TxFeederLoss]) +
+                              v(calc.transmit[EmeCalculator::TxGain]),
+                          "##.00"));
+    EXPECT_EQ(calc.receive[EmeCalculator::RxSignalPower],
+              num::format(v(calc.transmit[EmeCalculator::TxEirp]) + v(calc.pathLoss) +
+                              v(calc.receive[EmeCalculator::RxGain]) +
+                              v(calc.receive[EmeCalculator::RxFeederLoss]),
+                          "##0.00"));
     const double L = std::pow(10.0, -v(calc.receive[EmeCalculator::RxFeederLoss]) / 10);
-    EXPECT_EQ(calc.receive[EmeCalculator::RxSystemTemp],
-              num::format(v(calc.receive[EmeCalculator::RxReceiverTemp]) + 200 / L + 313 * (1 - 1 / L), "##0.00"));
-    EXPECT_EQ(calc.receive[EmeCalculator::RxNoisePower], num::format(10 * std::log10(1.38e-23 * v(calc.receive[EmeCalculator::RxSystemTemp]) * 50), "##0.00"));
-    EXPECT_EQ(calc.receive[EmeCalculator::RxSnr], num::format(v(calc.receive[EmeCalculator::RxSignalPower]) - v(calc.receive[EmeCalculator::RxNoisePower]), "##0.00"));
+    EXPECT_EQ(
+        calc.receive[EmeCalculator::RxSystemTemp],
+        num::format(v(calc.receive[EmeCalculator::RxReceiverTemp]) + 200 / L + 313 * (1 - 1 / L),
+                    "##0.00"));
+    EXPECT_EQ(
+        calc.receive[EmeCalculator::RxNoisePower],
+        num::format(10 * std::log10(1.38e-23 * v(calc.receive[EmeCalculator::RxSystemTemp]) * 50),
+                    "##0.00"));
+    EXPECT_EQ(calc.receive[EmeCalculator::RxSnr],
+              num::format(v(calc.receive[EmeCalculator::RxSignalPower]) -
+                              v(calc.receive[EmeCalculator::RxNoisePower]),
+                          "##0.00"));
 }
 
 TEST_F(EmeFixture, PreamplifierMakesTheReceivingFeederLossless) {
@@ -95,7 +111,8 @@ TEST_F(EmeFixture, PreamplifierMakesTheReceivingFeederLossless) {
     EXPECT_EQ(calc.noiseFigureCaption(), "プリアンプ雑音指数(dB)");
     EXPECT_EQ(calc.receive[EmeCalculator::RxFeederLoss], "0.00");
     const double ts = *num::shownValue(calc.receive[EmeCalculator::RxSystemTemp]);
-    EXPECT_DOUBLE_EQ(ts, *num::shownValue(calc.receive[EmeCalculator::RxReceiverTemp]) + 200);  // Ts = Tr + Ta
+    EXPECT_DOUBLE_EQ(
+        ts, *num::shownValue(calc.receive[EmeCalculator::RxReceiverTemp]) + 200);  // Ts = Tr + Ta
     calc.setPreamp(false);
     EXPECT_EQ(calc.noiseFigureCaption(), "受信機雑音指数(dB)");
 }
@@ -216,8 +233,10 @@ TEST_F(EmeFixture, HugeValuesFromFilesShowNoResult) {
         double EmeCase::*field;
         bool transmitting;
         int label;
-    } cases[] = {{&EmeCase::EmeTxAntGain, true, 4}, {&EmeCase::EmeRxAntGain, false, 3},
-                 {&EmeCase::EmeRxNF, false, 0}, {&EmeCase::EmeRxAntTemp, false, 4}};
+    } cases[] = {{&EmeCase::EmeTxAntGain, true, 4},
+                 {&EmeCase::EmeRxAntGain, false, 3},
+                 {&EmeCase::EmeRxNF, false, 0},
+                 {&EmeCase::EmeRxAntTemp, false, 4}};
     for (const auto& c : cases) {
         calc.chooseBand(1);
         ASSERT_TRUE(calc.WriteEmeCase());

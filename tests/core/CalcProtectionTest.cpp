@@ -2,8 +2,8 @@
 #include "calc/Numbers.h"
 #include "calc/Protection.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
+#include <QDir>
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
 // Reference tables: the fixed-column readers and the shipped files.
-#include "calc/ReferenceTables.h"
 #include "calc/Protection.h"
+#include "calc/ReferenceTables.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
@@ -65,16 +65,16 @@ TEST(CalcReferenceData, RowsWithoutTheirValuesRefuseTheTable) {
         int badLine;
     };
     const Case cases[] = {
-        {kBandFile, {"144  27.5", "", "430  32.87"}, 2},              // empty line
-        {kBandFile, {"144  27.5", "430  "}, 2},                       // no limit
-        {kBandFile, {"144  abc"}, 1},                                 // not a number
-        {kBandFile, {"144  " + huge}, 1},                             // not finite
-        {kBandFile, {"abc  27.5"}, 1},                                // band text is no frequency
-        {kEmissionFile, {"SSB  J3E  0.16", "CW   A1A"}, 2},           // no ratio
-        {kEmissionFile, {"     J3E  0.16"}, 1},                       // no name
-        {kCableFile, {"5D-FB     5.7  "}, 1},                         // no 30 MHz loss
-        {kCableFile, {"5D-FB          31"}, 1},                       // no 1 MHz loss
-        {kCableFile, {"5D-FB     " + huge.left(5) + huge}, 1},        // 30 MHz loss beyond a float
+        {kBandFile, {"144  27.5", "", "430  32.87"}, 2},        // empty line
+        {kBandFile, {"144  27.5", "430  "}, 2},                 // no limit
+        {kBandFile, {"144  abc"}, 1},                           // not a number
+        {kBandFile, {"144  " + huge}, 1},                       // not finite
+        {kBandFile, {"abc  27.5"}, 1},                          // band text is no frequency
+        {kEmissionFile, {"SSB  J3E  0.16", "CW   A1A"}, 2},     // no ratio
+        {kEmissionFile, {"     J3E  0.16"}, 1},                 // no name
+        {kCableFile, {"5D-FB     5.7  "}, 1},                   // no 30 MHz loss
+        {kCableFile, {"5D-FB          31"}, 1},                 // no 1 MHz loss
+        {kCableFile, {"5D-FB     " + huge.left(5) + huge}, 1},  // 30 MHz loss beyond a float
         {kEmeBandFile, {"50    1500", "144   " + huge}, 2},
         {kEmeBandFile, {"      200"}, 1},
     };
@@ -131,10 +131,14 @@ TEST(CalcReferenceData, ShippedTables) {
         // The general-public limit of the guideline for the band (taken at
         // the band edge where it is strictest, so within a few per cent).
         double expected = 61.4;
-        if (f <= 3) expected = 275;
-        else if (f < 30) expected = 824 / f;
-        else if (f <= 300) expected = 27.5;
-        else if (f <= 1500) expected = 1.585 * std::sqrt(f);
+        if (f <= 3)
+            expected = 275;
+        else if (f < 30)
+            expected = 824 / f;
+        else if (f <= 300)
+            expected = 27.5;
+        else if (f <= 1500)
+            expected = 1.585 * std::sqrt(f);
         EXPECT_NEAR(b.limit, expected, expected * 0.1) << b.text.toStdString();
     }
 

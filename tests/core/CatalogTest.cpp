@@ -1,13 +1,14 @@
 // The catalog of the 49 documents, their paper, and the PDF export.
 #include "documents/Documents.h"
+#include "output/PdfExport.h"
 #include "print/Catalog.h"
-#include "print/PrintValues.h"
 #include "print/PageSetup.h"
 #include "print/PainterSurface.h"
-#include "output/PdfExport.h"
+#include "print/PrintValues.h"
 #include "print/RecordingSurface.h"
 #include "station-data/AppState.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
@@ -15,7 +16,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace harunire;
 
@@ -31,14 +31,17 @@ TEST(Catalog, EntriesNameTheirCaptionPaperAndRoutine) {
     const Case cases[] = {
         {0, "免許（開局）申請書", PageKind::A4Portrait, "KaiKyoku", -1, CategoryArg::None},
         {20, "無線局設備共用同意書", PageKind::A4Portrait, "KyoYoSho", -1, CategoryArg::None},
-        {21, "保証認定書（開局）JARD", PageKind::A4Landscape, "KaikyokuNintei", -1, CategoryArg::None},
-        {23, "ｽﾌﾟﾘｱｽ確認保証願JARD", PageKind::A4Landscape, "SpuriousNintei", -1, CategoryArg::None},
+        {21, "保証認定書（開局）JARD", PageKind::A4Landscape, "KaikyokuNintei", -1,
+         CategoryArg::None},
+        {23, "ｽﾌﾟﾘｱｽ確認保証願JARD", PageKind::A4Landscape, "SpuriousNintei", -1,
+         CategoryArg::None},
         {36, "EME計算書  50メガ", PageKind::A4Landscape, "EmeCalc", 0, CategoryArg::None},
         {42, "EME計算書 10.1ギガ", PageKind::A4Landscape, "EmeCalc", 6, CategoryArg::None},
         {43, "封筒（総通宛用）A4", PageKind::A4Landscape, "FutoSotu_A4", -1, CategoryArg::Dispatch},
         {44, "封筒（返信用）A4", PageKind::A4Landscape, "FutoHenshinA4", -1, CategoryArg::Reply},
         {47, "封筒（TSS）長型3号", PageKind::LongEnvelope3, "FutoTss", -1, CategoryArg::Dispatch},
-        {48, "封筒（返信用)長型3号", PageKind::LongEnvelope3, "FutoHenshin", -1, CategoryArg::Reply},
+        {48, "封筒（返信用)長型3号", PageKind::LongEnvelope3, "FutoHenshin", -1,
+         CategoryArg::Reply},
     };
     for (const Case& c : cases) {
         const CatalogEntry& e = catalog()[c.n];
@@ -56,7 +59,10 @@ TEST(Catalog, EveryRoutineHasItsPageSetUp) {
 }
 
 TEST(Catalog, PaperInTwipsFollowsTheOrientation) {
-    struct Case { PageKind kind; double w, h; };
+    struct Case {
+        PageKind kind;
+        double w, h;
+    };
     const Case cases[] = {{PageKind::A4Portrait, 11906, 16838},
                           {PageKind::A4Landscape, 16838, 11906},
                           {PageKind::LongEnvelope3, 13323, 6803}};  // 235 × 120 mm
@@ -119,26 +125,29 @@ TEST(PdfExport, UnwritableFileIsReported) {
     AppState st;
     QString error;
     QString reason;
-    EXPECT_FALSE(ExportPdf(QStringLiteral("/nonexistent-folder/x.pdf"), {0}, st, PrintValues{}, &error, &reason));
-    EXPECT_EQ(error, QStringLiteral("PDFファイル「x.pdf」を書き込めません。\nNo such file or directory"));
+    EXPECT_FALSE(ExportPdf(QStringLiteral("/nonexistent-folder/x.pdf"), {0}, st, PrintValues{},
+                           &error, &reason));
+    EXPECT_EQ(error,
+              QStringLiteral("PDFファイル「x.pdf」を書き込めません。\nNo such file or directory"));
     EXPECT_EQ(reason, QStringLiteral("No such file or directory"));
 }
 
 TEST(PdfExport, TextStaysSelectable) {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils, scripts/install-deps.sh) is missing";
+    ASSERT_FALSE(pdftotext.isEmpty())
+        << "pdftotext (poppler-utils, scripts/install-deps.sh) is missing";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("text.pdf"));
     {
         QPdfWriter writer(path);
         writer.setResolution(int(kPdfDpi));
-        writer.setPageLayout(QPageLayout(pageSizeOf(PageKind::A4Portrait), QPageLayout::Portrait,
-                                         QMarginsF()));
+        writer.setPageLayout(
+            QPageLayout(pageSizeOf(PageKind::A4Portrait), QPageLayout::Portrait, QMarginsF()));
         QPainter painter(&writer);
         const QSizeF paper = paperTwipsOf(PageKind::A4Portrait);
-        PainterSurface s(painter, paper,
-                         QRectF(0, 0, paper.width() * kPdfDpi / 1440, paper.height() * kPdfDpi / 1440),
-                         kPdfDpi);
+        PainterSurface s(
+            painter, paper,
+            QRectF(0, 0, paper.width() * kPdfDpi / 1440, paper.height() * kPdfDpi / 1440), kPdfDpi);
         s.CurrentX = 1440;
         s.CurrentY = 1440;
         s.FontSize = 12;
@@ -147,5 +156,6 @@ TEST(PdfExport, TextStaysSelectable) {
     QProcess p;
     p.start(pdftotext, {path, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(30000));
-    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("無線局免許申請書")));
+    EXPECT_TRUE(
+        QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("無線局免許申請書")));
 }

@@ -27,7 +27,8 @@ const Form kTssOpening{"KaikyokuNintei2", KaikyokuNintei2, 1.5};
 const Form kTssChange{"HenkoNintei2", HenkoNintei2, 1.5};
 const Form kSprRequest{"SpuriousNintei", SpuriousNintei, 1};
 const Form kSprNotice{"SpuriousTodoke", SpuriousTodoke, 1};
-const Form kAllForms[] = {kJardOpening, kJardChange, kSprRequest, kSprNotice, kTssOpening, kTssChange};
+const Form kAllForms[] = {kJardOpening, kJardChange, kSprRequest,
+                          kSprNotice,   kTssOpening, kTssChange};
 
 struct FormPage : SheetRecording {
     explicit FormPage(int year = 2022, int month = 5, int day = 17) : SheetRecording(kA4Landscape) {
@@ -79,13 +80,22 @@ void fillRows(StationRecord& r) {
 }  // namespace
 
 TEST(CertificationRequests, AddresseeTitleAndSentenceInBlack) {
-    struct Case { Form form; double titleX; const char* title; double toX, toY; const char* to; };
+    struct Case {
+        Form form;
+        double titleX;
+        const char* title;
+        double toX, toY;
+        const char* to;
+    };
     const Case cases[] = {
-        {kJardOpening, 46, "アマチュア局の無線設備の保証願書", 0, 3, "一般財団法人日本アマチュア無線振興協会　御中"},
-        {kJardChange, 46, "アマチュア局の無線設備の保証願書", 0, 3, "一般財団法人日本アマチュア無線振興協会　御中"},
+        {kJardOpening, 46, "アマチュア局の無線設備の保証願書", 0, 3,
+         "一般財団法人日本アマチュア無線振興協会　御中"},
+        {kJardChange, 46, "アマチュア局の無線設備の保証願書", 0, 3,
+         "一般財団法人日本アマチュア無線振興協会　御中"},
         {kTssOpening, 46, "アマチュア局の無線設備の保証願書", 0, 1, "ＴＳＳ株式会社 殿"},
         {kTssChange, 42, "アマチュア局の無線設備等の変更の保証願書", 0, 1, "ＴＳＳ株式会社 殿"},
-        {kSprRequest, 50, "スプリアス確認保証願書", 0, 3, "一般財団法人日本アマチュア無線振興協会　御中"},
+        {kSprRequest, 50, "スプリアス確認保証願書", 0, 3,
+         "一般財団法人日本アマチュア無線振興協会　御中"},
     };
     for (const Case& c : cases) {
         FormPage p;
@@ -95,20 +105,59 @@ TEST(CertificationRequests, AddresseeTitleAndSentenceInBlack) {
     }
     FormPage p;
     p.draw(kJardChange);
-    EXPECT_EQ(p.label(2, 6), QStringLiteral("私は、アマチュア局の変更申請(届)に係る保証を受けたいので、別紙の書類を添えて出願します。"));
+    EXPECT_EQ(
+        p.label(2, 6),
+        QStringLiteral(
+            "私は、アマチュア局の変更申請(届)に係る保証を受けたいので、別紙の書類を添えて出願します。"));
     EXPECT_EQ(p.textAt(2, 6)->size, 10.5);
     EXPECT_TRUE(p.textAt(0, 3)->underline);
 }
 
 TEST(CertificationRequests, DateBlockWithAndWithoutTheApplicationDate) {
-    struct Case { Form form; double col, row; const char* blank; const char* dated; std::array<double, 3> numbers; };
+    struct Case {
+        Form form;
+        double col, row;
+        const char* blank;
+        const char* dated;
+        std::array<double, 3> numbers;
+    };
     const Case cases[] = {
-        {kJardOpening, 93.5, 6, "(令和)     年     月     日", "(令和)     年     月     日", {97.5, 105.5, 113.5}},
-        {kJardChange, 99.5, 6, "(令和)     年     月     日", "(令和)     年     月     日", {105, 112, 119}},
-        {kTssOpening, 96, 5.2, "令和      年      月      日", "令和      年      月      日", {100, 108, 116}},
-        {kTssChange, 96, 5.2, "令和      年      月      日", "令和      年      月      日", {100, 106, 114}},
-        {kSprRequest, 97, 5.9, "令和      年     月     日", "令和      年     月     日", {101, 108.5, 116.5}},
-        {kSprNotice, 100, 5, "令和      年     月     日", "令和      年     月     日", {103, 108.5, 114}},
+        {kJardOpening,
+         93.5,
+         6,
+         "(令和)     年     月     日",
+         "(令和)     年     月     日",
+         {97.5, 105.5, 113.5}},
+        {kJardChange,
+         99.5,
+         6,
+         "(令和)     年     月     日",
+         "(令和)     年     月     日",
+         {105, 112, 119}},
+        {kTssOpening,
+         96,
+         5.2,
+         "令和      年      月      日",
+         "令和      年      月      日",
+         {100, 108, 116}},
+        {kTssChange,
+         96,
+         5.2,
+         "令和      年      月      日",
+         "令和      年      月      日",
+         {100, 106, 114}},
+        {kSprRequest,
+         97,
+         5.9,
+         "令和      年     月     日",
+         "令和      年     月     日",
+         {101, 108.5, 116.5}},
+        {kSprNotice,
+         100,
+         5,
+         "令和      年     月     日",
+         "令和      年     月     日",
+         {103, 108.5, 114}},
     };
     const char* const numbers[] = {"   4  ", "   5  ", "  17  "};
     for (const Case& c : cases) {
@@ -123,12 +172,16 @@ TEST(CertificationRequests, DateBlockWithAndWithoutTheApplicationDate) {
         p.st.record.ShinseiDayPrint = 1;
         p.draw(c.form);
         EXPECT_EQ(p.label(c.col, c.row), QString::fromUtf8(c.dated)) << c.form.name;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(p.value(c.numbers[i], c.row), QString::fromUtf8(numbers[i])) << c.form.name;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(p.value(c.numbers[i], c.row), QString::fromUtf8(numbers[i])) << c.form.name;
     }
 }
 
 TEST(CertificationRequests, ApplicantBlockAndClubNameOnlyForAClub) {
-    struct Case { Form form; double nameX, nameY, clubX, addY1, addY2, telX, telY, mailX, mailY; };
+    struct Case {
+        Form form;
+        double nameX, nameY, clubX, addY1, addY2, telX, telY, mailX, mailY;
+    };
     const Case cases[] = {
         {kJardOpening, 18, 17.5, 82, 11.1, 13.1, 93, 8, 93.5, 13},
         {kJardChange, 18, 18, 83, 11.1, 13.1, 99, 8, 99.5, 13},
@@ -147,8 +200,10 @@ TEST(CertificationRequests, ApplicantBlockAndClubNameOnlyForAClub) {
         r.NinMail = QStringLiteral("ja1zzz@example.jp");
         p.draw(c.form);
         EXPECT_EQ(p.value(c.nameX, c.nameY), r.NinName) << c.form.name;
-        EXPECT_EQ(p.value(c.form.name == kSprRequest.name ? 16 : 18, c.addY1), r.NinAdd1) << c.form.name;
-        EXPECT_EQ(p.value(c.form.name == kSprRequest.name ? 16 : 18, c.addY2), r.NinAdd2) << c.form.name;
+        EXPECT_EQ(p.value(c.form.name == kSprRequest.name ? 16 : 18, c.addY1), r.NinAdd1)
+            << c.form.name;
+        EXPECT_EQ(p.value(c.form.name == kSprRequest.name ? 16 : 18, c.addY2), r.NinAdd2)
+            << c.form.name;
         EXPECT_EQ(p.value(c.telX, c.telY), r.NinTel) << c.form.name;
         EXPECT_EQ(p.value(c.mailX, c.mailY), r.NinMail) << c.form.name;
         const double clubY = c.form.name == kSprRequest.name ? 18 : c.nameY;
@@ -160,7 +215,11 @@ TEST(CertificationRequests, ApplicantBlockAndClubNameOnlyForAClub) {
 }
 
 TEST(CertificationRequests, PostalCodeOneCharacterPerCell) {
-    struct Case { Form form; std::array<double, 7> cols; double row; };
+    struct Case {
+        Form form;
+        std::array<double, 7> cols;
+        double row;
+    };
     const Case cases[] = {
         {kJardOpening, {16.5, 19.5, 22.5, 27, 30, 33, 36}, 8},
         {kJardChange, {16.5, 19.5, 22.5, 27, 30, 33, 36}, 8},
@@ -172,8 +231,10 @@ TEST(CertificationRequests, PostalCodeOneCharacterPerCell) {
         p.st.record.NinZip = QStringLiteral("123-4567");
         p.draw(c.form);
         const QString digits = QStringLiteral("1234567");
-        for (int k = 0; k < 7; ++k) EXPECT_EQ(p.value(c.cols[k], c.row), digits.mid(k, 1)) << c.form.name << " cell " << k;
-        EXPECT_FALSE(p.anywhere(QStringLiteral("-"))) << c.form.name << ": the hyphen is printed by the form";
+        for (int k = 0; k < 7; ++k)
+            EXPECT_EQ(p.value(c.cols[k], c.row), digits.mid(k, 1)) << c.form.name << " cell " << k;
+        EXPECT_FALSE(p.anywhere(QStringLiteral("-")))
+            << c.form.name << ": the hyphen is printed by the form";
     }
     // The spurious request splits the code around its printed "－".
     FormPage p;
@@ -185,7 +246,11 @@ TEST(CertificationRequests, PostalCodeOneCharacterPerCell) {
 }
 
 TEST(CertificationRequests, TransmitterRowsTenthRowOnlyWhereTheFormHasIt) {
-    struct Case { Form form; double nameX, firstY; bool tenth; };
+    struct Case {
+        Form form;
+        double nameX, firstY;
+        bool tenth;
+    };
     const Case cases[] = {
         {kJardOpening, 18, 26.25, true},
         {kJardChange, 26, 27.5, false},
@@ -197,7 +262,8 @@ TEST(CertificationRequests, TransmitterRowsTenthRowOnlyWhereTheFormHasIt) {
         fillRows(p.st.record);
         p.draw(c.form);
         for (int i = 0; i < 9; ++i)
-            EXPECT_EQ(p.value(c.nameX, c.firstY + 3 * i), p.st.record.tss[i].TssTrxName) << c.form.name << " row " << i;
+            EXPECT_EQ(p.value(c.nameX, c.firstY + 3 * i), p.st.record.tss[i].TssTrxName)
+                << c.form.name << " row " << i;
         EXPECT_EQ(p.anywhere(QStringLiteral("送信機10")), c.tenth) << c.form.name;
     }
     // Numbered rows on the opening form; the change form fills in TssTxNo.
@@ -217,7 +283,10 @@ TEST(CertificationRequests, TransmitterRowsTenthRowOnlyWhereTheFormHasIt) {
 
 TEST(CertificationRequests, ChangeKindTicksOnlyOnTheChangeForms) {
     // Row 0 is an addition (増設), row 1 unchanged (0), row 2 a replacement.
-    struct Case { Form form; std::set<std::pair<double, double>> kindTicks; };
+    struct Case {
+        Form form;
+        std::set<std::pair<double, double>> kindTicks;
+    };
     const Case cases[] = {
         {kJardOpening, {}},
         {kTssOpening, {}},
@@ -255,24 +324,54 @@ TEST(CertificationRequests, RowTicksForAttachedDeviceAndGuarantee) {
 }
 
 TEST(CertificationRequests, AlwaysTickedStatementsAndTheSafetyItems) {
-    struct Case { Form form; std::pair<double, double> conditions, maintenance, notApplicable, hvoltNo, hvoltYes,
-                  hoanNo, hoanYes; double wordingX, hvoltY, hoanY; };
+    struct Case {
+        Form form;
+        std::pair<double, double> conditions, maintenance, notApplicable, hvoltNo, hvoltYes, hoanNo,
+            hoanYes;
+        double wordingX, hvoltY, hoanY;
+    };
     const Case cases[] = {
-        {kJardOpening, {29.1, 56.5}, {17.1, 77}, {57.5, 59.8}, {57.5, 65.3}, {57.5, 66.9}, {57.5, 70.8}, {57.5, 72.6}, 72, 66.9, 72.6},
-        {kJardChange, {28.1, 57}, {17.1, 79}, {59, 60.75}, {59, 66.75}, {59, 68.5}, {59, 72.75}, {59, 74.5}, 73.5, 68.55, 74.5},
+        {kJardOpening,
+         {29.1, 56.5},
+         {17.1, 77},
+         {57.5, 59.8},
+         {57.5, 65.3},
+         {57.5, 66.9},
+         {57.5, 70.8},
+         {57.5, 72.6},
+         72,
+         66.9,
+         72.6},
+        {kJardChange,
+         {28.1, 57},
+         {17.1, 79},
+         {59, 60.75},
+         {59, 66.75},
+         {59, 68.5},
+         {59, 72.75},
+         {59, 74.5},
+         73.5,
+         68.55,
+         74.5},
     };
     for (const Case& c : cases) {
         FormPage p;
         p.draw(c.form);
-        EXPECT_EQ(p.ticks(), (std::set{c.conditions, c.maintenance, c.notApplicable, c.hvoltNo, c.hoanNo})) << c.form.name;
+        EXPECT_EQ(p.ticks(),
+                  (std::set{c.conditions, c.maintenance, c.notApplicable, c.hvoltNo, c.hoanNo}))
+            << c.form.name;
         EXPECT_FALSE(p.anywhere(QStringLiteral("保護カバーを取付け済み")));
 
         p.st.record.Hvolt = 1;
         p.st.record.NinHoan = 1;
         p.draw(c.form);
-        EXPECT_EQ(p.ticks(), (std::set{c.conditions, c.maintenance, c.notApplicable, c.hvoltYes, c.hoanYes})) << c.form.name;
-        EXPECT_EQ(p.value(c.wordingX, c.hvoltY), QStringLiteral("保護カバーを取付け済み")) << c.form.name;
-        EXPECT_EQ(p.value(c.wordingX, c.hoanY), QStringLiteral("接地装置を施設済み")) << c.form.name;
+        EXPECT_EQ(p.ticks(),
+                  (std::set{c.conditions, c.maintenance, c.notApplicable, c.hvoltYes, c.hoanYes}))
+            << c.form.name;
+        EXPECT_EQ(p.value(c.wordingX, c.hvoltY), QStringLiteral("保護カバーを取付け済み"))
+            << c.form.name;
+        EXPECT_EQ(p.value(c.wordingX, c.hoanY), QStringLiteral("接地装置を施設済み"))
+            << c.form.name;
     }
     // TSS asks for none of it: an empty request carries no mark.
     for (const Form& f : {kTssOpening, kTssChange}) {
@@ -283,8 +382,12 @@ TEST(CertificationRequests, AlwaysTickedStatementsAndTheSafetyItems) {
 }
 
 TEST(CertificationRequests, PlaceAndRangeOfMovementTickedOnBothChangeForms) {
-    struct Case { Form form; std::pair<double, double> place, range; };
-    const Case cases[] = {{kJardChange, {46, 54.5}, {74, 54.5}}, {kTssChange, {1.25, 51.5}, {21.25, 51.5}}};
+    struct Case {
+        Form form;
+        std::pair<double, double> place, range;
+    };
+    const Case cases[] = {{kJardChange, {46, 54.5}, {74, 54.5}},
+                          {kTssChange, {1.25, 51.5}, {21.25, 51.5}}};
     for (const Case& c : cases) {
         FormPage p;
         p.st.record.NinBashoCh = 1;
@@ -324,8 +427,13 @@ TEST(CertificationRequests, StickerCallSignAndReferenceValues) {
 }
 
 TEST(CertificationRequests, CheckMarkShapeAndPen) {
-    struct Case { Form form; int divisor; int width; };
-    const Case cases[] = {{kJardOpening, 1, 6}, {kJardOpening, 3, 2}, {kTssChange, 1, 6}, {kSprRequest, 1, 6}};
+    struct Case {
+        Form form;
+        int divisor;
+        int width;
+    };
+    const Case cases[] = {
+        {kJardOpening, 1, 6}, {kJardOpening, 3, 2}, {kTssChange, 1, 6}, {kSprRequest, 1, 6}};
     for (const Case& c : cases) {
         FormPage p;
         p.st.record.NinBashoCh = 1;
@@ -355,16 +463,19 @@ TEST(CertificationRequests, CheckMarkShapeAndPen) {
 }
 
 TEST(CertificationRequests, PrintedWordingWithoutTheOldMisprints) {
-    const char* const misprints[] = {"施工規則", "施工された", "平静", "日の施行", "設置装置を", "同時に保障", "右橋部",
-                                     "下さい・", "名称梼", "適宣", "電波の形式", "識別番号（"};
-    const char* const mended[] = {"電波法施行規則", "平成１７年", "日に施行された", "避雷器又は接地装置", "同時に保証を申し込む",
-                                  "払込用紙右端部", "票の原本をお貼り下さい。", "及び名称等", "速やかに適宜の方法",
-                                  "電波の型式", "識別信号（呼出符号）"};
+    const char* const misprints[] = {"施工規則",   "施工された", "平静",       "日の施行",
+                                     "設置装置を", "同時に保障", "右橋部",     "下さい・",
+                                     "名称梼",     "適宣",       "電波の形式", "識別番号（"};
+    const char* const mended[] = {
+        "電波法施行規則",       "平成１７年",     "日に施行された",           "避雷器又は接地装置",
+        "同時に保証を申し込む", "払込用紙右端部", "票の原本をお貼り下さい。", "及び名称等",
+        "速やかに適宜の方法",   "電波の型式",     "識別信号（呼出符号）"};
     std::set<QString> found;
     for (const Form& f : kAllForms) {
         FormPage p;
         p.draw(f);
-        for (const char* m : misprints) EXPECT_FALSE(p.anywhere(QString::fromUtf8(m))) << f.name << ": " << m;
+        for (const char* m : misprints)
+            EXPECT_FALSE(p.anywhere(QString::fromUtf8(m))) << f.name << ": " << m;
         for (const char* m : mended)
             if (p.anywhere(QString::fromUtf8(m))) found.insert(QString::fromUtf8(m));
     }
@@ -417,7 +528,10 @@ TEST(SpuriousPapers, RequestLeavesTheBandOfAnUnguaranteedUnitEmpty) {
 }
 
 TEST(SpuriousPapers, TwoDigitUnitKindPrintsFurtherLeft) {
-    struct Case { const char* kind; double requestX, requestSize, noticeX; };
+    struct Case {
+        const char* kind;
+        double requestX, requestSize, noticeX;
+    };
     const Case cases[] = {{"3", 5.25, 10, 5.75}, {"12", 5, 9, 5.5}, {"ア", 5.25, 10, 5.75}};
     for (const Case& c : cases) {
         FormPage p;

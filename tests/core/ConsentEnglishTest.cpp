@@ -340,10 +340,8 @@ TEST_F(ConsentEnglish, EnglishRequestsKeepTheirPensInThePreview) {
             {3, 41, 76, 41, 2},         // thin: across the name rows
             {50, 38.75, 50, 43.25, 2},  // thin: before the Roman letters
             {20, 32, 50, 32, 8},        // thick frame
-            {20, 32, 20, 45.5, 8},
-            {76, 38.75, 76, 43.25, 8},
-            {50, 43.25, 50, 45.5, 8},
-            {0, 52, 78, 52, 3},         // above the attachments
+            {20, 32, 20, 45.5, 8},     {76, 38.75, 76, 43.25, 8},
+            {50, 43.25, 50, 45.5, 8},  {0, 52, 78, 52, 3},  // above the attachments
         };
         for (const Pen& p : pens) {
             const DrawOp* op = lineAt(p.c1, p.r1, p.c2, p.r2);

@@ -1,8 +1,8 @@
 // Windows-31J text: the encoding of every file the program reads or writes.
 #include "station-data/Cp932.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 using namespace harunire;
 
@@ -14,12 +14,12 @@ TEST(Cp932, RoundTripsCharactersWithSeveralCodes) {
         QByteArray bytes;
     };
     const Case cases[] = {
-        {u"①", QByteArray("\x87\x40")},   // NEC row 13, not the IBM duplicate
+        {u"①", QByteArray("\x87\x40")},  // NEC row 13, not the IBM duplicate
         {u"～", QByteArray("\x81\x60")},
         {u"－", QByteArray("\x81\x7C")},
         {u"㈱", QByteArray("\x87\x8A")},  // not the IBM duplicate FA58
-        {u"髙", QByteArray("\xFB\xFC")},   // IBM extension
-        {u"ｱ", QByteArray("\xB1")},        // half-width katakana: one byte
+        {u"髙", QByteArray("\xFB\xFC")},  // IBM extension
+        {u"ｱ", QByteArray("\xB1")},       // half-width katakana: one byte
         {u"A\\~", QByteArray("A\\~")},
         {u"申請書", QByteArray("\x90\x5C\x90\xBF\x8F\x91")},  // trail byte 0x5C
     };
@@ -46,13 +46,19 @@ TEST(Cp932, InvalidBytesBecomeOneReplacementEach) {
         QString text;
     };
     const Case cases[] = {
-        {QByteArray("\x82"), r},                                  // lead byte at the end
-        {QByteArray("\x82\x20" "A"), r + " A"},                   // bad trail: looked at on its own
-        {QByteArray("\xFC\xFC"), r + r},                         // unassigned, and no trail alone
-        {QByteArray("\x85\x40"), r + "@"},                        // unassigned double-byte code
-        {QByteArray("a\x00" "b", 3), QString("a") + QChar(0) + "b"},
+        {QByteArray("\x82"), r},  // lead byte at the end
+        {QByteArray("\x82\x20"
+                    "A"),
+         r + " A"},                         // bad trail: looked at on its own
+        {QByteArray("\xFC\xFC"), r + r},    // unassigned, and no trail alone
+        {QByteArray("\x85\x40"), r + "@"},  // unassigned double-byte code
+        {QByteArray("a\x00"
+                    "b",
+                    3),
+         QString("a") + QChar(0) + "b"},
     };
-    for (const Case& c : cases) EXPECT_EQ(cp932::decode(c.bytes), c.text) << c.bytes.toHex().constData();
+    for (const Case& c : cases)
+        EXPECT_EQ(cp932::decode(c.bytes), c.text) << c.bytes.toHex().constData();
 }
 
 TEST(Cp932, SingleBytesWindowsMapsComeBack) {
@@ -68,7 +74,8 @@ TEST(Cp932, SingleBytesWindowsMapsComeBack) {
 TEST(Cp932, FindsAndReplacesWhatTheCodePageCannotHold) {
     const QString text = QString::fromUtf16(u"𠮷田😀と𠮷と\u00e9");
     EXPECT_EQ(cp932::unrepresentable(text),
-              QStringList({QString::fromUtf16(u"𠮷"), QString::fromUtf16(u"😀"), QString::fromUtf16(u"é")}));
+              QStringList(
+                  {QString::fromUtf16(u"𠮷"), QString::fromUtf16(u"😀"), QString::fromUtf16(u"é")}));
     EXPECT_EQ(cp932::withGeta(text), QString::fromUtf16(u"〓田〓と〓と〓"));
     // One geta per character, also for a surrogate pair.
     EXPECT_EQ(cp932::encode(QString::fromUtf16(u"𠮷")), QByteArray("\x81\xAC"));

@@ -4,14 +4,14 @@
 #include "station-data/Cp932.h"
 #include "station-data/DataFile.h"
 
+#include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 using namespace harunire;
 
@@ -31,13 +31,15 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 }
 
 // Document lines in the file's columns.
-QString single(const QString& key, const QString& value) { return key.leftJustified(24) + ':' + value; }
+QString single(const QString& key, const QString& value) {
+    return key.leftJustified(24) + ':' + value;
+}
 QString element(const QString& key, int j, const QString& value) {
     return key.leftJustified(18) + QString::number(j).rightJustified(2) + "    :" + value;
 }
 QString element(const QString& key, int j, int i, const QString& value) {
-    return key.leftJustified(18) + QString::number(j).rightJustified(2) + QString::number(i).rightJustified(3) +
-           " :" + value;
+    return key.leftJustified(18) + QString::number(j).rightJustified(2) +
+           QString::number(i).rightJustified(3) + " :" + value;
 }
 
 StationRecord read(const QStringList& lines, FileKind kind = FileKind::Current) {
@@ -56,26 +58,77 @@ QStringList expectedKeyOrder(int protectionRows) {
     auto numbered = [&](const char* prefix, int from, int to) {
         for (int n = from; n <= to; ++n) out << QString(prefix) + QString::number(n);
     };
-    singles({"'[無線局免許状データファイル]", "'[申請書]", "ShinseiShurui", "ShinseiHenkouNo", "ShaDan",
-             "ClubName", "ClubKana", "ShinseiArea", "ShinseiDayPrint", "ShinseiZip", "ShinseiAdress",
-             "ShinseiAdress2", "ShinseiName", "ShinseiNameKana", "ShinseiTel", "ShinseiRmks", "ShinseiCallSign",
-             "ShinseiHarunireNo", "ShinseiPreMenNo", "ShinseiPreMenDate", "ShinseiRakuseiDate",
-             "ShinseiTestTxDate", "ShinseiTestMode", "ShinseiTestBand", "ShinseiTestPower", "ShinseiKyoYuCall",
-             "ShinseiKyoYuMenKyo", "ShinseiKyoYuAdd1", "ShinseiKyoYuAdd2", "ShinseiKyoYuYaku",
-             "ShinseiKyoYuName", "ShinseiSaiKofuRiyu", "ShinseiHaiShiDate", "ShinseiDairiKana",
-             "ShinseiDairiName", "ShinseiDairiZoku", "ShinseiDairiTel", "ShinseiDairiZip", "ShinseiDairiCode",
-             "ShinseiDairiAdd", "ShinseiDairiAdd2", "ShinseiDenpaShobun", "ShinseiLisence", "ShinseiLisenceNo",
-             "ShinseiLisenceDate", "ShinseiPassName", "ShinseiPassKana", "ShinseiPassEng", "ShinseiPassBirth",
-             "ShinseiPassPortNo", "ShinseiJjMokuteki", "ShinseiJjKikan1", "ShinseiJjKikan2",
-             "ShinseiJjTokoDate", "ShinseiKkMokuteki", "ShinseiKkSendCty", "ShinseiKkTokoDate",
-             "ShinseiZenNoOk", "ShinseiZenNoKikan", "ShinseiZenNoNen"});
-    singles({"'[無線事項書]", "JikoCallChange", "JIkoShaDan", "JikoMenkyoDate", "JikoKiboMenKikan",
-             "JikoIdouOk", "JikoIdouNo", "JikoLicenseNo", "JikoKokuSeki", "JikoRadioAdr", "JikoRadioAdr2",
-             "JikoHenkou3", "JikoHenkou5", "JikoHenkou8", "JikoHenkou11", "JikoHenkou12", "JikoHenkou13",
-             "JikoHenkou16", "JikoRakuYotei1", "JikoRakuYotei2", "JikoRakuYotei3", "JikoRakuYoteiBi1",
-             "JikoRakuYoteiBi2", "JikoRakuYoteiBi3", "JikoRmk1", "JikoRmk2", "JikoRmk1Red", "JikoRmk2Red"});
+    singles({"'[無線局免許状データファイル]",
+             "'[申請書]",
+             "ShinseiShurui",
+             "ShinseiHenkouNo",
+             "ShaDan",
+             "ClubName",
+             "ClubKana",
+             "ShinseiArea",
+             "ShinseiDayPrint",
+             "ShinseiZip",
+             "ShinseiAdress",
+             "ShinseiAdress2",
+             "ShinseiName",
+             "ShinseiNameKana",
+             "ShinseiTel",
+             "ShinseiRmks",
+             "ShinseiCallSign",
+             "ShinseiHarunireNo",
+             "ShinseiPreMenNo",
+             "ShinseiPreMenDate",
+             "ShinseiRakuseiDate",
+             "ShinseiTestTxDate",
+             "ShinseiTestMode",
+             "ShinseiTestBand",
+             "ShinseiTestPower",
+             "ShinseiKyoYuCall",
+             "ShinseiKyoYuMenKyo",
+             "ShinseiKyoYuAdd1",
+             "ShinseiKyoYuAdd2",
+             "ShinseiKyoYuYaku",
+             "ShinseiKyoYuName",
+             "ShinseiSaiKofuRiyu",
+             "ShinseiHaiShiDate",
+             "ShinseiDairiKana",
+             "ShinseiDairiName",
+             "ShinseiDairiZoku",
+             "ShinseiDairiTel",
+             "ShinseiDairiZip",
+             "ShinseiDairiCode",
+             "ShinseiDairiAdd",
+             "ShinseiDairiAdd2",
+             "ShinseiDenpaShobun",
+             "ShinseiLisence",
+             "ShinseiLisenceNo",
+             "ShinseiLisenceDate",
+             "ShinseiPassName",
+             "ShinseiPassKana",
+             "ShinseiPassEng",
+             "ShinseiPassBirth",
+             "ShinseiPassPortNo",
+             "ShinseiJjMokuteki",
+             "ShinseiJjKikan1",
+             "ShinseiJjKikan2",
+             "ShinseiJjTokoDate",
+             "ShinseiKkMokuteki",
+             "ShinseiKkSendCty",
+             "ShinseiKkTokoDate",
+             "ShinseiZenNoOk",
+             "ShinseiZenNoKikan",
+             "ShinseiZenNoNen"});
+    singles({"'[無線事項書]",    "JikoCallChange",   "JIkoShaDan",       "JikoMenkyoDate",
+             "JikoKiboMenKikan", "JikoIdouOk",       "JikoIdouNo",       "JikoLicenseNo",
+             "JikoKokuSeki",     "JikoRadioAdr",     "JikoRadioAdr2",    "JikoHenkou3",
+             "JikoHenkou5",      "JikoHenkou8",      "JikoHenkou11",     "JikoHenkou12",
+             "JikoHenkou13",     "JikoHenkou16",     "JikoRakuYotei1",   "JikoRakuYotei2",
+             "JikoRakuYotei3",   "JikoRakuYoteiBi1", "JikoRakuYoteiBi2", "JikoRakuYoteiBi3",
+             "JikoRmk1",         "JikoRmk2",         "JikoRmk1Red",      "JikoRmk2Red"});
     auto el = [&](const char* key, int j) { out << QString("%1 %2").arg(key).arg(j); };
-    auto tab = [&](const char* key, int j, int i) { out << QString("%1 %2 %3").arg(key).arg(j).arg(i); };
+    auto tab = [&](const char* key, int j, int i) {
+        out << QString("%1 %2 %3").arg(key).arg(j).arg(i);
+    };
     for (int j = 0; j <= 27; ++j) {
         el("JikoBand", j);
         el("JikoPower", j);
@@ -85,26 +138,31 @@ QStringList expectedKeyOrder(int protectionRows) {
     }
     out << "'[工事設計書]";
     for (int j = 0; j <= 11; ++j) {
-        for (const char* k : {"SekkeiShubetu", "SekkeiGiteki", "SekkeiTxNo", "SekkeiHencho"}) el(k, j);
+        for (const char* k : {"SekkeiShubetu", "SekkeiGiteki", "SekkeiTxNo", "SekkeiHencho"})
+            el(k, j);
         for (int i = 0; i <= 5; ++i) tab("SekkeiHani", j, i);
         for (int i = 0; i <= 2; ++i)
             for (const char* k : {"SekkeiPower", "SekkeiKosu", "SekkeiDenatsu"}) tab(k, j, i);
     }
     for (int k = 0; k <= 3; ++k)
-        for (const char* key : {"SekkeiAntType", "SekkeiChFreY", "SekkeiChFreN", "SekkeiKeitozu"}) el(key, k);
-    singles({"'[保証認定願書]", "NinCallSign", "NinHaruNireNo", "NinAdd1", "NinAdd2", "NinTel", "NinFax", "NinZip",
-             "NinName", "NinKanaName", "NinClub", "NinMail", "NinKyoyuName", "NinSanko", "NinBashoCh",
-             "NinIdoCh", "NinOldTX", "NinHoan", "NinStiker", "SendJARD", "Hvolt"});
+        for (const char* key : {"SekkeiAntType", "SekkeiChFreY", "SekkeiChFreN", "SekkeiKeitozu"})
+            el(key, k);
+    singles(
+        {"'[保証認定願書]", "NinCallSign", "NinHaruNireNo", "NinAdd1",     "NinAdd2",  "NinTel",
+         "NinFax",          "NinZip",      "NinName",       "NinKanaName", "NinClub",  "NinMail",
+         "NinKyoyuName",    "NinSanko",    "NinBashoCh",    "NinIdoCh",    "NinOldTX", "NinHoan",
+         "NinStiker",       "SendJARD",    "Hvolt"});
     for (int j = 0; j <= 9; ++j)
         for (const char* k : {"TssShubetu", "TssTxNo", "TssTrxName", "TssNinteiNo", "TssFukaSochi",
                               "TssFuzokuSochi", "TssHosho"})
             el(k, j);
     for (int j = 0; j <= 9; ++j) {
-        for (const char* k : {"SprShubetu", "SprTxName", "SprGitekiNo", "SprTxSerialNo", "SprFukaName",
-                              "SprFuzoku", "SprHoshoYes"})
+        for (const char* k : {"SprShubetu", "SprTxName", "SprGitekiNo", "SprTxSerialNo",
+                              "SprFukaName", "SprFuzoku", "SprHoshoYes"})
             el(k, j);
         for (int i = 0; i <= 2; ++i)
-            for (const char* k : {"SprFreqMode", "SprHencho", "SprKosu", "SprDenatsu", "SprPower", "SprRmks"})
+            for (const char* k :
+                 {"SprFreqMode", "SprHencho", "SprKosu", "SprDenatsu", "SprPower", "SprRmks"})
                 tab(k, j, i);
     }
     singles({"SprTokurei", "SprTokureiYes", "SprHoshoGaku", "SprHoshoRmks", "'[付属装置の諸元等]"});
@@ -123,10 +181,12 @@ QStringList expectedKeyOrder(int protectionRows) {
     out << "'[送信機系統図]";
     for (int j = 0; j <= 3; ++j)
         for (const char* k :
-             {"KeitozuTx", "KeitozuMic", "KeitozuKey", "KeitozuFuzoku", "KeitozuAmp1", "KeitozuAmp2", "KeitozuXV",
-              "KeitozuTxName1", "KeitozuTxName2", "KeitozuTxName3", "KeitozuAmp1Name1", "KeitozuAmp1Name2",
-              "KeitozuAmp1Name3", "KeitozuAmp2Name1", "KeitozuAmp2Name2", "KeitozuAmp2Name3", "KeitozuXVName1",
-              "KeitozuXVName2", "KeitozuXVName3", "KeitoAmp1Rmk", "KeitoAmp2Rmk", "KeitoXvRmk"})
+             {"KeitozuTx",        "KeitozuMic",       "KeitozuKey",       "KeitozuFuzoku",
+              "KeitozuAmp1",      "KeitozuAmp2",      "KeitozuXV",        "KeitozuTxName1",
+              "KeitozuTxName2",   "KeitozuTxName3",   "KeitozuAmp1Name1", "KeitozuAmp1Name2",
+              "KeitozuAmp1Name3", "KeitozuAmp2Name1", "KeitozuAmp2Name2", "KeitozuAmp2Name3",
+              "KeitozuXVName1",   "KeitozuXVName2",   "KeitozuXVName3",   "KeitoAmp1Rmk",
+              "KeitoAmp2Rmk",     "KeitoXvRmk"})
             el(k, j);
     numbered("KeitoFukuTx", 0, 3);
     numbered("KeitoFukuAmp", 0, 3);
@@ -135,10 +195,13 @@ QStringList expectedKeyOrder(int protectionRows) {
     for (int j = 0; j <= 6; ++j)
         for (int i = 0; i <= 2; ++i)
             for (const char* k :
-                 {"EmeFreq", "EmeHacho", "EmePropLoss", "EmeTxAnt", "EmeTxPwr", "EmeTxPwrDB", "EmeTxCoax",
-                  "EmeTxCoaxLen", "EmeTxCoaxLoss", "EmeTxAntGain", "EmeTxEirpPwr", "EmeRxAnt", "EmeRxNF",
-                  "EmeRxNoiseTemp", "EmeRxCoax", "EmeRxCoaxLen", "EmeRxCoaxLoss", "EmeRxAntGain", "EmeRxAntTemp",
-                  "EmeRxPreAmp", "EmeRxBandWidth", "EmeRxSysTemp", "EmeRxNoisePwr", "EmeRxSigPwr", "EmeRxSN"})
+                 {"EmeFreq",        "EmeHacho",       "EmePropLoss",   "EmeTxAnt",
+                  "EmeTxPwr",       "EmeTxPwrDB",     "EmeTxCoax",     "EmeTxCoaxLen",
+                  "EmeTxCoaxLoss",  "EmeTxAntGain",   "EmeTxEirpPwr",  "EmeRxAnt",
+                  "EmeRxNF",        "EmeRxNoiseTemp", "EmeRxCoax",     "EmeRxCoaxLen",
+                  "EmeRxCoaxLoss",  "EmeRxAntGain",   "EmeRxAntTemp",  "EmeRxPreAmp",
+                  "EmeRxBandWidth", "EmeRxSysTemp",   "EmeRxNoisePwr", "EmeRxSigPwr",
+                  "EmeRxSN"})
                 tab(k, j, i);
     for (int k = 1; k <= 6; ++k) el("EmeBand", k);
     return out;
@@ -174,7 +237,8 @@ QStringList distinctValueLines() {
         } else if (line.startsWith("ShaDan ")) {
             line = line.left(25) + "1";
         } else if (line.startsWith("JikoMode ") &&
-                   !bandRowHasSlot(line.mid(18, 2).trimmed().toInt(), line.mid(20, 3).trimmed().toInt())) {
+                   !bandRowHasSlot(line.mid(18, 2).trimmed().toInt(),
+                                   line.mid(20, 3).trimmed().toInt())) {
             continue;  // a slot the band does not have stays 0
         } else if (value.isEmpty()) {
             line = line.left(25) + u(u"値①～－㈱髙ｱ '") + QString::number(n);
@@ -237,13 +301,19 @@ TEST(DataFileLayout, RealNumbersInTheirPlainForm) {
         const char* text;
     };
     const Case cases[] = {
-        {144.1, "144.1"},           {0, "0"},
-        {-0.0, "0"},                {-3.25, "-3.25"},
-        {1.5e-5, "1.5E-05"},        {0.0001, "0.0001"},
-        {1e16, "1E+16"},            {123456789012345.0, "123456789012345"},
+        {144.1, "144.1"},
+        {0, "0"},
+        {-0.0, "0"},
+        {-3.25, "-3.25"},
+        {1.5e-5, "1.5E-05"},
+        {0.0001, "0.0001"},
+        {1e16, "1E+16"},
+        {123456789012345.0, "123456789012345"},
         {1234567890123456.0, "1.23456789012346E+15"},
-        {0.1 + 0.2, "0.3"},         {1.0 / 3, "0.333333333333333"},
-        {-20.5, "-20.5"},           {1e-100, "1E-100"},
+        {0.1 + 0.2, "0.3"},
+        {1.0 / 3, "0.333333333333333"},
+        {-20.5, "-20.5"},
+        {1e-100, "1E-100"},
         // 15 digits would round past the largest double and not read back.
         {1.7976931348623157e308, "1.7976931348623157E+308"},
         {1.79769313486231e308, "1.79769313486231E+308"},
@@ -303,34 +373,63 @@ TEST(DataFileRead, LineRules) {
         std::function<bool(const StationRecord&)> holds;
     };
     const std::vector<Case> cases = {
-        {"empty int value keeps the cleared value", {single("ShaDan", "")}, [](auto& r) { return r.ShaDan == 0; }},
-        {"int out of range is ignored", {single("ShaDan", "70000")}, [](auto& r) { return r.ShaDan == 0; }},
+        {"empty int value keeps the cleared value",
+         {single("ShaDan", "")},
+         [](auto& r) { return r.ShaDan == 0; }},
+        {"int out of range is ignored",
+         {single("ShaDan", "70000")},
+         [](auto& r) { return r.ShaDan == 0; }},
         {"no fractions for ints", {single("ShaDan", "1.5")}, [](auto& r) { return r.ShaDan == 0; }},
-        {"spaces around a number", {single("ShaDan", " 1 ")}, [](auto& r) { return r.ShaDan == 1; }},
-        {"negative number", {single("BogoGnd2LebelH", "-3")}, [](auto& r) { return r.BogoGnd2LebelH == -3; }},
-        {"last occurrence wins", {single("ShaDan", "1"), single("ShaDan", "0")},
+        {"spaces around a number",
+         {single("ShaDan", " 1 ")},
+         [](auto& r) { return r.ShaDan == 1; }},
+        {"negative number",
+         {single("BogoGnd2LebelH", "-3")},
+         [](auto& r) { return r.BogoGnd2LebelH == -3; }},
+        {"last occurrence wins",
+         {single("ShaDan", "1"), single("ShaDan", "0")},
          [](auto& r) { return r.ShaDan == 0; }},
-        {"JIkoShaDan stores into ShaDan", {single("JIkoShaDan", "1")}, [](auto& r) { return r.ShaDan == 1; }},
-        {"keys are case-sensitive", {single("shadan", "1"), single("SHADAN", "1")},
+        {"JIkoShaDan stores into ShaDan",
+         {single("JIkoShaDan", "1")},
+         [](auto& r) { return r.ShaDan == 1; }},
+        {"keys are case-sensitive",
+         {single("shadan", "1"), single("SHADAN", "1")},
          [](auto& r) { return r.ShaDan == 0; }},
-        {"unknown key ignored", {single("NoSuchKey", "1")}, [](auto& r) { return r == StationRecord(); }},
-        {"a line too short has an empty value", {"ShinseiName"}, [](auto& r) { return r.ShinseiName.isEmpty(); }},
+        {"unknown key ignored",
+         {single("NoSuchKey", "1")},
+         [](auto& r) { return r == StationRecord(); }},
+        {"a line too short has an empty value",
+         {"ShinseiName"},
+         [](auto& r) { return r.ShinseiName.isEmpty(); }},
         {"leading spaces of a text stay",
-         {single("ShinseiName", "  X  ")}, [](auto& r) { return r.ShinseiName == "  X"; }},
+         {single("ShinseiName", "  X  ")},
+         [](auto& r) { return r.ShinseiName == "  X"; }},
         {"apostrophe at the start of a value",
          {single("ShinseiRmks", "'[申請書]"), single("ShaDan", "1")},
          [](auto& r) { return r.ShinseiRmks == u(u"'[申請書]") && r.ShaDan == 1; }},
-        {"band index 28 ignored", {element("JikoBand", 28, "1")}, [](auto& r) { return r == StationRecord(); }},
-        {"band index not a number", {QString("JikoBand          x1    :1")},
+        {"band index 28 ignored",
+         {element("JikoBand", 28, "1")},
+         [](auto& r) { return r == StationRecord(); }},
+        {"band index not a number",
+         {QString("JikoBand          x1    :1")},
          [](auto& r) { return r == StationRecord(); }},
         {"JikoExtBand only in rows 25 and 26",
          {element("JikoExtBand", 24, "x"), element("JikoExtBand", 26, "3.4GHz")},
-         [](auto& r) { return r.bands[24].JikoExtBand.isEmpty() && r.bands[26].JikoExtBand == "3.4GHz"; }},
-        {"slot index 5 ignored", {element("JikoMode", 3, 5, "1")}, [](auto& r) { return r == StationRecord(); }},
+         [](auto& r) {
+             return r.bands[24].JikoExtBand.isEmpty() && r.bands[26].JikoExtBand == "3.4GHz";
+         }},
+        {"slot index 5 ignored",
+         {element("JikoMode", 3, 5, "1")},
+         [](auto& r) { return r == StationRecord(); }},
         {"a slot the band does not have stays 0",
-         {element("JikoMode", 6, 2, "1"), element("JikoMode", 6, 1, "1"), element("JikoMode", 20, 1, "1")},
-         [](auto& r) { return r.bands[6].JikoMode[2] == 0 && r.bands[6].JikoMode[1] == 1 && r.bands[20].JikoMode[1] == 0; }},
-        {"SekkeiPower line 3 ignored", {element("SekkeiPower", 0, 3, "50W")},
+         {element("JikoMode", 6, 2, "1"), element("JikoMode", 6, 1, "1"),
+          element("JikoMode", 20, 1, "1")},
+         [](auto& r) {
+             return r.bands[6].JikoMode[2] == 0 && r.bands[6].JikoMode[1] == 1 &&
+                    r.bands[20].JikoMode[1] == 0;
+         }},
+        {"SekkeiPower line 3 ignored",
+         {element("SekkeiPower", 0, 3, "50W")},
          [](auto& r) { return r == StationRecord(); }},
         {"EmeBand has elements 1 to 6",
          {element("EmeBand", 0, "1"), element("EmeBand", 7, "1"), element("EmeBand", 1, "1")},
@@ -340,20 +439,29 @@ TEST(DataFileRead, LineRules) {
          [](auto& r) { return r.eme[1][2].EmeRxNF == 1.5e-5 && r.eme[0][0].EmeFreq == 0; }},
         {"a long and a 16-bit int",
          {element("EmeTxPwr", 0, 0, "1000000"), element("EmeRxBandWidth", 0, 0, "100000")},
-         [](auto& r) { return r.eme[0][0].EmeTxPwr == 1000000 && r.eme[0][0].EmeRxBandWidth == 0; }},
+         [](auto& r) {
+             return r.eme[0][0].EmeTxPwr == 1000000 && r.eme[0][0].EmeRxBandWidth == 0;
+         }},
         {"protection rows grow to the row read",
          {element("BogoShishin", 3, 20, "OK")},
          [](auto& r) { return r.BogoShishin.size() == 3 && r.BogoShishin[2][20] == "OK"; }},
         {"protection rows out of order shrink the list",
          {element("BogoShishin", 1, 0, "144"), element("BogoShishin", 2, 0, "430"),
           element("BogoShishin", 1, 1, "CW")},
-         [](auto& r) { return r.BogoShishin.size() == 1 && r.BogoShishin[0][0] == "144" && r.BogoShishin[0][1] == "CW"; }},
+         [](auto& r) {
+             return r.BogoShishin.size() == 1 && r.BogoShishin[0][0] == "144" &&
+                    r.BogoShishin[0][1] == "CW";
+         }},
         {"protection row 0 and column 21 ignored",
          {element("BogoShishin", 0, 0, "x"), element("BogoShishin", 1, 21, "x")},
          [](auto& r) { return r.BogoShishin.empty(); }},
         {"no sections, other order",
-         {element("TssTxNo", 9, "001"), single("ShinseiCallSign", "JA1ZZZ"), element("JikoBand", 27, "1")},
-         [](auto& r) { return r.tss[9].TssTxNo == "001" && r.ShinseiCallSign == "JA1ZZZ" && r.bands[27].JikoBand == 1; }},
+         {element("TssTxNo", 9, "001"), single("ShinseiCallSign", "JA1ZZZ"),
+          element("JikoBand", 27, "1")},
+         [](auto& r) {
+             return r.tss[9].TssTxNo == "001" && r.ShinseiCallSign == "JA1ZZZ" &&
+                    r.bands[27].JikoBand == 1;
+         }},
         {"the fourth remark page and files without it",
          {single("ShogenRmk3", "4"), single("ShogenRmk2", "3")},
          [](auto& r) { return r.ShogenRmk[3] == "4" && r.ShogenRmk[2] == "3"; }},
@@ -364,7 +472,8 @@ TEST(DataFileRead, LineRules) {
 TEST(DataFileRead, AnyLineEndAndMissingFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("lf.md4");
-    writeBytes(path, cp932::encode(single("ShinseiName", u(u"髙橋")) + "\n" + single("ShaDan", "1")));
+    writeBytes(path,
+               cp932::encode(single("ShinseiName", u(u"髙橋")) + "\n" + single("ShaDan", "1")));
     StationRecord rec;
     ASSERT_TRUE(DataRead(path, rec));
     EXPECT_EQ(rec.ShinseiName, u(u"髙橋"));
@@ -466,7 +575,8 @@ TEST(DataFileRead, LinesWithBytesTheCodePageDoesNotMapAreNamed) {
         std::vector<int> lines;
     } cases[] = {
         {"ShinseiName             :" + fullWidthJaInUtf8 + "\r\n", {1}},
-        {"ShinseiName             :ok\r\n'\xEB\x40 comment\r\nUnknownKey              :\xEB\x40\r\n", {}},
+        {"ShinseiName             :ok\r\n'\xEB\x40 comment\r\nUnknownKey              :\xEB\x40\r\n",
+         {}},
         // CR LF, LF and CR each end one line.
         {"a\r\nShinseiTel              :\xEB\x40\nJikoRmk1                :ok\rJikoRmk2                :\x82",
          {2, 4}},
@@ -511,7 +621,8 @@ TEST(DataFileRead, HostileFilesReadWithoutHarm) {
 
     QByteArray manyRows;
     for (int j = 1; j <= 10000; ++j)
-        for (int i = 0; i <= 20; i += 10) manyRows += cp932::encode(element("BogoShishin", j, i, "1.0")) + "\r\n";
+        for (int i = 0; i <= 20; i += 10)
+            manyRows += cp932::encode(element("BogoShishin", j, i, "1.0")) + "\r\n";
 
     const std::pair<const char*, QByteArray> files[] = {
         {"binary", binary}, {"invalid", invalid}, {"big", big}, {"manyRows", manyRows}};
@@ -521,8 +632,8 @@ TEST(DataFileRead, HostileFilesReadWithoutHarm) {
         StationRecord rec;
         timer.start();
         ASSERT_TRUE(DataRead(path, rec)) << name;
-        std::printf("[ info ] reading %s (%lld bytes) took %lld ms\n", name, static_cast<long long>(bytes.size()),
-                    static_cast<long long>(timer.elapsed()));
+        std::printf("[ info ] reading %s (%lld bytes) took %lld ms\n", name,
+                    static_cast<long long>(bytes.size()), static_cast<long long>(timer.elapsed()));
         EXPECT_LE(rec.BogoShishin.size(), 99u) << name;
         if (QByteArray(name) == "invalid") {
             EXPECT_EQ(rec.ShaDan, 1);
@@ -552,7 +663,8 @@ TEST(SampleStation, ShippedSampleHoldsAFullStation) {
 
 TEST(StationRecordModel, EmissionSlotsOfEachBandRow) {
     // rows 0-5: 3 slots, 6-8 (10/14/18MHz): 2, 9-10: 3, 11-19: 5, 20-27: the "other" slot only
-    const int expected[kBandRows] = {3, 3, 3, 3, 3, 3, 2, 2, 2, 3, 3, 5, 5, 5, 5, 5, 5, 5, 5, 5, 1, 1, 1, 1, 1, 1, 1, 1};
+    const int expected[kBandRows] = {3, 3, 3, 3, 3, 3, 2, 2, 2, 3, 3, 5, 5, 5,
+                                     5, 5, 5, 5, 5, 5, 1, 1, 1, 1, 1, 1, 1, 1};
     for (int row = 0; row < kBandRows; ++row) {
         EXPECT_EQ(bandRowSlotCount(row), expected[row]) << row;
         for (int slot = 0; slot < kBandSlots; ++slot)

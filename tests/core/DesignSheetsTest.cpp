@@ -15,14 +15,18 @@ struct SheetRoutine {
     const char* name;
     void (*fn)(PageSurface&, int, const AppState&);
 };
-const SheetRoutine kDesign[] = {
-    {"SekkeiSho1", SekkeiSho1}, {"SekkeiSho2", SekkeiSho2}, {"SekkeiSho3", SekkeiSho3}, {"SekkeiSho4", SekkeiSho4}};
+const SheetRoutine kDesign[] = {{"SekkeiSho1", SekkeiSho1},
+                                {"SekkeiSho2", SekkeiSho2},
+                                {"SekkeiSho3", SekkeiSho3},
+                                {"SekkeiSho4", SekkeiSho4}};
 const SheetRoutine kDevices[] = {{"FuzokuSouchi", FuzokuSouchi},
                                  {"FuzokuSouchi2", FuzokuSouchi2},
                                  {"FuzokuSouchi3", FuzokuSouchi3},
                                  {"FuzokuSouchi4", FuzokuSouchi4}};
 
-void drawDesign(SheetRecording& p, int sheet, int divisor = 1) { p.draw(kDesign[sheet].name, kDesign[sheet].fn, divisor); }
+void drawDesign(SheetRecording& p, int sheet, int divisor = 1) {
+    p.draw(kDesign[sheet].name, kDesign[sheet].fn, divisor);
+}
 void drawDevices(SheetRecording& p, int page) { p.draw(kDevices[page].name, kDevices[page].fn); }
 
 TxDesign transmitter(int i, int repeat = 1) {
@@ -31,7 +35,8 @@ TxDesign transmitter(int i, int repeat = 1) {
     t.SekkeiTxNo = QStringLiteral("第%1").arg(n);
     t.SekkeiGiteki = QStringLiteral("G%1-").arg(n).repeated(repeat);
     t.SekkeiHencho = QStringLiteral("H%1-").arg(n).repeated(repeat);
-    for (int k = 0; k < 6; ++k) t.SekkeiHani[k] = QStringLiteral("R%1.%2 ").arg(n).arg(k).repeated(repeat);
+    for (int k = 0; k < 6; ++k)
+        t.SekkeiHani[k] = QStringLiteral("R%1.%2 ").arg(n).arg(k).repeated(repeat);
     for (int k = 0; k < 3; ++k) {
         t.SekkeiKosu[k] = QStringLiteral("K%1.%2 ").arg(n).arg(k).repeated(repeat);
         t.SekkeiDenatsu[k] = QStringLiteral("V%1.%2 ").arg(n).arg(k).repeated(repeat);
@@ -42,10 +47,14 @@ TxDesign transmitter(int i, int repeat = 1) {
 
 // Checks that every field of transmitter `t` is on the sheet in block `b`,
 // whole and in the input colour.
-void expectTransmitterInBlock(const SheetRecording& p, const TxDesign& t, int b, double gitekiX, double txNoX,
-                              const QString& txNo) {
+void expectTransmitterInBlock(const SheetRecording& p, const TxDesign& t, int b, double gitekiX,
+                              double txNoX, const QString& txNo) {
     const double Y = 18.0 * b;
-    struct Field { double x, y; const QString& text; double size; };
+    struct Field {
+        double x, y;
+        const QString& text;
+        double size;
+    };
     std::vector<Field> fields = {
         {txNoX, Y + 9, txNo, 11.5},
         {gitekiX, Y + 3.6, t.SekkeiGiteki, 11.5},
@@ -73,7 +82,9 @@ TEST(DesignSheets, TheThreeTransmittersOfSheetTwoLandInTheirBlocks) {
     SheetRecording p;
     for (int i = 0; i < kTransmitters; ++i) p.st.record.tx[i] = transmitter(i);
     drawDesign(p, 1);
-    for (int b = 0; b < 3; ++b) expectTransmitterInBlock(p, p.st.record.tx[3 + b], b, 32.5, 6.2, p.st.record.tx[3 + b].SekkeiTxNo);
+    for (int b = 0; b < 3; ++b)
+        expectTransmitterInBlock(p, p.st.record.tx[3 + b], b, 32.5, 6.2,
+                                 p.st.record.tx[3 + b].SekkeiTxNo);
     EXPECT_EQ(p.stringAt(0, 0), QStringLiteral("３枚目"));
     // Nothing of the neighbouring sheets.
     EXPECT_TRUE(p.s.textsContaining(QStringLiteral("G3-")).empty());
@@ -119,7 +130,11 @@ TEST(DesignSheets, AntennaTypeOfTransmitterTenOnTheFifthSheet) {
 }
 
 TEST(DesignSheets, ChangeKindSquaresOnlyForAChangeApplication) {
-    struct Case { Int shurui; std::array<Int, 3> kinds; std::array<int, 3> filledKind; };
+    struct Case {
+        Int shurui;
+        std::array<Int, 3> kinds;
+        std::array<int, 3> filledKind;
+    };
     const Case cases[] = {
         {0, {1, 2, 4}, {0, 0, 0}},
         {1, {0, 2, 4}, {0, 2, 4}},
@@ -133,7 +148,8 @@ TEST(DesignSheets, ChangeKindSquaresOnlyForAChangeApplication) {
         for (int b = 0; b < 3; ++b)
             for (int kind = 1; kind <= 4; ++kind) {
                 const double x = 32.5 + 10 * (kind - 1), y = 18 * b + 1.7;
-                EXPECT_EQ(p.filled(x, y), c.filledKind[b] == kind) << c.shurui << " block " << b << " kind " << kind;
+                EXPECT_EQ(p.filled(x, y), c.filledKind[b] == kind)
+                    << c.shurui << " block " << b << " kind " << kind;
                 EXPECT_TRUE(p.outlined(x, y));
             }
         EXPECT_TRUE(p.filled(28.5, 61.7));  // the conditions of Chapter 3: always ticked

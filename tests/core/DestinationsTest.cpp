@@ -4,9 +4,9 @@
 #include "station-data/Cp932.h"
 #include "station-data/DataFile.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace harunire;
 
@@ -33,16 +33,17 @@ TEST(Destinations, BureauCodes) {
 }
 
 TEST_F(DestinationsFile, OnlyTheChosenBureausLinesApply) {
-    write({"1AreaSouTsu=kanto", "0AreaSouTsu=shinetsu", "0AreaZip=380", "0AreaZip=380-8795",  // later wins
-           "JARDZip=170-8088", "0NinTeiName=tss-by-code", "1NinTeiAdd=other-bureau", "no equals sign",
-           "0Unknown=x", "+AreaName=okinawa", "0AreaAdd==with=equals "});
+    write({"1AreaSouTsu=kanto", "0AreaSouTsu=shinetsu", "0AreaZip=380",
+           "0AreaZip=380-8795",  // later wins
+           "JARDZip=170-8088", "0NinTeiName=tss-by-code", "1NinTeiAdd=other-bureau",
+           "no equals sign", "0Unknown=x", "+AreaName=okinawa", "0AreaAdd==with=equals "});
     Destinations d;
     EXPECT_EQ(SouTsuRead(path, 9, d), SouTsuResult::Loaded);
     EXPECT_EQ(d.AreaSouTsu, "shinetsu");
     EXPECT_EQ(d.AreaZip, "380-8795");
-    EXPECT_EQ(d.AreaAdd, "=with=equals ");  // everything after the first "=", unchanged
-    EXPECT_EQ(d.JARDZip, "170-8088");       // common lines whatever the bureau
-    EXPECT_EQ(d.NinTeiName, "tss-by-code"); // code + common key
+    EXPECT_EQ(d.AreaAdd, "=with=equals ");   // everything after the first "=", unchanged
+    EXPECT_EQ(d.JARDZip, "170-8088");        // common lines whatever the bureau
+    EXPECT_EQ(d.NinTeiName, "tss-by-code");  // code + common key
     EXPECT_TRUE(d.NinTeiAdd.isEmpty());
     EXPECT_TRUE(d.AreaName.isEmpty());
 
@@ -72,16 +73,18 @@ TEST_F(DestinationsFile, JardValuesOutliveALoadWithoutThem) {
 }
 
 TEST(ShippedDestinations, EveryBureauHasItsAddresseeAndAddress) {
-    const char16_t* bureaus[] = {u"関東総合通信局", u"東海総合通信局", u"近畿総合通信局",  u"中国総合通信局",
-                                 u"四国総合通信局", u"九州総合通信局", u"東北総合通信局",  u"北海道総合通信局",
-                                 u"北陸総合通信局", u"信越総合通信局", u"沖縄総合通信事務所"};
+    const char16_t* bureaus[] = {u"関東総合通信局", u"東海総合通信局",    u"近畿総合通信局",
+                                 u"中国総合通信局", u"四国総合通信局",    u"九州総合通信局",
+                                 u"東北総合通信局", u"北海道総合通信局",  u"北陸総合通信局",
+                                 u"信越総合通信局", u"沖縄総合通信事務所"};
     for (int area = 0; area <= 10; ++area) {
         Destinations d;
         ASSERT_EQ(SouTsuRead(shippedFile(), area, d), SouTsuResult::Loaded);
         const QString name = u(bureaus[area]);
         EXPECT_EQ(d.AreaSouTsu, name + u(u"長　殿"));
         EXPECT_EQ(d.AreaName, name);
-        EXPECT_TRUE(d.AreaZip.startsWith(u(u"〒")) && d.AreaZip.endsWith("-8795")) << d.AreaZip.toStdString();
+        EXPECT_TRUE(d.AreaZip.startsWith(u(u"〒")) && d.AreaZip.endsWith("-8795"))
+            << d.AreaZip.toStdString();
         EXPECT_FALSE(d.AreaAdd.isEmpty());
         EXPECT_FALSE(d.JARDAdd.isEmpty());
         EXPECT_EQ(d.JARDName2, u(u"保証事業センター"));
@@ -99,10 +102,11 @@ TEST(ShippedDestinations, EveryBureauHasItsAddresseeAndAddress) {
 TEST(ProgramState, DataClearGivesTheEmptyDocumentOfKanto) {
     AppState state;
     state.dataDir = shippedDataDir();
-    readDocumentLines({QString("ShaDan").leftJustified(24) + ":1", QString("ShinseiArea").leftJustified(24) + ":5",
-                       QString("JikoRmk2Red").leftJustified(24) + ":0",
-                       QString("BogoShishin         1  0 :x")},
-                      FileKind::Current, state.record);
+    readDocumentLines(
+        {QString("ShaDan").leftJustified(24) + ":1",
+         QString("ShinseiArea").leftJustified(24) + ":5",
+         QString("JikoRmk2Red").leftJustified(24) + ":0", QString("BogoShishin         1  0 :x")},
+        FileKind::Current, state.record);
     state.ApplicationDate = QDate(2000, 1, 1);
     state.MenkyoData = "/keep.md4";
     state.DataChanged = 1;
@@ -113,7 +117,10 @@ TEST(ProgramState, DataClearGivesTheEmptyDocumentOfKanto) {
         if (line.startsWith('\'')) continue;
         const QString key = line.left(18).trimmed();
         const QString value = line.mid(25);
-        const QString expected = key == "JikoRmk2Red" ? "1" : key == "BogoGnd2LebelH" ? "2" : value.isEmpty() ? "" : "0";
+        const QString expected = key == "JikoRmk2Red"      ? "1"
+                                 : key == "BogoGnd2LebelH" ? "2"
+                                 : value.isEmpty()         ? ""
+                                                           : "0";
         EXPECT_EQ(value, expected) << line.toStdString();
     }
     EXPECT_TRUE(state.record.BogoShishin.empty());

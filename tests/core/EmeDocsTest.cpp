@@ -1,8 +1,8 @@
 // Documents 35 to 42: the EME reason sheet and the link design sheets.
+#include "SheetRecording.h"
 #include "documents/Documents.h"
 #include "print/PageSetup.h"
 #include "print/RecordingSurface.h"
-#include "SheetRecording.h"
 #include "station-data/AppState.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,10 @@ struct EmePage : ::testing::Test, test::SheetRecording {
     EmePage() : SheetRecording(QSizeF(16838, 11906)) {}  // A4 landscape
     void reason() { draw("EmeHyoshi", EmeHyoshi); }
     void sheet(int band, int divisor = 1) {
-        draw("EmeCalc", [band](PageSurface& s, int d, const AppState& st) { EmeCalc(s, d, st, band); }, divisor);
+        draw(
+            "EmeCalc",
+            [band](PageSurface& s, int d, const AppState& st) { EmeCalc(s, d, st, band); },
+            divisor);
     }
     QString at(double col, double row) const {
         const DrawOp* op = textAt(col, row);
@@ -64,8 +67,9 @@ TEST_F(EmePage, ReasonSheetTitleAndBands) {
     EXPECT_EQ(textAt(15, 15)->color, kInput);
     EXPECT_EQ(textAt(10, 20)->color, kForm);
     EXPECT_EQ(at(108, 7), "７Ｋ１ＸＹＺ");
-    EXPECT_EQ(at(15, 23),
-              "1200メガ帯で安定した月面反射通信を行うために別紙の通信回線設計書に記載された出力を必要とします。");
+    EXPECT_EQ(
+        at(15, 23),
+        "1200メガ帯で安定した月面反射通信を行うために別紙の通信回線設計書に記載された出力を必要とします。");
     EXPECT_TRUE(at(15, 26).startsWith("10.1ギガ帯で"));
     EXPECT_EQ(at(15, 29), "<nothing>");
 
@@ -84,30 +88,41 @@ TEST_F(EmePage, DesignSheetOfTheLastBand) {
         double col, row;
         const char* text;
     } cells[] = {
-        {23, 28.5, "   0.03"},        {37, 28.5, "①参照 (10100MHz)"},
-        {23, 30.5, "  20.00"},        {37, 30.5, "②参照 (100W)"},
-        {23, 32.5, "  -0.50"},        {37, 32.5, "LDF4-50A (3m)"},
-        {37, 34.5, "パラボラ 1.2m"},  {23, 38.5, "-288.60"},
-        {23, 42.5, "   0.00"},        {37, 42.5, "プリアンプ設置"},
+        {23, 28.5, "   0.03"},
+        {37, 28.5, "①参照 (10100MHz)"},
+        {23, 30.5, "  20.00"},
+        {37, 30.5, "②参照 (100W)"},
+        {23, 32.5, "  -0.50"},
+        {37, 32.5, "LDF4-50A (3m)"},
+        {37, 34.5, "パラボラ 1.2m"},
+        {23, 38.5, "-288.60"},
+        {23, 42.5, "   0.00"},
+        {37, 42.5, "プリアンプ設置"},
         {23, 48.5, "   7.26"},
-        {32, 28.5, " m"},             {32.5, 32.5, "dB"},  {32, 34.5, "dBi"},
+        {32, 28.5, " m"},
+        {32.5, 32.5, "dB"},
+        {32, 34.5, "dBi"},
         // An empty case prints zeros and zero remarks.
-        {23 + 34, 28.5, "   0.00"},   {37 + 34, 28.5, "①参照 (0MHz)"},
+        {23 + 34, 28.5, "   0.00"},
+        {37 + 34, 28.5, "①参照 (0MHz)"},
         {37 + 68, 32.5, " (0m)"},
-        {26, 24.5, "自局のエコーを受信する場合"}, {25 + 68, 24.5, "自局信号をＢ局が受信する場合"},
+        {26, 24.5, "自局のエコーを受信する場合"},
+        {25 + 68, 24.5, "自局信号をＢ局が受信する場合"},
         {30, 12.5, "Ta  : アンテナ雑音温度 = [1500°"},
         {30, 13.75, "NF  : 受信機雑音指数   = [0.80dB]"},
         {30, 15, "Ｂ  : 受信機バンド幅   = [50Hz]"},
         {30, 16.25, "ｆ　: 周波数           = [10100MHz]"},
     };
-    for (const auto& c : cells) EXPECT_EQ(at(c.col, c.row), QString::fromUtf8(c.text)) << c.col << "," << c.row;
+    for (const auto& c : cells)
+        EXPECT_EQ(at(c.col, c.row), QString::fromUtf8(c.text)) << c.col << "," << c.row;
     EXPECT_EQ(textAt(23, 28.5)->color, kInput);
     EXPECT_EQ(textAt(32, 28.5)->color, kForm);
     // A longer number keeps its sign: it grows left from the cell's end.
     const DrawOp* noise = s.findText("-1234.50");
     ASSERT_TRUE(noise);
     s.FontSize = noise->size;
-    EXPECT_NEAR(noise->right(), g.x(23) + s.TextWidth("       "), noise->drawnWidth / 100);  // stretch steps of 1 %
+    EXPECT_NEAR(noise->right(), g.x(23) + s.TextWidth("       "),
+                noise->drawnWidth / 100);  // stretch steps of 1 %
     EXPECT_GT(noise->x1, g.x(22));
     // Ta has three digits beyond the first: its "K]" moves three columns.
     EXPECT_EQ(at(56 + 3, 12.5), "K]");
@@ -119,7 +134,8 @@ TEST_F(EmePage, PrinterAndPreviewPlaces) {
     const struct {
         int divisor;
         double tempClose, tfClose, taClose, expCol, expRow, lambdaD, frac, bar1, bar2;
-    } cases[] = {{1, 22.3, 58, 56, 61.5, 4.9, 87.5, 86, 86, 93}, {3, 24, 60, 58, 64, 4.8, 88.5, 87, 87, 94}};
+    } cases[] = {{1, 22.3, 58, 56, 61.5, 4.9, 87.5, 86, 86, 93},
+                 {3, 24, 60, 58, 64, 4.8, 88.5, 87, 87, 94}};
     for (const auto& c : cases) {
         sheet(1, c.divisor);
         EXPECT_EQ(at(10, 1), "１４４ＭＨｚ帯で");

@@ -13,8 +13,7 @@ using namespace harunire::test;
 
 namespace {
 
-using EnvelopeFn = void (*)(PageSurface&, int, const AppState&, const PrintValues&,
-                           const QString&);
+using EnvelopeFn = void (*)(PageSurface&, int, const AppState&, const PrintValues&, const QString&);
 
 struct Envelope {
     const char* name;
@@ -182,14 +181,13 @@ TEST(Envelopes, SenderBoxWithOneAndTwoAddressLines) {
     };
     // box; rules; zip; first and second line; the single line's row; name
     const Case cases[] = {
-        {kFutoSotu, 30, 13, 65, 18.5, 31, 64, 16.5, 18,
-         32, 13.5, 32, 14.5, 36, 15.5, 15, 32, 16.75},
-        {kFutoTss, 30, 12, 65, 17.5, 31, 64, 15.5, 17,
-         32, 12.5, 32, 13.5, 36, 14.5, 14, 32, 15.75},
-        {kFutoJard, 30, 12, 65, 17.5, 31, 64, 15.5, 17,
-         32, 12.5, 32, 13.5, 36, 14.5, 14, 32, 15.75},
-        {kFutoSotuA4, 2, 22, 38, 27.5, 4, 37, 23.25, 25.5,
-         5, 22.5, 5, 23.5, 9, 24.5, 24, 10, 25.75},
+        {kFutoSotu, 30, 13, 65, 18.5, 31, 64, 16.5, 18, 32, 13.5, 32, 14.5, 36, 15.5, 15, 32,
+         16.75},
+        {kFutoTss, 30, 12, 65, 17.5, 31, 64, 15.5, 17, 32, 12.5, 32, 13.5, 36, 14.5, 14, 32, 15.75},
+        {kFutoJard, 30, 12, 65, 17.5, 31, 64, 15.5, 17, 32, 12.5, 32, 13.5, 36, 14.5, 14, 32,
+         15.75},
+        {kFutoSotuA4, 2, 22, 38, 27.5, 4, 37, 23.25, 25.5, 5, 22.5, 5, 23.5, 9, 24.5, 24, 10,
+         25.75},
     };
     for (const Case& c : cases) {
         EnvelopePage p(c.env);
@@ -253,7 +251,7 @@ TEST(Envelopes, RegisteredMarkOnlyOnTheDispatchEnvelopes) {
         const Envelope& env;
         double top;  // row of the box's top; absent on return envelopes
     };
-    const Case cases[] = {{kFutoSotu, 13.6}, {kFutoTss, 12.6}, {kFutoJard, 12.6},
+    const Case cases[] = {{kFutoSotu, 13.6},   {kFutoTss, 12.6},   {kFutoJard, 12.6},
                           {kFutoSotuA4, 12.6}, {kFutoHenshin, -1}, {kFutoHenshinA4, -1}};
     for (const Case& c : cases) {
         EnvelopePage p(c.env);

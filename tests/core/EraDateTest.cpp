@@ -15,16 +15,11 @@ TEST(EraDate, FormatsEachEraFromItsFirstDay) {
         const char16_t* text;
     };
     const Case cases[] = {
-        {QDate(2022, 5, 17), u"令和4年5月17日"},
-        {QDate(2019, 5, 1), u"令和1年5月1日"},
-        {QDate(2019, 4, 30), u"平成31年4月30日"},
-        {QDate(1989, 1, 8), u"平成1年1月8日"},
-        {QDate(1989, 1, 7), u"昭和64年1月7日"},
-        {QDate(1926, 12, 25), u"昭和1年12月25日"},
-        {QDate(1926, 12, 24), u"大正15年12月24日"},
-        {QDate(1912, 7, 30), u"大正1年7月30日"},
-        {QDate(1912, 7, 29), u"明治45年7月29日"},
-        {QDate(1868, 10, 23), u"明治1年10月23日"},
+        {QDate(2022, 5, 17), u"令和4年5月17日"},    {QDate(2019, 5, 1), u"令和1年5月1日"},
+        {QDate(2019, 4, 30), u"平成31年4月30日"},   {QDate(1989, 1, 8), u"平成1年1月8日"},
+        {QDate(1989, 1, 7), u"昭和64年1月7日"},     {QDate(1926, 12, 25), u"昭和1年12月25日"},
+        {QDate(1926, 12, 24), u"大正15年12月24日"}, {QDate(1912, 7, 30), u"大正1年7月30日"},
+        {QDate(1912, 7, 29), u"明治45年7月29日"},   {QDate(1868, 10, 23), u"明治1年10月23日"},
         {QDate(1868, 1, 1), u"明治1年1月1日"},  // before Meiji: counted in Meiji
     };
     for (const Case& c : cases) {
@@ -37,9 +32,10 @@ TEST(EraDate, FormatsEachEraFromItsFirstDay) {
 TEST(EraDate, ParsesGannenFullWidthDigitsAndRejectsNonsense) {
     EXPECT_EQ(era::parse(u(u"令和元年5月1日")), QDate(2019, 5, 1));
     EXPECT_EQ(era::parse(u(u"　令和４年１２月３１日 ")), QDate(2022, 12, 31));
-    EXPECT_EQ(era::parse(u(u"平成31年5月1日")), QDate(2019, 5, 1));  // the era's year simply counts on
-    for (const char16_t* bad : {u"", u"令和4年2月30日", u"令和0年1月1日", u"西暦4年5月1日", u"令和4年5月",
-                                u"2022/05/17", u"令和4年13月1日"}) {
+    EXPECT_EQ(era::parse(u(u"平成31年5月1日")),
+              QDate(2019, 5, 1));  // the era's year simply counts on
+    for (const char16_t* bad : {u"", u"令和4年2月30日", u"令和0年1月1日", u"西暦4年5月1日",
+                                u"令和4年5月", u"2022/05/17", u"令和4年13月1日"}) {
         EXPECT_FALSE(era::parse(u(bad)).has_value()) << u(bad).toStdString();
     }
 }
@@ -64,5 +60,6 @@ TEST(EraDate, SpinnersStepAndShowThePreviousEraAcrossItsStart) {
         {QDate(2022, 12, 31), era::Unit::Day, 1, u"令和5年1月1日"},
         {QDate(1989, 1, 8), era::Unit::Day, -1, u"昭和64年1月7日"},
     };
-    for (const Case& c : cases) EXPECT_EQ(era::format(era::step(c.from, c.unit, c.count)), u(c.shown));
+    for (const Case& c : cases)
+        EXPECT_EQ(era::format(era::step(c.from, c.unit, c.count)), u(c.shown));
 }

@@ -7,13 +7,13 @@
 #include "station-data/FileOutput.h"
 #include "station-data/Settings.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
-#include <functional>
 #include <sys/stat.h>
+#include <functional>
 
 using namespace harunire;
 
@@ -58,7 +58,8 @@ TEST(FileOutput, OnlyRegularFilesAreReplaced) {
         const char* reason;
     } refused[] = {
         {fifo, "通常のファイルではないので書き込みませんでした（そのままです）"},
-        {dir.filePath("link-to-fifo"), "通常のファイルではないので書き込みませんでした（そのままです）"},
+        {dir.filePath("link-to-fifo"),
+         "通常のファイルではないので書き込みませんでした（そのままです）"},
         {"/dev/null", "通常のファイルではないので書き込みませんでした（そのままです）"},
         {folder, "Is a directory"},
         {dir.filePath("no/such/folder/x"), "No such file or directory"},

@@ -30,8 +30,12 @@ TEST(PageSetup, EveryRoutineHasOneRow) {
 }
 
 TEST(PageSetup, OriginLiesRightAndBelowThePrintableCorner) {
-    struct Case { const char* routine; double right, below; };
-    const Case cases[] = {{"KaiKyoku", 1100, 700}, {"JikouSho", 1350, 1000}, {"FutoSotu", 3000, 800}};
+    struct Case {
+        const char* routine;
+        double right, below;
+    };
+    const Case cases[] = {
+        {"KaiKyoku", 1100, 700}, {"JikouSho", 1350, 1000}, {"FutoSotu", 3000, 800}};
     for (const Case& c : cases) {
         Page p;
         p.begin(c.routine);
@@ -49,12 +53,11 @@ TEST(PageSetup, OffsetStepsMoveTheAxisTheirRoutineNames) {
         double dx, dy;  // logical units the origin moves
     };
     const Case cases[] = {
-        {"JikouSho", 1, 0, 0, 0, 10, 0},   // documents 8-20: LEFT moves right
-        {"KaiKyoku", 1, 0, 0, 0, 0, 10},   // the others: LEFT moves down
-        {"KaiKyoku", 0, 2, 0, 0, 20, 0},
-        {"Rakusei", 0, -3, 0, 0, 0, -30},
-        {"FutoSotu_A4", 0, 1, 5, 5, 10, 0}, // A4 envelopes follow the documents
-        {"FutoJard", 3, 3, 1, 2, 10, 20},  // long envelopes use their own steps
+        {"JikouSho", 1, 0, 0, 0, 10, 0},  // documents 8-20: LEFT moves right
+        {"KaiKyoku", 1, 0, 0, 0, 0, 10},  // the others: LEFT moves down
+        {"KaiKyoku", 0, 2, 0, 0, 20, 0},    {"Rakusei", 0, -3, 0, 0, 0, -30},
+        {"FutoSotu_A4", 0, 1, 5, 5, 10, 0},  // A4 envelopes follow the documents
+        {"FutoJard", 3, 3, 1, 2, 10, 20},    // long envelopes use their own steps
     };
     for (const Case& c : cases) {
         Page base, moved;
@@ -129,9 +132,12 @@ struct StampCase {
 
 TEST(DateStamp, PrintsTheApplicationDateIntoTheBlanks) {
     const StampCase cases[] = {
-        {DateStampKind::Wide, QDate(2022, 5, 17), "令和      年      月      日", "   4  ", "   5  ", "  17  ", 4, 12, 20},
-        {DateStampKind::Narrow, QDate(2030, 12, 1), "令和    年    月    日", "  12  ", "  12  ", "   1  ", 2, 8, 14},
-        {DateStampKind::Wide, QDate(2019, 4, 30), "平成      年      月      日", "  31  ", "   4  ", "  30  ", 4, 12, 20},
+        {DateStampKind::Wide, QDate(2022, 5, 17), "令和      年      月      日", "   4  ",
+         "   5  ", "  17  ", 4, 12, 20},
+        {DateStampKind::Narrow, QDate(2030, 12, 1), "令和    年    月    日", "  12  ", "  12  ",
+         "   1  ", 2, 8, 14},
+        {DateStampKind::Wide, QDate(2019, 4, 30), "平成      年      月      日", "  31  ",
+         "   4  ", "  30  ", 4, 12, 20},
     };
     for (const StampCase& c : cases) {
         Page p;

@@ -3,8 +3,8 @@
 #include "print/PainterSurface.h"
 #include "print/RecordingSurface.h"
 
-#include <QPainter>
 #include <gtest/gtest.h>
+#include <QPainter>
 
 using namespace harunire;
 
@@ -48,7 +48,10 @@ TEST(PainterSurface, FilledBoxLandsWhereTheMappingPutsItInItsColour) {
 
 TEST(PainterSurface, DottedOnlyWithTheThinnestPen) {
     // Count inked pixels along a horizontal rule drawn dotted with each width.
-    struct Case { int width; bool dotted; };
+    struct Case {
+        int width;
+        bool dotted;
+    };
     for (const Case c : {Case{1, true}, Case{2, false}, Case{3, false}}) {
         ImagePage p;
         p.s.DrawWidth = c.width;
@@ -104,9 +107,11 @@ TEST(PainterSurface, FontSizesArePhysicalAtEveryResolution) {
     for (double size : {11.0, 12.0, 14.0}) {
         screen.s.FontSize = printer.FontSize = size;
         const QString text = QStringLiteral("無線局M");
-        EXPECT_NEAR(screen.s.TextWidth(text), printer.TextWidth(text), printer.TextWidth(text) * 0.03)
+        EXPECT_NEAR(screen.s.TextWidth(text), printer.TextWidth(text),
+                    printer.TextWidth(text) * 0.03)
             << size;
-        EXPECT_NEAR(screen.s.TextHeight(text), printer.TextHeight(text), printer.TextHeight(text) * 0.05)
+        EXPECT_NEAR(screen.s.TextHeight(text), printer.TextHeight(text),
+                    printer.TextHeight(text) * 0.05)
             << size;
     }
 }

@@ -7,12 +7,12 @@
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
 
+#include <gtest/gtest.h>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace harunire;
 
@@ -80,7 +80,8 @@ QString withoutSpace(QString s) {
 
 TEST(PdfExport, EveryPageShowsTheHeadingOfItsDocument) {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils, scripts/install-deps.sh) is missing";
+    ASSERT_FALSE(pdftotext.isEmpty())
+        << "pdftotext (poppler-utils, scripts/install-deps.sh) is missing";
     AppState st;
     st.dataDir = shippedDataDir();
     st.DataClear();

@@ -1,8 +1,8 @@
 // Documents 33 and 34: what the protection cover and calculation sheet
 // print where, in their grid units.
+#include "SheetRecording.h"
 #include "documents/Documents.h"
 #include "print/PageSetup.h"
-#include "SheetRecording.h"
 #include "print/RecordingSurface.h"
 #include "station-data/AppState.h"
 
@@ -28,8 +28,9 @@ struct Page : ::testing::Test, test::SheetRecording {
 };
 
 ProtectionRow sampleRow() {
-    return {"144", "FM", "5D-FB", "25", "-1.6", "0.69", "50", "35", "1", "35", "八木アンテナ",
-            "12.5", "17.78", "-12.5", "0.06", "10", "5", "9.4", "5.55", "27.5", "基準値以下"};
+    return {"144",  "FM", "5D-FB", "25",           "-1.6", "0.69",  "50",
+            "35",   "1",  "35",    "八木アンテナ", "12.5", "17.78", "-12.5",
+            "0.06", "10", "5",     "9.4",          "5.55", "27.5",  "基準値以下"};
 }
 
 }  // namespace
@@ -86,11 +87,11 @@ TEST_F(Page, SheetCellsAndFormats) {
         double col;
         const char* text;
     } cells[] = {
-        {0.8, " 144"},  {5.8, "FM"},     {9.8, "5D-FB"},   {16.8, " 25"},   {20.8, "-1.60"},
-        {26.8, "0.69"}, {31.8, "  50"},  {36.8, "  35"},   {41.6, "1.00"},  {46.8, "  35"},
-        {51.8, "八木アンテナ"},          {68.3, "12.50"},  {73.8, " 17.78"},
-        {85.8, " 0.06"}, {91.8, " 10"},  {95.8, "  5"},    {99.8, " 9.4"},  {104.8, "  5.6"},
-        {110.8, " 27.5"}, {116.8, "基準値以下"},
+        {0.8, " 144"},    {5.8, "FM"},      {9.8, "5D-FB"},         {16.8, " 25"},
+        {20.8, "-1.60"},  {26.8, "0.69"},   {31.8, "  50"},         {36.8, "  35"},
+        {41.6, "1.00"},   {46.8, "  35"},   {51.8, "八木アンテナ"}, {68.3, "12.50"},
+        {73.8, " 17.78"}, {85.8, " 0.06"},  {91.8, " 10"},          {95.8, "  5"},
+        {99.8, " 9.4"},   {104.8, "  5.6"}, {110.8, " 27.5"},       {116.8, "基準値以下"},
     };
     for (const auto& c : cells) {
         EXPECT_EQ(at(c.col, y), QString::fromUtf8(c.text)) << c.col;
@@ -103,7 +104,8 @@ TEST_F(Page, SheetCellsAndFormats) {
     const DrawOp* loss = s.findText("-12.50");
     ASSERT_TRUE(loss);
     s.FontSize = loss->size;
-    EXPECT_NEAR(loss->right(), g.x(80.3) + s.TextWidth("     "), loss->drawnWidth / 100);  // stretch steps of 1 %
+    EXPECT_NEAR(loss->right(), g.x(80.3) + s.TextWidth("     "),
+                loss->drawnWidth / 100);  // stretch steps of 1 %
     EXPECT_GT(loss->x1, g.x(80));
     EXPECT_GE(loss->stretch, 80);
     EXPECT_EQ(textAt(116.8, y)->size, 10);

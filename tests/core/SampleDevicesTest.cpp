@@ -5,9 +5,9 @@
 #include "station-data/Cp932.h"
 #include "station-data/SampleDevices.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace harunire;
 
@@ -84,7 +84,8 @@ TEST(SampleDevices, RowNumbersCarryAndBadRowsChangeNothing) {
 TEST(SampleDevices, FilesThatAreNoSamplesLeaveTheDeviceAsItWas) {
     QTemporaryDir dir;
     const QString other = dir.filePath(QStringLiteral("other.smp"));
-    ASSERT_TRUE(cp932::writeLines(other, {QStringLiteral("[申請書]"), QStringLiteral("ShinseiName : x")}));
+    ASSERT_TRUE(
+        cp932::writeLines(other, {QStringLiteral("[申請書]"), QStringLiteral("ShinseiName : x")}));
     for (const QString& path : {dir.filePath(QStringLiteral("missing.smp")), dir.path(), other}) {
         AttachedDevice d = filledDevice();
         EXPECT_NE(SmpleRead(path, d), SampleRead::Read) << path.toStdString();
@@ -95,10 +96,11 @@ TEST(SampleDevices, FilesThatAreNoSamplesLeaveTheDeviceAsItWas) {
 TEST(SampleDevices, ReadsCp932WithCrLf) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("keyer.smp"));
-    ASSERT_TRUE(cp932::writeLines(path, {line(QStringLiteral("SampleSouChi"), {}, QStringLiteral("ＣＷキーヤー")),
-                                         line(QStringLiteral("SampleKikaku"), QStringLiteral("1"),
-                                              QStringLiteral("通信速度")),
-                                         line(QStringLiteral("SampleData"), {}, QStringLiteral("5～50WPM"))}));
+    ASSERT_TRUE(cp932::writeLines(
+        path,
+        {line(QStringLiteral("SampleSouChi"), {}, QStringLiteral("ＣＷキーヤー")),
+         line(QStringLiteral("SampleKikaku"), QStringLiteral("1"), QStringLiteral("通信速度")),
+         line(QStringLiteral("SampleData"), {}, QStringLiteral("5～50WPM"))}));
     AttachedDevice d;
     ASSERT_EQ(SmpleRead(path, d), SampleRead::Read);
     EXPECT_EQ(d.TssFuzokuName, QStringLiteral("ＣＷキーヤー"));

@@ -1,10 +1,10 @@
 // The settings file "haruNire.ini".
-#include "station-data/Settings.h"
 #include "station-data/Cp932.h"
+#include "station-data/Settings.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace harunire;
 
@@ -39,10 +39,11 @@ TEST(SettingsFile, WritesFourteenKeysInOrder) {
     s.frmColor = 16711680;
     s.MenkyoData = QString::fromUtf16(u"/home/山田/局.md4");
     ASSERT_TRUE(SettingsWrite(path, s));
-    const QByteArray expected = "MainLeft=1200\r\nMainTop=345.5\r\nViewLeft=0\r\nViewTop=0\r\nViewWidth=9000\r\n"
-                                "ViewHeight=0\r\nViewZoom=2\r\nYohakuLeft=-15\r\nYohakuTop=0\r\nFutoLeft=0\r\n"
-                                "FutoTop=0\r\nMojiColor=255\r\nfrmColor=16711680\r\nMenkyoData=" +
-                                cp932::encode(s.MenkyoData) + "\r\n";
+    const QByteArray expected =
+        "MainLeft=1200\r\nMainTop=345.5\r\nViewLeft=0\r\nViewTop=0\r\nViewWidth=9000\r\n"
+        "ViewHeight=0\r\nViewZoom=2\r\nYohakuLeft=-15\r\nYohakuTop=0\r\nFutoLeft=0\r\n"
+        "FutoTop=0\r\nMojiColor=255\r\nfrmColor=16711680\r\nMenkyoData=" +
+        cp932::encode(s.MenkyoData) + "\r\n";
     EXPECT_EQ(fileBytes(path), expected);
     Settings back;
     ASSERT_EQ(SettingsRead(path, back), SettingsReadResult::Read);
@@ -76,19 +77,33 @@ TEST(SettingsFile, ReadingRules) {
         std::function<bool(const Settings&)> holds;
     };
     const std::vector<Case> cases = {
-        {"only MenkyoData", {"MenkyoData=/a/b.md4"},
-         [](auto& s) { Settings e; e.MenkyoData = "/a/b.md4"; return s == e; }},
+        {"only MenkyoData",
+         {"MenkyoData=/a/b.md4"},
+         [](auto& s) {
+             Settings e;
+             e.MenkyoData = "/a/b.md4";
+             return s == e;
+         }},
         {"red input colour", {"MojiColor=255"}, [](auto& s) { return s.MojiColor == 255; }},
-        {"lines without = and unknown keys", {"MojiColor 255", "Colour=3", "=4"},
+        {"lines without = and unknown keys",
+         {"MojiColor 255", "Colour=3", "=4"},
          [](auto& s) { return s == Settings(); }},
-        {"keys are case-sensitive", {"mojicolor=255", "MOJICOLOR=255"}, [](auto& s) { return s.MojiColor == 0; }},
-        {"value not trimmed", {"MenkyoData= /a b.md4 "}, [](auto& s) { return s.MenkyoData == " /a b.md4 "; }},
-        {"value after the first =", {"MenkyoData=a=b"}, [](auto& s) { return s.MenkyoData == "a=b"; }},
+        {"keys are case-sensitive",
+         {"mojicolor=255", "MOJICOLOR=255"},
+         [](auto& s) { return s.MojiColor == 0; }},
+        {"value not trimmed",
+         {"MenkyoData= /a b.md4 "},
+         [](auto& s) { return s.MenkyoData == " /a b.md4 "; }},
+        {"value after the first =",
+         {"MenkyoData=a=b"},
+         [](auto& s) { return s.MenkyoData == "a=b"; }},
         {"last wins", {"FutoTop=5", "FutoTop=10"}, [](auto& s) { return s.FutoTop == 10; }},
-        {"unconvertible keeps the value", {"FutoTop=5", "FutoTop=abc", "FutoTop="},
+        {"unconvertible keeps the value",
+         {"FutoTop=5", "FutoTop=abc", "FutoTop="},
          [](auto& s) { return s.FutoTop == 5; }},
         {"16-bit zoom", {"ViewZoom=3", "ViewZoom=70000"}, [](auto& s) { return s.ViewZoom == 3; }},
-        {"window place as a number", {"MainLeft=1234.5", "MainTop=-60"},
+        {"window place as a number",
+         {"MainLeft=1234.5", "MainTop=-60"},
          [](auto& s) { return s.MainLeft == 1234.5 && s.MainTop == -60; }},
         {"space before =", {"MojiColor =255"}, [](auto& s) { return s.MojiColor == 0; }},
         {"offsets brought into the dialog's range",
@@ -97,7 +112,8 @@ TEST(SettingsFile, ReadingRules) {
              return s.YohakuLeft == 1000 && s.YohakuTop == -1000 && s.FutoLeft == 1000 &&
                     s.FutoTop == -1000;
          }},
-        {"colours are 24-bit", {"MojiColor=255", "MojiColor=16777216", "frmColor=-1"},
+        {"colours are 24-bit",
+         {"MojiColor=255", "MojiColor=16777216", "frmColor=-1"},
          [](auto& s) { return s.MojiColor == 255 && s.frmColor == 0; }},
     };
     for (const Case& c : cases) EXPECT_TRUE(c.holds(readLines(c.lines))) << c.what;

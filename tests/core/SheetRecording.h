@@ -25,7 +25,8 @@ struct SheetRecording {
     const char* routine = "";
 
     // Paper in twips; A4 portrait unless given.
-    explicit SheetRecording(QSizeF paperTwips = QSizeF(11906, 16838)) : paper(paperTwips), s(paperTwips) {
+    explicit SheetRecording(QSizeF paperTwips = QSizeF(11906, 16838))
+        : paper(paperTwips), s(paperTwips) {
         st.settings.MojiColor = kInput;
         st.settings.frmColor = kForm;
     }
@@ -46,7 +47,8 @@ struct SheetRecording {
     std::vector<const DrawOp*> textsAt(double x, double y) const {
         std::vector<const DrawOp*> out;
         for (const DrawOp& op : s.ops())
-            if (op.kind == DrawOp::Text && at(op.x1, x, g.col) && at(op.y1, y, g.row)) out.push_back(&op);
+            if (op.kind == DrawOp::Text && at(op.x1, x, g.col) && at(op.y1, y, g.row))
+                out.push_back(&op);
         return out;
     }
     // The last non-empty text at (x, y), or null.
@@ -69,7 +71,8 @@ struct SheetRecording {
     // Rectangles (box or filled) with their top-left corner at (x, y).
     const DrawOp* rectAt(double x, double y, LineShape shape) const {
         for (const DrawOp& op : s.ops())
-            if (op.kind == DrawOp::Line && op.shape == shape && at(op.x1, x, g.col) && at(op.y1, y, g.row))
+            if (op.kind == DrawOp::Line && op.shape == shape && at(op.x1, x, g.col) &&
+                at(op.y1, y, g.row))
                 return &op;
         return nullptr;
     }

@@ -40,8 +40,8 @@ TEST(BandTable, SlotsOfTheRowsTheFileKeeps) {
     // one and "other"; 28 MHz to 10.4 GHz: four and "other"; above: "other".
     const struct {
         int row, count;
-    } rows[] = {{0, 3}, {5, 3}, {6, 2}, {8, 2}, {9, 3}, {10, 3}, {11, 5}, {19, 5},
-                {20, 1}, {25, 1}, {27, 1}, {-1, 0}, {28, 0}};
+    } rows[] = {{0, 3},  {5, 3},  {6, 2},  {8, 2},  {9, 3},  {10, 3}, {11, 5},
+                {19, 5}, {20, 1}, {25, 1}, {27, 1}, {-1, 0}, {28, 0}};
     for (const auto& r : rows) {
         EXPECT_EQ(bandRowSlotCount(r.row), r.count) << r.row;
         EXPECT_EQ(bandRowHasSlot(r.row, r.count), false) << r.row;
@@ -97,7 +97,9 @@ TEST(StationMattersSheet, UntickedRowPrintsNoPowerAndNoFills) {
 
 TEST(StationMattersSheet, SlotTheRowLacksNeverPrints) {
     JikouSheet p;
-    struct Case { int row, slot; };
+    struct Case {
+        int row, slot;
+    };
     const Case lacking[] = {{5, 3}, {5, 4}, {7, 2}, {20, 1}, {27, 4}};
     for (const Case& c : lacking) {
         p.st.record.bands[c.row].JikoBand = 1;
@@ -116,9 +118,13 @@ TEST(StationMattersSheet, FreeRowsAndOtherClassesColumns) {
     r.bands[25].JikoExtBand = QStringLiteral("2.3GHz");
     r.bands[26].JikoExtBand = QStringLiteral("3.4GHz");
     // Other classes print in each row's free column, ticked or not.
-    struct Case { int row; double x; };
+    struct Case {
+        int row;
+        double x;
+    };
     const Case cases[] = {{0, 46}, {7, 38}, {11, 62}, {20, 30}, {25, 30}, {27, 30}};
-    for (const Case& c : cases) r.bands[c.row].JikoExtMode = toFullWidth(QStringLiteral("a1a r%1").arg(c.row));
+    for (const Case& c : cases)
+        r.bands[c.row].JikoExtMode = toFullWidth(QStringLiteral("a1a r%1").arg(c.row));
     p.draw();
 
     for (int row : {25, 26}) {
@@ -288,9 +294,10 @@ TEST(StationMattersSheet, EmptyRecordPrintsTheWholeForm) {
     int squares = 9 + 7;
     for (int row = 0; row < kBandRows; ++row) squares += 1 + bandTable()[row].slotCount();
     EXPECT_EQ(p.count(LineShape::Box), squares + 1);  // and the outer frame
-    EXPECT_TRUE(p.filled(28.5, 3.2));   // 開設
-    EXPECT_TRUE(p.filled(44.5, 4.2));   // 個人
+    EXPECT_TRUE(p.filled(28.5, 3.2));                 // 開設
+    EXPECT_TRUE(p.filled(44.5, 4.2));                 // 個人
     EXPECT_EQ(p.count(LineShape::Filled), 2);
-    for (const char* label : {"１枚目", "無線局事項書及び工事設計書", "15  備考", "アマチュア業務に関する事項"})
+    for (const char* label :
+         {"１枚目", "無線局事項書及び工事設計書", "15  備考", "アマチュア業務に関する事項"})
         EXPECT_TRUE(p.s.findText(QString::fromUtf8(label))) << label;
 }

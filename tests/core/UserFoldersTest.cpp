@@ -6,10 +6,10 @@
 #include "station-data/AppState.h"
 #include "station-data/Settings.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace harunire;
 
@@ -28,8 +28,8 @@ struct Folders : ::testing::Test {
         ASSERT_TRUE(QDir().mkpath(shipped) && QDir().mkpath(user));
         for (const char* name : {calc::kBandFile, calc::kEmissionFile, calc::kAntennaFile,
                                  calc::kCableFile, "ShinSeiSaki.dat"})
-            ASSERT_TRUE(QFile::copy(QDir(shippedDataDir()).filePath(name),
-                                    QDir(shipped).filePath(name)));
+            ASSERT_TRUE(
+                QFile::copy(QDir(shippedDataDir()).filePath(name), QDir(shipped).filePath(name)));
         st.dataDir = shipped;
         st.userDataDir = user;
         st.configDir = config;

@@ -1,8 +1,8 @@
 // GoogleTest entry: fonts are measured, so a (headless) GUI application must exist.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
-#include <gtest/gtest.h>
 
 #include "print/PageSurface.h"
 
@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
     // A wrong folder would only show as files "missing" in each test.
     for (const char* name : {"HARUNIRE_DATA", "HARUNIRE_TESTDATA"}) {
         if (!QDir(qEnvironmentVariable(name)).exists()) {
-            std::fprintf(stderr, "%s: no folder %s\n", name, qPrintable(qEnvironmentVariable(name)));
+            std::fprintf(stderr, "%s: no folder %s\n", name,
+                         qPrintable(qEnvironmentVariable(name)));
             return 1;
         }
     }

@@ -39,7 +39,8 @@ class TestFrmBogo : public QObject {
     }
     static void step(frmBogo& f, const QString& arrow, bool up, int times = 1) {
         auto* a = find<UpDown>(f, arrow);
-        for (int i = 0; i < times; ++i) QTest::mouseClick(up ? a->upButton() : a->downButton(), Qt::LeftButton);
+        for (int i = 0; i < times; ++i)
+            QTest::mouseClick(up ? a->upButton() : a->downButton(), Qt::LeftButton);
     }
     // Sets an arrow by clicking from its current value.
     static void setArrow(frmBogo& f, const QString& arrow, int value) {
@@ -61,9 +62,7 @@ class TestFrmBogo : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        installFontSubstitutions();
-    }
+    void initTestCase() { installFontSubstitutions(); }
     void init() {
         st = AppState();
         st.dataDir = qEnvironmentVariable("HARUNIRE_DATA");
@@ -206,7 +205,8 @@ private slots:
 
         click(f, "Command3(2)");
         QCOMPARE(messages.back(), QString("書換データを指定して下さい"));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualItemRect(grid->item(0, 0)).center());
         choose(f, "Combo1", "7");
         click(f, "Command3(2)");
         QCOMPARE(grid->item(0, 0)->text(), QString("7"));
@@ -215,7 +215,8 @@ private slots:
         // Delete everything, answering No once.
         prompts.answer = QMessageBox::No;
         grid->scrollToTop();
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualItemRect(grid->item(0, 0)).center());
         click(f, "Command3(3)");
         QCOMPARE(messages.back(), QString("7 を削除しますか？"));
         QCOMPARE(grid->rowCount(), 13);
@@ -237,8 +238,9 @@ private slots:
     }
 
     void doubleClickReloadsARow() {
-        ProtectionRow r{"430", "CW", "8D-FB", "30", "-2.07", "0.62", "200", "124", "0.5", "62",
-                        "自作ループ", "6.4", "4.37", "-3.5", "0.45", "12", "7", "12.2", "9.99", "32.87", "x"};
+        ProtectionRow r{"430",  "CW",  "8D-FB", "30",         "-2.07", "0.62",  "200",
+                        "124",  "0.5", "62",    "自作ループ", "6.4",   "4.37",  "-3.5",
+                        "0.45", "12",  "7",     "12.2",       "9.99",  "32.87", "x"};
         st.record.BogoShishin = {r};
         st.record.BogoCoaxRoss = 1;
         frmBogo f(st);

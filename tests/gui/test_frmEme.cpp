@@ -38,7 +38,8 @@ class TestFrmEme : public QObject {
     }
     static void step(frmEme& f, const QString& arrow, bool up, int times = 1) {
         auto* a = find<UpDown>(f, arrow);
-        for (int i = 0; i < times; ++i) QTest::mouseClick(up ? a->upButton() : a->downButton(), Qt::LeftButton);
+        for (int i = 0; i < times; ++i)
+            QTest::mouseClick(up ? a->upButton() : a->downButton(), Qt::LeftButton);
     }
     static void choose(frmEme& f, const QString& combo, const QString& item) {
         auto* c = find<QComboBox>(f, combo);
@@ -46,9 +47,7 @@ class TestFrmEme : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        installFontSubstitutions();
-    }
+    void initTestCase() { installFontSubstitutions(); }
     void init() {
         st = AppState();
         st.dataDir = qEnvironmentVariable("HARUNIRE_DATA");
@@ -77,7 +76,8 @@ private slots:
         QTemporaryDir empty;
         st.dataDir = empty.path();
         frmEme f(st);
-        QCOMPARE(messages, QStringList({"Eme.dat がありません！！", "CoaxEme.dat がありません！！"}));
+        QCOMPARE(messages,
+                 QStringList({"Eme.dat がありません！！", "CoaxEme.dat がありません！！"}));
         QCOMPARE(text(f, "Label10"), QString());
         click(f, "Command2");  // nothing to write: refused, not half written
         QCOMPARE(messages.size(), 3);

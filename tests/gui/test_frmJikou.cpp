@@ -32,7 +32,9 @@ class TestFrmJikou : public QObject {
     }
     QCheckBox* slot(int row, int k) { return w(QStringLiteral("Check%1_%2").arg(9 + k).arg(row)); }
     QLineEdit* edit(const QString& name) { return w<QLineEdit>(name); }
-    void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
+    void click(QAbstractButton* b) {
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    }
     void ok() { w<QPushButton>(QStringLiteral("Command1"))->click(); }
 
 private slots:
@@ -61,21 +63,25 @@ private slots:
     void textsAndFlagsAreBoundToTheirFields_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("field");
-        const char* names[] = {"Text1", "Text15", "Text11", "Text12", "Text16", "Text14", "Text4", "Text6",
-                               "Text10", "Text17", "Text35", "Text36", "Text37", "Text3", "Text2", "Text18",
-                               "Text19", "Text23", "Text25"};
-        for (int i = 0; i < int(std::size(names)); ++i) QTest::newRow(names[i]) << QString::fromLatin1(names[i]) << i;
+        const char* names[] = {"Text1", "Text15", "Text11", "Text12", "Text16", "Text14", "Text4",
+                               "Text6", "Text10", "Text17", "Text35", "Text36", "Text37", "Text3",
+                               "Text2", "Text18", "Text19", "Text23", "Text25"};
+        for (int i = 0; i < int(std::size(names)); ++i)
+            QTest::newRow(names[i]) << QString::fromLatin1(names[i]) << i;
     }
     void textsAndFlagsAreBoundToTheirFields() {
         QFETCH(QString, control);
         QFETCH(int, field);
         QString StationRecord::*fields[] = {
-            &StationRecord::ShinseiHarunireNo, &StationRecord::ShinseiZip,       &StationRecord::ShinseiAdress,
-            &StationRecord::ShinseiAdress2,    &StationRecord::ShinseiTel,       &StationRecord::JikoKokuSeki,
-            &StationRecord::ShinseiName,       &StationRecord::ShinseiNameKana,  &StationRecord::ClubName,
-            &StationRecord::ClubKana,          &StationRecord::JikoRakuYoteiBi1, &StationRecord::JikoRakuYoteiBi2,
-            &StationRecord::JikoRakuYoteiBi3,  &StationRecord::JikoLicenseNo,    &StationRecord::ShinseiCallSign,
-            &StationRecord::JikoRadioAdr,      &StationRecord::JikoRadioAdr2,    &StationRecord::JikoRmk1,
+            &StationRecord::ShinseiHarunireNo, &StationRecord::ShinseiZip,
+            &StationRecord::ShinseiAdress,     &StationRecord::ShinseiAdress2,
+            &StationRecord::ShinseiTel,        &StationRecord::JikoKokuSeki,
+            &StationRecord::ShinseiName,       &StationRecord::ShinseiNameKana,
+            &StationRecord::ClubName,          &StationRecord::ClubKana,
+            &StationRecord::JikoRakuYoteiBi1,  &StationRecord::JikoRakuYoteiBi2,
+            &StationRecord::JikoRakuYoteiBi3,  &StationRecord::JikoLicenseNo,
+            &StationRecord::ShinseiCallSign,   &StationRecord::JikoRadioAdr,
+            &StationRecord::JikoRadioAdr2,     &StationRecord::JikoRmk1,
             &StationRecord::JikoRmk2};
         st.record.*fields[field] = QStringLiteral("OLD");
         open(0);
@@ -87,15 +93,25 @@ private slots:
     }
 
     void flagsAreBoundToTheirBoxes() {
-        struct Case { const char* box; Flag StationRecord::*field; };
+        struct Case {
+            const char* box;
+            Flag StationRecord::*field;
+        };
         const Case cases[] = {
-            {"Check17_0", &StationRecord::JikoRakuYotei1}, {"Check17_1", &StationRecord::JikoRakuYotei2},
-            {"Check17_2", &StationRecord::JikoRakuYotei3}, {"Check15_1", &StationRecord::JikoIdouOk},
-            {"Check15_0", &StationRecord::JikoIdouNo},     {"Check19", &StationRecord::JikoRmk1Red},
-            {"Check20", &StationRecord::JikoRmk2Red},      {"Check4", &StationRecord::JikoHenkou3},
-            {"Check5", &StationRecord::JikoHenkou5},       {"Check6", &StationRecord::JikoHenkou8},
-            {"Check7", &StationRecord::JikoHenkou11},      {"Check8", &StationRecord::JikoHenkou12},
-            {"Check18", &StationRecord::JikoHenkou13},     {"Check21", &StationRecord::JikoHenkou16},
+            {"Check17_0", &StationRecord::JikoRakuYotei1},
+            {"Check17_1", &StationRecord::JikoRakuYotei2},
+            {"Check17_2", &StationRecord::JikoRakuYotei3},
+            {"Check15_1", &StationRecord::JikoIdouOk},
+            {"Check15_0", &StationRecord::JikoIdouNo},
+            {"Check19", &StationRecord::JikoRmk1Red},
+            {"Check20", &StationRecord::JikoRmk2Red},
+            {"Check4", &StationRecord::JikoHenkou3},
+            {"Check5", &StationRecord::JikoHenkou5},
+            {"Check6", &StationRecord::JikoHenkou8},
+            {"Check7", &StationRecord::JikoHenkou11},
+            {"Check8", &StationRecord::JikoHenkou12},
+            {"Check18", &StationRecord::JikoHenkou13},
+            {"Check21", &StationRecord::JikoHenkou16},
         };
         for (const Case& c : cases) {
             init();
@@ -161,7 +177,8 @@ private slots:
         QVERIFY(!edit(QStringLiteral("Text27_25"))->isEnabled());
         const QColor face = edit(QStringLiteral("Text22_12"))->palette().color(QPalette::Button);
         QCOMPARE(edit(QStringLiteral("Text22_12"))->palette().color(QPalette::Base), face);
-        QCOMPARE(edit(QStringLiteral("Text22_13"))->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(edit(QStringLiteral("Text22_13"))->palette().color(QPalette::Base),
+                 QColor(Qt::white));
     }
 
     void untickingA144MHzRowEmptiesIt() {

@@ -1,31 +1,31 @@
 // The main window's file flows, driven headlessly with the dialogs replaced.
-#include "station-data/Settings.h"
+#include "editors/common/UpDown.h"
+#include "gui/ScriptedPrompts.h"
 #include "shell/frmHelp.h"
 #include "shell/frmMain.h"
-#include "editors/common/UpDown.h"
 #include "shell/frmOptions.h"
 #include "station-data/AppState.h"
 #include "station-data/Cp932.h"
 #include "station-data/DataFile.h"
-#include "gui/ScriptedPrompts.h"
+#include "station-data/Settings.h"
 
+#include <sys/stat.h>
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 #include <deque>
 #include <memory>
-#include <sys/stat.h>
 
 using namespace harunire;
 using Button = QMessageBox::StandardButton;
@@ -59,7 +59,9 @@ struct Harness {
     }
 
     QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
-    QString status() const { return w->findChild<QLabel*>(QStringLiteral("StatusBar1_Panel1"))->text(); }
+    QString status() const {
+        return w->findChild<QLabel*>(QStringLiteral("StatusBar1_Panel1"))->text();
+    }
     void writeSettings(const QString& menkyoData, double left = 0, double top = 0) {
         Settings s;
         s.MenkyoData = menkyoData;
@@ -127,8 +129,8 @@ void TestFrmMain::windowHasItsControlsAndMenus() {
     QCOMPARE(h.w->minimumSize(), h.w->maximumSize());  // not resizable
     const QList<QPair<QString, QString>> controls = {
         {"Label15", "作成書類の申請年月日"}, {"Command1(0)", "申請書"}, {"Command1(1)", "事項書"},
-        {"Command1(2)", "設計書"},         {"Command1(3)", "認定書"}, {"Command1(4)", "防護指針"},
-        {"Command1(5)", "系統図"},         {"Command1(6)", "ＥＭＥ"}, {"Command5", "印　刷"},
+        {"Command1(2)", "設計書"},           {"Command1(3)", "認定書"}, {"Command1(4)", "防護指針"},
+        {"Command1(5)", "系統図"},           {"Command1(6)", "ＥＭＥ"}, {"Command5", "印　刷"},
     };
     for (const auto& [name, caption] : controls) {
         QWidget* c = h.w->findChild<QWidget*>(name);
@@ -136,12 +138,18 @@ void TestFrmMain::windowHasItsControlsAndMenus() {
         QCOMPARE(c->property("text").toString(), caption);
     }
     const QList<QPair<QString, QString>> menus = {
-        {"mnuFileOpen", "ハルニレファイルを開く(&O)..."}, {"mnuFileOpen2", "旧ハルニレファイルを開く(&H)"},
-        {"mnuFileClose", "閉じる(&C)"},                 {"mnuFileSave", "上書き保存(&S)"},
-        {"mnuFileSaveAs", "名前を付けて保存(&A)..."},    {"mnuFilePrint", "印刷(&P)..."},
-        {"mnuFileExit", "終了(&X)"},                     {"mnuEditData(0)", "無線局申請書(&S)"},
-        {"mnuEditData(6)", "月面反射通信(&E)"},            {"mnuToolsOptions", "設定(&O)..."},
-        {"mnuHelpContents", "ヘルプ(&H)"},               {"mnuHelpAbout", "バージョン情報(&A)"},
+        {"mnuFileOpen", "ハルニレファイルを開く(&O)..."},
+        {"mnuFileOpen2", "旧ハルニレファイルを開く(&H)"},
+        {"mnuFileClose", "閉じる(&C)"},
+        {"mnuFileSave", "上書き保存(&S)"},
+        {"mnuFileSaveAs", "名前を付けて保存(&A)..."},
+        {"mnuFilePrint", "印刷(&P)..."},
+        {"mnuFileExit", "終了(&X)"},
+        {"mnuEditData(0)", "無線局申請書(&S)"},
+        {"mnuEditData(6)", "月面反射通信(&E)"},
+        {"mnuToolsOptions", "設定(&O)..."},
+        {"mnuHelpContents", "ヘルプ(&H)"},
+        {"mnuHelpAbout", "バージョン情報(&A)"},
     };
     for (const auto& [name, caption] : menus) {
         QAction* a = h.w->findChild<QAction*>(name);
@@ -165,7 +173,8 @@ void TestFrmMain::startUpLoadsTheLastDocument() {
     // The place goes back into the file at exit.
     h.w->move(200, 100);
     QVERIFY(h.w->close());
-    QVERIFY(readAll(h.path(QString::fromLatin1(kSettingsFile))).startsWith(QStringLiteral("MainLeft=3000\r\nMainTop=1500\r\n")));
+    QVERIFY(readAll(h.path(QString::fromLatin1(kSettingsFile)))
+                .startsWith(QStringLiteral("MainLeft=3000\r\nMainTop=1500\r\n")));
 }
 
 void TestFrmMain::startUpWithMissingFiles() {
@@ -179,8 +188,9 @@ void TestFrmMain::startUpWithMissingFiles() {
         Harness h;  // no destinations file either
         QVERIFY(QFile::remove(h.path(QStringLiteral("ShinSeiSaki.dat"))));
         h.w->startUp();
-        QCOMPARE(h.messages, QStringList({QStringLiteral("ハルニレ4|haruNire.ini が有りません"),
-                                          QStringLiteral("ハルニレ4|申請先データファイルが有りません")}));
+        QCOMPARE(h.messages,
+                 QStringList({QStringLiteral("ハルニレ4|haruNire.ini が有りません"),
+                              QStringLiteral("ハルニレ4|申請先データファイルが有りません")}));
     }
     Harness h;  // the last document was deleted
     const QString gone = h.path(QStringLiteral("消えた.md4"));
@@ -199,10 +209,14 @@ void TestFrmMain::startUpWithMissingFiles() {
 void TestFrmMain::saveAsAddsTheExtension_data() {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("written");
-    QTest::newRow("other extension") << "abc.txt" << "abc.txt.md4";
-    QTest::newRow("no extension") << "abc" << "abc.md4";
-    QTest::newRow("md4") << "abc.md4" << "abc.md4";
-    QTest::newRow("MD4 in capitals") << "ABC.MD4" << "ABC.MD4";
+    QTest::newRow("other extension") << "abc.txt"
+                                     << "abc.txt.md4";
+    QTest::newRow("no extension") << "abc"
+                                  << "abc.md4";
+    QTest::newRow("md4") << "abc.md4"
+                         << "abc.md4";
+    QTest::newRow("MD4 in capitals") << "ABC.MD4"
+                                     << "ABC.MD4";
 }
 
 void TestFrmMain::saveAsAddsTheExtension() {
@@ -229,7 +243,8 @@ void TestFrmMain::saveAsStartsInTheProgramFolderOpenInTheDocumentFolder() {
     QCOMPARE(h.fileDialogs.size(), 3);
     const QString filter = QStringLiteral("ハルニレのファイル (*.md4);;すべてのファイル (*)");
     QCOMPARE(h.fileDialogs[1], QStringLiteral("save|%1|%2").arg(h.dir.path(), filter));
-    QCOMPARE(h.fileDialogs[2], QStringLiteral("open|%1|%2").arg(h.path(QStringLiteral("sub")), filter));
+    QCOMPARE(h.fileDialogs[2],
+             QStringLiteral("open|%1|%2").arg(h.path(QStringLiteral("sub")), filter));
 }
 
 void TestFrmMain::exitQuestion_data() {
@@ -257,7 +272,9 @@ void TestFrmMain::exitQuestion() {
     QCOMPARE(QFile::exists(doc), saved);
     // The settings are written only when the program really ends.
     QCOMPARE(QFile::exists(ini), closed);
-    if (closed) QVERIFY(readAll(ini).endsWith(QStringLiteral("\r\nMenkyoData=") + doc + QStringLiteral("\r\n")));
+    if (closed)
+        QVERIFY(readAll(ini).endsWith(QStringLiteral("\r\nMenkyoData=") + doc +
+                                      QStringLiteral("\r\n")));
     QCOMPARE(h.state.DataChanged, saved ? 0 : 1);
 
     Harness unchanged;  // nothing to save: no question
@@ -329,7 +346,8 @@ void TestFrmMain::replacingTheDocumentAsksFirst() {
     }
     QCOMPARE(h.state.MenkyoData, expectedPath);
     QCOMPARE(h.status(), expectedPath);
-    QCOMPARE(h.state.record.ShinseiCallSign, action == QLatin1String("close") ? QString() : QStringLiteral("JA1NEW"));
+    QCOMPARE(h.state.record.ShinseiCallSign,
+             action == QLatin1String("close") ? QString() : QStringLiteral("JA1NEW"));
     // An import is a document not yet written; an opened or closed one has nothing unsaved.
     QCOMPARE(h.state.DataChanged, action == QLatin1String("import") ? 1 : 0);
 }
@@ -364,9 +382,11 @@ void TestFrmMain::importNamesTheNewDocument() {
     h.answers.push_back(Button::Yes);
     h.w->fileImport();
 
-    QCOMPARE(h.messages, QStringList{QStringLiteral("ハルニレ4|旧バージョンのファイルを読み込みますか？")});
+    QCOMPARE(h.messages,
+             QStringList{QStringLiteral("ハルニレ4|旧バージョンのファイルを読み込みますか？")});
     QCOMPARE(h.fileDialogs.value(0),
-             QStringLiteral("open|%1|旧ハルニレのファイル (*.md3 *.mnd);;すべてのファイル (*)").arg(h.dir.path()));
+             QStringLiteral("open|%1|旧ハルニレのファイル (*.md3 *.mnd);;すべてのファイル (*)")
+                 .arg(h.dir.path()));
     QCOMPARE(h.state.MenkyoData, h.path(QStringLiteral("OLD.md4")));
     QCOMPARE(h.status(), h.state.MenkyoData);
     QCOMPARE(h.state.DataChanged, 1);
@@ -387,7 +407,8 @@ void TestFrmMain::importRefusedOrDeclined() {
     const QString doc = h.writeDocument(QStringLiteral("new.md4"), QStringLiteral("JA1NEW"));
     h.chosenFiles.push_back(doc);
     h.w->fileImport();
-    QCOMPARE(h.messages, QStringList{QStringLiteral("ハルニレ4|旧ハルニレのファイルではありません")});
+    QCOMPARE(h.messages,
+             QStringList{QStringLiteral("ハルニレ4|旧ハルニレのファイルではありません")});
 
     h.messages.clear();
     const QString old = h.writeDocument(QStringLiteral("old.md3"), QStringLiteral("JA1OLD"));
@@ -429,8 +450,9 @@ void TestFrmMain::undecodableLinesAreNamedOnOpen() {
     // Saved as UTF-8 ("ＪＡ"), and a broken sequence on line 3.
     QFile doc(h.path(QStringLiteral("utf8.md4")));
     QVERIFY(doc.open(QIODevice::WriteOnly));
-    doc.write("ShinseiName             :\xEF\xBC\xAA\xEF\xBC\xA1\r\nShinseiTel              :03\r\n"
-              "JikoRmk1                :\x82\r\n");
+    doc.write(
+        "ShinseiName             :\xEF\xBC\xAA\xEF\xBC\xA1\r\nShinseiTel              :03\r\n"
+        "JikoRmk1                :\x82\r\n");
     doc.close();
     const QByteArray before = [&] {
         QFile f(doc.fileName());
@@ -461,9 +483,12 @@ void TestFrmMain::saveOntoAFifoIsRefused() {
     h.state.MenkyoData = fifo;
     h.state.DataChanged = 1;
     QVERIFY(!h.w->fileSave());
-    QCOMPARE(h.messages,
-             QStringList{QStringLiteral("ハルニレ4|保存できませんでした。\n%1\n通常のファイルではないので書き込みませんでした（そのままです）")
-                             .arg(fifo)});
+    QCOMPARE(
+        h.messages,
+        QStringList{
+            QStringLiteral(
+                "ハルニレ4|保存できませんでした。\n%1\n通常のファイルではないので書き込みませんでした（そのままです）")
+                .arg(fifo)});
     QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
     QCOMPARE(h.state.DataChanged, 1);
 }
@@ -518,10 +543,12 @@ void TestFrmMain::buttonsAndMenusOpenTheirWindows() {
         }
     });
     guard.start(200);
-    const QStringList editors = {"frmShinsei", "frmJikou", "frmSekkei", "frmNintei", "frmBogo", "frmKeitozu", "frmEme"};
+    const QStringList editors = {"frmShinsei", "frmJikou",   "frmSekkei", "frmNintei",
+                                 "frmBogo",    "frmKeitozu", "frmEme"};
     for (int n = 0; n < 7; ++n) {
         h.dialogs.clear();
-        QTest::mouseClick(h.w->findChild<QPushButton*>(QStringLiteral("Command1(%1)").arg(n)), Qt::LeftButton);
+        QTest::mouseClick(h.w->findChild<QPushButton*>(QStringLiteral("Command1(%1)").arg(n)),
+                          Qt::LeftButton);
         h.w->findChild<QAction*>(QStringLiteral("mnuEditData(%1)").arg(n))->trigger();
         QCOMPARE(h.dialogs, QStringList({editors[n], editors[n]}));
     }
@@ -632,7 +659,8 @@ void TestFrmMain::recentFilesAreKeptNewestFirst() {
     Harness h;
     QStringList files;
     for (int n = 0; n < 6; ++n)
-        files << h.writeDocument(QStringLiteral("局%1.md4").arg(n), QStringLiteral("JA1AA%1").arg(n));
+        files << h.writeDocument(QStringLiteral("局%1.md4").arg(n),
+                                 QStringLiteral("JA1AA%1").arg(n));
     for (const QString& f : files) QVERIFY(h.w->openFile(f));
     QVERIFY(h.w->openFile(files[3]));  // again: to the top, once
     const QStringList expected{files[3], files[5], files[4], files[2]};

@@ -44,16 +44,17 @@ struct CheckBinding {
     Flag StationRecord::*field;
 };
 const CheckBinding kChecks[] = {
-    {"Check1", &StationRecord::NinBashoCh}, {"Check9", &StationRecord::NinIdoCh},
-    {"Check5", &StationRecord::Hvolt},      {"Check12", &StationRecord::NinHoan},
-    {"Check11", &StationRecord::NinStiker}, {"Check4", &StationRecord::SendJARD},
+    {"Check1", &StationRecord::NinBashoCh},    {"Check9", &StationRecord::NinIdoCh},
+    {"Check5", &StationRecord::Hvolt},         {"Check12", &StationRecord::NinHoan},
+    {"Check11", &StationRecord::NinStiker},    {"Check4", &StationRecord::SendJARD},
     {"Check8", &StationRecord::SprTokureiYes},
 };
 
 // A record with something in every field the editor shows.
 StationRecord filledRecord() {
     StationRecord r;
-    for (const TextBinding& b : kTexts) r.*b.field = QStringLiteral("記録%1").arg(QLatin1String(b.control));
+    for (const TextBinding& b : kTexts)
+        r.*b.field = QStringLiteral("記録%1").arg(QLatin1String(b.control));
     for (const CheckBinding& b : kChecks) r.*b.field = 1;
     r.NinStiker = 2;  // set by some other hand; not "ticked"
     for (int i = 0; i < kTssRows; ++i) {
@@ -84,7 +85,8 @@ StationRecord filledRecord() {
             a.TssFuzokuTrx[i] = QString::number(i);
         }
     }
-    for (int k = 0; k < kShogenPages; ++k) r.ShogenRmk[k] = QStringLiteral("第%1群の備考").arg(k + 1);
+    for (int k = 0; k < kShogenPages; ++k)
+        r.ShogenRmk[k] = QStringLiteral("第%1群の備考").arg(k + 1);
     return r;
 }
 
@@ -137,7 +139,8 @@ private slots:
         open();
         QCOMPARE(dlg->windowTitle(), QStringLiteral("無線局保証認定書データの作成"));
         auto* tabs = w<QTabWidget>(QStringLiteral("TabStrip1"));
-        const QStringList captions = {"住所、名前、他", "保証認定無線設備", "ｽﾌﾟリアス確認保証", "付属装置の緒言"};
+        const QStringList captions = {"住所、名前、他", "保証認定無線設備", "ｽﾌﾟリアス確認保証",
+                                      "付属装置の緒言"};
         QCOMPARE(tabs->count(), 4);
         for (int k = 0; k < 4; ++k) {
             QCOMPARE(tabs->tabText(k), captions[k]);
@@ -156,7 +159,9 @@ private slots:
         QCOMPARE(items->itemText(13), QStringLiteral("装置出力の最高周波数"));
         QCOMPARE(item(0)->text(), QString());  // an empty item is not shown as the first name
         QCOMPARE(w<QComboBox>(QStringLiteral("Combo1_0"))->itemText(2), QStringLiteral("増設"));
-        QVERIFY(w<QLabel>(QStringLiteral("lblTssEnded"))->text().contains(QStringLiteral("令和6年3月31日")));
+        QVERIFY(w<QLabel>(QStringLiteral("lblTssEnded"))
+                    ->text()
+                    .contains(QStringLiteral("令和6年3月31日")));
 
         dlg->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
@@ -179,8 +184,10 @@ private slots:
 
     void okWritesEveryControlToItsField() {
         open();
-        for (const TextBinding& b : kTexts) w(QString::fromLatin1(b.control))->setText(QLatin1String(b.control));
-        for (const CheckBinding& b : kChecks) w<QCheckBox>(QString::fromLatin1(b.control))->setChecked(true);
+        for (const TextBinding& b : kTexts)
+            w(QString::fromLatin1(b.control))->setText(QLatin1String(b.control));
+        for (const CheckBinding& b : kChecks)
+            w<QCheckBox>(QString::fromLatin1(b.control))->setChecked(true);
         for (int i = 0; i < kTssRows; ++i) {
             w(QStringLiteral("Text16_%1").arg(i))->setText(QStringLiteral("n%1").arg(i));
             w<QComboBox>(QStringLiteral("Combo1_%1").arg(i))->setCurrentIndex(3 - i % 4);
@@ -194,7 +201,9 @@ private slots:
         const QStringList single = {"Text19", "Text20", "Text21", "Text22", "Text23"};
         for (const QString& n : single) w(n)->setText(n);
         for (int c = 10; c <= 15; ++c)
-            for (int i = 0; i < 3; ++i) w(QStringLiteral("Text%1_%2").arg(c).arg(i))->setText(QStringLiteral("%1.%2").arg(c).arg(i));
+            for (int i = 0; i < 3; ++i)
+                w(QStringLiteral("Text%1_%2").arg(c).arg(i))
+                    ->setText(QStringLiteral("%1.%2").arg(c).arg(i));
         w<QCheckBox>(QStringLiteral("Check2"))->setChecked(true);
         w<QCheckBox>(QStringLiteral("Check7"))->setChecked(true);
         chooseDevice(19);
@@ -222,11 +231,14 @@ private slots:
             QCOMPARE(t.TssHosho, Flag(i == 5));
         }
         const SpuriousRow& s = r.spurious[9];
-        QCOMPARE(QStringList({s.SprShubetu, s.SprTxName, s.SprGitekiNo, s.SprTxSerialNo, s.SprFukaName}), single);
+        QCOMPARE(
+            QStringList({s.SprShubetu, s.SprTxName, s.SprGitekiNo, s.SprTxSerialNo, s.SprFukaName}),
+            single);
         for (int i = 0; i < 3; ++i) {
             const QStringList lines = {s.SprFreqMode[i], s.SprHencho[i], s.SprKosu[i],
-                                       s.SprDenatsu[i], s.SprPower[i], s.SprRmks[i]};
-            for (int c = 0; c < 6; ++c) QCOMPARE(lines[c], QStringLiteral("%1.%2").arg(c + 10).arg(i));
+                                       s.SprDenatsu[i],  s.SprPower[i],  s.SprRmks[i]};
+            for (int c = 0; c < 6; ++c)
+                QCOMPARE(lines[c], QStringLiteral("%1.%2").arg(c + 10).arg(i));
         }
         QCOMPARE(s.SprFuzoku, Flag(1));
         QCOMPARE(s.SprHoshoYes, Flag(1));
@@ -297,12 +309,14 @@ private slots:
         st.record.SendJARD = jard;
         st.record.ShinseiShurui = Int(kind);
         open();
-        const bool devicePage = !field.startsWith(QStringLiteral("Text1")) && !field.startsWith(QStringLiteral("Text2_"));
+        const bool devicePage = !field.startsWith(QStringLiteral("Text1")) &&
+                                !field.startsWith(QStringLiteral("Text2_"));
         auto* count = w<QLabel>(QLatin1String(devicePage ? "Label3" : "Label21"));
         auto* caption = w<QLabel>(QLatin1String(devicePage ? "Label2" : "Label22"));
         QWidget* holder = dlg->findChild<QWidget*>(field);
-        QLineEdit* e = field.startsWith(QStringLiteral("Combo3")) ? static_cast<QComboBox*>(holder)->lineEdit()
-                                                                   : static_cast<QLineEdit*>(holder);
+        QLineEdit* e = field.startsWith(QStringLiteral("Combo3"))
+                           ? static_cast<QComboBox*>(holder)->lineEdit()
+                           : static_cast<QLineEdit*>(holder);
         focus(holder);
         QCOMPARE(caption->text(), QStringLiteral("制限 %1 文字(半角)").arg(limit));
         e->setText(QString(limit, u'H'));
@@ -327,7 +341,8 @@ private slots:
         w<QCheckBox>(QStringLiteral("Check4"))->setChecked(false);  // TSS change: 27
         QVERIFY(!pink(name));
         focus(name);
-        QCOMPARE(w<QLabel>(QStringLiteral("Label22"))->text(), QStringLiteral("制限 27 文字(半角)"));
+        QCOMPARE(w<QLabel>(QStringLiteral("Label22"))->text(),
+                 QStringLiteral("制限 27 文字(半角)"));
         w<QCheckBox>(QStringLiteral("Check4"))->setChecked(true);
         QVERIFY(pink(name));
     }
@@ -335,10 +350,11 @@ private slots:
     void typedLettersBecomeCapitals_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("upper");
-        for (const char* f : {"Text1_0", "Text1_9", "Text17_3", "Text10_2", "Text12_0", "Text13_1", "Text14_2",
-                              "Text20", "Text21", "Text22"})
+        for (const char* f : {"Text1_0", "Text1_9", "Text17_3", "Text10_2", "Text12_0", "Text13_1",
+                              "Text14_2", "Text20", "Text21", "Text22"})
             QTest::newRow(f) << QString::fromLatin1(f) << true;
-        for (const char* f : {"Text2_0", "Text16_0", "Text11_0", "Text15_0", "Text19", "Text23", "Text26"})
+        for (const char* f :
+             {"Text2_0", "Text16_0", "Text11_0", "Text15_0", "Text19", "Text23", "Text26"})
             QTest::newRow(f) << QString::fromLatin1(f) << false;
     }
     void typedLettersBecomeCapitals() {
@@ -428,12 +444,15 @@ private slots:
         open();
         click("Command5");
         const std::pair<const char*, QString> quoted[] = {
-            {"Text59", r.ShinseiCallSign}, {"Text60", r.ShinseiHarunireNo}, {"Text57", r.ShinseiAdress},
-            {"Text58", r.ShinseiAdress2},  {"Text55", r.ShinseiTel},        {"Text54", r.ShinseiZip},
+            {"Text59", r.ShinseiCallSign}, {"Text60", r.ShinseiHarunireNo},
+            {"Text57", r.ShinseiAdress},   {"Text58", r.ShinseiAdress2},
+            {"Text55", r.ShinseiTel},      {"Text54", r.ShinseiZip},
             {"Text50", r.ShinseiName},     {"Text52", r.ShinseiNameKana}};
-        for (const auto& [control, value] : quoted) QCOMPARE(w(QLatin1String(control))->text(), value);
+        for (const auto& [control, value] : quoted)
+            QCOMPARE(w(QLatin1String(control))->text(), value);
         for (const char* kept : {"Text51", "Text53", "Text56", "Text61", "Text62", "Text63"})
-            QCOMPARE(w(QLatin1String(kept))->text(), QStringLiteral("記録%1").arg(QLatin1String(kept)));
+            QCOMPARE(w(QLatin1String(kept))->text(),
+                     QStringLiteral("記録%1").arg(QLatin1String(kept)));
         QVERIFY(st.record == before);  // nothing written before "O K"
         ok();
         QCOMPARE(st.record.NinName, QStringLiteral("春楡　太郎"));
@@ -467,12 +486,14 @@ private slots:
         chooseDevice(3);
         dlg->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
-        w<QTabWidget>(QStringLiteral("TabStrip1"))->setCurrentIndex(3);  // the device name has the focus
+        w<QTabWidget>(QStringLiteral("TabStrip1"))
+            ->setCurrentIndex(3);  // the device name has the focus
         prompts.files = {QDir(st.dataDir).filePath(QStringLiteral("samples/packet-tnc-1200.smp"))};
         click("Command3");
         // The meter keeps speaking of the field with the focus.
-        QCOMPARE(w<QLabel>(QStringLiteral("Label3"))->text(),
-                 QStringLiteral("文字数  =  %1").arg(HalfWidthCount(QStringLiteral("TNC(1200bps)"))));
+        QCOMPARE(
+            w<QLabel>(QStringLiteral("Label3"))->text(),
+            QStringLiteral("文字数  =  %1").arg(HalfWidthCount(QStringLiteral("TNC(1200bps)"))));
         QCOMPARE(dialogDir(), QDir(st.dataDir).filePath(QStringLiteral("samples")));
         QVERIFY(dialogFilter().contains(QStringLiteral("(*.smp)")));
         QCOMPARE(messages, QStringList());
@@ -501,12 +522,14 @@ private slots:
         w(QStringLiteral("Text26"))->setText(QStringLiteral("未保存の入力"));
         const auto screen = [&] {
             QStringList s = {w(QStringLiteral("Text26"))->text()};
-            for (int i = 0; i < kDeviceLines; ++i) s << item(i)->text() << w(QStringLiteral("Text3_%1").arg(i))->text();
+            for (int i = 0; i < kDeviceLines; ++i)
+                s << item(i)->text() << w(QStringLiteral("Text3_%1").arg(i))->text();
             return s;
         };
         const QStringList shown = screen();
-        for (const QString& file : {QString(), dir.filePath(QStringLiteral("gone.smp")), other.fileName(),
-                                    QDir(qEnvironmentVariable("HARUNIRE_DATA")).filePath(QStringLiteral("sample.md4"))}) {
+        for (const QString& file :
+             {QString(), dir.filePath(QStringLiteral("gone.smp")), other.fileName(),
+              QDir(qEnvironmentVariable("HARUNIRE_DATA")).filePath(QStringLiteral("sample.md4"))}) {
             prompts.files = {file};
             click("Command3");
             QCOMPARE(screen(), shown);

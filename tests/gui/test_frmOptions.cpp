@@ -1,7 +1,7 @@
 // The options dialog: offsets by spinner, colours by swatch, O K / CANCEL.
 #include "editors/common/UpDown.h"
-#include "shell/frmOptions.h"
 #include "gui/ScriptedPrompts.h"
+#include "shell/frmOptions.h"
 #include "station-data/AppState.h"
 
 #include <QLabel>
@@ -23,8 +23,8 @@ AppState stateWithSettings() {
     st.settings.YohakuTop = -20;
     st.settings.FutoLeft = 995;
     st.settings.FutoTop = -995;
-    st.settings.MojiColor = 255;          // red
-    st.settings.frmColor = 0x00FF00;      // green
+    st.settings.MojiColor = 255;      // red
+    st.settings.frmColor = 0x00FF00;  // green
     return st;
 }
 
@@ -48,12 +48,21 @@ void TestFrmOptions::opensOnTheSettings() {
     QCOMPARE(dlg.windowTitle(), QStringLiteral("用紙と余白と色の設定"));
     const QList<QPair<const char*, QString>> boxes = {
         {"Label1", "10"}, {"Label4", "-20"}, {"Label27", "995"}, {"Label30", "-995"}};
-    for (const auto& [name, text] : boxes) QCOMPARE(dlg.findChild<QLabel*>(QLatin1String(name))->text(), text);
-    QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("Label25"))->text(), QStringLiteral("入力文字色"));
-    QVERIFY(dlg.findChild<QLabel*>(QStringLiteral("Label25"))->styleSheet().contains(QStringLiteral("#ff0000")));
-    QVERIFY(dlg.findChild<QLabel*>(QStringLiteral("Label26"))->styleSheet().contains(QStringLiteral("#00ff00")));
-    const QList<QPair<const char*, QString>> buttons = {
-        {"Command1", "参照"}, {"Command4", "参照"}, {"Command5", "リセットカラー"}, {"Command2", "O K"}, {"Command3", "CANCEL"}};
+    for (const auto& [name, text] : boxes)
+        QCOMPARE(dlg.findChild<QLabel*>(QLatin1String(name))->text(), text);
+    QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("Label25"))->text(),
+             QStringLiteral("入力文字色"));
+    QVERIFY(dlg.findChild<QLabel*>(QStringLiteral("Label25"))
+                ->styleSheet()
+                .contains(QStringLiteral("#ff0000")));
+    QVERIFY(dlg.findChild<QLabel*>(QStringLiteral("Label26"))
+                ->styleSheet()
+                .contains(QStringLiteral("#00ff00")));
+    const QList<QPair<const char*, QString>> buttons = {{"Command1", "参照"},
+                                                        {"Command4", "参照"},
+                                                        {"Command5", "リセットカラー"},
+                                                        {"Command2", "O K"},
+                                                        {"Command3", "CANCEL"}};
     for (const auto& [name, text] : buttons) QCOMPARE(button(dlg, name)->text(), text);
 }
 
@@ -64,10 +73,14 @@ void TestFrmOptions::spinnersStepByFiveWithinLimits_data() {
     QTest::addColumn<QString>("arrow");
     QTest::addColumn<int>("clicks");
     QTest::addColumn<int>("expected");
-    QTest::newRow("left steps up by 5") << "UpDown1" << "Label1" << 10 << "up" << 1 << 15;
-    QTest::newRow("top steps down by 5") << "UpDown2" << "Label4" << -20 << "down" << 2 << -30;
-    QTest::newRow("envelope left stops at 1000") << "UpDown13" << "Label27" << 995 << "up" << 3 << 1000;
-    QTest::newRow("envelope top stops at -1000") << "UpDown14" << "Label30" << -995 << "down" << 3 << -1000;
+    QTest::newRow("left steps up by 5") << "UpDown1"
+                                        << "Label1" << 10 << "up" << 1 << 15;
+    QTest::newRow("top steps down by 5") << "UpDown2"
+                                         << "Label4" << -20 << "down" << 2 << -30;
+    QTest::newRow("envelope left stops at 1000") << "UpDown13"
+                                                 << "Label27" << 995 << "up" << 3 << 1000;
+    QTest::newRow("envelope top stops at -1000") << "UpDown14"
+                                                 << "Label30" << -995 << "down" << 3 << -1000;
 }
 
 void TestFrmOptions::spinnersStepByFiveWithinLimits() {
@@ -81,7 +94,10 @@ void TestFrmOptions::spinnersStepByFiveWithinLimits() {
     frmOptions dlg(st);
     auto* upDown = dlg.findChild<UpDown*>(spinner);
     QCOMPARE(upDown->value(), start);
-    for (int k = 0; k < clicks; ++k) QTest::mouseClick((arrow == QLatin1String("up") ? upDown->upButton() : upDown->downButton()), Qt::LeftButton);
+    for (int k = 0; k < clicks; ++k)
+        QTest::mouseClick(
+            (arrow == QLatin1String("up") ? upDown->upButton() : upDown->downButton()),
+            Qt::LeftButton);
     QCOMPARE(upDown->value(), expected);
     QCOMPARE(dlg.findChild<QLabel*>(box)->text(), QString::number(expected));
 }
@@ -94,7 +110,7 @@ void TestFrmOptions::okStoresTheValues() {
     QTest::mouseClick(dlg.findChild<UpDown*>(QStringLiteral("UpDown1"))->upButton(),
                       Qt::LeftButton);
     QTest::mouseClick(button(dlg, "Command4"), Qt::LeftButton);  // form colour → blue
-    QCOMPARE(st.settings.frmColor, 0x00FF00);  // nothing stored before O K
+    QCOMPARE(st.settings.frmColor, 0x00FF00);                    // nothing stored before O K
     QTest::mouseClick(button(dlg, "Command2"), Qt::LeftButton);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(st.settings.YohakuLeft, 15);
@@ -111,7 +127,9 @@ void TestFrmOptions::resetThenCancelKeepsTheColours() {
     {
         frmOptions dlg(st);
         QTest::mouseClick(button(dlg, "Command5"), Qt::LeftButton);
-        QVERIFY(dlg.findChild<QLabel*>(QStringLiteral("Label25"))->styleSheet().contains(QStringLiteral("#000000")));
+        QVERIFY(dlg.findChild<QLabel*>(QStringLiteral("Label25"))
+                    ->styleSheet()
+                    .contains(QStringLiteral("#000000")));
         QTest::mouseClick(button(dlg, "Command3"), Qt::LeftButton);
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
     }

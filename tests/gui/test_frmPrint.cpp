@@ -1,8 +1,8 @@
 // The print dialog: categories, flags, selection and the way into the preview.
-#include "print/Catalog.h"
-#include "print-ui/frmPrint.h"
 #include "gui/ScriptedPrompts.h"
+#include "print-ui/frmPrint.h"
 #include "print-ui/frmView.h"
+#include "print/Catalog.h"
 #include "print/PageSurface.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
@@ -69,13 +69,16 @@ private slots:
         frmPrint dlg(st, pv_);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        const auto colour = [&](int n) { return box(dlg, n)->palette().color(QPalette::WindowText); };
+        const auto colour = [&](int n) {
+            return box(dlg, n)->palette().color(QPalette::WindowText);
+        };
         QCOMPARE(colour(0), QColor(0, 0, 0));
         QCOMPARE(colour(21), QColor(0, 0, 0x80));
         QCOMPARE(colour(44), QColor(0, 0, 0x80));
         QCOMPARE(colour(45), QColor(0x80, 0, 0x80));
         QCOMPARE(box(dlg, 36)->text(), QStringLiteral("EME計算書  50メガ"));
-        QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("Label5"))->text(), QStringLiteral("長型３号 横置"));
+        QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("Label5"))->text(),
+                 QStringLiteral("長型３号 横置"));
         const auto pos = [&](int n) { return box(dlg, n)->mapTo(&dlg, QPoint(0, 0)); };
         QVERIFY(pos(17).x() > pos(16).x());
         QVERIFY(pos(33).x() > pos(32).x());
@@ -111,8 +114,7 @@ private slots:
         QCOMPARE(item->text(0), QStringLiteral("0"));
         QCOMPARE(item->text(2), QStringLiteral("氏名"));
         QCOMPARE(item->text(4), QStringLiteral("無線局申請書 ／ 申請者、免許"));
-        if (qEnvironmentVariableIsSet("HARUNIRE_SHOTS"))
-        {
+        if (qEnvironmentVariableIsSet("HARUNIRE_SHOTS")) {
             list->window()->grab().save(qEnvironmentVariable("HARUNIRE_SHOTS") + "/check.png");
             dlg.grab().save(qEnvironmentVariable("HARUNIRE_SHOTS") + "/print.png");
         }
@@ -138,7 +140,8 @@ private slots:
         frmPrint dlg(st, pv_);
         dlg.show();
         for (int n : {40, 3, 8}) box(dlg, n)->setChecked(true);
-        dlg.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentText(QStringLiteral("書類在中（手書き）"));
+        dlg.findChild<QComboBox*>(QStringLiteral("Combo2"))
+            ->setCurrentText(QStringLiteral("書類在中（手書き）"));
         dlg.findChild<QCheckBox*>(QStringLiteral("Check3"))->setChecked(true);
         click(dlg, "Command2");
         QVERIFY(messages_.isEmpty());
@@ -185,7 +188,8 @@ private slots:
         {
             // A cancelled dialog changes none of the stored values.
             frmPrint dlg(st, pv_);
-            dlg.findChild<QComboBox*>(QStringLiteral("Combo3"))->setCurrentText(QStringLiteral("別"));
+            dlg.findChild<QComboBox*>(QStringLiteral("Combo3"))
+                ->setCurrentText(QStringLiteral("別"));
             click(dlg, "Command3");
         }
         frmPrint dlg(st, pv_);
@@ -201,7 +205,8 @@ private slots:
         // On CI the spooler's queue exists (scripts/cups-setup.sh): a missing
         // printer there is a fault, elsewhere a machine without printers.
         if (!CurrentPrinter::installed()) {
-            if (qEnvironmentVariableIsSet("CI")) QFAIL("no printer installed (scripts/cups-setup.sh)");
+            if (qEnvironmentVariableIsSet("CI"))
+                QFAIL("no printer installed (scripts/cups-setup.sh)");
             QSKIP("no printer installed");
         }
         AppState& st = st_;

@@ -38,7 +38,9 @@ class TestFrmSekkei : public QObject {
     void ok() { w<QPushButton>(QStringLiteral("Command1"))->click(); }
     void cancel() { w<QPushButton>(QStringLiteral("Command2"))->click(); }
     bool pink(QLineEdit* e) { return e->palette().color(QPalette::Base) == QColor(255, 128, 128); }
-    QColor limitColour() { return w<QLabel>(QStringLiteral("Label8"))->palette().color(QPalette::WindowText); }
+    QColor limitColour() {
+        return w<QLabel>(QStringLiteral("Label8"))->palette().color(QPalette::WindowText);
+    }
 
 private slots:
     void init() {
@@ -65,7 +67,8 @@ private slots:
         w(QStringLiteral("Text5"))->setText(QStringLiteral("8"));
         w(QStringLiteral("Text1"))->setText(QStringLiteral("００１ＫＮ"));
         w(QStringLiteral("Text2"))->setText(QStringLiteral("C,D"));
-        for (int i = 0; i < 6; ++i) w(QStringLiteral("Text3_%1").arg(i))->setText(QStringLiteral("H%1").arg(i));
+        for (int i = 0; i < 6; ++i)
+            w(QStringLiteral("Text3_%1").arg(i))->setText(QStringLiteral("H%1").arg(i));
         for (int i = 0; i < 3; ++i) {
             w(QStringLiteral("Text7_%1").arg(i))->setText(QStringLiteral("K%1").arg(i));
             w(QStringLiteral("Text9_%1").arg(i))->setText(QStringLiteral("V%1").arg(i));
@@ -133,13 +136,20 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("over");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("22 half") << "Text1" << QString(22, u'A') << 22 << false << "制限 22 文字(半角)";
-        QTest::newRow("23 half") << "Text1" << QString(23, u'A') << 23 << true << "制限 22 文字(半角)";
-        QTest::newRow("11 full") << "Text1" << QString(11, QChar(0xFF21)) << 22 << false << "制限 22 文字(半角)";
-        QTest::newRow("tx no 5") << "Text5" << QStringLiteral("12345") << 5 << true << "制限 4 文字(半角)";
-        QTest::newRow("hani 69") << "Text3_5" << QString(69, u'1') << 69 << false << "制限 69 文字(半角)";
-        QTest::newRow("power 50") << "Text4_2" << QString(50, u'1') << 50 << true << "制限 49 文字(半角)";
-        QTest::newRow("antenna 55") << "Text44" << QString(55, u'1') << 55 << true << "制限 54 文字(半角)";
+        QTest::newRow("22 half") << "Text1" << QString(22, u'A') << 22 << false
+                                 << "制限 22 文字(半角)";
+        QTest::newRow("23 half") << "Text1" << QString(23, u'A') << 23 << true
+                                 << "制限 22 文字(半角)";
+        QTest::newRow("11 full") << "Text1" << QString(11, QChar(0xFF21)) << 22 << false
+                                 << "制限 22 文字(半角)";
+        QTest::newRow("tx no 5") << "Text5" << QStringLiteral("12345") << 5 << true
+                                 << "制限 4 文字(半角)";
+        QTest::newRow("hani 69") << "Text3_5" << QString(69, u'1') << 69 << false
+                                 << "制限 69 文字(半角)";
+        QTest::newRow("power 50") << "Text4_2" << QString(50, u'1') << 50 << true
+                                  << "制限 49 文字(半角)";
+        QTest::newRow("antenna 55")
+            << "Text44" << QString(55, u'1') << 55 << true << "制限 54 文字(半角)";
     }
     void widthMeterWarnsPastTheLimit() {
         QFETCH(QString, field);
@@ -152,7 +162,8 @@ private slots:
         focus(e);
         QCOMPARE(w<QLabel>(QStringLiteral("Label8"))->text(), caption);
         e->setText(text);
-        QCOMPARE(w<QLabel>(QStringLiteral("Label7"))->text(), QStringLiteral("文字数  =  %1").arg(count));
+        QCOMPARE(w<QLabel>(QStringLiteral("Label7"))->text(),
+                 QStringLiteral("文字数  =  %1").arg(count));
         QCOMPARE(pink(e), over);
         QCOMPARE(limitColour(), over ? QColor(Qt::red) : QColor(Qt::blue));
         e->setText(QStringLiteral("A"));

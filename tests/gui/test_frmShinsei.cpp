@@ -21,21 +21,29 @@ namespace {
 
 // Every text of the record the editor binds, as the user sees it.
 QString StationRecord::*const kTexts[] = {
-    &StationRecord::ShinseiZip, &StationRecord::ShinseiAdress, &StationRecord::ShinseiAdress2,
-    &StationRecord::ClubName, &StationRecord::ClubKana, &StationRecord::ShinseiName,
-    &StationRecord::ShinseiNameKana, &StationRecord::ShinseiTel, &StationRecord::ShinseiHarunireNo,
-    &StationRecord::ShinseiCallSign, &StationRecord::JikoKiboMenKikan, &StationRecord::ShinseiRmks,
-    &StationRecord::ShinseiPreMenNo, &StationRecord::ShinseiKyoYuCall, &StationRecord::ShinseiKyoYuMenKyo,
-    &StationRecord::ShinseiKyoYuAdd1, &StationRecord::ShinseiKyoYuAdd2, &StationRecord::ShinseiKyoYuYaku,
-    &StationRecord::ShinseiKyoYuName, &StationRecord::ShinseiDairiName, &StationRecord::ShinseiDairiKana,
-    &StationRecord::ShinseiDairiZoku, &StationRecord::ShinseiDairiZip, &StationRecord::ShinseiDairiAdd,
-    &StationRecord::ShinseiDairiAdd2, &StationRecord::ShinseiDairiTel, &StationRecord::ShinseiDairiCode,
-    &StationRecord::ShinseiLisence, &StationRecord::ShinseiLisenceNo, &StationRecord::ShinseiLisenceDate,
-    &StationRecord::ShinseiPassName, &StationRecord::ShinseiPassKana, &StationRecord::ShinseiPassEng,
-    &StationRecord::ShinseiPassBirth, &StationRecord::ShinseiPassPortNo, &StationRecord::ShinseiJjMokuteki,
-    &StationRecord::ShinseiJjKikan1, &StationRecord::ShinseiJjKikan2, &StationRecord::ShinseiJjTokoDate,
-    &StationRecord::ShinseiKkMokuteki, &StationRecord::ShinseiKkSendCty, &StationRecord::ShinseiKkTokoDate,
-    &StationRecord::ShinseiTestMode, &StationRecord::ShinseiTestBand, &StationRecord::ShinseiTestPower,
+    &StationRecord::ShinseiZip,         &StationRecord::ShinseiAdress,
+    &StationRecord::ShinseiAdress2,     &StationRecord::ClubName,
+    &StationRecord::ClubKana,           &StationRecord::ShinseiName,
+    &StationRecord::ShinseiNameKana,    &StationRecord::ShinseiTel,
+    &StationRecord::ShinseiHarunireNo,  &StationRecord::ShinseiCallSign,
+    &StationRecord::JikoKiboMenKikan,   &StationRecord::ShinseiRmks,
+    &StationRecord::ShinseiPreMenNo,    &StationRecord::ShinseiKyoYuCall,
+    &StationRecord::ShinseiKyoYuMenKyo, &StationRecord::ShinseiKyoYuAdd1,
+    &StationRecord::ShinseiKyoYuAdd2,   &StationRecord::ShinseiKyoYuYaku,
+    &StationRecord::ShinseiKyoYuName,   &StationRecord::ShinseiDairiName,
+    &StationRecord::ShinseiDairiKana,   &StationRecord::ShinseiDairiZoku,
+    &StationRecord::ShinseiDairiZip,    &StationRecord::ShinseiDairiAdd,
+    &StationRecord::ShinseiDairiAdd2,   &StationRecord::ShinseiDairiTel,
+    &StationRecord::ShinseiDairiCode,   &StationRecord::ShinseiLisence,
+    &StationRecord::ShinseiLisenceNo,   &StationRecord::ShinseiLisenceDate,
+    &StationRecord::ShinseiPassName,    &StationRecord::ShinseiPassKana,
+    &StationRecord::ShinseiPassEng,     &StationRecord::ShinseiPassBirth,
+    &StationRecord::ShinseiPassPortNo,  &StationRecord::ShinseiJjMokuteki,
+    &StationRecord::ShinseiJjKikan1,    &StationRecord::ShinseiJjKikan2,
+    &StationRecord::ShinseiJjTokoDate,  &StationRecord::ShinseiKkMokuteki,
+    &StationRecord::ShinseiKkSendCty,   &StationRecord::ShinseiKkTokoDate,
+    &StationRecord::ShinseiTestMode,    &StationRecord::ShinseiTestBand,
+    &StationRecord::ShinseiTestPower,
 };
 
 }  // namespace
@@ -52,10 +60,13 @@ class TestFrmShinsei : public QObject {
         return c;
     }
     static QCheckBox* box(QWidget& w, const QString& name) { return child<QCheckBox>(w, name); }
-    static QString dateText(QWidget& w, const QString& label) { return child<QLabel>(w, label)->text(); }
+    static QString dateText(QWidget& w, const QString& label) {
+        return child<QLabel>(w, label)->text();
+    }
     static void spin(QWidget& w, const QString& name, int direction) {
         auto* spinner = child<DateSpinButtons>(w, name);
-        QTest::mouseClick(direction > 0 ? spinner->upButton() : spinner->downButton(), Qt::LeftButton);
+        QTest::mouseClick(direction > 0 ? spinner->upButton() : spinner->downButton(),
+                          Qt::LeftButton);
     }
     static void ok(QWidget& w) { child<QPushButton>(w, QStringLiteral("Command1"))->click(); }
     static void cancel(QWidget& w) { child<QPushButton>(w, QStringLiteral("Command2"))->click(); }
@@ -154,14 +165,27 @@ private slots:
         QTest::addColumn<int>("direction");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("day up over the month end") << "令和4年5月31日" << "UpDown3" << 1 << "Label5" << "令和4年6月1日";
-        QTest::newRow("day down") << "令和4年5月31日" << "UpDown3" << -1 << "Label5" << "令和4年5月30日";
-        QTest::newRow("month up clamps") << "令和4年1月31日" << "UpDown8" << 1 << "Label26" << "令和4年2月28日";
-        QTest::newRow("year back over the era") << "令和2年3月4日" << "UpDown4" << -1 << "Label6" << "平成31年3月4日";
-        QTest::newRow("abolition day") << "令和4年12月31日" << "UpDown15" << 1 << "Label33" << "令和5年1月1日";
-        QTest::newRow("licence month down") << "令和4年3月31日" << "UpDown17" << -1 << "Label51" << "令和4年2月28日";
+        QTest::newRow("day up over the month end") << "令和4年5月31日"
+                                                   << "UpDown3" << 1 << "Label5"
+                                                   << "令和4年6月1日";
+        QTest::newRow("day down") << "令和4年5月31日"
+                                  << "UpDown3" << -1 << "Label5"
+                                  << "令和4年5月30日";
+        QTest::newRow("month up clamps") << "令和4年1月31日"
+                                         << "UpDown8" << 1 << "Label26"
+                                         << "令和4年2月28日";
+        QTest::newRow("year back over the era") << "令和2年3月4日"
+                                                << "UpDown4" << -1 << "Label6"
+                                                << "平成31年3月4日";
+        QTest::newRow("abolition day") << "令和4年12月31日"
+                                       << "UpDown15" << 1 << "Label33"
+                                       << "令和5年1月1日";
+        QTest::newRow("licence month down") << "令和4年3月31日"
+                                            << "UpDown17" << -1 << "Label51"
+                                            << "令和4年2月28日";
         const QString today = era::format(QDate::currentDate());
-        QTest::newRow("empty box takes today") << "" << "UpDown2" << -1 << "Label5" << today;
+        QTest::newRow("empty box takes today") << ""
+                                               << "UpDown2" << -1 << "Label5" << today;
     }
 
     void dateSpinners() {
@@ -184,10 +208,13 @@ private slots:
 
     void clearButtonsEmptyTheirBox() {
         st.record.ShinseiPreMenDate = st.record.ShinseiTestTxDate = st.record.ShinseiRakuseiDate =
-            st.record.ShinseiHaiShiDate = st.record.JikoMenkyoDate = QStringLiteral("令和4年5月1日");
+            st.record.ShinseiHaiShiDate = st.record.JikoMenkyoDate =
+                QStringLiteral("令和4年5月1日");
         frmShinsei dlg(st);
-        const std::pair<const char*, const char*> pairs[] = {{"Command3", "Label5"}, {"Command4", "Label26"},
-                                                             {"Command5", "Label6"}, {"Command6", "Label33"},
+        const std::pair<const char*, const char*> pairs[] = {{"Command3", "Label5"},
+                                                             {"Command4", "Label26"},
+                                                             {"Command5", "Label6"},
+                                                             {"Command6", "Label33"},
                                                              {"Command8", "Label51"}};
         for (const auto& [button, label] : pairs) {
             child<QPushButton>(dlg, button)->click();
@@ -226,7 +253,8 @@ private slots:
         child<QComboBox>(dlg, "Combo2")->setCurrentIndex(2);
         ok(dlg);
         QCOMPARE(st.record.ShinseiArea, Int(2));
-        QVERIFY2(st.dest.AreaSouTsu.startsWith(QStringLiteral("近畿")), qPrintable(st.dest.AreaSouTsu));
+        QVERIFY2(st.dest.AreaSouTsu.startsWith(QStringLiteral("近畿")),
+                 qPrintable(st.dest.AreaSouTsu));
     }
 
     void bureauOutsideTheListIsKept() {

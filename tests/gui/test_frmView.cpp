@@ -1,10 +1,10 @@
 // The preview: the page it draws on the document's own paper, zoom steps,
 // scroll bars, the wheel, next page, geometry stored on close and saving PDFs.
 #include "documents/Documents.h"
+#include "gui/ScriptedPrompts.h"
 #include "output/PdfExport.h"
 #include "print-ui/frmPrint.h"
 #include "print-ui/frmView.h"
-#include "gui/ScriptedPrompts.h"
 #include "print/Catalog.h"
 #include "print/PainterSurface.h"
 #include "print/PrintValues.h"
@@ -61,7 +61,8 @@ class TestFrmView : public QObject {
     static int differing(const QImage& a, const QImage& b) {
         int n = 0;
         for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) n += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 64;
+            for (int x = 0; x < a.width(); ++x)
+                n += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 64;
         return n;
     }
 
@@ -98,8 +99,10 @@ private slots:
             QVERIFY(std::abs(v->pageTwips().height() - paperMm.height() * 1440 / 25.4) < 1);
             QCOMPARE(v->hiddenPage().width(), int(std::lround(paperMm.width() / 25.4 * 96)));
             QCOMPARE(v->hiddenPage().height(), int(std::lround(paperMm.height() / 25.4 * 96)));
-            if (CurrentPrinter::installed()) QCOMPARE(v->windowTitle(), CurrentPrinter::name());
-            else QCOMPARE(v->windowTitle(), QStringLiteral("印刷のプレビュー"));
+            if (CurrentPrinter::installed())
+                QCOMPARE(v->windowTitle(), CurrentPrinter::name());
+            else
+                QCOMPARE(v->windowTitle(), QStringLiteral("印刷のプレビュー"));
             close(v);
         }
         printer.setPageOrientation(QPageLayout::Portrait);
@@ -130,12 +133,14 @@ private slots:
         {
             QPainter painter(&expected);
             painter.setRenderHint(QPainter::TextAntialiasing);
-            PainterSurface surface = PainterSurface::wholeDevice(painter, paperTwipsOf(catalog()[document].kind));
+            PainterSurface surface =
+                PainterSurface::wholeDevice(painter, paperTwipsOf(catalog()[document].kind));
             DrawDocument(document, surface, 3, st_, pv_);
         }
         QCOMPARE(hidden.size(), expected.size());
         const int ink = inked(expected);
-        QVERIFY2(ink > 500, qPrintable(QStringLiteral("reference page has %1 inked pixels").arg(ink)));
+        QVERIFY2(ink > 500,
+                 qPrintable(QStringLiteral("reference page has %1 inked pixels").arg(ink)));
         QVERIFY2(inked(hidden) > ink / 2, "the hidden page is (nearly) blank");
         const int diff = differing(hidden, expected);
         QVERIFY2(diff <= ink / 50,
@@ -143,7 +148,8 @@ private slots:
         // The visible page is the hidden one, scaled to the zoom step.
         const QImage& visible = v->visiblePage();
         QVERIFY(!visible.isNull());
-        QVERIFY2(inked(visible) > inked(expected.scaled(visible.size())) / 2, "the visible page is blank");
+        QVERIFY2(inked(visible) > inked(expected.scaled(visible.size())) / 2,
+                 "the visible page is blank");
     }
 
     void zoomStepsEnableTheirButtons() {
@@ -163,7 +169,8 @@ private slots:
         }
         QVERIFY(!button(v, 5)->isEnabled());
         QVERIFY(button(v, 4)->isEnabled());
-        QVERIFY(button(v, 1)->isEnabled() && button(v, 2)->isEnabled() && button(v, 3)->isEnabled());
+        QVERIFY(button(v, 1)->isEnabled() && button(v, 2)->isEnabled() &&
+                button(v, 3)->isEnabled());
         close(v);
         QCOMPARE(st.settings.ViewZoom, 4);
         // The next opening starts at the stored step.
@@ -286,7 +293,8 @@ private slots:
         const auto pages = [&] {
             QFile f(path + ".pdf");
             if (!f.open(QIODevice::ReadOnly)) return -1;
-            return int(QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/MediaBox"))));
+            return int(QString::fromLatin1(f.readAll())
+                           .count(QRegularExpression(QStringLiteral("/MediaBox"))));
         };
         prompts_.choice = 1;  // every ticked document
         prompts_.files = {path};
@@ -320,7 +328,8 @@ private slots:
         QTest::newRow("no call sign") << "" << QList<int>{2} << "再免許申請書.pdf";
         QTest::newRow("spaces go") << " JA1XYZ " << QList<int>{36} << "JA1XYZ_EME計算書50メガ.pdf";
         QTest::newRow("several") << "7K1ABC" << QList<int>{0, 8} << "7K1ABC_申請書類.pdf";
-        QTest::newRow("slash in the call sign") << "JR3ABC/1" << QList<int>{8} << "JR3ABC_1_事項書.pdf";
+        QTest::newRow("slash in the call sign")
+            << "JR3ABC/1" << QList<int>{8} << "JR3ABC_1_事項書.pdf";
     }
     void proposedNamesAreFileNames() {
         QFETCH(QString, callSign);

@@ -2,12 +2,12 @@
 // job of one page on the document's own paper to the CUPS queue "HarunirePDF"
 // (scripts/cups-setup.sh makes it; cups-pdf writes each job as a PDF). Other
 // programs may print to the queue meanwhile: a job is known by its title.
+#include "gui/ScriptedPrompts.h"
+#include "output/PdfExport.h"
 #include "print-ui/frmPrint.h"
 #include "print-ui/frmView.h"
-#include "gui/ScriptedPrompts.h"
-#include "print/PageSurface.h"
-#include "output/PdfExport.h"
 #include "print/Catalog.h"
+#include "print/PageSurface.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
 
@@ -140,7 +140,8 @@ private slots:
                       "the CUPS queue HarunirePDF is missing (run scripts/cups-setup.sh)");
         for (const char* tool : {"pdfinfo", "pdftoppm"})
             QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
-                     qPrintable(QStringLiteral("%1 (poppler-utils) is missing").arg(QLatin1String(tool))));
+                     qPrintable(
+                         QStringLiteral("%1 (poppler-utils) is missing").arg(QLatin1String(tool))));
         out_ = outputFolder();
         QVERIFY2(QDir(out_).exists(), qPrintable(out_));
         QVERIFY(CurrentPrinter::select(kQueue));
@@ -187,7 +188,8 @@ private slots:
 
         QString info;
         const QSizeF paper = pdfPageSize(QDir(out_).filePath(added.first()), &info);
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
+                 qPrintable(info));
         QVERIFY2(std::abs(paper.width() - 595.3) < 2 && std::abs(paper.height() - 841.9) < 2,
                  qPrintable(info));
         QFile::remove(QDir(out_).filePath(added.first()));
@@ -200,8 +202,8 @@ private slots:
     void eachDocumentComesOutOnItsOwnPaper() {
         messages_.clear();
         QTemporaryDir tmp;
-        QVERIFY(st_.DataRead(qEnvironmentVariable("HARUNIRE_DATA") +
-                             QStringLiteral("/sample.md4")));
+        QVERIFY(
+            st_.DataRead(qEnvironmentVariable("HARUNIRE_DATA") + QStringLiteral("/sample.md4")));
         QPrinter& p = CurrentPrinter::printer();
         p.setPageSize(QPageSize(QPageSize::A4));
         p.setPageOrientation(QPageLayout::Landscape);
@@ -210,9 +212,8 @@ private slots:
             int document;
             QSizeF sheet;  // points, upright
             bool across;
-        } jobs[] = {{17, {595.3, 841.9}, false},
-                    {34, {595.3, 841.9}, true},
-                    {45, {340.2, 666.1}, true}};
+        } jobs[] = {
+            {17, {595.3, 841.9}, false}, {34, {595.3, 841.9}, true}, {45, {340.2, 666.1}, true}};
         for (const auto& job : jobs) {
             const QString what = QStringLiteral("document %1").arg(job.document);
             const QStringList before = pdfsIn(out_);

@@ -227,10 +227,11 @@ private slots:
         QTest::addColumn<int>("buttons");
         QTest::addColumn<int>("answer");
         QTest::newRow("delete?") << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::No);
-        QTest::newRow("save first?") << int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
-                                     << int(QMessageBox::Cancel);
-        QTest::newRow("replace and save?") << int(QMessageBox::Yes | QMessageBox::Cancel)
-                                           << int(QMessageBox::Cancel);
+        QTest::newRow("save first?")
+            << int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
+            << int(QMessageBox::Cancel);
+        QTest::newRow("replace and save?")
+            << int(QMessageBox::Yes | QMessageBox::Cancel) << int(QMessageBox::Cancel);
         QTest::newRow("a notice") << int(QMessageBox::Ok) << int(QMessageBox::Ok);
     }
     void questionsDefaultToTheSafeAnswer() {
@@ -241,8 +242,8 @@ private slots:
             QTRY_VERIFY(QApplication::activeModalWidget());
             QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return);
         });
-        QCOMPARE(int(platform.message(nullptr, QMessageBox::Question, QString(), QStringLiteral("?"),
-                                      QMessageBox::StandardButtons(buttons))),
+        QCOMPARE(int(platform.message(nullptr, QMessageBox::Question, QString(),
+                                      QStringLiteral("?"), QMessageBox::StandardButtons(buttons))),
                  answer);
     }
 

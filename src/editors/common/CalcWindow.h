@@ -20,9 +20,9 @@ namespace harunire {
 struct AppState;
 
 struct CalcWindowFrame {
-    QTabBar* tabs = nullptr;                 // TabStrip1
-    std::array<QWidget*, 2> panels{};        // Picture1(0), Picture1(1)
-    QPushButton* ok = nullptr;               // "O K"
+    QTabBar* tabs = nullptr;           // TabStrip1
+    std::array<QWidget*, 2> panels{};  // Picture1(0), Picture1(1)
+    QPushButton* ok = nullptr;         // "O K"
     QPushButton* cancel = nullptr;
 };
 

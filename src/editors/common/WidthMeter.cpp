@@ -38,7 +38,8 @@ void WidthMeter::watch(QLineEdit* edit, std::function<int()> limit, QWidget* hol
 }
 
 void WidthMeter::watch(QLineEdit* edit, int limit, QWidget* holder) {
-    watch(edit, [limit] { return limit; }, holder);
+    watch(
+        edit, [limit] { return limit; }, holder);
 }
 
 void WidthMeter::recheck() {

@@ -27,7 +27,6 @@ namespace harunire {
 
 using Calc = calc::ProtectionCalculator;
 
-
 namespace {
 
 const char* const kCoverCaptions[8] = {
@@ -44,10 +43,13 @@ const char* const kCoverCaptions[8] = {
 // Units go on a second header line, so that a column is as wide as its
 // values rather than its caption.
 const char* const kHeaders[kProtectionColumns] = {
-    "周波数\n[MHz]", "電波型式", "給電線", "給電線長\n[m]", "給電線損失\n[dB]", "給電線損失\n[真数]",
-    "電力\n[W]", "ｱﾝﾃﾅ入力電力\n[W]", "平均電力率", "平均電力\n[W]", "ｱﾝﾃﾅ型式", "ｱﾝﾃﾅ利得\n[dBi]",
-    "ｱﾝﾃﾅ利得\n[真数]", "俯角減衰量\n[dB]", "俯角減衰量\n[真数]", "ANT高\n[m]", "ANT横幅\n[m]",
-    "ANT距離\n[m]", "電界強度\n[V/m]", "基準値\n[V/m]", "判定"};
+    "周波数\n[MHz]",    "電波型式",          "給電線",
+    "給電線長\n[m]",    "給電線損失\n[dB]",  "給電線損失\n[真数]",
+    "電力\n[W]",        "ｱﾝﾃﾅ入力電力\n[W]", "平均電力率",
+    "平均電力\n[W]",    "ｱﾝﾃﾅ型式",          "ｱﾝﾃﾅ利得\n[dBi]",
+    "ｱﾝﾃﾅ利得\n[真数]", "俯角減衰量\n[dB]",  "俯角減衰量\n[真数]",
+    "ANT高\n[m]",       "ANT横幅\n[m]",      "ANT距離\n[m]",
+    "電界強度\n[V/m]",  "基準値\n[V/m]",     "判定"};
 
 bool centred(int col) { return col == 0 || col == 1 || col == 2 || col == 10 || col == 20; }
 // The least width of a column; fitColumns() widens it to its texts.
@@ -60,8 +62,8 @@ frmBogo::frmBogo(AppState& state, QWidget* parent) : QDialog(parent), state_(sta
     setWindowTitle(QStringLiteral("電波防護指針データの作成"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    const CalcWindowFrame frame =
-        buildCalcWindowFrame(*this, QStringLiteral("表紙"), QStringLiteral("計算書"), QStringLiteral("CANCEL"));
+    const CalcWindowFrame frame = buildCalcWindowFrame(
+        *this, QStringLiteral("表紙"), QStringLiteral("計算書"), QStringLiteral("CANCEL"));
     tabs_ = frame.tabs;
     panels_ = frame.panels;
     buildCover(panels_[0]);
@@ -168,9 +170,11 @@ void frmBogo::buildCalculation(QWidget* panel) {
     const auto makeArrow = [&](int k) {
         const auto& range = Calc::kArrows[k];
         label1_[k] = valueLabel(QStringLiteral("Label1(%1)").arg(k), frame);
-        upDown1_[k] = new UpDown(QStringLiteral("UpDown1(%1)").arg(k), range.min, range.max, range.start, frame);
-        upDown1_[k]->setToolTip(k == Calc::Power || k == Calc::Gain ? QStringLiteral("+Shift=10倍,+Ctrl=100倍")
-                                                                     : QStringLiteral("+Shift=10倍"));
+        upDown1_[k] = new UpDown(QStringLiteral("UpDown1(%1)").arg(k), range.min, range.max,
+                                 range.start, frame);
+        upDown1_[k]->setToolTip(k == Calc::Power || k == Calc::Gain
+                                    ? QStringLiteral("+Shift=10倍,+Ctrl=100倍")
+                                    : QStringLiteral("+Shift=10倍"));
         connect(upDown1_[k], &UpDown::stepped, this, [this, k](int v) {
             calc_.setArrow(k, v);
             refresh();
@@ -251,7 +255,8 @@ void frmBogo::buildCalculation(QWidget* panel) {
     label25_ = result(row, 4, "判定", "Label25");
     ++row;
     // Row 8
-    const char* commands[4] = {"データを追加", "指定位置に追加", "指定データを書換", "指定データを削除"};
+    const char* commands[4] = {"データを追加", "指定位置に追加", "指定データを書換",
+                               "指定データを削除"};
     auto* cmds = new QHBoxLayout;
     for (int k = 0; k < 4; ++k) {
         auto* b = new QPushButton(QString::fromUtf8(commands[k]), frame);
@@ -277,7 +282,8 @@ void frmBogo::buildCalculation(QWidget* panel) {
         grid1_->setColumnWidth(c, twipsToPixels(widthTwips(c)));
     }
     fitColumns(grid1_);
-    connect(grid1_, &QTableWidget::cellClicked, this, [this](int r, int) { grid_.selected = r + 1; });
+    connect(grid1_, &QTableWidget::cellClicked, this,
+            [this](int r, int) { grid_.selected = r + 1; });
     connect(grid1_, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
         if (r < 0 || r >= int(grid_.rows().size())) return;
         calc_.loadRow(grid_.rows()[r]);
@@ -331,7 +337,8 @@ void frmBogo::refresh() {
     label23_->setText(calc_.limitText);
     label24_->setText(calc_.fieldStrength);
     label25_->setText(calc_.verdictText);
-    const bool alarm = calc_.verdict == Calc::Verdict::Above || calc_.verdict == Calc::Verdict::Undefined;
+    const bool alarm =
+        calc_.verdict == Calc::Verdict::Above || calc_.verdict == Calc::Verdict::Undefined;
     for (QLabel* l : {label24_, label25_}) {
         QPalette p = palette();
         if (alarm) p.setColor(QPalette::Window, QColor(255, 0, 0));
@@ -346,7 +353,8 @@ void frmBogo::refreshGrid() {
     for (int r = 0; r < int(rows.size()); ++r)
         for (int c = 0; c < kProtectionColumns; ++c) {
             auto* item = new QTableWidgetItem(rows[r][c]);
-            item->setTextAlignment(centred(c) ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
+            item->setTextAlignment(centred(c) ? Qt::AlignCenter
+                                              : (Qt::AlignRight | Qt::AlignVCenter));
             grid1_->setItem(r, c, item);
         }
     fitColumns(grid1_);
@@ -359,14 +367,17 @@ void frmBogo::EditProtectionRow(int mode) {
     switch (mode) {
     case 0:
         result = grid_.add(row);
-        if (result == R::Full) message(QStringLiteral("データの追加"), QStringLiteral("１３データ以上追加できません！！"));
+        if (result == R::Full)
+            message(QStringLiteral("データの追加"),
+                    QStringLiteral("１３データ以上追加できません！！"));
         break;
     case 1:
         result = grid_.insert(row);
         if (result == R::NoSelection)
             message(QStringLiteral("データの挿入"), QStringLiteral("追加場所を指定して下さい"));
         else if (result == R::Full)
-            message(QStringLiteral("データの追加"), QStringLiteral("１３データ以上追加できません！！"));
+            message(QStringLiteral("データの追加"),
+                    QStringLiteral("１３データ以上追加できません！！"));
         break;
     case 2:
         result = grid_.overwrite(row);
@@ -409,7 +420,8 @@ void frmBogo::modifierKey(int key, bool down) {
     }
 }
 
-QMessageBox::StandardButton frmBogo::message(const QString& title, const QString& text, bool yesNo) {
+QMessageBox::StandardButton frmBogo::message(const QString& title, const QString& text,
+                                             bool yesNo) {
     if (yesNo) {
         return prompts().message(this, QMessageBox::Question, title, text,
                                  QMessageBox::Yes | QMessageBox::No);

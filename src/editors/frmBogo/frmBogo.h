@@ -41,7 +41,8 @@ private:
     void EditProtectionRow(int mode);
     void StoreProtectionRecord();
     void modifierKey(int key, bool down);
-    QMessageBox::StandardButton message(const QString& title, const QString& text, bool yesNo = false);
+    QMessageBox::StandardButton message(const QString& title, const QString& text,
+                                        bool yesNo = false);
 
     AppState& state_;
     calc::ProtectionCalculator calc_;

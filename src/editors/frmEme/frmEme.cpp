@@ -27,16 +27,33 @@ namespace harunire {
 
 using Calc = calc::EmeCalculator;
 
-
 namespace {
 
-const char* const kRowCaptions[Calc::kRowFields] = {
-    "周波数(MHz)", "波長(m)", "伝播損失(dB)", "送信空中線", "送信電力(W)", "送信電力(dBW)",
-    "送信給電線", "送信給電線長(M)", "送信給電線損失(dB)", "送信空中線利得(dBi)",
-    "実効輻射電力(dBW)", "受信空中線", "受信機雑音指数(dB)", "受信機雑音温度(゜K)", "受信給電線",
-    "受信給電線長(M)", "受信給電線損失(dB)", "受信空中線利得(dBi)", "アンテナ雑音温度(゜K)",
-    "受信プリアンプを設置", "受信機バンド幅(Hz)", "システム雑音温度(゜K)", "受信系雑音電力(dBW)",
-    "受信信号電力(dBW)", "Ｓ/Ｎ比(dB)"};
+const char* const kRowCaptions[Calc::kRowFields] = {"周波数(MHz)",
+                                                    "波長(m)",
+                                                    "伝播損失(dB)",
+                                                    "送信空中線",
+                                                    "送信電力(W)",
+                                                    "送信電力(dBW)",
+                                                    "送信給電線",
+                                                    "送信給電線長(M)",
+                                                    "送信給電線損失(dB)",
+                                                    "送信空中線利得(dBi)",
+                                                    "実効輻射電力(dBW)",
+                                                    "受信空中線",
+                                                    "受信機雑音指数(dB)",
+                                                    "受信機雑音温度(゜K)",
+                                                    "受信給電線",
+                                                    "受信給電線長(M)",
+                                                    "受信給電線損失(dB)",
+                                                    "受信空中線利得(dBi)",
+                                                    "アンテナ雑音温度(゜K)",
+                                                    "受信プリアンプを設置",
+                                                    "受信機バンド幅(Hz)",
+                                                    "システム雑音温度(゜K)",
+                                                    "受信系雑音電力(dBW)",
+                                                    "受信信号電力(dBW)",
+                                                    "Ｓ/Ｎ比(dB)"};
 const int kColumnTwips[4] = {2045, 2355, 2475, 2475};
 
 }  // namespace
@@ -44,16 +61,18 @@ const int kColumnTwips[4] = {2045, 2355, 2475, 2475};
 frmEme::frmEme(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
     setObjectName(QStringLiteral("frmEme"));
     setWindowTitle(QStringLiteral("月面反射通信回線設計書の作成"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
 
-    const CalcWindowFrame frame =
-        buildCalcWindowFrame(*this, QStringLiteral("表紙"), QStringLiteral("設計書"), QStringLiteral("ｷｬﾝｾﾙ"));
+    const CalcWindowFrame frame = buildCalcWindowFrame(
+        *this, QStringLiteral("表紙"), QStringLiteral("設計書"), QStringLiteral("ｷｬﾝｾﾙ"));
     tabs_ = frame.tabs;
     panels_ = frame.panels;
     buildReason(panels_[0]);
     buildDesign(panels_[1]);
     connect(frame.ok, &QPushButton::clicked, this, [this] {
-        for (int k = 1; k <= kEmeBands; ++k) state_.record.EmeBand[k] = check3_[k]->isChecked() ? 1 : 0;
+        for (int k = 1; k <= kEmeBands; ++k)
+            state_.record.EmeBand[k] = check3_[k]->isChecked() ? 1 : 0;
         state_.record.eme = calc_.work;
         state_.DataChanged = 1;
         accept();
@@ -122,12 +141,14 @@ void frmEme::buildDesign(QWidget* panel) {
         grid->addLayout(h, r, c);
     };
     for (int k = 0; k < 6; ++k) label1_[k] = valueLabel(QStringLiteral("Label1(%1)").arg(k), frame);
-    for (int k = 0; k < 11; ++k) label3_[k] = valueLabel(QStringLiteral("Label3(%1)").arg(k), frame);
+    for (int k = 0; k < 11; ++k)
+        label3_[k] = valueLabel(QStringLiteral("Label3(%1)").arg(k), frame);
     label10_ = valueLabel(QStringLiteral("Label10"), frame);
     label11_ = valueLabel(QStringLiteral("Label11"), frame);
     for (int k = 0; k < Calc::ArrowCount; ++k) {
         const auto& r = Calc::kArrows[k];
-        upDown1_[k] = new UpDown(QStringLiteral("UpDown1(%1)").arg(k), r.min, r.max, r.start, frame);
+        upDown1_[k] =
+            new UpDown(QStringLiteral("UpDown1(%1)").arg(k), r.min, r.max, r.start, frame);
         if (k == Calc::Pwr)
             upDown1_[k]->setIncrement(50);
         else
@@ -243,8 +264,10 @@ void frmEme::buildDesign(QWidget* panel) {
         calc_.setPreamp(on);
         refresh();
     });
-    connect(text1_, &QLineEdit::textEdited, this, [this](const QString& t) { calc_.txAntenna = t; });
-    connect(text2_, &QLineEdit::textEdited, this, [this](const QString& t) { calc_.rxAntenna = t; });
+    connect(text1_, &QLineEdit::textEdited, this,
+            [this](const QString& t) { calc_.txAntenna = t; });
+    connect(text2_, &QLineEdit::textEdited, this,
+            [this](const QString& t) { calc_.rxAntenna = t; });
     connect(write, &QPushButton::clicked, this, [this] {
         // A case is written whole or not at all.
         if (!calc_.WriteEmeCase())
@@ -287,7 +310,8 @@ void frmEme::refresh() {
 void frmEme::modifierKey(int key, bool down) {
     const int step = key == Qt::Key_Shift ? 10 : key == Qt::Key_Control ? 100 : 0;
     if (!step) return;
-    for (int k = Calc::TxLength; k < Calc::ArrowCount; ++k) upDown1_[k]->setIncrement(down ? step : 1);
+    for (int k = Calc::TxLength; k < Calc::ArrowCount; ++k)
+        upDown1_[k]->setIncrement(down ? step : 1);
 }
 
 void frmEme::message(const QString& title, const QString& text) {

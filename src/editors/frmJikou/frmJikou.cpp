@@ -98,14 +98,18 @@ QWidget* frmJikou::buildMattersPage() {
     line(QStringLiteral("１.  免許の番号(全角)"), Text1_);
 
     label(QStringLiteral("2.　申請（届出）の区分"), row);
-    Check3_[0] = namedCheckBox(frame, controlName(QStringLiteral("Check3"), 0), QStringLiteral("開設"));
-    Check3_[1] = namedCheckBox(frame, controlName(QStringLiteral("Check3"), 1), QStringLiteral("変更"));
+    Check3_[0] =
+        namedCheckBox(frame, controlName(QStringLiteral("Check3"), 0), QStringLiteral("開設"));
+    Check3_[1] =
+        namedCheckBox(frame, controlName(QStringLiteral("Check3"), 1), QStringLiteral("変更"));
     g->addWidget(Check3_[0], row, 1);
     g->addWidget(Check3_[1], row++, 2);
 
     label(QStringLiteral("３　社団（クラブ）／個人の別"), row);
-    Check2_[1] = namedCheckBox(frame, controlName(QStringLiteral("Check2"), 1), QStringLiteral("社団局"));
-    Check2_[0] = namedCheckBox(frame, controlName(QStringLiteral("Check2"), 0), QStringLiteral("個人"));
+    Check2_[1] =
+        namedCheckBox(frame, controlName(QStringLiteral("Check2"), 1), QStringLiteral("社団局"));
+    Check2_[0] =
+        namedCheckBox(frame, controlName(QStringLiteral("Check2"), 0), QStringLiteral("個人"));
     g->addWidget(Check2_[1], row, 1);
     g->addWidget(Check2_[0], row++, 2);
 
@@ -132,7 +136,8 @@ QWidget* frmJikou::buildMattersPage() {
     const char* options[] = {"日付指定", "予備免許の日から", "予備免許の日から"};
     const char* units[] = {"", "月目の日", "日目の日"};
     for (int i = 0; i < 3; ++i) {
-        Check17_[i] = namedCheckBox(frame, controlName(QStringLiteral("Check17"), i), QString::fromUtf8(options[i]));
+        Check17_[i] = namedCheckBox(frame, controlName(QStringLiteral("Check17"), i),
+                                    QString::fromUtf8(options[i]));
         completionTexts_[i] = gothicTextBox(frame, QStringLiteral("Text%1").arg(35 + i));
         g->addWidget(Check17_[i], row, 1);
         g->addWidget(completionTexts_[i], row, 2);
@@ -154,8 +159,10 @@ QWidget* frmJikou::buildMattersPage() {
     g->addWidget(Text19_, row++, 1, 1, 3);
 
     label(QStringLiteral("12. 移動範囲"), row);
-    Check15_[1] = namedCheckBox(frame, controlName(QStringLiteral("Check15"), 1), QStringLiteral("移動する (陸上及び海上,、上空)"));
-    Check15_[0] = namedCheckBox(frame, controlName(QStringLiteral("Check15"), 0), QStringLiteral("移動しない"));
+    Check15_[1] = namedCheckBox(frame, controlName(QStringLiteral("Check15"), 1),
+                                QStringLiteral("移動する (陸上及び海上,、上空)"));
+    Check15_[0] = namedCheckBox(frame, controlName(QStringLiteral("Check15"), 0),
+                                QStringLiteral("移動しない"));
     g->addWidget(Check15_[1], row++, 1, 1, 3);
     g->addWidget(Check15_[0], row++, 1, 1, 3);
     g->setColumnStretch(2, 1);
@@ -195,7 +202,8 @@ QWidget* frmJikou::buildMattersPage() {
 
 QWidget* frmJikou::buildBandPage() {
     auto* page = new QWidget;
-    auto* frame = new QGroupBox(QStringLiteral("13.  希望する周波数範囲、空中線電力、電波の型式"), page);
+    auto* frame =
+        new QGroupBox(QStringLiteral("13.  希望する周波数範囲、空中線電力、電波の型式"), page);
     frame->setFixedHeight(26 + 14 + kBandRows * kRowPitch + 6);
 
     // Columns of the one-line-per-row table, in pixels.
@@ -212,7 +220,8 @@ QWidget* frmJikou::buildBandPage() {
         const BandTableRow& bandRow = table[r];
         BandControls& c = rows_[r];
         const int y = top + r * kRowPitch;
-        c.band = namedCheckBox(frame, controlName(QStringLiteral("Check1"), r), QString::fromLatin1(bandRow.band));
+        c.band = namedCheckBox(frame, controlName(QStringLiteral("Check1"), r),
+                               QString::fromLatin1(bandRow.band));
         c.band->setGeometry(kBandX, y, bandRow.namedByUser() ? 18 : 82, kRowPitch);
         if (bandRow.namedByUser()) {
             c.bandName = gothicTextBox(frame, controlName(QStringLiteral("Text27"), r), 8.25);
@@ -221,8 +230,9 @@ QWidget* frmJikou::buildBandPage() {
         }
         for (int k = 0; k < bandRow.slotCount(); ++k) {
             const bool fixed = bandRow.isFixedSlot(k);
-            QCheckBox* slot = namedCheckBox(frame, controlName(QStringLiteral("Check%1").arg(9 + k), r),
-                                       fixed ? QString::fromLatin1(bandRow.classes[k]) : QString());
+            QCheckBox* slot =
+                namedCheckBox(frame, controlName(QStringLiteral("Check%1").arg(9 + k), r),
+                              fixed ? QString::fromLatin1(bandRow.classes[k]) : QString());
             slot->setGeometry(kSlotX + kSlotStep * k, y, fixed ? kSlotStep - 2 : 18, kRowPitch);
             slot->setEnabled(false);
             c.classes[k] = slot;
@@ -242,7 +252,8 @@ QWidget* frmJikou::buildBandPage() {
         // The fixed classes of a row exclude each other where there are
         // several; the "other" slot is independent of them.
         if (bandRow.otherSlot >= 2)
-            exclusiveOnClick(std::vector<QCheckBox*>(c.classes.begin(), c.classes.begin() + bandRow.otherSlot));
+            exclusiveOnClick(
+                std::vector<QCheckBox*>(c.classes.begin(), c.classes.begin() + bandRow.otherSlot));
     }
 
     auto* changes = new QGroupBox(QStringLiteral("14,  変更する欄の番号"), page);

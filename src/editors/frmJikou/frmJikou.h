@@ -26,11 +26,11 @@ protected:
 
 private:
     struct BandControls {
-        QCheckBox* band = nullptr;                  // Check1(r)
+        QCheckBox* band = nullptr;                     // Check1(r)
         std::array<QCheckBox*, kBandSlots> classes{};  // Check9(r)..Check13(r); null where absent
-        QLineEdit* otherClasses = nullptr;          // Text21(r)
-        QLineEdit* power = nullptr;                 // Text22(r)
-        QLineEdit* bandName = nullptr;              // Text27(r), rows 25 and 26
+        QLineEdit* otherClasses = nullptr;             // Text21(r)
+        QLineEdit* power = nullptr;                    // Text22(r)
+        QLineEdit* bandName = nullptr;                 // Text27(r), rows 25 and 26
     };
 
     QWidget* buildMattersPage();
@@ -42,10 +42,10 @@ private:
 
     AppState& state_;
     QTabWidget* tabs_ = nullptr;
-    QLineEdit *Text1_ = nullptr, *Text2_ = nullptr, *Text3_ = nullptr, *Text4_ = nullptr, *Text6_ = nullptr,
-              *Text10_ = nullptr, *Text11_ = nullptr, *Text12_ = nullptr, *Text14_ = nullptr,
-              *Text15_ = nullptr, *Text16_ = nullptr, *Text17_ = nullptr, *Text18_ = nullptr,
-              *Text19_ = nullptr, *Text23_ = nullptr, *Text25_ = nullptr;
+    QLineEdit *Text1_ = nullptr, *Text2_ = nullptr, *Text3_ = nullptr, *Text4_ = nullptr,
+              *Text6_ = nullptr, *Text10_ = nullptr, *Text11_ = nullptr, *Text12_ = nullptr,
+              *Text14_ = nullptr, *Text15_ = nullptr, *Text16_ = nullptr, *Text17_ = nullptr,
+              *Text18_ = nullptr, *Text19_ = nullptr, *Text23_ = nullptr, *Text25_ = nullptr;
     std::array<QLineEdit*, 3> completionTexts_{};  // Text35..Text37
     std::array<QCheckBox*, 2> Check2_{}, Check3_{}, Check15_{};
     std::array<QCheckBox*, 3> Check17_{};

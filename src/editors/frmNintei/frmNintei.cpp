@@ -28,14 +28,20 @@ namespace harunire {
 namespace {
 
 // The names of attached-device specification items offered by every item box.
-const QStringList kDeviceItems = {
-    QStringLiteral("電波型式"), QStringLiteral("方式"), QStringLiteral("通信速度"),
-    QStringLiteral("符号の構成"), QStringLiteral("最大周波数偏移幅"),
-    QStringLiteral("副搬送波の周波数"), QStringLiteral("副搬送波の最大周波数偏移幅"),
-    QStringLiteral("副搬送波の移送偏位量"), QStringLiteral("最高画像周波数"),
-    QStringLiteral("最高映像周波数"), QStringLiteral("音声信号副搬送波周波数"),
-    QStringLiteral("音声信号の最高周波数"), QStringLiteral("副搬送波の最大周波数偏移"),
-    QStringLiteral("装置出力の最高周波数")};
+const QStringList kDeviceItems = {QStringLiteral("電波型式"),
+                                  QStringLiteral("方式"),
+                                  QStringLiteral("通信速度"),
+                                  QStringLiteral("符号の構成"),
+                                  QStringLiteral("最大周波数偏移幅"),
+                                  QStringLiteral("副搬送波の周波数"),
+                                  QStringLiteral("副搬送波の最大周波数偏移幅"),
+                                  QStringLiteral("副搬送波の移送偏位量"),
+                                  QStringLiteral("最高画像周波数"),
+                                  QStringLiteral("最高映像周波数"),
+                                  QStringLiteral("音声信号副搬送波周波数"),
+                                  QStringLiteral("音声信号の最高周波数"),
+                                  QStringLiteral("副搬送波の最大周波数偏移"),
+                                  QStringLiteral("装置出力の最高周波数")};
 
 const QStringList kChangeKinds = {QStringLiteral("無変更"), QStringLiteral("取替"),
                                   QStringLiteral("増設"), QStringLiteral("変更")};
@@ -74,7 +80,8 @@ QGroupBox* pageFrame(QWidget* page, const QString& title) {
 }  // namespace
 
 frmNintei::frmNintei(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
-    setUpEditorWindow(this, QStringLiteral("frmNintei"), QStringLiteral("無線局保証認定書データの作成"));
+    setUpEditorWindow(this, QStringLiteral("frmNintei"),
+                      QStringLiteral("無線局保証認定書データの作成"));
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("TabStrip1"));
@@ -131,7 +138,8 @@ QWidget* frmNintei::buildApplicantPage() {
         texts_.push_back({e, field});
         return e;
     };
-    auto pair = [&](int row, const QString& left, QLineEdit* a, const QString& right, QLineEdit* b) {
+    auto pair = [&](int row, const QString& left, QLineEdit* a, const QString& right,
+                    QLineEdit* b) {
         g->addWidget(caption(left, frame), row, 0);
         g->addWidget(a, row, 1);
         g->addWidget(caption(right, frame), row, 2, Qt::AlignRight);
@@ -139,7 +147,8 @@ QWidget* frmNintei::buildApplicantPage() {
     };
     int row = 0;
     Text50_ = text("Text50", &StationRecord::NinName);
-    pair(row++, QStringLiteral("氏　名"), Text50_, QStringLiteral("社団名"), text("Text51", &StationRecord::NinClub));
+    pair(row++, QStringLiteral("氏　名"), Text50_, QStringLiteral("社団名"),
+         text("Text51", &StationRecord::NinClub));
     Text52_ = text("Text52", &StationRecord::NinKanaName);
     pair(row++, QStringLiteral("ふりがな"), Text52_, QStringLiteral("メールアドレス"),
          text("Text53", &StationRecord::NinMail));
@@ -170,9 +179,10 @@ QWidget* frmNintei::buildApplicantPage() {
 
     Check4_ = namedCheckBox(frame, QStringLiteral("Check4"), QStringLiteral("申請先をJARDにする"));
     checks_.push_back({Check4_, &StationRecord::SendJARD});
-    auto* tssEnded = caption(QStringLiteral("※ TSSは令和6年3月31日でアマチュア局の保証業務を終了しました。"
-                                            "現在はJARDだけが保証の申込みを受け付けています。"),
-                             frame, true);
+    auto* tssEnded =
+        caption(QStringLiteral("※ TSSは令和6年3月31日でアマチュア局の保証業務を終了しました。"
+                               "現在はJARDだけが保証の申込みを受け付けています。"),
+                frame, true);
     tssEnded->setObjectName(QStringLiteral("lblTssEnded"));
     QFont small = tssEnded->font();
     small.setPointSizeF(small.pointSizeF() * 0.9);
@@ -194,8 +204,8 @@ QWidget* frmNintei::buildApplicantPage() {
 
 QWidget* frmNintei::buildTransmitterPage() {
     auto* page = new QWidget;
-    QGroupBox* frame =
-        pageFrame(page, QStringLiteral("保証願いを申請する送信機　(TSSの場合は中間のデータは不使用）"));
+    QGroupBox* frame = pageFrame(
+        page, QStringLiteral("保証願いを申請する送信機　(TSSの場合は中間のデータは不使用）"));
     auto* g = new QGridLayout(frame);
     g->setVerticalSpacing(2);
     g->setHorizontalSpacing(3);
@@ -207,9 +217,12 @@ QWidget* frmNintei::buildTransmitterPage() {
     g->addWidget(limit, 0, 4, 1, 2);
     transmitterMeter_ = new WidthMeter(count, limit, this);
 
-    const QStringList heads = {QStringLiteral("送信機番号"), QStringLiteral("変更区分"),
-                               QStringLiteral("送信機の名称等"), QStringLiteral("技適番号又は　JARL登録番号"),
-                               QStringLiteral("接続するブースタ　の名称等"), QStringLiteral("付属装置 の有無"),
+    const QStringList heads = {QStringLiteral("送信機番号"),
+                               QStringLiteral("変更区分"),
+                               QStringLiteral("送信機の名称等"),
+                               QStringLiteral("技適番号又は　JARL登録番号"),
+                               QStringLiteral("接続するブースタ　の名称等"),
+                               QStringLiteral("付属装置 の有無"),
                                QStringLiteral("保証 対象")};
     for (int c = 0; c < int(heads.size()); ++c) {
         QLabel* head = caption(heads[c], frame, true);
@@ -228,7 +241,8 @@ QWidget* frmNintei::buildTransmitterPage() {
         Text1_[i] = gothicTextBox(frame, controlName(QStringLiteral("Text1"), i));
         Text17_[i] = gothicTextBox(frame, controlName(QStringLiteral("Text17"), i));
         Text2_[i] = gothicTextBox(frame, controlName(QStringLiteral("Text2"), i));
-        Check3_[i] = namedCheckBox(frame, controlName(QStringLiteral("Check3"), i), QStringLiteral("有"));
+        Check3_[i] =
+            namedCheckBox(frame, controlName(QStringLiteral("Check3"), i), QStringLiteral("有"));
         Check10_[i] = namedCheckBox(frame, controlName(QStringLiteral("Check10"), i));
         g->addWidget(Text16_[i], row, 1);
         g->addWidget(Combo1_[i], row, 2);
@@ -277,7 +291,8 @@ QWidget* frmNintei::buildSpuriousPage() {
     Combo4_ = new QComboBox(frame);
     Combo4_->setObjectName(QStringLiteral("Combo4"));
     for (int r = 1; r <= kSpuriousRows; ++r) Combo4_->addItem(recordCaption(r));
-    Check7_ = namedCheckBox(frame, QStringLiteral("Check7"), QStringLiteral("ｽﾌﾟリアス確認保証を受ける"));
+    Check7_ =
+        namedCheckBox(frame, QStringLiteral("Check7"), QStringLiteral("ｽﾌﾟリアス確認保証を受ける"));
     g->addWidget(Combo4_, 0, 0, 1, 2);
     g->addWidget(Check7_, 0, 2, 1, 4);
 
@@ -387,7 +402,8 @@ QWidget* frmNintei::buildDevicePage() {
     // Headings as the attached-device sheet prints them.
     g->addWidget(caption(QStringLiteral("装置の名称又は種類"), frame), 1, 0);
     g->addWidget(Text26_, 1, 1, 1, 2);
-    g->addWidget(caption(QStringLiteral("方　式　・　規　格　等"), frame), 2, 0, 1, 3, Qt::AlignCenter);
+    g->addWidget(caption(QStringLiteral("方　式　・　規　格　等"), frame), 2, 0, 1, 3,
+                 Qt::AlignCenter);
     g->addWidget(caption(QStringLiteral("組合わせて使用する送信機番号"), frame, true), 1, 3, 2, 1,
                  Qt::AlignBottom);
 
@@ -446,8 +462,8 @@ void frmNintei::load() {
     for (int i = 0; i < kTssRows; ++i) {
         const TssRow& t = rec.tss[i];
         Text16_[i]->setText(t.TssTxNo);
-        Combo1_[i]->setCurrentIndex(t.TssShubetu >= 0 && t.TssShubetu < kChangeKinds.size() ? t.TssShubetu
-                                                                                            : -1);
+        Combo1_[i]->setCurrentIndex(
+            t.TssShubetu >= 0 && t.TssShubetu < kChangeKinds.size() ? t.TssShubetu : -1);
         Text1_[i]->setText(t.TssTrxName);
         Text17_[i]->setText(t.TssNinteiNo);
         Text2_[i]->setText(t.TssFukaSochi);
@@ -519,8 +535,11 @@ void frmNintei::quoteApplication() {
 }
 
 frmNintei::TextFields frmNintei::spuriousTexts(SpuriousRow& r) const {
-    TextFields f = {{Text19_, &r.SprShubetu},   {Text20_, &r.SprTxName}, {Text21_, &r.SprGitekiNo},
-                    {Text22_, &r.SprTxSerialNo}, {Text23_, &r.SprFukaName}};
+    TextFields f = {{Text19_, &r.SprShubetu},
+                    {Text20_, &r.SprTxName},
+                    {Text21_, &r.SprGitekiNo},
+                    {Text22_, &r.SprTxSerialNo},
+                    {Text23_, &r.SprFukaName}};
     for (int i = 0; i < 3; ++i) {
         f.push_back({Text10_[i], &r.SprFreqMode[i]});
         f.push_back({Text11_[i], &r.SprHencho[i]});
@@ -581,8 +600,8 @@ void frmNintei::warn(const QString& text) {
 }
 
 void frmNintei::readSample() {
-    const QString path = prompts().openFileName(
-        this, QString(), sampleFolder(), QStringLiteral("付属装置ﾃﾞｰﾀのファイル (*.smp)"));
+    const QString path = prompts().openFileName(this, QString(), sampleFolder(),
+                                                QStringLiteral("付属装置ﾃﾞｰﾀのファイル (*.smp)"));
     if (!path.endsWith(QStringLiteral(".smp"), Qt::CaseInsensitive)) return;
     // Read into a copy of what is on screen, so that a failure shows nothing new.
     storeDevice(deviceShown_);
@@ -594,11 +613,13 @@ void frmNintei::readSample() {
         showDevice(deviceShown_);
         break;
     case SampleRead::Unreadable:
-        warn(QStringLiteral("サンプルファイル「%1」を読めませんでした。\n画面のデータはそのままです。")
+        warn(QStringLiteral(
+                 "サンプルファイル「%1」を読めませんでした。\n画面のデータはそのままです。")
                  .arg(name));
         break;
     case SampleRead::NoSamples:
-        warn(QStringLiteral("「%1」には付属装置のサンプルデータがありません。\n画面のデータはそのままです。")
+        warn(QStringLiteral(
+                 "「%1」には付属装置のサンプルデータがありません。\n画面のデータはそのままです。")
                  .arg(name));
         break;
     }

@@ -19,7 +19,6 @@ namespace harunire {
 struct AppState;
 class WidthMeter;
 
-
 // Modal editor of the certification requests: the applicant block, the ten
 // transmitters to be certified with the request options, the spurious
 // confirmation data (ten records, one shown) and the attached devices

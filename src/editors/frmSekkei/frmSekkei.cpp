@@ -20,7 +20,8 @@
 namespace harunire {
 
 frmSekkei::frmSekkei(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
-    setUpEditorWindow(this, QStringLiteral("frmSekkei"), QStringLiteral("無線局工事設計書データの作成"));
+    setUpEditorWindow(this, QStringLiteral("frmSekkei"),
+                      QStringLiteral("無線局工事設計書データの作成"));
     setFixedSize(twipsToPixels(7095), twipsToPixels(7875));
 
     auto* frame = new QGroupBox(QStringLiteral("16.  工事設計書"), this);
@@ -116,7 +117,8 @@ frmSekkei::frmSekkei(AppState& state, QWidget* parent) : QDialog(parent), state_
 
     upperCaseAsTyped(Text1_);
     for (int i = 0; i < 2; ++i)
-        connect(Check2_[i], &QCheckBox::clicked, this, [this, i] { Check2_[1 - i]->setChecked(false); });
+        connect(Check2_[i], &QCheckBox::clicked, this,
+                [this, i] { Check2_[1 - i]->setChecked(false); });
     connect(clear, &QPushButton::clicked, this, &frmSekkei::clearTransmitter);
     connect(ok, &QPushButton::clicked, this, [this] {
         storeTransmitter(current_);
@@ -129,7 +131,8 @@ frmSekkei::frmSekkei(AppState& state, QWidget* parent) : QDialog(parent), state_
 
     // Opening: the working copy, transmitter 0, and a kind always chosen.
     for (int t = 1; t <= kTransmitters; ++t)
-        Combo4_->addItem(QStringLiteral("第") + toFullWidth(QString::number(t)) + QStringLiteral("データ"));
+        Combo4_->addItem(QStringLiteral("第") + toFullWidth(QString::number(t)) +
+                         QStringLiteral("データ"));
     tx_ = state_.record.tx;
     pages_ = state_.record.designPages;
     showTransmitter(0);
@@ -151,7 +154,8 @@ void frmSekkei::showEvent(QShowEvent* e) {
 
 void frmSekkei::showTransmitter(int t) {
     const TxDesign& d = tx_[t];
-    Combo5_->setCurrentIndex(d.SekkeiShubetu >= 0 && d.SekkeiShubetu < Combo5_->count() ? d.SekkeiShubetu : -1);
+    Combo5_->setCurrentIndex(
+        d.SekkeiShubetu >= 0 && d.SekkeiShubetu < Combo5_->count() ? d.SekkeiShubetu : -1);
     Text5_->setText(d.SekkeiTxNo);
     Text1_->setText(d.SekkeiGiteki);
     for (int i = 0; i < 6; ++i) Text3_[i]->setText(d.SekkeiHani[i]);

@@ -60,14 +60,16 @@ DateSpinButtons::DateSpinButtons(const QString& name, QWidget* parent) : QWidget
 }
 
 frmShinsei::frmShinsei(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
-    setUpEditorWindow(this, QStringLiteral("frmShinsei"), QStringLiteral("無線局申請書データの作成"));
+    setUpEditorWindow(this, QStringLiteral("frmShinsei"),
+                      QStringLiteral("無線局申請書データの作成"));
 
     tabs_ = new QTabBar;
     tabs_->setObjectName(QStringLiteral("TabStrip1"));
     pages_ = new QStackedWidget;
     const QStringList captions = {QStringLiteral("申請者、免許"), QStringLiteral("変更"),
                                   QStringLiteral("前納、予備免許等、設備共用"),
-                                  QStringLiteral("欠格事由、再交付、廃止届"), QStringLiteral("英文証明書")};
+                                  QStringLiteral("欠格事由、再交付、廃止届"),
+                                  QStringLiteral("英文証明書")};
     for (int n = 0; n < captions.size(); ++n) {
         tabs_->addTab(captions[n]);
         auto* page = new QWidget;
@@ -102,9 +104,8 @@ frmShinsei::frmShinsei(AppState& state, QWidget* parent) : QDialog(parent), stat
     applyKeyRule(this, cancel);
 }
 
-QLineEdit* frmShinsei::addText(QGridLayout* grid, int row, const QString& caption,
-                               const char* name, QString StationRecord::*field,
-                               const QFont* font) {
+QLineEdit* frmShinsei::addText(QGridLayout* grid, int row, const QString& caption, const char* name,
+                               QString StationRecord::*field, const QFont* font) {
     auto* edit = new QLineEdit;
     edit->setObjectName(QLatin1String(name));
     if (font) edit->setFont(*font);
@@ -127,7 +128,8 @@ QWidget* frmShinsei::makeDateBox(const char* label, QString StationRecord::*fiel
     shown->setAlignment(Qt::AlignCenter);
     shown->setFrameShape(QFrame::Box);
     shown->setAutoFillBackground(true);
-    shown->setStyleSheet(QStringLiteral("QLabel { background-color: white; border: 1px solid gray; }"));
+    shown->setStyleSheet(
+        QStringLiteral("QLabel { background-color: white; border: 1px solid gray; }"));
     shown->setMinimumWidth(110);
     layout->addWidget(shown, 1);
 
@@ -195,8 +197,10 @@ void frmShinsei::buildApplicantPage(QWidget* page) {
 
     auto* licence = new QGroupBox(QStringLiteral("免許データ"));
     auto* lgrid = new QGridLayout(licence);
-    addText(lgrid, 0, QStringLiteral("免許の番号"), "Text19", &StationRecord::ShinseiHarunireNo, &gothic);
-    addText(lgrid, 1, QStringLiteral("識別信号"), "Text20", &StationRecord::ShinseiCallSign, &gothic);
+    addText(lgrid, 0, QStringLiteral("免許の番号"), "Text19", &StationRecord::ShinseiHarunireNo,
+            &gothic);
+    addText(lgrid, 1, QStringLiteral("識別信号"), "Text20", &StationRecord::ShinseiCallSign,
+            &gothic);
     lgrid->addWidget(new QLabel(QStringLiteral("免許の年月日")), 2, 0);
     lgrid->addWidget(makeDateBox("Label51", &StationRecord::JikoMenkyoDate,
                                  {"UpDown16", "UpDown17", "UpDown18"}, "Command8", gothic),
@@ -227,11 +231,16 @@ void frmShinsei::buildChangePage(QWidget* page) {
     grid->setColumnStretch(1, 1);
 
     const QString clauses[5] = {
-        QStringLiteral("電波法第９条第１項又は第４項の規定により、無線局の工事設計等の変更の許可を受けたいので、無線局免許手続規則第12条第１項に規定する書類を添えて、下記のとおり申請します。"),
-        QStringLiteral("電波法第９条第２項又は第５項の規定により、無線局の工事設計等を変更したので、無線局免許手続規則第12条第１項に規定する書類を添えて、下記のとおり届け出ます。"),
-        QStringLiteral("電波法第17条第１項の規定により、無線局の変更等の許可を受けたいので、無線局免許手続規則第25条第１項において準用する第12条第１項に規定する書類を添えて、下記のとおり申請します。"),
-        QStringLiteral("電波法第17条第２項又は第３項の規定により、許可を要しない無線設備の軽微な変更工事をしたので、無線局免許手続規則第25条第１項において準用する第12条第１項に規定する書類を添えて、下記のとおり届け出ます。"),
-        QStringLiteral("電波法第19条の規定により、無線局の周波数等の指定の変更を受けたいので、無線局免許手続規則第25条第１項において準用する第12条第１項に規定する書類を添えて、下記のとおり申請します。")};
+        QStringLiteral(
+            "電波法第９条第１項又は第４項の規定により、無線局の工事設計等の変更の許可を受けたいので、無線局免許手続規則第12条第１項に規定する書類を添えて、下記のとおり申請します。"),
+        QStringLiteral(
+            "電波法第９条第２項又は第５項の規定により、無線局の工事設計等を変更したので、無線局免許手続規則第12条第１項に規定する書類を添えて、下記のとおり届け出ます。"),
+        QStringLiteral(
+            "電波法第17条第１項の規定により、無線局の変更等の許可を受けたいので、無線局免許手続規則第25条第１項において準用する第12条第１項に規定する書類を添えて、下記のとおり申請します。"),
+        QStringLiteral(
+            "電波法第17条第２項又は第３項の規定により、許可を要しない無線設備の軽微な変更工事をしたので、無線局免許手続規則第25条第１項において準用する第12条第１項に規定する書類を添えて、下記のとおり届け出ます。"),
+        QStringLiteral(
+            "電波法第19条の規定により、無線局の周波数等の指定の変更を受けたいので、無線局免許手続規則第25条第１項において準用する第12条第１項に規定する書類を添えて、下記のとおり申請します。")};
     for (int i = 0; i < 5; ++i) {
         auto* text = new QLabel(clauses[i]);
         text->setWordWrap(true);
@@ -243,7 +252,8 @@ void frmShinsei::buildChangePage(QWidget* page) {
             clause_.push_back(box);
             grid->addWidget(box, i, 0, Qt::AlignTop);
             const int index = i - 2;
-            connect(box, &QCheckBox::clicked, this, [this, index] { untickOthers(clause_, index); });
+            connect(box, &QCheckBox::clicked, this,
+                    [this, index] { untickOthers(clause_, index); });
         }
         grid->addWidget(text, i, 1);
     }
@@ -262,7 +272,8 @@ void frmShinsei::buildFeePage(QWidget* page) {
     fgrid->addWidget(feeOffer_[1], 1, 0);
     fgrid->addWidget(feeOffer_[0], 1, 1);
     fgrid->addWidget(new QLabel(QStringLiteral("電波利用料の前納に係る期間")), 2, 0, 1, 3);
-    feePeriod_ = {namedCheckBox(nullptr, QStringLiteral("Check5(0)"), QStringLiteral("無線局の免許の有効期限まで")),
+    feePeriod_ = {namedCheckBox(nullptr, QStringLiteral("Check5(0)"),
+                                QStringLiteral("無線局の免許の有効期限まで")),
                   namedCheckBox(nullptr, QStringLiteral("Check5(1)"), QStringLiteral("その他"))};
     fgrid->addWidget(feePeriod_[0], 3, 0, 1, 3);
     fgrid->addWidget(feePeriod_[1], 4, 0);
@@ -282,7 +293,8 @@ void frmShinsei::buildFeePage(QWidget* page) {
     auto* provisional = new QGroupBox(QStringLiteral("予備/変更/落成日"));
     auto* pgrid = new QGridLayout(provisional);
     const QFont base = font();
-    addText(pgrid, 0, QStringLiteral("予備免許/変更許可の番号"), "Text2", &StationRecord::ShinseiPreMenNo);
+    addText(pgrid, 0, QStringLiteral("予備免許/変更許可の番号"), "Text2",
+            &StationRecord::ShinseiPreMenNo);
     pgrid->addWidget(new QLabel(QStringLiteral("予備免許変更許可日")), 1, 0);
     pgrid->addWidget(makeDateBox("Label5", &StationRecord::ShinseiPreMenDate,
                                  {"UpDown1", "UpDown2", "UpDown3"}, "Command3", base),
@@ -297,11 +309,13 @@ void frmShinsei::buildFeePage(QWidget* page) {
                      3, 1);
     testMode_ = editableCombo("Combo1", {QStringLiteral("A1A,2HC,2HA,3HD,3HA,3VA"),
                                          QStringLiteral("2HC,2HA,3HD,3HA,3VA")});
-    testBand_ = editableCombo("Combo3", {QStringLiteral("1.9 ～ 28MHz帯"), QStringLiteral("1.9 ～ 50MHz帯"),
-                                         QStringLiteral("3.5 ～ 28MHz帯"), QStringLiteral("3.5 ～ 50MHz帯"),
-                                         QStringLiteral("7 ～ 28MHz帯"), QStringLiteral("7 ～ 50MHz帯")});
-    testPower_ = editableCombo("Combo4", {QStringLiteral("１ＫＷ"), QStringLiteral("１ＫＷ，50MHz帯-500Ｗ"),
-                                          QStringLiteral("５００Ｗ")});
+    testBand_ =
+        editableCombo("Combo3", {QStringLiteral("1.9 ～ 28MHz帯"), QStringLiteral("1.9 ～ 50MHz帯"),
+                                 QStringLiteral("3.5 ～ 28MHz帯"), QStringLiteral("3.5 ～ 50MHz帯"),
+                                 QStringLiteral("7 ～ 28MHz帯"), QStringLiteral("7 ～ 50MHz帯")});
+    testPower_ =
+        editableCombo("Combo4", {QStringLiteral("１ＫＷ"), QStringLiteral("１ＫＷ，50MHz帯-500Ｗ"),
+                                 QStringLiteral("５００Ｗ")});
     pgrid->addWidget(new QLabel(QStringLiteral("試験電波発射電波型式")), 4, 0);
     pgrid->addWidget(testMode_, 4, 1);
     pgrid->addWidget(new QLabel(QStringLiteral("試験電波発射周波数帯")), 5, 0);
@@ -313,10 +327,10 @@ void frmShinsei::buildFeePage(QWidget* page) {
     const QFont mincho(QStringLiteral("ＭＳ 明朝"), 9);
     auto* partner = new QGroupBox(QStringLiteral("無線局設備共用同意局/許可者（全角で記入）"));
     auto* sgrid = new QGridLayout(partner);
-    upperCaseAsTyped(
-        addText(sgrid, 0, QStringLiteral("コールサイン"), "Text6", &StationRecord::ShinseiKyoYuCall, &mincho));
-    upperCaseAsTyped(
-        addText(sgrid, 1, QStringLiteral("無線局免許番号"), "Text7", &StationRecord::ShinseiKyoYuMenKyo, &mincho));
+    upperCaseAsTyped(addText(sgrid, 0, QStringLiteral("コールサイン"), "Text6",
+                             &StationRecord::ShinseiKyoYuCall, &mincho));
+    upperCaseAsTyped(addText(sgrid, 1, QStringLiteral("無線局免許番号"), "Text7",
+                             &StationRecord::ShinseiKyoYuMenKyo, &mincho));
     addText(sgrid, 2, QStringLiteral("住 所"), "Text8", &StationRecord::ShinseiKyoYuAdd1, &mincho);
     addText(sgrid, 3, QString(), "Text9", &StationRecord::ShinseiKyoYuAdd2, &mincho);
     addText(sgrid, 4, QStringLiteral("役 職"), "Text10", &StationRecord::ShinseiKyoYuYaku, &mincho);
@@ -332,7 +346,8 @@ void frmShinsei::buildAbolitionPage(QWidget* page) {
 
     auto* disq = new QGroupBox(QStringLiteral("相対的欠格事由"));
     auto* dlayout = new QVBoxLayout(disq);
-    shobun_ = namedCheckBox(nullptr, QStringLiteral("Check4"), QStringLiteral("電波法による処分履歴がある"));
+    shobun_ = namedCheckBox(nullptr, QStringLiteral("Check4"),
+                            QStringLiteral("電波法による処分履歴がある"));
     dlayout->addWidget(shobun_);
     layout->addWidget(disq);
 
@@ -354,17 +369,23 @@ void frmShinsei::buildAbolitionPage(QWidget* page) {
     grid->addWidget(makeDateBox("Label33", &StationRecord::ShinseiHaiShiDate,
                                 {"UpDown13", "UpDown14", "UpDown15"}, "Command6", mincho),
                     0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("下記は死亡による廃止届出者のデータです")), 1, 0, 1, 2);
-    addText(grid, 2, QStringLiteral("氏   名"), "Text23", &StationRecord::ShinseiDairiName, &gothic);
-    addText(grid, 3, QStringLiteral("フリガナ"), "Text25", &StationRecord::ShinseiDairiKana, &gothic);
-    addText(grid, 4, QStringLiteral("続 柄"), "Text29", &StationRecord::ShinseiDairiZoku, &gothic);
-    addText(grid, 5, QStringLiteral("郵便番号"), "Text26", &StationRecord::ShinseiDairiZip, &gothic);
-    addText(grid, 6, QStringLiteral("住  所 1"), "Text28", &StationRecord::ShinseiDairiAdd, &gothic);
-    addText(grid, 7, QStringLiteral("住  所 2"), "Text30", &StationRecord::ShinseiDairiAdd2, &gothic);
-    upperCaseAsTyped(
-        addText(grid, 8, QStringLiteral("電話番号"), "Text16", &StationRecord::ShinseiDairiTel, &gothic));
-    addText(grid, 9, QStringLiteral("都道府県-市区町村コード"), "Text31", &StationRecord::ShinseiDairiCode,
+    grid->addWidget(new QLabel(QStringLiteral("下記は死亡による廃止届出者のデータです")), 1, 0, 1,
+                    2);
+    addText(grid, 2, QStringLiteral("氏   名"), "Text23", &StationRecord::ShinseiDairiName,
             &gothic);
+    addText(grid, 3, QStringLiteral("フリガナ"), "Text25", &StationRecord::ShinseiDairiKana,
+            &gothic);
+    addText(grid, 4, QStringLiteral("続 柄"), "Text29", &StationRecord::ShinseiDairiZoku, &gothic);
+    addText(grid, 5, QStringLiteral("郵便番号"), "Text26", &StationRecord::ShinseiDairiZip,
+            &gothic);
+    addText(grid, 6, QStringLiteral("住  所 1"), "Text28", &StationRecord::ShinseiDairiAdd,
+            &gothic);
+    addText(grid, 7, QStringLiteral("住  所 2"), "Text30", &StationRecord::ShinseiDairiAdd2,
+            &gothic);
+    upperCaseAsTyped(addText(grid, 8, QStringLiteral("電話番号"), "Text16",
+                             &StationRecord::ShinseiDairiTel, &gothic));
+    addText(grid, 9, QStringLiteral("都道府県-市区町村コード"), "Text31",
+            &StationRecord::ShinseiDairiCode, &gothic);
     layout->addWidget(abolition);
     layout->addStretch();
 }
@@ -374,7 +395,8 @@ void frmShinsei::buildEnglishPage(QWidget* page) {
 
     auto* operatorFrame = new QGroupBox(QStringLiteral("無線従事者データ"));
     auto* ogrid = new QGridLayout(operatorFrame);
-    upperCaseAsTyped(addText(ogrid, 0, QStringLiteral("資   格"), "Text17", &StationRecord::ShinseiLisence));
+    upperCaseAsTyped(
+        addText(ogrid, 0, QStringLiteral("資   格"), "Text17", &StationRecord::ShinseiLisence));
     addText(ogrid, 1, QStringLiteral("免許証の番号"), "Text18", &StationRecord::ShinseiLisenceNo);
     addText(ogrid, 2, QStringLiteral("免許証取得日"), "Text22", &StationRecord::ShinseiLisenceDate);
     layout->addWidget(operatorFrame);
@@ -484,7 +506,8 @@ void frmShinsei::load() {
     tick(reissue_, r.ShinseiSaiKofuRiyu);
     shobun_->setChecked(r.ShinseiDenpaShobun == 1);
     // A stored bureau outside the list leaves the list without a choice.
-    area_->setCurrentIndex(r.ShinseiArea >= 0 && r.ShinseiArea < area_->count() ? r.ShinseiArea : -1);
+    area_->setCurrentIndex(r.ShinseiArea >= 0 && r.ShinseiArea < area_->count() ? r.ShinseiArea
+                                                                                : -1);
 
     for (const TextBinding& t : texts_) t.edit->setText(r.*t.field);
     for (const DateBox& d : dates_) {

@@ -88,9 +88,9 @@ private:
     QTabBar* tabs_ = nullptr;
     QStackedWidget* pages_ = nullptr;
 
-    QComboBox* area_ = nullptr;   // Combo2
-    QCheckBox* dayPrint_ = nullptr;  // Check2
-    QCheckBox* shobun_ = nullptr;    // Check4
+    QComboBox* area_ = nullptr;          // Combo2
+    QCheckBox* dayPrint_ = nullptr;      // Check2
+    QCheckBox* shobun_ = nullptr;        // Check4
     std::vector<QCheckBox*> feeOffer_;   // Check1: 0 無, 1 有
     std::vector<QCheckBox*> feePeriod_;  // Check5
     std::vector<QCheckBox*> reissue_;    // Check3
