@@ -28,7 +28,7 @@ struct Counts {
 
 Counts countOps(int doc, const AppState& st) {
     RecordingSurface rec(paperTwipsOf(catalog()[doc].kind));
-    DrawDocument(doc, rec, 3, st);
+    drawDocument(doc, rec, 3, st);
     Counts c;
     for (const DrawOp& op : rec.ops()) (op.kind == DrawOp::Text ? c.texts : c.lines)++;
     c.ops = rec.ops();
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
         QImage img = makePageImage(paper, 96);
         QPainter p(&img);
         PainterSurface s = PainterSurface::wholeDevice(p, paper);
-        DrawDocument(doc, s, 3, st);
+        drawDocument(doc, s, 3, st);
     }
     const double previewMs = ms(t) / runs;
     t.restart();
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
         total.lines += c.lines;
     }
     t.restart();
-    ExportPdf(dir.filePath(QStringLiteral("all.pdf")), all, st, PrintValues{});
+    exportPdf(dir.filePath(QStringLiteral("all.pdf")), all, st, PrintValues{});
     const double pdfMs = ms(t);
     t.restart();
     {

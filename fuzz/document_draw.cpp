@@ -37,6 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     st.SouTsuRead();
     PrintValues pv;
     RecordingSurface surface(paperTwipsOf(catalog()[doc].kind));
-    DrawDocument(doc, surface, divisor, st, pv);
+    drawDocument(doc, surface, divisor, st, pv);
     return 0;
 }

@@ -138,7 +138,7 @@ int pdf(const QStringList& args) {
     }
     const QString out = cl.positional[1];
     QString reason;
-    if (!ExportPdf(out, docs, st, cl.print, &error, &reason)) {
+    if (!exportPdf(out, docs, st, cl.print, &error, &reason)) {
         fail(messagePrefix(kPdf) + QStringLiteral("書き込めません: %1: %2").arg(out, reason));
         return kExitFailed;
     }
@@ -166,10 +166,10 @@ int ops(const QStringList& args) {
     const QSizeF paper = paperTwipsOf(entry.kind);
     // The grid units the routine measures in its set-up, measured alike.
     RecordingSurface probe(paper);
-    const Grid grid = BeginPage(probe, st, entry.routine);
+    const Grid grid = beginPage(probe, st, entry.routine);
 
     RecordingSurface surface(paper);
-    DrawDocument(doc, surface, divisor, st, cl.print);
+    drawDocument(doc, surface, divisor, st, cl.print);
 
     QByteArray text = "{\"op\":\"page\",\"doc\":" + num(doc) + ",\"width\":" + num(paper.width()) +
                       ",\"height\":" + num(paper.height()) + ",\"col\":" + num(grid.col) +

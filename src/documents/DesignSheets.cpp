@@ -77,34 +77,34 @@ void drawDesignLabels(PageSurface& s, const Grid& g, const DesignSheetLayout& la
         const double Y = kBlockRows * b;
         const char* kinds[] = {"取替", "増設", "撤去", "変更"};
         for (int k = 1; k <= 4; ++k)
-            PrintAt(s, g, kindSquareX(k) + 2, Y + 1.6, QString::fromUtf8(kinds[k - 1]));
-        PrintAt(s, g, 9.5, Y + 1.6, QStringLiteral("変更の種別"));
-        PrintAt(s, g, 9.5, Y + 3.6, QStringLiteral("適合表示無線設備の番号"));
-        PrintAt(s, g, 9.5, Y + 6.6, QStringLiteral("発射可能な電波の形式及び周"));
-        PrintAt(s, g, 9.5, Y + 7.6, QStringLiteral("波数の範囲"));
-        PrintAt(s, g, 9.5, Y + 10.6, QStringLiteral("変調方式コード"));
-        PrintAt(s, g, 32.5, Y + 12.1, QStringLiteral("名称個数"));
-        PrintAt(s, g, 58.5, Y + 12.1, QStringLiteral("電圧"));
+            printAt(s, g, kindSquareX(k) + 2, Y + 1.6, QString::fromUtf8(kinds[k - 1]));
+        printAt(s, g, 9.5, Y + 1.6, QStringLiteral("変更の種別"));
+        printAt(s, g, 9.5, Y + 3.6, QStringLiteral("適合表示無線設備の番号"));
+        printAt(s, g, 9.5, Y + 6.6, QStringLiteral("発射可能な電波の形式及び周"));
+        printAt(s, g, 9.5, Y + 7.6, QStringLiteral("波数の範囲"));
+        printAt(s, g, 9.5, Y + 10.6, QStringLiteral("変調方式コード"));
+        printAt(s, g, 32.5, Y + 12.1, QStringLiteral("名称個数"));
+        printAt(s, g, 58.5, Y + 12.1, QStringLiteral("電圧"));
         // The middle block's label sits one row lower than in the others.
-        PrintAt(s, g, 9.5, b == 1 ? 32.6 : Y + 13.6, QStringLiteral("終段管"));
-        PrintAt(s, g, 9.5, Y + 17.1, QStringLiteral("定格出力(Ｗ)"));
-        PrintAt(s, g, 6.2, Y + 7.6, QStringLiteral("第"));
-        PrintAt(s, g, 6.2, Y + 10.6, QStringLiteral("送"));
-        PrintAt(s, g, 6.2, Y + 11.6, QStringLiteral("信"));
-        PrintAt(s, g, 6.2, Y + 12.6, QStringLiteral("機"));
+        printAt(s, g, 9.5, b == 1 ? 32.6 : Y + 13.6, QStringLiteral("終段管"));
+        printAt(s, g, 9.5, Y + 17.1, QStringLiteral("定格出力(Ｗ)"));
+        printAt(s, g, 6.2, Y + 7.6, QStringLiteral("第"));
+        printAt(s, g, 6.2, Y + 10.6, QStringLiteral("送"));
+        printAt(s, g, 6.2, Y + 11.6, QStringLiteral("信"));
+        printAt(s, g, 6.2, Y + 12.6, QStringLiteral("機"));
     }
-    PrintAt(s, g, 0, 0, QString::fromUtf8(layout.label));
-    PrintAt(s, g, 2.2, 27.6, QStringLiteral("16"));
+    printAt(s, g, 0, 0, QString::fromUtf8(layout.label));
+    printAt(s, g, 2.2, 27.6, QStringLiteral("16"));
     const char* title[] = {"工", "事", "設", "計", "書"};
-    for (int i = 0; i < 5; ++i) PrintAt(s, g, 2.2, 29.6 + i, QString::fromUtf8(title[i]));
-    PrintAt(s, g, 5.5, 55.6, QStringLiteral("送信空中線の形式"));
-    PrintAt(s, g, 5.5, 57.6, QStringLiteral("周波数測定装置の有無"));
-    PrintAt(s, g, 5.5, 59.6, QStringLiteral("添付図面"));
-    PrintAt(s, g, 5.5, 61.6, QStringLiteral("その他の工事設計"));
-    PrintAt(s, g, 30, 57.6, QStringLiteral("有（誤差0.025％以内）"));
-    PrintAt(s, g, 54, 57.6, QStringLiteral("無"));
-    PrintAt(s, g, 30, 59.6, QStringLiteral("送信機系統図"));
-    PrintAt(s, g, 30, 61.6, QStringLiteral("電波法第３章に規定する条件に合致する。"));
+    for (int i = 0; i < 5; ++i) printAt(s, g, 2.2, 29.6 + i, QString::fromUtf8(title[i]));
+    printAt(s, g, 5.5, 55.6, QStringLiteral("送信空中線の形式"));
+    printAt(s, g, 5.5, 57.6, QStringLiteral("周波数測定装置の有無"));
+    printAt(s, g, 5.5, 59.6, QStringLiteral("添付図面"));
+    printAt(s, g, 5.5, 61.6, QStringLiteral("その他の工事設計"));
+    printAt(s, g, 30, 57.6, QStringLiteral("有（誤差0.025％以内）"));
+    printAt(s, g, 54, 57.6, QStringLiteral("無"));
+    printAt(s, g, 30, 59.6, QStringLiteral("送信機系統図"));
+    printAt(s, g, 30, 61.6, QStringLiteral("電波法第３章に規定する条件に合致する。"));
 }
 
 void drawTransmitter(PageSurface& s, const Grid& g, const DesignSheetLayout& layout,
@@ -114,28 +114,28 @@ void drawTransmitter(PageSurface& s, const Grid& g, const DesignSheetLayout& lay
     constexpr double kFrameRight = 77, kNumberRule = 9, kVoltageRule = 58;
     s.FontSize = 11.5;
     if (layout.narrowTxNo)
-        PrintField(s, g, 6, Y + 9, toHalfWidth(tx.SekkeiTxNo).trimmed(), kNumberRule);
+        printField(s, g, 6, Y + 9, toHalfWidth(tx.SekkeiTxNo).trimmed(), kNumberRule);
     else
-        PrintField(s, g, 6.2, Y + 9, tx.SekkeiTxNo, kNumberRule);
-    PrintField(s, g, layout.gitekiX, Y + 3.6, tx.SekkeiGiteki, kFrameRight);
+        printField(s, g, 6.2, Y + 9, tx.SekkeiTxNo, kNumberRule);
+    printField(s, g, layout.gitekiX, Y + 3.6, tx.SekkeiGiteki, kFrameRight);
     s.FontSize = 9;
-    PrintField(s, g, layout.gitekiX, Y + 10.6, tx.SekkeiHencho, kFrameRight);
+    printField(s, g, layout.gitekiX, Y + 10.6, tx.SekkeiHencho, kFrameRight);
     s.FontSize = 7;
     for (int i = 0; i < 6; ++i)
-        PrintField(s, g, 33, Y + 5.4 + 0.7 * i, tx.SekkeiHani[i], kFrameRight);
+        printField(s, g, 33, Y + 5.4 + 0.7 * i, tx.SekkeiHani[i], kFrameRight);
     s.FontSize = 9;
     const double lineY[] = {13.2, 14.1, 15};
     for (int i = 0; i < 3; ++i) {
-        PrintField(s, g, 33, Y + lineY[i], tx.SekkeiKosu[i], kVoltageRule);
-        PrintField(s, g, 59, Y + lineY[i], tx.SekkeiDenatsu[i], kFrameRight);
-        PrintField(s, g, 33, Y + lineY[i] + 3, tx.SekkeiPower[i], kFrameRight);
+        printField(s, g, 33, Y + lineY[i], tx.SekkeiKosu[i], kVoltageRule);
+        printField(s, g, 59, Y + lineY[i], tx.SekkeiDenatsu[i], kFrameRight);
+        printField(s, g, 33, Y + lineY[i] + 3, tx.SekkeiPower[i], kFrameRight);
     }
 }
 
 void designSheet(PageSurface& s, int divisor, const AppState& st, int sheetNo) {
     const DesignSheetLayout& layout = kDesignSheets[sheetNo];
     const StationRecord& r = st.record;
-    const Grid g = BeginPage(s, st, layout.routine);
+    const Grid g = beginPage(s, st, layout.routine);
     const Rgb form = formColor(st), input = inputColor(st);
 
     drawDesignFrame(s, g, form, divisor);
@@ -147,7 +147,7 @@ void designSheet(PageSurface& s, int divisor, const AppState& st, int sheetNo) {
     for (int b = 0; b < kTxPerSheet; ++b)
         drawTransmitter(s, g, layout, r.tx[kTxPerSheet * sheetNo + b], kBlockRows * b);
     s.FontSize = layout.antTypeSize;
-    PrintField(s, g, 29, 55.6, r.designPages[sheetNo].SekkeiAntType, 77);  // the frame
+    printField(s, g, 29, 55.6, r.designPages[sheetNo].SekkeiAntType, 77);  // the frame
     s.ForeColor = form;
 }
 
@@ -215,34 +215,34 @@ void drawDeviceFrame(PageSurface& s, const Grid& g, Rgb black, int divisor) {
 void drawDeviceLabels(PageSurface& s, const Grid& g, const DeviceSheetLayout& layout, int divisor) {
     s.FontSize = 10;
     s.FontBold = true;
-    PrintAt(s, g, 0, 0, QStringLiteral("附属装置の諸元内容等"));
+    printAt(s, g, 0, 0, QStringLiteral("附属装置の諸元内容等"));
     s.FontBold = false;
-    PrintAt(s, g, 76, 0, QString::fromUtf8(layout.label));
+    printAt(s, g, 76, 0, QString::fromUtf8(layout.label));
 
     s.DrawWidth = pen(3, divisor);
-    PrintAt(s, g, 2, 1.3, QStringLiteral("装置の名称"));
-    PrintAt(s, g, 2, 2.1, QStringLiteral(" 又は種類"));
-    PrintAt(s, g, 35, 1.6, QStringLiteral("方　式　・　規　格　等"));
+    printAt(s, g, 2, 1.3, QStringLiteral("装置の名称"));
+    printAt(s, g, 2, 2.1, QStringLiteral(" 又は種類"));
+    printAt(s, g, 35, 1.6, QStringLiteral("方　式　・　規　格　等"));
     s.FontSize = 8;
-    PrintAt(s, g, 75.5, 1.2, QStringLiteral("組合わせて"));
-    PrintAt(s, g, 75.5, 1.7, QStringLiteral("使用する"));
-    PrintAt(s, g, 75.5, 2.2, QStringLiteral("送信機番号"));
+    printAt(s, g, 75.5, 1.2, QStringLiteral("組合わせて"));
+    printAt(s, g, 75.5, 1.7, QStringLiteral("使用する"));
+    printAt(s, g, 75.5, 2.2, QStringLiteral("送信機番号"));
 
     for (int i = 0; i < 11; ++i) {
         const double y = 45.2 + 0.7 * i;
-        PrintAt(s, g, 1, y, QString::fromUtf8(kDeviceNotesLeft[i]));
-        PrintAt(s, g, 43, y, QString::fromUtf8(kDeviceNotesRight[i]));
+        printAt(s, g, 1, y, QString::fromUtf8(kDeviceNotesLeft[i]));
+        printAt(s, g, 43, y, QString::fromUtf8(kDeviceNotesRight[i]));
     }
     s.FontSize = 12;
     s.FontBold = true;
-    PrintAt(s, g, 2, 43.5, QStringLiteral("備　考"));
+    printAt(s, g, 2, 43.5, QStringLiteral("備　考"));
     s.FontBold = false;
 }
 
 void deviceSheet(PageSurface& s, int divisor, const AppState& st, int pageNo) {
     const DeviceSheetLayout& layout = kDeviceSheets[pageNo];
     const StationRecord& r = st.record;
-    const Grid g = BeginPage(s, st, layout.routine);
+    const Grid g = beginPage(s, st, layout.routine);
     const Rgb black = labelColor(st, layout.routine), input = inputColor(st);
 
     drawDeviceFrame(s, g, black, divisor);
@@ -254,17 +254,17 @@ void deviceSheet(PageSurface& s, int divisor, const AppState& st, int pageNo) {
         const AttachedDevice& dev = r.devices[kDevicesPerPage * pageNo + d];
         const double D = kDeviceRows * d;
         s.ForeColor = isSet(dev.TssFuzokuAddChg) ? kRed : input;
-        PrintAt(s, g, 1, 4.25 + D, dev.TssFuzokuName);
+        printAt(s, g, 1, 4.25 + D, dev.TssFuzokuName);
         s.ForeColor = input;
         for (int j = 0; j < kDeviceLines; ++j) {
             const double y = 3.2 + j + D;
-            PrintAt(s, g, 16, y, dev.TssFuzokuKikaku[j]);
-            PrintAt(s, g, 49, y, dev.TssFuzokuData[j]);
-            PrintAt(s, g, 78.5, y, dev.TssFuzokuTrx[j]);
+            printAt(s, g, 16, y, dev.TssFuzokuKikaku[j]);
+            printAt(s, g, 49, y, dev.TssFuzokuData[j]);
+            printAt(s, g, 78.5, y, dev.TssFuzokuTrx[j]);
         }
     }
     s.FontSize = 11;
-    PrintAt(s, g, 11, 43.5, r.ShogenRmk[pageNo]);
+    printAt(s, g, 11, 43.5, r.ShogenRmk[pageNo]);
     s.ForeColor = black;
 }
 

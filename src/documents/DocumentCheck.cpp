@@ -233,7 +233,7 @@ void checkDesignSheet(const AppState& st, int sheet, std::vector<CheckFinding>& 
 // Values the page surface had to condense below the narrowest stretch.
 void checkCondensed(const AppState& st, int doc, std::vector<CheckFinding>& out) {
     RecordingSurface s(paperTwipsOf(catalog()[doc].kind));
-    DrawDocument(doc, s, 1, st);
+    drawDocument(doc, s, 1, st);
     for (const DrawOp* op : s.texts()) {
         if (op->stretch < PageSurface::kMinStretch)
             out.push_back(

@@ -83,7 +83,7 @@ void report(int number, const char* what) {
 }
 }  // namespace
 
-void DrawDocument(int number, PageSurface& s, int divisor, const AppState& st,
+void drawDocument(int number, PageSurface& s, int divisor, const AppState& st,
                   const PrintValues& pv) {
     if (number < 0 || number >= kDocumentCount) return;
     const CatalogEntry& entry = catalog()[number];
@@ -105,8 +105,8 @@ void DrawDocument(int number, PageSurface& s, int divisor, const AppState& st,
     }
 }
 
-void DrawDocument(int number, PageSurface& s, int divisor, const AppState& st) {
-    DrawDocument(number, s, divisor, st, PrintValues{});
+void drawDocument(int number, PageSurface& s, int divisor, const AppState& st) {
+    drawDocument(number, s, divisor, st, PrintValues{});
 }
 
 }  // namespace harunire

@@ -79,8 +79,8 @@ HARUNIRE_ENVELOPE(FutoHenshin);
 // argument. Numbers outside 0..48 draw nothing. A fault inside the routine
 // ends its drawing, is reported on stderr and is never passed on: the
 // caller still shows or prints the page as drawn so far.
-void DrawDocument(int number, PageSurface& s, int divisor, const AppState& st,
+void drawDocument(int number, PageSurface& s, int divisor, const AppState& st,
                   const PrintValues& pv);
-void DrawDocument(int number, PageSurface& s, int divisor, const AppState& st);
+void drawDocument(int number, PageSurface& s, int divisor, const AppState& st);
 
 }  // namespace harunire

@@ -90,7 +90,7 @@ void boxedLine(FormWriter& w, double col, double row, const QString& text, doubl
     if (text.isEmpty()) return;
     w.s.ForeColor = kBlack;
     w.at(col, row);
-    w.s.PrintWithin(text, w.g.x(endCol));
+    w.s.printWithin(text, w.g.x(endCol));
     w.s.ForeColor = w.form;
 }
 

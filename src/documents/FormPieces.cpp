@@ -12,7 +12,7 @@ QString fullWidthDatePart(int number, const QString& pad) {
 FormWriter::FormWriter(PageSurface& surface, const AppState& state, const char* routine)
     : s(surface),
       st(state),
-      g(BeginPage(surface, state, routine)),
+      g(beginPage(surface, state, routine)),
       form(labelColor(state, routine)),
       input(inputColor(state)) {}
 
@@ -23,7 +23,7 @@ void FormWriter::at(double col, double row) {
 
 void FormWriter::text(double col, double row, const QString& t, Rgb color) {
     s.ForeColor = color;
-    PrintAt(s, g, col, row, t);
+    printAt(s, g, col, row, t);
     s.ForeColor = form;
 }
 
@@ -35,7 +35,7 @@ void FormWriter::valueTo(double col, double row, const QString& t, double right)
     if (t.isEmpty()) return;
     s.ForeColor = input;
     at(col, row);
-    s.PrintWithin(t, right);
+    s.printWithin(t, right);
     s.ForeColor = form;
 }
 
@@ -43,7 +43,7 @@ void FormWriter::number(double startCol, double endCol, double row, const QStrin
     if (t.isEmpty()) return;
     s.ForeColor = input;
     s.CurrentY = g.y(row);
-    s.PrintRightAligned(t, g.x(startCol), g.x(endCol));
+    s.printRightAligned(t, g.x(startCol), g.x(endCol));
     s.ForeColor = form;
 }
 
@@ -67,7 +67,7 @@ void FormWriter::piece(const QString& t, Rgb color) {
 void FormWriter::valuePiece(const QString& t, double endCol) {
     if (t.isEmpty()) return;
     s.ForeColor = input;
-    s.PrintWithin(t, g.x(endCol), true);
+    s.printWithin(t, g.x(endCol), true);
     s.ForeColor = form;
 }
 

@@ -19,7 +19,7 @@ struct AppState;
 // the same blank.
 QString fullWidthDatePart(int number, const QString& pad);
 
-// Draws on a form page in grid units. Created after BeginPage; texts print
+// Draws on a form page in grid units. Created after beginPage; texts print
 // in the form colour unless said otherwise, values in the input colour with
 // the colour set back to the form colour afterwards.
 class FormWriter {

@@ -1,7 +1,7 @@
 #pragma once
 // Drawing pieces shared by the station matters sheet and the design
 // sheets: rules placed in grid units and the check squares (texts go
-// through PrintAt).
+// through printAt).
 
 #include "print/PageSetup.h"
 

@@ -144,48 +144,48 @@ void drawLabels(PageSurface& s, const Grid& g) {
         {30.5, 19.1, "アマチュア業務に関する事項"},
     };
     s.FontSize = 10;
-    for (const auto& l : labels) PrintAt(s, g, l.x, l.y, QString::fromUtf8(l.text));
+    for (const auto& l : labels) printAt(s, g, l.x, l.y, QString::fromUtf8(l.text));
 
     const auto& table = bandTable();
     for (int row = 0; row < kBandRows; ++row) {
         const BandTableRow& bandRow = table[row];
         if (!bandRow.namedByUser())
-            PrintAt(s, g, 17, bandTextY(row), QString::fromLatin1(bandRow.band));
+            printAt(s, g, 17, bandTextY(row), QString::fromLatin1(bandRow.band));
         for (int slot = 0; slot < bandRow.otherSlot; ++slot)
-            PrintAt(s, g, slotColumn(slot), bandTextY(row),
+            printAt(s, g, slotColumn(slot), bandTextY(row),
                     toFullWidth(QString::fromLatin1(bandRow.classes[slot])));
     }
 }
 
 void drawData(PageSurface& s, const Grid& g, const StationRecord& r, Rgb input) {
     s.ForeColor = input;
-    PrintField(s, g, 30.5, 2.1, toUpperFullWidth(r.ShinseiHarunireNo), kFrameRight);
-    PrintField(s, g, 32.5, 6.1, r.ShinseiZip, kFrameRight);
-    PrintField(s, g, 30.5, 7.1, r.ShinseiAdress, kFrameRight);
-    PrintField(s, g, 32.5, 8, r.ShinseiAdress2, kFrameRight);
-    PrintField(s, g, 36.5, 9.1, toUpperFullWidth(r.ShinseiTel), kFrameRight);
-    PrintField(s, g, 35, 10.1, r.JikoKokuSeki, kFrameRight);
+    printField(s, g, 30.5, 2.1, toUpperFullWidth(r.ShinseiHarunireNo), kFrameRight);
+    printField(s, g, 32.5, 6.1, r.ShinseiZip, kFrameRight);
+    printField(s, g, 30.5, 7.1, r.ShinseiAdress, kFrameRight);
+    printField(s, g, 32.5, 8, r.ShinseiAdress2, kFrameRight);
+    printField(s, g, 36.5, 9.1, toUpperFullWidth(r.ShinseiTel), kFrameRight);
+    printField(s, g, 35, 10.1, r.JikoKokuSeki, kFrameRight);
     if (r.ShaDan == 1) {
         s.FontSize = 7;
-        PrintField(s, g, 36, 11.1, r.ClubKana + QStringLiteral("  ") + r.ShinseiNameKana,
+        printField(s, g, 36, 11.1, r.ClubKana + QStringLiteral("  ") + r.ShinseiNameKana,
                    kFrameRight);
         s.FontSize = 10;
-        PrintField(s, g, 30.5, 12.6, r.ClubName + QStringLiteral("  ") + r.ShinseiName,
+        printField(s, g, 30.5, 12.6, r.ClubName + QStringLiteral("  ") + r.ShinseiName,
                    kFrameRight);
     } else {
         s.FontSize = 7;
-        PrintField(s, g, 36, 11.1, r.ShinseiNameKana, kFrameRight);
+        printField(s, g, 36, 11.1, r.ShinseiNameKana, kFrameRight);
         s.FontSize = 12;
-        PrintField(s, g, 30.5, 12.6, r.ShinseiName, kFrameRight);
+        printField(s, g, 30.5, 12.6, r.ShinseiName, kFrameRight);
     }
     s.FontSize = 10;
-    if (isSet(r.JikoRakuYotei1)) PrintField(s, g, 40, 14.1, r.JikoRakuYoteiBi1, kFrameRight);
-    if (isSet(r.JikoRakuYotei2)) PrintField(s, g, 46, 15.1, r.JikoRakuYoteiBi2, kFrameRight);
-    if (isSet(r.JikoRakuYotei3)) PrintField(s, g, 46, 16.1, r.JikoRakuYoteiBi3, kFrameRight);
-    PrintField(s, g, 30.5, 17.1, r.JikoLicenseNo, kFrameRight);
-    PrintField(s, g, 30.5, 20.1, toUpperFullWidth(r.ShinseiCallSign), kFrameRight);
-    PrintField(s, g, 30.5, 23, r.JikoRadioAdr, kFrameRight);
-    PrintField(s, g, 32.5, 24, r.JikoRadioAdr2, kFrameRight);
+    if (isSet(r.JikoRakuYotei1)) printField(s, g, 40, 14.1, r.JikoRakuYoteiBi1, kFrameRight);
+    if (isSet(r.JikoRakuYotei2)) printField(s, g, 46, 15.1, r.JikoRakuYoteiBi2, kFrameRight);
+    if (isSet(r.JikoRakuYotei3)) printField(s, g, 46, 16.1, r.JikoRakuYoteiBi3, kFrameRight);
+    printField(s, g, 30.5, 17.1, r.JikoLicenseNo, kFrameRight);
+    printField(s, g, 30.5, 20.1, toUpperFullWidth(r.ShinseiCallSign), kFrameRight);
+    printField(s, g, 30.5, 23, r.JikoRadioAdr, kFrameRight);
+    printField(s, g, 32.5, 24, r.JikoRadioAdr2, kFrameRight);
 
     s.FontSize = 9;
     const struct {
@@ -197,7 +197,7 @@ void drawData(PageSurface& s, const Grid& g, const StationRecord& r, Rgb input) 
         const bool red = isSet(rm.red);
         s.ForeColor = red ? kRed : input;
         s.FontBold = red;
-        PrintField(s, g, 16, rm.y, rm.text, kFrameRight);
+        printField(s, g, 16, rm.y, rm.text, kFrameRight);
         s.FontBold = false;
     }
     s.ForeColor = input;
@@ -208,9 +208,9 @@ void drawData(PageSurface& s, const Grid& g, const StationRecord& r, Rgb input) 
         const BandRow& b = r.bands[row];
         const double y = bandTextY(row);
         if (table[row].namedByUser())
-            PrintField(s, g, 17, y, b.JikoExtBand, 28);  // the band column
+            printField(s, g, 17, y, b.JikoExtBand, 28);  // the band column
         if (isSet(b.JikoBand)) printPower(s, g, y, b.JikoPower);
-        PrintField(s, g, slotColumn(table[row].otherSlot), y, b.JikoExtMode,
+        printField(s, g, slotColumn(table[row].otherSlot), y, b.JikoExtMode,
                    70);  // before the power
     }
 }
@@ -219,7 +219,7 @@ void drawData(PageSurface& s, const Grid& g, const StationRecord& r, Rgb input) 
 
 HARUNIRE_DOC(JikouSho) {
     const StationRecord& r = st.record;
-    const Grid g = BeginPage(s, st, "JikouSho");
+    const Grid g = beginPage(s, st, "JikouSho");
     const Rgb form = formColor(st), input = inputColor(st);
 
     drawFrame(s, g, form, divisor);
@@ -227,7 +227,7 @@ HARUNIRE_DOC(JikouSho) {
     // "Ｗ" goes with the squares, at the base size.
     s.ForeColor = form;
     for (int row = 0; row < kBandRows; ++row)
-        PrintAt(s, g, 75, bandTextY(row), QStringLiteral("Ｗ"));
+        printAt(s, g, 75, bandTextY(row), QStringLiteral("Ｗ"));
     drawLabels(s, g);
     drawData(s, g, r, input);
     s.ForeColor = form;

@@ -11,7 +11,7 @@ QImage renderPageImage(int number, QSizeF paperTwips, double dpi, int divisor, c
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     PainterSurface surface = PainterSurface::wholeDevice(painter, paperTwips);
-    DrawDocument(number, surface, divisor, st, pv);
+    drawDocument(number, surface, divisor, st, pv);
     return image;
 }
 

@@ -49,7 +49,7 @@ QString proposedPdfName(const QString& callSign, const std::vector<int>& documen
            QStringLiteral(".pdf");
 }
 
-bool ExportPdf(const QString& path, const std::vector<int>& documents, const AppState& st,
+bool exportPdf(const QString& path, const std::vector<int>& documents, const AppState& st,
                const PrintValues& pv, QString* error, QString* reason) {
     std::vector<int> docs;
     for (int n : documents)
@@ -87,7 +87,7 @@ bool ExportPdf(const QString& path, const std::vector<int>& documents, const App
                           twips.height() * kPdfDpi / 1440.0);
         painter.save();
         PainterSurface surface(painter, twips, page, kPdfDpi);
-        DrawDocument(n, surface, 1, st, pv);
+        drawDocument(n, surface, 1, st, pv);
         painter.restore();
     }
     if (!painter.end())

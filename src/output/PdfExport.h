@@ -17,7 +17,7 @@ inline constexpr double kPdfDpi = 1200;
 // and the system's reason) and the system's reason alone in `reason`, when
 // the file cannot be written; nothing is written for an empty list. Only a
 // regular file or a new one is written.
-bool ExportPdf(const QString& path, const std::vector<int>& documents, const AppState& st,
+bool exportPdf(const QString& path, const std::vector<int>& documents, const AppState& st,
                const PrintValues& pv, QString* error = nullptr, QString* reason = nullptr);
 
 // The file name proposed for a PDF of `documents`: the call sign and the

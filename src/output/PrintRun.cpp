@@ -52,7 +52,7 @@ PrintRun::Result PrintRun::print(int number, const AppState& st, const PrintValu
     const QSizeF paper = printer_.pageLayout().fullRectPoints().size() * 20.0;
     PainterSurface surface(painter, paper, QRectF(0, 0, printer_.width(), printer_.height()),
                            printer_.resolution());
-    DrawDocument(number, surface, 1, st, pv);
+    drawDocument(number, surface, 1, st, pv);
     const bool ended = painter.end();
     const bool refused =
         printer_.outputFormat() == QPrinter::NativeFormat && lastCupsStatus() >= kIppFirstError;

@@ -122,7 +122,7 @@ frmView::frmView(AppState& state, PrintValues& print, QWidget* parent)
     connect(buttons_[2], &QPushButton::clicked, this, &QWidget::close);
     connect(buttons_[3], &QPushButton::clicked, this, [this] { setZoom(zoom_ - 1); });
     connect(buttons_[4], &QPushButton::clicked, this, [this] { setZoom(zoom_ + 1); });
-    connect(pdf, &QPushButton::clicked, this, &frmView::SavePdf);
+    connect(pdf, &QPushButton::clicked, this, &frmView::savePdf);
 
     // Opening: stored place, stored size when there is one, button states,
     // the printer's name as caption, wheel turns over any part of the window.
@@ -236,7 +236,7 @@ bool frmView::PrintSel() {
     return result == PrintRun::Result::Printed;
 }
 
-void frmView::SavePdf() {
+void frmView::savePdf() {
     const int shown = print_.currentDocument;
     if (shown < 0 || shown >= kDocumentCount) return;
     std::vector<int> ticked;
@@ -262,7 +262,7 @@ void frmView::SavePdf() {
     if (path.isEmpty()) return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
     QString error;
-    if (!ExportPdf(path, docs, state_, print_, &error)) {
+    if (!exportPdf(path, docs, state_, print_, &error)) {
         tell(error);
         return;
     }

@@ -45,7 +45,7 @@ public:
     // A wheel turn over window `handle`: negative direction scrolls down.
     void Wheel_Roll(const QWidget* handle, int direction);
     // Saves the document shown, or every ticked one, as one PDF.
-    void SavePdf();
+    void savePdf();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -85,18 +85,18 @@ const PageSetupRow* pageSetupRow(const QString& routine) {
     return nullptr;
 }
 
-void PrintAt(PageSurface& s, const Grid& g, double col, double row, const QString& text,
+void printAt(PageSurface& s, const Grid& g, double col, double row, const QString& text,
              bool cont) {
     s.CurrentX = g.x(col);
     s.CurrentY = g.y(row);
     s.Print(text, cont);
 }
 
-void PrintField(PageSurface& s, const Grid& g, double col, double row, const QString& text,
+void printField(PageSurface& s, const Grid& g, double col, double row, const QString& text,
                 double endCol) {
     s.CurrentX = g.x(col);
     s.CurrentY = g.y(row);
-    s.PrintWithin(text, g.x(endCol));
+    s.printWithin(text, g.x(endCol));
 }
 
 double roundHalfEven(double v) { return std::nearbyint(v); }  // default rounding mode: ties to even
@@ -115,7 +115,7 @@ int pen(int n, int divisor) {
     return w < 1 ? 1 : int(w);
 }
 
-Grid BeginPage(PageSurface& s, const AppState& st, const char* routine) {
+Grid beginPage(PageSurface& s, const AppState& st, const char* routine) {
     const PageSetupRow* row = pageSetupRow(QLatin1String(routine));
     Q_ASSERT(row);
     if (!row) return {};

@@ -42,12 +42,12 @@ struct Grid {
 
 // Prints `text` with its first cell at column `col`, row `row` of the grid,
 // in the surface's current font and colour; `cont` continues the line.
-void PrintAt(PageSurface& s, const Grid& g, double col, double row, const QString& text,
+void printAt(PageSurface& s, const Grid& g, double col, double row, const QString& text,
              bool cont = false);
 
 // Prints a value of a field at column `col`, row `row` that ends at column
-// `endCol`: as PrintAt when it fits, else condensed (PageSurface::PrintWithin).
-void PrintField(PageSurface& s, const Grid& g, double col, double row, const QString& text,
+// `endCol`: as printAt when it fits, else condensed (PageSurface::printWithin).
+void printField(PageSurface& s, const Grid& g, double col, double row, const QString& text,
                 double endCol);
 
 // A whole number of logical units, halves to the even neighbour.
@@ -56,7 +56,7 @@ double roundHalfEven(double v);
 // Performs the set-up of `routine` on the surface: Scale from the offsets,
 // font "ＭＳ 明朝" at the base size, label colour, solid style; measures and
 // returns the grid units.
-Grid BeginPage(PageSurface& s, const AppState& st, const char* routine);
+Grid beginPage(PageSurface& s, const AppState& st, const char* routine);
 
 // The label colour of a routine: the form colour, or black.
 Rgb labelColor(const AppState& st, const char* routine);

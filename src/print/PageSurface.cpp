@@ -144,7 +144,7 @@ void PageSurface::Print(const QString& text, bool continueLine) {
     FontStretch = saved;
 }
 
-void PageSurface::PrintWithin(const QString& text, double rightEnd, bool continueLine) {
+void PageSurface::printWithin(const QString& text, double rightEnd, bool continueLine) {
     const int saved = FontStretch;
     FontStretch = stretchToFit(text, rightEnd, kMinStretch);
     fieldEnd_ = rightEnd;
@@ -153,10 +153,10 @@ void PageSurface::PrintWithin(const QString& text, double rightEnd, bool continu
     FontStretch = saved;
 }
 
-void PageSurface::PrintRightAligned(const QString& text, double leftEnd, double rightEnd) {
+void PageSurface::printRightAligned(const QString& text, double leftEnd, double rightEnd) {
     const double natural = TextWidth(text);
     CurrentX = std::max(leftEnd, rightEnd - natural);
-    PrintWithin(text, rightEnd);
+    printWithin(text, rightEnd);
 }
 
 void PageSurface::Line(double x1, double y1, double x2, double y2, Rgb color, LineShape shape) {

@@ -64,10 +64,10 @@ public:
     // frame or the next printed label): a text that fits prints exactly as
     // Print; a wider one is condensed (FontStretch) just enough, down to
     // kMinStretch, never beyond the printable edge. FontStretch comes back.
-    void PrintWithin(const QString& text, double rightEnd, bool continueLine = false);
+    void printWithin(const QString& text, double rightEnd, bool continueLine = false);
     // A number right-aligned on `rightEnd`: it grows to the left as far as
     // `leftEnd`, and is condensed only beyond that; every digit and sign stays.
-    void PrintRightAligned(const QString& text, double leftEnd, double rightEnd);
+    void printRightAligned(const QString& text, double leftEnd, double rightEnd);
     // The right edge of the printable area, in logical units.
     double printableRight() const { return x1_ + drawable_.width() / sx_; }
     double printableLeft() const { return x1_; }
@@ -115,7 +115,7 @@ protected:
     // The stretch that brings `text` from CurrentX to `rightEnd`: 100 when
     // it fits, else the largest that fits but not below `floor`.
     int stretchToFit(const QString& text, double rightEnd, int floor) const;
-    // The field end of the value being printed (PrintWithin), else NaN.
+    // The field end of the value being printed (printWithin), else NaN.
     double fieldEnd_;
 
     // The font of the last drawing state asked for, and its measurements.

@@ -97,9 +97,9 @@ protected:
         Page p;
         const QSizeF a4 = paperTwipsOf(PageKind::A4Portrait);
         RecordingSurface probe(a4);
-        p.g = BeginPage(probe, st, catalog()[number].routine);
+        p.g = beginPage(probe, st, catalog()[number].routine);
         p.s = std::make_unique<RecordingSurface>(a4);
-        DrawDocument(number, *p.s, 3, st);
+        drawDocument(number, *p.s, 3, st);
         return p;
     }
 
@@ -567,7 +567,7 @@ TEST_F(ApplicationForms, TestNoticeRuleUnderTheAddresseeIsMeasuredAtTheBaseSize)
     ASSERT_NE(rule, nullptr);
     EXPECT_EQ(rule->style, 2);
     RecordingSurface probe(paperTwipsOf(PageKind::A4Portrait));
-    BeginPage(probe, st, "ShikenDenpa");
+    beginPage(probe, st, "ShikenDenpa");
     EXPECT_NEAR(rule->x2 - rule->x1, probe.TextWidth(st.dest.AreaSouTsu), 0.01);
 }
 

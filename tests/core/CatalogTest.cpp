@@ -76,7 +76,7 @@ TEST(Catalog, PaperInTwipsFollowsTheOrientation) {
 TEST(Catalog, NumbersOutsideTheCatalogDrawNothing) {
     AppState st;
     RecordingSurface s(paperTwipsOf(PageKind::A4Portrait));
-    for (int n : {-1, 49, 1000}) DrawDocument(n, s, 1, st);
+    for (int n : {-1, 49, 1000}) drawDocument(n, s, 1, st);
     EXPECT_TRUE(s.ops().empty());
 }
 
@@ -101,7 +101,7 @@ TEST(PdfExport, EachPageTakesThePaperOfItsDocument) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("docs.pdf"));
     AppState st;
-    ASSERT_TRUE(ExportPdf(path, {45, 0, 21}, st, PrintValues{}));
+    ASSERT_TRUE(exportPdf(path, {45, 0, 21}, st, PrintValues{}));
     const auto boxes = mediaBoxes(path);
     ASSERT_EQ(boxes.size(), 3u);
     const QSizeF expected[] = {{666.1, 340.2}, {595.3, 841.9}, {841.9, 595.3}};  // points
@@ -117,7 +117,7 @@ TEST(PdfExport, AllFortyNineDocumentsMakeFortyNinePages) {
     AppState st;
     std::vector<int> all;
     for (int n = 0; n < kDocumentCount; ++n) all.push_back(n);
-    ASSERT_TRUE(ExportPdf(path, all, st, PrintValues{}));
+    ASSERT_TRUE(exportPdf(path, all, st, PrintValues{}));
     EXPECT_EQ(mediaBoxes(path).size(), 49u);
 }
 
@@ -125,7 +125,7 @@ TEST(PdfExport, UnwritableFileIsReported) {
     AppState st;
     QString error;
     QString reason;
-    EXPECT_FALSE(ExportPdf(QStringLiteral("/nonexistent-folder/x.pdf"), {0}, st, PrintValues{},
+    EXPECT_FALSE(exportPdf(QStringLiteral("/nonexistent-folder/x.pdf"), {0}, st, PrintValues{},
                            &error, &reason));
     EXPECT_EQ(error,
               QStringLiteral("PDFファイル「x.pdf」を書き込めません。\nNo such file or directory"));

@@ -152,7 +152,7 @@ TEST(Envelopes, EachEnvelopeTakesItsOwnSetUp) {
         p.st.settings.FutoTop = 4;
         p.draw();
         RecordingSurface own(p.paper);
-        BeginPage(own, p.st, e.name);
+        beginPage(own, p.st, e.name);
         EXPECT_EQ(p.s.toDevice(0, 0), own.toDevice(0, 0)) << e.name;
     }
 }

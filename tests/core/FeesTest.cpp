@@ -50,7 +50,7 @@ TEST(Fees, StampAmountsOnTheApplicationsAndTheReissue) {
     };
     for (const auto& c : cases) {
         RecordingSurface s(paperTwipsOf(catalog()[c.doc].kind));
-        DrawDocument(c.doc, s, 1, st);
+        drawDocument(c.doc, s, 1, st);
         for (const char* t : c.texts)
             EXPECT_TRUE(s.findText(QString::fromUtf8(t))) << c.doc << " " << t;
     }

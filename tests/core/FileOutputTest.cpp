@@ -38,10 +38,10 @@ struct Writer {
 const Writer kWriters[] = {
     {"DataSave", [](const QString& p, QString* e) { return DataSave(p, StationRecord{}, e); }},
     {"SettingsWrite", [](const QString& p, QString* e) { return SettingsWrite(p, Settings{}, e); }},
-    {"ExportPdf",
+    {"exportPdf",
      [](const QString& p, QString* e) {
          AppState st;
-         return ExportPdf(p, {0}, st, PrintValues{}, nullptr, e);
+         return exportPdf(p, {0}, st, PrintValues{}, nullptr, e);
      }},
 };
 

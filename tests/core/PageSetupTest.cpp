@@ -16,7 +16,7 @@ constexpr double kMargin = 300;
 struct Page {
     AppState st;
     RecordingSurface s{QSizeF(kA4W, kA4H), kMargin};
-    Grid begin(const char* routine) { return BeginPage(s, st, routine); }
+    Grid begin(const char* routine) { return beginPage(s, st, routine); }
 };
 
 }  // namespace

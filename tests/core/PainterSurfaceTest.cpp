@@ -138,7 +138,7 @@ TEST(PainterSurface, CondensedTextsInkEndsAtTheFieldEnd) {
     const double end = 100 + natural * 0.8;
     p.s.CurrentX = 100;
     p.s.CurrentY = 100;
-    p.s.PrintWithin(value, end);
+    p.s.printWithin(value, end);
     const QImage img = p.done();
     const auto inkRight = [&img](int top, int bottom) {
         int right = -1;

@@ -95,7 +95,7 @@ TEST(PdfExport, EveryPageShowsTheHeadingOfItsDocument) {
     const QString path = dir.filePath(QStringLiteral("all.pdf"));
     std::vector<int> all;
     for (int n = 0; n < kDocumentCount; ++n) all.push_back(n);
-    ASSERT_TRUE(ExportPdf(path, all, st, pv));
+    ASSERT_TRUE(exportPdf(path, all, st, pv));
 
     for (int n = 0; n < kDocumentCount; ++n) {
         const QString page = QString::number(n + 1);

@@ -34,7 +34,7 @@ struct SheetRecording {
     void draw(const char* name, const Routine& fn, int divisor = 1) {
         routine = name;
         RecordingSurface probe{paper};
-        g = BeginPage(probe, st, name);
+        g = beginPage(probe, st, name);
         s.clearOps();
         fn(s, divisor, st);
     }

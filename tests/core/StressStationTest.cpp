@@ -29,7 +29,7 @@ TEST_F(StressStation, EveryValueStaysInItsFieldAndOnThePaper) {
     constexpr double kHair = 1;  // a twip: rounding, not a visible overlap
     for (int doc = 0; doc < kDocumentCount; ++doc) {
         RecordingSurface s(paperTwipsOf(catalog()[doc].kind));
-        DrawDocument(doc, s, 1, st);
+        drawDocument(doc, s, 1, st);
         for (const DrawOp* op : s.texts()) {
             const QString where = QStringLiteral("document %1: %2").arg(doc).arg(op->text);
             EXPECT_GE(op->x1, s.printableLeft() - kHair) << qPrintable(where);
@@ -62,7 +62,7 @@ TEST_F(StressStation, LongValuesArePrintedWhole) {
     };
     for (const auto& c : cases) {
         RecordingSurface s(paperTwipsOf(catalog()[c.doc].kind));
-        DrawDocument(c.doc, s, 1, st);
+        drawDocument(c.doc, s, 1, st);
         const DrawOp* op = s.findText(QString::fromUtf8(c.text));
         ASSERT_TRUE(op) << c.doc << " " << c.text;
         EXPECT_LT(op->stretch, 100) << c.doc << " " << c.text;

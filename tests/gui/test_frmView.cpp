@@ -135,7 +135,7 @@ private slots:
             painter.setRenderHint(QPainter::TextAntialiasing);
             PainterSurface surface =
                 PainterSurface::wholeDevice(painter, paperTwipsOf(catalog()[document].kind));
-            DrawDocument(document, surface, 3, st_, pv_);
+            drawDocument(document, surface, 3, st_, pv_);
         }
         QCOMPARE(hidden.size(), expected.size());
         const int ink = inked(expected);

@@ -231,7 +231,7 @@ private slots:
                      qPrintable(what + QLatin1Char(' ') + info));
 
             const QString saved = tmp.filePath(QStringLiteral("saved.pdf"));
-            QVERIFY(ExportPdf(saved, {job.document}, st_, pv_));
+            QVERIFY(exportPdf(saved, {job.document}, st_, pv_));
             const QImage form = pageImage(saved, tmp.path());
             const QImage sheetImage = pageImage(printed, tmp.path());
             // The form as saved, turned a quarter either way (which way is the
