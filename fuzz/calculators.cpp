@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         protection.loadRow(rec.BogoShishin[k]);
         const bool verdict = protection.verdict == ProtectionCalculator::Verdict::Within ||
                              protection.verdict == ProtectionCalculator::Verdict::Above;
-        if (verdict && protection.Label24.isEmpty()) std::abort();
+        if (verdict && protection.fieldStrength.isEmpty()) std::abort();
         (void)protection.row();
     }
 
