@@ -1,5 +1,5 @@
 #pragma once
-// Sample files of attached devices (".smp"): ready-made specifications of a
+// Sample files of attached devices (".smp"): ready-made particulars (諸元) of a
 // device (a packet modem, a sound-card interface…) that the certification
 // editor reads into the device record on screen. Lines in CP932:
 //

@@ -27,7 +27,7 @@ namespace harunire {
 
 namespace {
 
-// The names of attached-device specification items offered by every item box.
+// The names of the attached device's particulars (諸元) offered by every item box.
 const QStringList kDeviceItems = {QStringLiteral("電波型式"),
                                   QStringLiteral("方式"),
                                   QStringLiteral("通信速度"),
@@ -590,7 +590,7 @@ void frmNintei::storeDevice(int d) {
 }
 
 // The "追加、変更" mark and the group remark are not part of the device's
-// specification and stay.
+// particulars and stay.
 void frmNintei::clearDevice() {
     for (const auto& [edit, field] : deviceTexts(devices_[deviceShown_])) edit->clear();
 }
