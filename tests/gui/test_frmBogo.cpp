@@ -1,6 +1,7 @@
 // frmBogo driven headlessly: arrows, lists, verdict, result grid, O K.
 #include "editors/common/UpDown.h"
 #include "editors/frmBogo/frmBogo.h"
+#include "gui/FindControl.h"
 #include "gui/ScriptedPrompts.h"
 #include "print/PageSurface.h"
 #include "station-data/AppState.h"
@@ -29,9 +30,7 @@ class TestFrmBogo : public QObject {
 
     template <typename T>
     static T* find(QWidget& w, const QString& name) {
-        T* c = w.findChild<T*>(name);
-        if (!c) qFatal("no control %s", qPrintable(name));
-        return c;
+        return findControl<T>(w, name);
     }
     static QString text(frmBogo& f, const QString& label) { return find<QLabel>(f, label)->text(); }
     static void click(frmBogo& f, const QString& button) {

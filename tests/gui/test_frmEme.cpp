@@ -1,6 +1,7 @@
 // frmEme driven headlessly: bands, arrows, preamplifier, working copy, O K.
 #include "editors/common/UpDown.h"
 #include "editors/frmEme/frmEme.h"
+#include "gui/FindControl.h"
 #include "gui/ScriptedPrompts.h"
 #include "print/PageSurface.h"
 #include "station-data/AppState.h"
@@ -28,9 +29,7 @@ class TestFrmEme : public QObject {
 
     template <typename T>
     static T* find(QWidget& w, const QString& name) {
-        T* c = w.findChild<T*>(name);
-        if (!c) qFatal("no control %s", qPrintable(name));
-        return c;
+        return findControl<T>(w, name);
     }
     static QString text(frmEme& f, const QString& label) { return find<QLabel>(f, label)->text(); }
     static void click(frmEme& f, const QString& button) {

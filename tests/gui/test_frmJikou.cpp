@@ -1,6 +1,7 @@
 // The station matters editor: bindings, the band table's enabling rules,
 // the exclusive groups and the capitals filter, driven headlessly.
 #include "editors/frmJikou/frmJikou.h"
+#include "gui/FindControl.h"
 #include "print/PageSurface.h"
 #include "station-data/AppState.h"
 
@@ -26,9 +27,7 @@ class TestFrmJikou : public QObject {
     }
     template <typename W = QCheckBox>
     W* w(const QString& name) {
-        W* found = dlg->findChild<W*>(name);
-        if (!found) qFatal("no control %s", qPrintable(name));
-        return found;
+        return findControl<W>(*dlg, name);
     }
     QCheckBox* slot(int row, int k) { return w(QStringLiteral("Check%1_%2").arg(9 + k).arg(row)); }
     QLineEdit* edit(const QString& name) { return w<QLineEdit>(name); }

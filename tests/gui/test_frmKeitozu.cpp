@@ -3,6 +3,7 @@
 // lists, and the controls laid over the sketches.
 #include "editors/frmKeitozu/SketchCanvas.h"
 #include "editors/frmKeitozu/frmKeitozu.h"
+#include "gui/FindControl.h"
 #include "print/PageSurface.h"
 #include "station-data/AppState.h"
 
@@ -62,9 +63,7 @@ class TestFrmKeitozu : public QObject {
     }
     template <typename W = QLineEdit>
     W* w(const QString& name) {
-        W* found = dlg->findChild<W*>(name);
-        if (!found) qFatal("no control %s", qPrintable(name));
-        return found;
+        return findControl<W>(*dlg, name);
     }
     QComboBox* list(const QString& name) { return w<QComboBox>(name); }
     void stepUp() { w<QToolButton>(QStringLiteral("UpDown1Up"))->click(); }

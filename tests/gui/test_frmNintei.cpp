@@ -2,6 +2,7 @@
 // working copies of spurious and device records, quoting the application,
 // clearing a device and reading sample files.
 #include "editors/frmNintei/frmNintei.h"
+#include "gui/FindControl.h"
 #include "gui/ScriptedPrompts.h"
 #include "print/PageSetup.h"
 #include "print/PageSurface.h"
@@ -109,9 +110,7 @@ class TestFrmNintei : public QObject {
     }
     template <typename W = QLineEdit>
     W* w(const QString& name) {
-        W* found = dlg->findChild<W*>(name);
-        if (!found) qFatal("no control %s", qPrintable(name));
-        return found;
+        return findControl<W>(*dlg, name);
     }
     QLineEdit* item(int i) { return w<QComboBox>(QStringLiteral("Combo3_%1").arg(i))->lineEdit(); }
     void chooseDevice(int d) { w<QComboBox>(QStringLiteral("Combo2"))->setCurrentIndex(d); }

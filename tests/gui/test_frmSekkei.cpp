@@ -1,6 +1,7 @@
 // The construction design editor: the working copy of twelve transmitters
 // and four shared design pages, the width meter and the clear button.
 #include "editors/frmSekkei/frmSekkei.h"
+#include "gui/FindControl.h"
 #include "print/PageSurface.h"
 #include "station-data/AppState.h"
 
@@ -26,9 +27,7 @@ class TestFrmSekkei : public QObject {
     }
     template <typename W = QLineEdit>
     W* w(const QString& name) {
-        W* found = dlg->findChild<W*>(name);
-        if (!found) qFatal("no control %s", qPrintable(name));
-        return found;
+        return findControl<W>(*dlg, name);
     }
     void choose(int t) { w<QComboBox>(QStringLiteral("Combo4"))->setCurrentIndex(t); }
     void focus(QLineEdit* e) {

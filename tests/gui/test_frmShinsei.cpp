@@ -2,6 +2,7 @@
 // type, press "O K" or "CANCEL", check the record.
 
 #include "editors/frmShinsei/frmShinsei.h"
+#include "gui/FindControl.h"
 #include "station-data/AppState.h"
 #include "station-data/EraDate.h"
 
@@ -55,9 +56,7 @@ class TestFrmShinsei : public QObject {
 
     template <typename T>
     static T* child(QWidget& w, const QString& name) {
-        T* c = w.findChild<T*>(name);
-        if (!c) qFatal("no control %s", qPrintable(name));
-        return c;
+        return findControl<T>(w, name);
     }
     static QCheckBox* box(QWidget& w, const QString& name) { return child<QCheckBox>(w, name); }
     static QString dateText(QWidget& w, const QString& label) {
