@@ -7,15 +7,7 @@
 # commit them after a change of the windows.
 set -eu
 cd "$(dirname "$0")/.."
-need=""
-for p in xvfb xdotool imagemagick; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need="$need $p"
-done
-if [ -n "$need" ]; then
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $need
-fi
+./scripts/install-deps.sh xvfb xdotool imagemagick
 ./scripts/build.sh programs
 
 T=$(mktemp -d)

@@ -36,8 +36,11 @@ def sections(text):
 
 
 def roff(text):
-    """Text as roff: backslashes and dashes escaped, no control character first."""
+    """Text as roff: backslashes and dashes escaped, no control character first.
+    groff breaks a Japanese line after 、。） only before another Japanese
+    letter; \\: lets it break before a Latin word there too."""
     text = text.replace("\\", "\\e").replace("-", "\\-")
+    text = re.sub(r"([、。）：])(?=[!-~])", r"\1\\:", text)
     return "\\&" + text if text[:1] in (".", "'") else text
 
 

@@ -29,6 +29,12 @@ done
 commands=$(sed -n '/^コマンド:/,/^$/s/^  \([a-z][a-z-]*\).*/\1/p' "$T/help")
 [ "$(echo "$commands" | wc -l)" -ge 6 ] || fail "commands in the help: $commands"
 
+# Help that cannot be written is a failure.
+if [ -w /dev/full ]; then
+  "$CLI" --help >/dev/full 2>"$T/err" && fail "harunire-cli --help into a full disk: exit 0"
+  grep -q '書き込めません: 標準出力' "$T/err" || fail "harunire-cli --help into a full disk: $(cat "$T/err")"
+fi
+
 version=$(nodisplay "$CLI" --version) || fail "harunire-cli --version: exit $?"
 echo "$version" | grep -Eqx 'harunire-cli \(ハルニレ4\) [0-9]+\.[0-9]+\.[0-9]+' ||
   fail "harunire-cli --version: $version"

@@ -13,9 +13,11 @@ command -v man >/dev/null || fail "man is missing (scripts/install-deps.sh insta
 for page in harunire harunire-cli; do
   f="$BUILD/man/$page.1.gz"
   [ -s "$f" ] || fail "$f not built"
-  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$f" >"$T/$page.txt" 2>"$T/$page.err" ||
-    fail "man -l $page: $(cat "$T/$page.err")"
-  [ -s "$T/$page.err" ] && fail "man -l $page warns: $(cat "$T/$page.err")"
+  for width in 60 80 120; do
+    LC_ALL=C.UTF-8 MANWIDTH=$width man --warnings -E UTF-8 -l "$f" >"$T/$page.txt" 2>"$T/$page.err" ||
+      fail "man -l $page: $(cat "$T/$page.err")"
+    [ -s "$T/$page.err" ] && fail "man -l $page, $width columns, warns: $(cat "$T/$page.err")"
+  done
   grep -q '^名前' "$T/$page.txt" || fail "$page: no 名前 section"
 done
 
@@ -42,7 +44,7 @@ def help_sections(text):
     return out
 
 def plain(roff):
-    return re.sub(r"\\f[BIR]", "", roff).replace("\\-", "-").replace("\\e", "\\").replace("\\&", "")
+    return re.sub(r"\\f[BIR]", "", roff).replace("\\:", "").replace("\\-", "-").replace("\\e", "\\").replace("\\&", "")
 
 def man_sections(page):
     """{(section, subsection): {term: text}} of a manual page."""
