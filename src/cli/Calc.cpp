@@ -56,7 +56,7 @@ bool tablesUsable(const Command& self, const std::vector<calc::TableProblem>& pr
 
 }  // namespace
 
-int protection(const Command& self, const CommandLine& a) {
+int protection(const Command& self, CommandLine& a) {
     ProtectionCalculator calc;
     std::vector<calc::TableProblem> problems;
     if (int rc = prepare(
@@ -120,7 +120,7 @@ int protection(const Command& self, const CommandLine& a) {
     return 0;
 }
 
-int eme(const Command& self, const CommandLine& a) {
+int eme(const Command& self, CommandLine& a) {
     EmeCalculator calc;
     std::vector<calc::TableProblem> problems;
     if (int rc = prepare(

@@ -10,12 +10,12 @@ namespace harunire::cli {
 struct Command;
 struct CommandLine;
 
-int resave(const Command& self, const CommandLine& line);      // Resave.cpp
-int pdf(const Command& self, const CommandLine& line);         // Render.cpp
-int ops(const Command& self, const CommandLine& line);         // Render.cpp
-int check(const Command& self, const CommandLine& line);       // Render.cpp: 1 with findings
-int protection(const Command& self, const CommandLine& line);  // Calc.cpp
-int eme(const Command& self, const CommandLine& line);         // Calc.cpp
+int resave(const Command& self, CommandLine& line);      // Resave.cpp
+int pdf(const Command& self, CommandLine& line);         // Render.cpp
+int ops(const Command& self, CommandLine& line);         // Render.cpp
+int check(const Command& self, CommandLine& line);       // Render.cpp: 1 with findings
+int protection(const Command& self, CommandLine& line);  // Calc.cpp
+int eme(const Command& self, CommandLine& line);         // Calc.cpp
 
 // Prints one line to stderr.
 void fail(const QString& message);

@@ -294,7 +294,7 @@ bool makeState(const Command& command, const CommandLine& cl, AppState& state, Q
     return true;
 }
 
-int loadStation(const Command& command, const CommandLine& cl, AppState& state,
+int loadStation(const Command& command, CommandLine& cl, AppState& state,
                 std::vector<int>* undecodable) {
     QString error;
     if (!makeState(command, cl, state, &error)) {

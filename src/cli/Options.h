@@ -48,7 +48,7 @@ struct Option {
 
 struct CommandLine;
 struct Command;
-using CommandBody = int (*)(const Command& self, const CommandLine& line);
+using CommandBody = int (*)(const Command& self, CommandLine& line);
 
 struct Command {
     const char* name;       // "pdf"
@@ -128,7 +128,7 @@ bool makeState(const Command& command, const CommandLine& cl, AppState& state, Q
 // kExitFailed; 0 when all is ready.
 // `undecodable` receives the numbers of lines with bytes the code page does
 // not map.
-int loadStation(const Command& command, const CommandLine& cl, AppState& state,
+int loadStation(const Command& command, CommandLine& cl, AppState& state,
                 std::vector<int>* undecodable = nullptr);
 
 // Writes text to standard output; false when it could not be written whole.

@@ -113,7 +113,7 @@ QByteArray opLine(const DrawOp& op) {
 
 }  // namespace
 
-int pdf(const Command& self, const CommandLine& cl) {
+int pdf(const Command& self, CommandLine& cl) {
     AppState st;
     if (int rc = loadStation(self, cl, st)) return rc;
     std::vector<int> docs;
@@ -130,7 +130,7 @@ int pdf(const Command& self, const CommandLine& cl) {
     return 0;
 }
 
-int ops(const Command& self, const CommandLine& cl) {
+int ops(const Command& self, CommandLine& cl) {
     AppState st;
     if (int rc = loadStation(self, cl, st)) return rc;
     const int doc = cl.step("doc");
@@ -161,7 +161,7 @@ int ops(const Command& self, const CommandLine& cl) {
     return 0;
 }
 
-int check(const Command& self, const CommandLine& cl) {
+int check(const Command& self, CommandLine& cl) {
     AppState st;
     if (int rc = loadStation(self, cl, st)) return rc;
     std::vector<int> docs;

@@ -8,7 +8,7 @@ namespace harunire::cli {
 // resave IN OUT: reads a document (".mnd" numbering when IN ends in .mnd)
 // and writes it in the current layout. Bytes that are not CP932 would be
 // lost: nothing is written unless --replace-undecodable allows 〓 for them.
-int resave(const Command& self, const CommandLine& cl) {
+int resave(const Command& self, CommandLine& cl) {
     AppState state;
     std::vector<int> undecodable;
     if (int rc = loadStation(self, cl, state, &undecodable)) return rc;
