@@ -1,10 +1,11 @@
 #!/bin/sh
-# Installs what is missing, builds and starts the program. Without a display
-# it renders the sample station to a PDF instead and says where it is.
+# Installs what is missing, builds the program and harunire-cli (not the
+# tests) and starts the program. Without a display it renders the sample
+# station to a PDF instead and says where it is.
 set -e
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-./scripts/build.sh
+./scripts/build.sh programs
 if [ -n "$DISPLAY" ] || [ -n "$WAYLAND_DISPLAY" ]; then
   exec ./build/bin/harunire
 fi

@@ -13,8 +13,10 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSocketNotifier>
+#include <QTextStream>
 #include <QTranslator>
 #include <csignal>
+#include <cstdio>
 
 namespace {
 // A termination request (the session ends, `kill`) closes the main window as
@@ -37,11 +39,101 @@ void closeOnTerminate(QWidget& window) {
     std::signal(SIGTERM, onTerminate);
     std::signal(SIGHUP, onTerminate);
 }
+const char* const kHelp =
+    "使い方: harunire [ファイル.md4]\n"
+    "        harunire --help | --version\n"
+    "\n"
+    "ハルニレ4: アマチュア無線局の免許申請書類を、局のデータから公式様式どおりに作って\n"
+    "印刷する窓のプログラムです。ファイルを指定すると、その局のデータファイルを開きます。\n"
+    "\n"
+    "オプション:\n"
+    "  -h, --help\n"
+    "      使い方を表示します\n"
+    "  --version\n"
+    "      名前と版を表示します\n"
+    "  --\n"
+    "      この後はファイル名です（- で始まるファイル名のため）\n"
+    "\n"
+    "窓を開かずに書類を作るには harunire-cli を使います（harunire-cli --help）。\n";
+
+// Options QApplication takes itself, with one dash or two.
+bool isQtOption(const QByteArray& name) {
+    static const char* const kQtOptions[] = {"platform",
+                                             "platformpluginpath",
+                                             "platformtheme",
+                                             "plugin",
+                                             "qwindowgeometry",
+                                             "qwindowicon",
+                                             "qwindowtitle",
+                                             "reverse",
+                                             "session",
+                                             "style",
+                                             "stylesheet",
+                                             "widgetcount",
+                                             "display",
+                                             "geometry",
+                                             "name",
+                                             "title",
+                                             "visual",
+                                             "qmljsdebugger",
+                                             "nograb",
+                                             "dograb",
+                                             "sync"};
+    const QByteArray key = name.left(name.indexOf('='));
+    for (const char* o : kQtOptions)
+        if (key == o) return true;
+    return false;
+}
+
+int printText(const char* text) {
+    const bool written = std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0;
+    if (written) return 0;
+    QTextStream(stderr) << "harunire: 書き込めません: 標準出力\n";
+    return 2;
+}
+
+int usageError(const QString& message) {
+    QTextStream(stderr) << "harunire: " << message << "（使い方: harunire --help）\n";
+    return 2;
+}
+
+// The station file named on the command line, from the arguments Qt has
+// left; false with the message printed when they are not one file name.
+bool stationArgument(const QStringList& args, QString& file) {
+    QStringList files;
+    bool optionsEnded = false;
+    for (const QString& a : args) {
+        if (!optionsEnded && a == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (!optionsEnded && a.startsWith(QLatin1Char('-')) && a != QLatin1String("-")) {
+            usageError(QStringLiteral("知らないオプションです: %1").arg(a));
+            return false;
+        } else {
+            files << a;
+        }
+    }
+    if (files.size() > 1) {
+        usageError(QStringLiteral("開けるファイルは一つです: %1").arg(files.mid(1).join(' ')));
+        return false;
+    }
+    file = files.value(0);
+    return true;
+}
 }  // namespace
 
-#include <csignal>
-
 int main(int argc, char** argv) {
+    // Help and version are answered before a window or a display is needed.
+    for (int k = 1; k < argc; ++k) {
+        const QByteArray a(argv[k]);
+        if (a == "--") break;
+        if (a == "--help" || a == "-h") return printText(kHelp);
+        if (a == "--version") return printText("harunire (ハルニレ4) " HARUNIRE_VERSION "\n");
+        // Any other double-dash word that is not one of Qt's own options is
+        // a mistake said at once, also where no display could be opened.
+        if (a.startsWith("--") && !isQtOption(a.mid(2)))
+            return usageError(
+                QStringLiteral("知らないオプションです: %1").arg(QString::fromLocal8Bit(a)));
+    }
     // Past a file-size limit a save fails with its reason instead of the
     // signal ending the program with the document unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -72,13 +164,16 @@ int main(int argc, char** argv) {
     state.configDir = harunire::AppState::standardConfigDir();
     state.userDataDir = harunire::AppState::standardUserDataDir();
 
+    // Qt has taken its own options (-platform, -style ...) out by now.
+    QString station;
+    if (!stationArgument(QCoreApplication::arguments().mid(1), station)) return 2;
+
     harunire::frmMain w(state);
     closeOnTerminate(w);
     w.startUp();
     w.show();
     // A station file given on the command line (the file manager's "open
     // with") replaces the last document.
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() > 1) w.openFile(args.at(1));
+    if (!station.isEmpty()) w.openFile(station);
     return app.exec();
 }

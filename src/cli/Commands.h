@@ -1,17 +1,21 @@
 #pragma once
-// Subcommands of harunire-cli. Each takes the arguments after its name and
-// returns the exit status.
+// Bodies of the harunire-cli commands. Each gets its row of the command
+// table (Commands.cpp) and the parsed command line, and returns the exit
+// status.
 
-#include <QStringList>
+#include <QString>
 
 namespace harunire::cli {
 
-int resave(const QStringList& args);      // Resave.cpp
-int pdf(const QStringList& args);         // Render.cpp
-int ops(const QStringList& args);         // Render.cpp
-int check(const QStringList& args);       // Render.cpp: 0 nothing to report, 1 findings
-int protection(const QStringList& args);  // Calc.cpp
-int eme(const QStringList& args);         // Calc.cpp
+struct Command;
+struct CommandLine;
+
+int resave(const Command& self, CommandLine& line);      // Resave.cpp
+int pdf(const Command& self, CommandLine& line);         // Render.cpp
+int ops(const Command& self, CommandLine& line);         // Render.cpp
+int check(const Command& self, CommandLine& line);       // Render.cpp: 1 with findings
+int protection(const Command& self, CommandLine& line);  // Calc.cpp
+int eme(const Command& self, CommandLine& line);         // Calc.cpp
 
 // Prints one line to stderr.
 void fail(const QString& message);

@@ -5,16 +5,15 @@
 #include "station-data/EraDate.h"
 #include "station-data/Settings.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <cmath>
+#include <cstdio>
 
 namespace harunire::cli {
 
 namespace {
-const QStringList kSharedValues{"data-dir", "date", "ini"};
-const QStringList kEnvelopeValues{"dispatch-category", "reply-category"};
-const QStringList kEnvelopeFlags{"high-power", "registered-mail"};
 
 // Exactly YYYY-MM-DD, a real day, inside the era table.
 QDate parseDate(const QString& text) {
@@ -23,57 +22,241 @@ QDate parseDate(const QString& text) {
     const QDate d = QDate::fromString(text, Qt::ISODate);
     return era::covers(d) ? d : QDate();
 }
-}  // namespace
 
-QString messagePrefix(const CommandOptions& table) {
-    return QStringLiteral("harunire-cli %1: ").arg(QString::fromLatin1(table.command));
+// A value in whole steps: "2.15" with two decimals is 215. Only plain
+// decimal numbers (no exponent, no "inf") that land on a step inside the
+// range.
+std::optional<int> stepsOf(QString text, const NumberRange& range, bool magnitude) {
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    text = text.trimmed();
+    if (magnitude && text.startsWith(QLatin1Char('-'))) text.remove(0, 1);
+    if (!decimal.match(text).hasMatch()) return std::nullopt;
+    const double scaled = text.toDouble() * std::pow(10.0, range.decimals);
+    const double whole = std::nearbyint(scaled);
+    if (std::fabs(scaled - whole) > 1e-6 || whole < range.min || whole > range.max)
+        return std::nullopt;
+    return int(whole);
 }
 
-bool parseCommandLine(const CommandOptions& table, const QStringList& args, CommandLine& out,
+QString stepValue(int steps, int decimals) {
+    return QString::number(steps / std::pow(10.0, decimals), 'g', 12);
+}
+
+// "--name VALUE", "--flag".
+QString optionTerm(const Option& o) {
+    return QStringLiteral("--") + QLatin1String(o.name) +
+           (o.value ? QStringLiteral(" ") + QLatin1String(o.value) : QString());
+}
+
+// The options a command takes, in the order its help lists them.
+std::vector<const Option*> optionsOf(const Command& command) {
+    std::vector<const Option*> all;
+    for (const Option& o : command.options) all.push_back(&o);
+    if (command.envelope)
+        for (const Option& o : envelopeOptions()) all.push_back(&o);
+    for (const Option& o : sharedOptions()) all.push_back(&o);
+    return all;
+}
+
+const Option* findOption(const Command& command, const QString& name) {
+    for (const Option* o : optionsOf(command))
+        if (name == QLatin1String(o->name)) return o;
+    return nullptr;
+}
+
+// Positional arguments: the words of `arguments`; those in [] may be left out.
+std::pair<int, int> positionalCount(const Command& command) {
+    const QStringList words =
+        QString::fromUtf8(command.arguments).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    int required = 0;
+    for (const QString& w : words)
+        if (!w.startsWith(QLatin1Char('['))) ++required;
+    return {required, int(words.size())};
+}
+
+QString helpPointer(const Command& command) {
+    return QStringLiteral("（使い方: harunire-cli %1 --help）").arg(QLatin1String(command.name));
+}
+
+// One option as the help lists it: the term, then what it is, its range and
+// whether it is needed, indented below.
+QString optionEntry(const Option& o) {
+    QString what = QString::fromUtf8(o.help);
+    if (o.range.isNumber()) what += QStringLiteral(": ") + rangeText(o.range);
+    if (o.required) what += QStringLiteral("（必須）");
+    QString entry = QStringLiteral("  %1\n      %2\n").arg(optionTerm(o), what);
+    if (*o.example)
+        entry += QStringLiteral("      例: --%1 %2\n")
+                     .arg(QLatin1String(o.name), QString::fromUtf8(o.example));
+    return entry;
+}
+
+const char* const kHelpOptions =
+    "  -h, --help\n"
+    "      使い方を表示します\n"
+    "  --version\n"
+    "      名前と版を表示します\n";
+
+const char* const kExitStatus =
+    "終了状態: 0 完了、1 check に指摘がある、2 実行できない（理由を標準エラー出力に一行）\n";
+
+}  // namespace
+
+QString rangeText(const NumberRange& range) {
+    const QString unit = *range.unit ? QStringLiteral(" ") + QString::fromUtf8(range.unit) : "";
+    return QStringLiteral("%1〜%2%3、%4 刻み")
+        .arg(stepValue(range.min, range.decimals), stepValue(range.max, range.decimals), unit,
+             stepValue(1, range.decimals));
+}
+
+const Command* commandNamed(const QString& name) {
+    for (const Command& c : commands())
+        if (name == QLatin1String(c.name)) return &c;
+    return nullptr;
+}
+
+QString messagePrefix(const Command& command) {
+    return QStringLiteral("harunire-cli %1: ").arg(QLatin1String(command.name));
+}
+
+int refuse(const Command& command, const QString& message) {
+    fail(messagePrefix(command) + message);
+    return kExitFailed;
+}
+
+bool asksForHelp(const QStringList& args) {
+    for (const QString& a : args) {
+        if (a == QLatin1String("--")) return false;
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) return true;
+    }
+    return false;
+}
+
+bool asksForVersion(const QStringList& args) {
+    for (const QString& a : args) {
+        if (a == QLatin1String("--")) return false;
+        if (a == QLatin1String("--version")) return true;
+    }
+    return false;
+}
+
+QString versionText() { return QStringLiteral("harunire-cli (ハルニレ4) " HARUNIRE_VERSION "\n"); }
+
+QString programHelp() {
+    QString text = QStringLiteral(
+        "使い方: harunire-cli コマンド [引数] [オプション]\n"
+        "        harunire-cli コマンド --help\n"
+        "        harunire-cli --help | --version\n"
+        "\n"
+        "ハルニレ4 の書類と計算を、窓を開かずに使います。\n"
+        "\n"
+        "コマンド:\n");
+    for (const Command& c : commands())
+        text +=
+            QStringLiteral("  %1\n      %2\n      例: harunire-cli %3 %4\n")
+                .arg((QLatin1String(c.name) + QStringLiteral(" ") + QString::fromUtf8(c.arguments))
+                         .trimmed(),
+                     QString::fromUtf8(c.summary), QLatin1String(c.name),
+                     QString::fromUtf8(c.example));
+    text += QStringLiteral("\n共通オプション（どのコマンドにも使えます）:\n");
+    for (const Option& o : sharedOptions()) text += optionEntry(o);
+    text += QString::fromUtf8(kHelpOptions);
+    text += QStringLiteral(
+        "\nコマンドごとのオプション、値の範囲と刻みは harunire-cli コマンド --help で表示します。\n"
+        "--name=値 の形でも書けます。-- の後はすべて引数です。\n\n");
+    return text + QString::fromUtf8(kExitStatus);
+}
+
+QString commandHelp(const Command& command) {
+    QString usage = QStringLiteral("harunire-cli ") + QLatin1String(command.name);
+    if (*command.arguments) usage += QStringLiteral(" ") + QString::fromUtf8(command.arguments);
+    for (const Option& o : command.options)
+        usage += o.required ? QStringLiteral(" ") + optionTerm(o)
+                            : QStringLiteral(" [") + optionTerm(o) + QStringLiteral("]");
+    if (command.envelope) usage += QStringLiteral(" [封筒のオプション]");
+    usage += QStringLiteral(" [共通オプション]");
+
+    QString text =
+        QStringLiteral("使い方: %1\n\n%2\n").arg(usage, QString::fromUtf8(command.summary));
+    if (!command.options.empty()) {
+        text += QStringLiteral("\nオプション:\n");
+        for (const Option& o : command.options) text += optionEntry(o);
+    }
+    if (command.envelope) {
+        text += QStringLiteral("\n封筒のオプション（印刷の設定の窓と同じ）:\n");
+        for (const Option& o : envelopeOptions()) text += optionEntry(o);
+    }
+    text += QStringLiteral("\n共通オプション:\n");
+    for (const Option& o : sharedOptions()) text += optionEntry(o);
+    text += QString::fromUtf8(kHelpOptions);
+    text += QStringLiteral("\n例:\n  harunire-cli %1 %2\n")
+                .arg(QLatin1String(command.name), QString::fromUtf8(command.example));
+    return text + QStringLiteral("\n") + QString::fromUtf8(kExitStatus);
+}
+
+bool parseCommandLine(const Command& command, const QStringList& args, CommandLine& out,
                       QString* error) {
-    const QString prefix = messagePrefix(table);
-    const auto fail = [&](const QString& message) {
-        if (error)
-            *error = prefix + message +
-                     QStringLiteral("（使い方: harunire-cli %1 %2）")
-                         .arg(QString::fromLatin1(table.command), QString::fromUtf8(table.usage));
+    const auto failWith = [&](const QString& message) {
+        if (error) *error = messagePrefix(command) + message + helpPointer(command);
         return false;
     };
-    const QStringList values =
-        kSharedValues + table.values + (table.envelopeOptions ? kEnvelopeValues : QStringList());
-    const QStringList flags =
-        table.flags + (table.envelopeOptions ? kEnvelopeFlags : QStringList());
+    bool optionsEnded = false;
     for (int k = 0; k < args.size(); ++k) {
         const QString& a = args[k];
-        if (!a.startsWith(QLatin1String("--")) || a == QLatin1String("--")) {
+        if (optionsEnded || !a.startsWith(QLatin1Char('-')) || a == QLatin1String("-")) {
             out.positional << a;
             continue;
         }
-        const QString name = a.mid(2);
-        if (flags.contains(name)) {
-            if (out.flags.count(name)) return fail(QStringLiteral("%1 が二度あります").arg(a));
+        if (a == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        // --name or --name=value
+        const int eq = a.indexOf(QLatin1Char('='));
+        const QString typed = eq < 0 ? a : a.left(eq);
+        const Option* o =
+            typed.startsWith(QLatin1String("--")) ? findOption(command, typed.mid(2)) : nullptr;
+        if (!o) return failWith(QStringLiteral("知らないオプションです: %1").arg(typed));
+        const QString name = QLatin1String(o->name);
+        if (out.flags.count(name) || out.values.count(name))
+            return failWith(QStringLiteral("%1 が二度あります").arg(typed));
+        if (!o->value) {
+            if (eq >= 0) return failWith(QStringLiteral("%1 は値をとりません: %2").arg(typed, a));
             out.flags.insert(name);
             continue;
         }
-        if (!values.contains(name))
-            return fail(QStringLiteral("知らないオプションです: %1").arg(a));
-        if (k + 1 >= args.size()) return fail(QStringLiteral("%1 には値が要ります").arg(a));
-        if (out.values.count(name)) return fail(QStringLiteral("%1 が二度あります").arg(a));
-        out.values[name] = args[++k];
+        QString value;
+        if (eq >= 0) {
+            value = a.mid(eq + 1);
+        } else {
+            if (k + 1 >= args.size()) return failWith(QStringLiteral("%1 には値が要ります").arg(a));
+            value = args[++k];
+        }
+        if (o->range.isNumber()) {
+            const auto steps = stepsOf(value, o->range, o->magnitude);
+            if (!steps)
+                return failWith(
+                    QStringLiteral("%1 は %2の数です: %3").arg(typed, rangeText(o->range), value));
+            out.steps[name] = *steps;
+        }
+        out.values[name] = value;
     }
-    if (out.positional.size() < table.minPositional)
-        return fail(QStringLiteral("引数が足りません"));
-    if (out.positional.size() > table.maxPositional)
-        return fail(QStringLiteral("余分な引数です: %1")
-                        .arg(out.positional.mid(table.maxPositional).join(' ')));
+    const auto [least, most] = positionalCount(command);
+    if (out.positional.size() < least) return failWith(QStringLiteral("引数が足りません"));
+    if (out.positional.size() > most)
+        return failWith(
+            QStringLiteral("余分な引数です: %1").arg(out.positional.mid(most).join(' ')));
+    for (const Option& o : command.options)
+        if (o.required && !out.has(QLatin1String(o.name)))
+            return failWith(QStringLiteral("--%1 がありません").arg(QLatin1String(o.name)));
 
     out.dataDir = out.value("data-dir");
     out.ini = out.value("ini");
     if (out.has("date")) {
         out.date = parseDate(out.value("date"));
         if (!out.date.isValid())
-            return fail(QStringLiteral("--date は YYYY-MM-DD の形の、明治以降の日付です: %1")
-                            .arg(out.value("date")));
+            return failWith(QStringLiteral("--date は YYYY-MM-DD の形の、明治以降の日付です: %1")
+                                .arg(out.value("date")));
     }
     out.print.dispatchCategory = out.value("dispatch-category");
     out.print.replyCategory = out.value("reply-category");
@@ -82,9 +265,8 @@ bool parseCommandLine(const CommandOptions& table, const QStringList& args, Comm
     return true;
 }
 
-bool makeState(const CommandOptions& table, const CommandLine& cl, AppState& state,
-               QString* error) {
-    const QString prefix = messagePrefix(table);
+bool makeState(const Command& command, const CommandLine& cl, AppState& state, QString* error) {
+    const QString prefix = messagePrefix(command);
     if (!cl.dataDir.isEmpty() && !QFileInfo(cl.dataDir).isDir()) {
         if (error)
             *error = prefix + QStringLiteral("データのフォルダがありません: %1").arg(cl.dataDir);
@@ -98,32 +280,36 @@ bool makeState(const CommandOptions& table, const CommandLine& cl, AppState& sta
         if (error) *error = prefix + QStringLiteral("設定ファイルを読めません: %1").arg(cl.ini);
         return false;
     }
-    // Without the destinations file the papers print no addressee: say so once.
-    state.onDestinationsMissing = [prefix, warned = false]() mutable {
-        if (warned) return;
-        warned = true;
-        fail(prefix + QStringLiteral("警告: %1 がありません。書類に宛先が印刷されません")
-                          .arg(QLatin1String(kDestinationsFile)));
-    };
+    // Without the destinations file the papers print no addressee: said once,
+    // by the commands that draw papers.
+    if (command.documents)
+        state.onDestinationsMissing = [prefix, warned = false]() mutable {
+            if (warned) return;
+            warned = true;
+            fail(prefix + QStringLiteral("警告: %1 がありません。書類に宛先が印刷されません")
+                              .arg(QLatin1String(kDestinationsFile)));
+        };
     state.DataClear();
     if (cl.date.isValid()) state.ApplicationDate = cl.date;
     return true;
 }
 
-int loadStation(const CommandOptions& table, const QStringList& args, CommandLine& cl,
-                AppState& state, std::vector<int>* undecodable) {
+int loadStation(const Command& command, CommandLine& cl, AppState& state,
+                std::vector<int>* undecodable) {
     QString error;
-    if (!parseCommandLine(table, args, cl, &error) || !makeState(table, cl, state, &error)) {
+    if (!makeState(command, cl, state, &error)) {
         fail(error);
         return kExitFailed;
     }
     const QString station = cl.positional.value(0);
-    if (!QFileInfo(station).isFile() || !state.DataRead(station, undecodable)) {
-        fail(messagePrefix(table) +
-             QStringLiteral("局のデータファイルを読めません: %1").arg(station));
-        return kExitFailed;
-    }
+    if (!QFileInfo(station).isFile() || !state.DataRead(station, undecodable))
+        return refuse(command, QStringLiteral("局のデータファイルを読めません: %1").arg(station));
     return 0;
+}
+
+bool writeOut(const QByteArray& text) {
+    return std::fwrite(text.constData(), 1, size_t(text.size()), stdout) == size_t(text.size()) &&
+           std::fflush(stdout) == 0 && !std::ferror(stdout);
 }
 
 }  // namespace harunire::cli

@@ -75,18 +75,6 @@ QByteArray jsonText(const QString& s) {
     return out + "\"";
 }
 
-const CommandOptions kPdf{
-    "pdf", {"docs"}, {}, 2, 2, "STATION OUT.pdf [--docs 0,8,36-42] [共通オプション]", true};
-const CommandOptions kCheck{"check", {"docs"}, {},
-                            1,       1,        "STATION [--docs 0,8,36-42] [共通オプション]"};
-const CommandOptions kOps{
-    "ops", {"doc", "divisor"}, {}, 1, 1, "STATION --doc N [--divisor 1|3] [共通オプション]", true};
-
-int badInput(const CommandOptions& table, const QString& message) {
-    fail(messagePrefix(table) + message);
-    return kExitFailed;
-}
-
 const char* boolText(bool b) { return b ? "true" : "false"; }
 
 QByteArray opLine(const DrawOp& op) {
@@ -125,41 +113,34 @@ QByteArray opLine(const DrawOp& op) {
 
 }  // namespace
 
-int pdf(const QStringList& args) {
-    CommandLine cl;
+int pdf(const Command& self, CommandLine& cl) {
     AppState st;
-    if (int rc = loadStation(kPdf, args, cl, st)) return rc;
+    if (int rc = loadStation(self, cl, st)) return rc;
     std::vector<int> docs;
     QString error;
     if (cl.has("docs")) {
-        if (!parseDocList(cl.value("docs"), docs, &error)) return badInput(kPdf, error);
+        if (!parseDocList(cl.value("docs"), docs, &error)) return refuse(self, error);
     } else {
         for (int n = 0; n < kDocumentCount; ++n) docs.push_back(n);
     }
     const QString out = cl.positional[1];
     QString reason;
-    if (!exportPdf(out, docs, st, cl.print, &error, &reason)) {
-        fail(messagePrefix(kPdf) + QStringLiteral("書き込めません: %1: %2").arg(out, reason));
-        return kExitFailed;
-    }
+    if (!exportPdf(out, docs, st, cl.print, &error, &reason))
+        return refuse(self, QStringLiteral("書き込めません: %1: %2").arg(out, reason));
     return 0;
 }
 
-int ops(const QStringList& args) {
-    CommandLine cl;
+int ops(const Command& self, CommandLine& cl) {
     AppState st;
-    if (int rc = loadStation(kOps, args, cl, st)) return rc;
-    bool ok = false;
-    const int doc = cl.value("doc").toInt(&ok);
-    if (!cl.has("doc")) return badInput(kOps, QStringLiteral("--doc N がありません"));
-    if (!ok || doc < 0 || doc >= kDocumentCount)
-        return badInput(kOps, QStringLiteral("書類番号は 0 から 48 です: %1").arg(cl.value("doc")));
+    if (int rc = loadStation(self, cl, st)) return rc;
+    const int doc = cl.step("doc");
     int divisor = 1;
     if (cl.has("divisor")) {
+        bool ok = false;
         divisor = cl.value("divisor").toInt(&ok);
         if (!ok || (divisor != 1 && divisor != 3))
-            return badInput(
-                kOps, QStringLiteral("--divisor は 1 か 3 です: %1").arg(cl.value("divisor")));
+            return refuse(self,
+                          QStringLiteral("--divisor は 1 か 3 です: %1").arg(cl.value("divisor")));
     }
 
     const CatalogEntry& entry = catalog()[doc];
@@ -180,14 +161,13 @@ int ops(const QStringList& args) {
     return 0;
 }
 
-int check(const QStringList& args) {
-    CommandLine cl;
+int check(const Command& self, CommandLine& cl) {
     AppState st;
-    if (int rc = loadStation(kCheck, args, cl, st)) return rc;
+    if (int rc = loadStation(self, cl, st)) return rc;
     std::vector<int> docs;
     QString error;
     if (cl.has("docs")) {
-        if (!parseDocList(cl.value("docs"), docs, &error)) return badInput(kCheck, error);
+        if (!parseDocList(cl.value("docs"), docs, &error)) return refuse(self, error);
     } else {
         for (int n = 0; n < kDocumentCount; ++n) docs.push_back(n);
     }

@@ -5,19 +5,13 @@
 
 namespace harunire::cli {
 
-namespace {
-const CommandOptions kResave{"resave", {}, {"replace-undecodable"},
-                             2,        2,  "IN OUT [--replace-undecodable] [共通オプション]"};
-}
-
 // resave IN OUT: reads a document (".mnd" numbering when IN ends in .mnd)
 // and writes it in the current layout. Bytes that are not CP932 would be
 // lost: nothing is written unless --replace-undecodable allows 〓 for them.
-int resave(const QStringList& args) {
-    CommandLine cl;
+int resave(const Command& self, CommandLine& cl) {
     AppState state;
     std::vector<int> undecodable;
-    if (int rc = loadStation(kResave, args, cl, state, &undecodable)) return rc;
+    if (int rc = loadStation(self, cl, state, &undecodable)) return rc;
     const QString in = cl.positional[0], out = cl.positional[1];
     if (!undecodable.empty() && !cl.flag("replace-undecodable")) {
         constexpr std::size_t kShown = 20;
@@ -26,17 +20,14 @@ int resave(const QStringList& args) {
             lines << QString::number(undecodable[k]);
         if (undecodable.size() > kShown)
             lines << QStringLiteral("ほか %1 行").arg(undecodable.size() - kShown);
-        fail(messagePrefix(kResave) +
-             QStringLiteral("%1: %2 行目に CP932 でないバイトがあります。何も書きません"
-                            "（--replace-undecodable で 〓 にして書きます）")
-                 .arg(in, lines.join(QStringLiteral(", "))));
-        return kExitFailed;
+        return refuse(self,
+                      QStringLiteral("%1: %2 行目に CP932 でないバイトがあります。何も書きません"
+                                     "（--replace-undecodable で 〓 にして書きます）")
+                          .arg(in, lines.join(QStringLiteral(", "))));
     }
     QString error;
-    if (!DataSave(out, state.record, &error)) {
-        fail(messagePrefix(kResave) + QStringLiteral("書き込めません: %1: %2").arg(out, error));
-        return kExitFailed;
-    }
+    if (!DataSave(out, state.record, &error))
+        return refuse(self, QStringLiteral("書き込めません: %1: %2").arg(out, error));
     return 0;
 }
 

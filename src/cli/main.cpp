@@ -4,15 +4,11 @@
 #include "print/PageSurface.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <map>
 #include <memory>
 
 using namespace harunire;
@@ -25,7 +21,57 @@ void fail(const QString& message) {
 
 }  // namespace harunire::cli
 
+namespace {
+
+// Help and version go to standard output; a failed write is a failure.
+int print(const QString& text) {
+    if (cli::writeOut(text.toUtf8())) return 0;
+    cli::fail(QStringLiteral("harunire-cli: 書き込めません: 標準出力"));
+    return cli::kExitFailed;
+}
+
+QString commandNames() {
+    QStringList names;
+    for (const cli::Command& c : cli::commands()) names << QLatin1String(c.name);
+    return names.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    // Help, version and bad arguments are answered before anything of the
+    // display or the fonts is set up.
+    QStringList args;
+    for (int k = 1; k < argc; ++k) args << QString::fromLocal8Bit(argv[k]);
+    const QString first = args.value(0);
+    if (args.isEmpty()) {
+        cli::fail(
+            QStringLiteral("harunire-cli: コマンドがありません（使い方: harunire-cli --help）"));
+        return cli::kExitFailed;
+    }
+    if (first == QLatin1String("--version")) return print(cli::versionText());
+    if (first == QLatin1String("--help") || first == QLatin1String("-h") ||
+        (first == QLatin1String("help") && args.size() == 1))
+        return print(cli::programHelp());
+    // help COMMAND is COMMAND --help.
+    if (first == QLatin1String("help")) args = QStringList{args.value(1), QStringLiteral("--help")};
+    const cli::Command* command = cli::commandNamed(args.first());
+    if (!command) {
+        cli::fail(QStringLiteral("harunire-cli %1: 知らないコマンドです。コマンドは %2 のどれかです"
+                                 "（使い方: harunire-cli --help）")
+                      .arg(args.first(), commandNames()));
+        return cli::kExitFailed;
+    }
+    args.removeFirst();
+    if (cli::asksForHelp(args)) return print(cli::commandHelp(*command));
+    if (cli::asksForVersion(args)) return print(cli::versionText());
+    cli::CommandLine line;
+    QString error;
+    if (!cli::parseCommandLine(*command, args, line, &error)) {
+        cli::fail(error);
+        return cli::kExitFailed;
+    }
+
     // Fonts are measured and drawn without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Errors are one line on stderr: keep Qt's own chatter about the
@@ -43,20 +89,5 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     QGuiApplication app(argc, argv);
     installFontSubstitutions();
-    QStringList args = app.arguments().mid(1);
-    const std::map<QString, int (*)(const QStringList&)> commands{{"resave", cli::resave},
-                                                                  {"pdf", cli::pdf},
-                                                                  {"ops", cli::ops},
-                                                                  {"check", cli::check},
-                                                                  {"protection", cli::protection},
-                                                                  {"eme", cli::eme}};
-    if (args.isEmpty() || !commands.count(args.first())) {
-        cli::fail(
-            QStringLiteral(
-                "harunire-cli%1: コマンドは resave, pdf, ops, check, protection, eme のどれかです")
-                .arg(args.isEmpty() ? QString() : QStringLiteral(" ") + args.first()));
-        return cli::kExitFailed;
-    }
-    const QString name = args.takeFirst();
-    return commands.at(name)(args);
+    return command->run(*command, line);
 }

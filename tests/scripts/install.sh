@@ -1,6 +1,8 @@
 #!/bin/sh
 # cmake --install into a temporary prefix made read-only: the programs, data,
-# help, samples, desktop entry, icon and MIME type land in their places;
+# help, samples, desktop entry, icon, MIME type, AppStream metadata, manual
+# pages and shell completion land in their places, and the AppStream
+# validator accepts the tree;
 # harunire-cli pdf from there finds the installed data; the program opens a
 # station file given on its command line and keeps its settings in a
 # temporary configuration folder, writing nothing into the prefix. Run as root, the installed programs run as "nobody", for
@@ -20,7 +22,9 @@ for f in bin/harunire bin/harunire-cli \
          share/harunire/CoaxEme.dat share/harunire/haruNire.ini share/harunire/sample.md4 \
          share/harunire/help/index.html share/harunire/samples/cw-keyer.smp \
          share/applications/harunire.desktop share/icons/hicolor/scalable/apps/harunire.svg \
-         share/mime/packages/harunire.xml; do
+         share/mime/packages/harunire.xml share/man/man1/harunire.1.gz \
+         share/man/man1/harunire-cli.1.gz share/bash-completion/completions/harunire-cli \
+         share/doc/harunire/copyright share/doc/harunire/changelog.gz; do
   [ -e "$P/$f" ] || fail "not installed: $f"
 done
 [ -e "$P/bin/BAND.dat" ] && fail "data installed beside the programs"
@@ -37,6 +41,13 @@ if command -v update-mime-database >/dev/null; then
   update-mime-database "$T/mime" >/dev/null 2>&1 || fail "update-mime-database"
   grep -q 'application/x-harunire-station:\*\.md4' "$T/mime/globs2" || fail "*.md4 is not a station file"
 fi
+
+# AppStream: the metadata with the desktop entry it names.
+ls "$P"/share/metainfo/*.metainfo.xml >/dev/null 2>&1 || fail "no AppStream metadata installed"
+command -v appstreamcli >/dev/null || fail "appstreamcli missing (scripts/install-deps.sh installs it)"
+appstreamcli validate-tree --no-net "$P" >"$T/as.log" 2>&1 || fail "appstreamcli validate-tree: $(cat "$T/as.log")"
+# The manual pages where man finds them.
+MANPATH="$P/share/man" man -w harunire-cli >/dev/null 2>&1 || fail "man does not find harunire-cli"
 
 # Read-only from here on; the user's folders are elsewhere.
 chmod -R a-w "$P"
