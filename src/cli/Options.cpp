@@ -105,6 +105,11 @@ bool makeState(const CommandOptions& table, const CommandLine& cl, AppState& sta
         fail(prefix + QStringLiteral("警告: %1 がありません。書類に宛先が印刷されません")
                           .arg(QLatin1String(kDestinationsFile)));
     };
+    // Told once: the command line tool reads the rules once.
+    state.onRulesMessage = [prefix](const QString& message) {
+        fail(prefix + QStringLiteral("警告: ") +
+             QString(message).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    };
     state.DataClear();
     if (cl.date.isValid()) state.ApplicationDate = cl.date;
     return true;
@@ -117,6 +122,10 @@ int loadStation(const CommandOptions& table, const QStringList& args, CommandLin
         fail(error);
         return kExitFailed;
     }
+    // The reply envelope says what comes back on the application date.
+    if (table.envelopeOptions && !cl.has("reply-category"))
+        cl.print.replyCategory =
+            state.rules.text(Rule::ReplyCategory, state.ApplicationDate).value_or(QString());
     const QString station = cl.positional.value(0);
     if (!QFileInfo(station).isFile() || !state.DataRead(station, undecodable)) {
         fail(messagePrefix(table) +

@@ -44,17 +44,20 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     installFontSubstitutions();
     QStringList args = app.arguments().mid(1);
-    const std::map<QString, int (*)(const QStringList&)> commands{{"resave", cli::resave},
-                                                                  {"pdf", cli::pdf},
-                                                                  {"ops", cli::ops},
-                                                                  {"check", cli::check},
-                                                                  {"protection", cli::protection},
-                                                                  {"eme", cli::eme}};
+    const std::map<QString, int (*)(const QStringList&)> commands{
+        {"resave", cli::resave},
+        {"pdf", cli::pdf},
+        {"ops", cli::ops},
+        {"check", cli::check},
+        {"protection", cli::protection},
+        {"eme", cli::eme},
+        {"eapp", cli::eapp},
+        {"attachments", cli::attachments}};
     if (args.isEmpty() || !commands.count(args.first())) {
-        cli::fail(
-            QStringLiteral(
-                "harunire-cli%1: コマンドは resave, pdf, ops, check, protection, eme のどれかです")
-                .arg(args.isEmpty() ? QString() : QStringLiteral(" ") + args.first()));
+        cli::fail(QStringLiteral(
+                      "harunire-cli%1: コマンドは resave, pdf, ops, check, protection, eme, eapp, "
+                      "attachments のどれかです")
+                      .arg(args.isEmpty() ? QString() : QStringLiteral(" ") + args.first()));
         return cli::kExitFailed;
     }
     const QString name = args.takeFirst();

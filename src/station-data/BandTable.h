@@ -33,4 +33,7 @@ const std::array<BandTableRow, kBandRows>& bandTable();
 // unticked; the other rows empty them.
 inline bool bandRowKeepsOtherClasses(int row) { return row >= 20; }
 
+// The band of row `row`: its caption, or the name the user gave it.
+QString bandName(const StationRecord& rec, int row);
+
 }  // namespace harunire

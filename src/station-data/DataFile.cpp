@@ -22,6 +22,9 @@ using Access = Ref (*)(StationRecord&, int j, int i);
 struct Field {
     const char* key;
     Access at;
+    // Written only when it holds something other than 0 or an empty text:
+    // a key added later, so that a file without it resaves byte for byte.
+    bool onlyWhenSet = false;
 };
 
 struct Range {
@@ -56,6 +59,14 @@ struct Block {
             (void)r, (void)j, (void)i;                                \
             return &(expr);                                           \
         } \
+    }
+
+#define F_WHEN_SET(key, expr)                                   \
+    Field {                                                     \
+#key, [](StationRecord& r, int j, int i) -> Ref {             \
+            (void)r, (void)j, (void)i;                                \
+            return &(expr);                                           \
+        }, true \
     }
 
 bool freeBandRow(int j) { return j == 25 || j == 26; }
@@ -151,7 +162,8 @@ const std::vector<Block>& layout() {
             F(JikoRmk1, r.JikoRmk1),
             F(JikoRmk2, r.JikoRmk2),
             F(JikoRmk1Red, r.JikoRmk1Red),
-            F(JikoRmk2Red, r.JikoRmk2Red)}}}},
+            F(JikoRmk2Red, r.JikoRmk2Red),
+            F_WHEN_SET(JikoShikaku, r.JikoShikaku)}}}},
         {nullptr,
          Range{0, kBandRows - 1},
          {{{F(JikoBand, r.bands[j].JikoBand), F(JikoPower, r.bands[j].JikoPower)}},
@@ -325,6 +337,7 @@ const std::vector<LegacyKey>& legacyKeys() {
 const Field kMndShaDan = F(ShinseiShaDan, r.ShaDan);
 
 #undef F
+#undef F_WHEN_SET
 
 // ---------------------------------------------------------------------------
 // Walking the table over a record.
@@ -615,7 +628,9 @@ QStringList documentLines(const StationRecord& rec) {
             lines << QString::fromUtf8(f.key);
             return;
         }
-        lines << keyText(f, form, j, i) + valueText(f.at(r, j, i));
+        const QString value = valueText(f.at(r, j, i));
+        if (f.onlyWhenSet && (value.isEmpty() || value == QLatin1String("0"))) return;
+        lines << keyText(f, form, j, i) + value;
     });
     return lines;
 }

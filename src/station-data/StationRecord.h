@@ -197,6 +197,9 @@ struct StationRecord {
     QString JikoRmk1, JikoRmk2;
     Flag JikoRmk1Red = 0;
     Flag JikoRmk2Red = 1;
+    // The operator class the user confirmed (1 to 4); 0: not confirmed.
+    // Written only when set, so that older files resave unchanged.
+    Int JikoShikaku = 0;
 
     // 3. Band rows
     std::array<BandRow, kBandRows> bands;
