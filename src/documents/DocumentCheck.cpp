@@ -178,6 +178,9 @@ void checkProtectionDocument(const CheckContext& c, int doc, Found& out) {
         out.push_back(unjudged(field, Rule::ProtectionDocumentOverW));
         return;
     }
+    const TickedPowers powers = tickedPowers(r);
+    const bool needed = powers.largest && *powers.largest > *limit;
+    if (!needed && powers.unreadable.isEmpty()) return;
     if (movement == Movement::Unknown) {
         out.push_back({field,
                        QStringLiteral("移動範囲（移動する／移動しない）が選ばれていないため、"
@@ -185,16 +188,12 @@ void checkProtectionDocument(const CheckContext& c, int doc, Found& out) {
                        false, std::pair{Editor::Matters, 0}});
         return;
     }
-    const TickedPowers powers = tickedPowers(r);
-    const bool needed = powers.largest && *powers.largest > *limit;
     if (!needed) {
-        if (!powers.unreadable.isEmpty())
-            out.push_back(
-                {field,
-                 QStringLiteral("%1 の空中線電力が読めないため、電波防護指針の計算書が要るか"
-                                "判定できません。")
-                     .arg(powers.unreadable.join(QStringLiteral("、"))),
-                 false, std::pair{Editor::Matters, 1}});
+        out.push_back({field,
+                       QStringLiteral("%1 の空中線電力が読めないため、電波防護指針の計算書が要るか"
+                                      "判定できません。")
+                           .arg(powers.unreadable.join(QStringLiteral("、"))),
+                       false, std::pair{Editor::Matters, 1}});
         return;
     }
     const QString rule =
