@@ -292,18 +292,27 @@ void frmPrint::showCheck() {
         auto* list = new QTreeWidget(checkWindow_);
         list->setObjectName(QStringLiteral("CheckList"));
         list->setRootIsDecorated(false);
-        // Long findings wrap inside their column instead of running off.
-        list->setWordWrap(true);
         list->header()->setStretchLastSection(false);
         list->setHeaderLabels({QStringLiteral("番号"), QStringLiteral("書類"),
                                QStringLiteral("項目"), QStringLiteral("内容"),
                                QStringLiteral("入力する画面")});
+        // The whole of the chosen line, wrapped: long findings do not fit their column.
+        auto* detail = new QLabel(checkWindow_);
+        detail->setObjectName(QStringLiteral("LabelDetail"));
+        detail->setWordWrap(true);
+        detail->setMinimumHeight(3 * detail->fontMetrics().height());
+        detail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        detail->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        connect(list, &QTreeWidget::currentItemChanged, detail, [detail](QTreeWidgetItem* item) {
+            detail->setText(item ? item->toolTip(3) : QString());
+        });
         auto* hint = new QLabel(QStringLiteral(
             "行をダブルクリックすると、入力する画面が開きます。印刷はこのままできます。"));
         auto* close = new QPushButton(QStringLiteral("閉じる"));
         close->setObjectName(QStringLiteral("CommandClose"));
         auto* layout = new QVBoxLayout(checkWindow_);
-        layout->addWidget(list);
+        layout->addWidget(list, 1);
+        layout->addWidget(detail);
         auto* row = new QHBoxLayout;
         row->addWidget(hint, 1);
         row->addWidget(close);
@@ -336,7 +345,7 @@ void frmPrint::fillCheckList() {
              (f.note ? QStringLiteral("（参考）") : QString()) + f.message, whereEntered(f)});
         item->setData(0, Qt::UserRole, int(f.editor));
         item->setData(0, Qt::UserRole + 1, f.tab);
-        item->setToolTip(3, f.message);
+        item->setToolTip(3, item->text(3));
         if (f.note)
             for (int c = 0; c < 5; ++c) item->setForeground(c, QColor(0, 0, 0x80));
     }
@@ -348,6 +357,7 @@ void frmPrint::fillCheckList() {
     for (int c : {0, 1, 2, 4})
         list->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     list->header()->setSectionResizeMode(3, QHeaderView::Stretch);
+    list->setCurrentItem(list->topLevelItem(0));
 }
 
 }  // namespace harunire

@@ -18,12 +18,14 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace harunire {
 
 namespace {
-enum Column { kGroup, kLabel, kValue, kNote, kCopy };
-}
+enum Column { kGroup, kLabel, kCopy, kValue, kNote };
+constexpr int kWidestValue = 460;  // pixels; longer values show whole in their tooltip
+}  // namespace
 
 frmDenshiShinsei::frmDenshiShinsei(const AppState& state, QWidget* parent)
     : QDialog(parent), state_(state) {
@@ -47,8 +49,9 @@ frmDenshiShinsei::frmDenshiShinsei(const AppState& state, QWidget* parent)
     list_->setRootIsDecorated(false);
     list_->setAlternatingRowColors(true);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list_->setHeaderLabels({QStringLiteral("区分"), QStringLiteral("項目"), QStringLiteral("値"),
-                            QStringLiteral("入力のしかた"), QString()});
+    list_->setUniformRowHeights(true);
+    list_->setHeaderLabels({QStringLiteral("区分"), QStringLiteral("項目"), QString(),
+                            QStringLiteral("値"), QStringLiteral("入力のしかた")});
     auto* copy = new QAction(list_);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
@@ -76,7 +79,7 @@ frmDenshiShinsei::frmDenshiShinsei(const AppState& state, QWidget* parent)
     layout->addLayout(buttons);
 
     fill();
-    resize(1000, 640);
+    resize(1100, 640);
     applyKeyRule(this, close);
 }
 
@@ -85,7 +88,7 @@ void frmDenshiShinsei::fill() {
     const std::vector<OnlineItem> items = onlineApplicationItems(state_);
     for (int row = 0; row < int(items.size()); ++row) {
         const OnlineItem& it = items[std::size_t(row)];
-        auto* item = new QTreeWidgetItem(list_, {it.group, it.label, it.value, it.note});
+        auto* item = new QTreeWidgetItem(list_, {it.group, it.label, QString(), it.value, it.note});
         item->setToolTip(kValue, it.value);
         item->setToolTip(kNote, it.note);
         if (it.value.isEmpty()) continue;
@@ -95,9 +98,8 @@ void frmDenshiShinsei::fill() {
         connect(button, &QPushButton::clicked, this, [this, row] { copyRow(row); });
         list_->setItemWidget(item, kCopy, button);
     }
-    for (int c : {kGroup, kLabel, kValue, kCopy}) list_->resizeColumnToContents(c);
-    list_->header()->setStretchLastSection(false);
-    list_->header()->setSectionResizeMode(kNote, QHeaderView::Stretch);
+    for (int c : {kGroup, kLabel, kCopy, kValue}) list_->resizeColumnToContents(c);
+    list_->setColumnWidth(kValue, std::min(list_->columnWidth(kValue), kWidestValue));
 }
 
 void frmDenshiShinsei::copyRow(int row) {

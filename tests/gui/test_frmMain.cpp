@@ -99,6 +99,7 @@ private slots:
     void windowHasItsControlsAndMenus();
     void startUpLoadsTheLastDocument();
     void startUpWithMissingFiles();
+    void aBadRulesFileIsNamedOnce();
     void saveAsAddsTheExtension_data();
     void saveAsAddsTheExtension();
     void saveAsStartsInTheProgramFolderOpenInTheDocumentFolder();
@@ -144,6 +145,7 @@ void TestFrmMain::windowHasItsControlsAndMenus() {
         {"mnuFileSave", "上書き保存(&S)"},
         {"mnuFileSaveAs", "名前を付けて保存(&A)..."},
         {"mnuFilePrint", "印刷(&P)..."},
+        {"mnuFileOnline", "電子申請の準備(&D)..."},
         {"mnuFileExit", "終了(&X)"},
         {"mnuEditData(0)", "無線局申請書(&S)"},
         {"mnuEditData(6)", "月面反射通信(&E)"},
@@ -204,6 +206,29 @@ void TestFrmMain::startUpWithMissingFiles() {
     QVERIFY(h.w->fileSave());
     QVERIFY(h.fileDialogs.isEmpty());
     QVERIFY(readAll(gone).contains(QStringLiteral("JH1AAA")));
+}
+
+// A rules file that cannot be read is named once, however often the record
+// is cleared; the shipped rules are used.
+void TestFrmMain::aBadRulesFileIsNamedOnce() {
+    Harness h;
+    QVERIFY(QFile::remove(h.path(QStringLiteral("Rules.dat"))));
+    h.w->startUp();
+    h.w->fileClose();
+    QCOMPARE(h.messages.filter(QStringLiteral("Rules.dat がありません！！")).size(), 1);
+    QVERIFY(h.state.rules.empty());
+
+    Harness user;
+    QTemporaryDir userDir;
+    user.state.userDataDir = userDir.path();
+    QVERIFY(cp932::writeLines(userDir.filePath(QStringLiteral("Rules.dat")),
+                              {QStringLiteral("FeeNewUpTo50W  2025-10-01  4900"),
+                               QStringLiteral("FeeNewOver50W  20251001    9000")}));
+    user.w->startUp();
+    const QStringList told = user.messages.filter(QStringLiteral("このファイルは使わず"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY(told[0].contains(QStringLiteral("2 行目: 日付が正しくありません「20251001」")));
+    QCOMPARE(user.state.rules.yen(Rule::FeeNewUpTo50W, QDate(2026, 12, 13)), 4530);
 }
 
 void TestFrmMain::saveAsAddsTheExtension_data() {
@@ -556,7 +581,10 @@ void TestFrmMain::buttonsAndMenusOpenTheirWindows() {
     QTest::mouseClick(h.w->findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
     h.w->findChild<QAction*>(QStringLiteral("mnuFilePrint"))->trigger();
     h.w->findChild<QAction*>(QStringLiteral("mnuToolsOptions"))->trigger();
-    QCOMPARE(h.dialogs, QStringList({"frmPrint", "frmPrint", "frmOptions"}));
+    h.w->findChild<QAction*>(QStringLiteral("mnuFileOnline"))->trigger();
+    h.w->openEditor(frmMain::kOnlineApplicationWindow);  // where the check sends a finding
+    QCOMPARE(h.dialogs, QStringList({"frmPrint", "frmPrint", "frmOptions", "frmDenshiShinsei",
+                                     "frmDenshiShinsei"}));
 
     QString title, aboutCaption;
     h.prompts.runDialog = [&](QDialog& d) {

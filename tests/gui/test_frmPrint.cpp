@@ -154,11 +154,18 @@ private slots:
         QTreeWidgetItem* note = list->topLevelItem(1);
         QVERIFY(note->text(3).startsWith(QStringLiteral("（参考）返信用封筒には110円")));
         QCOMPARE(note->foreground(3).color(), QColor(0, 0, 0x80));
+        // The chosen line whole, below the list.
+        list->setCurrentItem(note);
+        QCOMPARE(list->window()->findChild<QLabel*>(QStringLiteral("LabelDetail"))->text(),
+                 note->text(3));
         emit list->itemDoubleClicked(list->topLevelItem(0), 0);
         QCOMPARE(opened, 0);
-        if (qEnvironmentVariableIsSet("HARUNIRE_SHOTS"))
+        if (qEnvironmentVariableIsSet("HARUNIRE_SHOTS")) {
+            QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+            QCoreApplication::processEvents();
             list->window()->grab().save(qEnvironmentVariable("HARUNIRE_SHOTS") +
                                         "/check-dated.png");
+        }
 
         // The category of the day: the finding goes, the note stays, no fault is left.
         dlg.findChild<QComboBox*>(QStringLiteral("Combo3"))->setCurrentIndex(2);
