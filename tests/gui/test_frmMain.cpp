@@ -158,6 +158,13 @@ void TestFrmMain::windowHasItsControlsAndMenus() {
         QVERIFY2(a, qPrintable(name));
         QCOMPARE(a->text(), caption);
     }
+    if (qEnvironmentVariableIsSet("HARUNIRE_SHOTS")) {
+        auto* file = h.w->findChild<QMenu*>(QStringLiteral("mnuFile"));
+        file->popup(h.w->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(file));
+        file->grab().save(qEnvironmentVariable("HARUNIRE_SHOTS") + "/main-file-menu.png");
+        file->close();
+    }
 }
 
 void TestFrmMain::startUpLoadsTheLastDocument() {
