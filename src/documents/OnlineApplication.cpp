@@ -14,7 +14,18 @@ namespace {
 // Names, addresses and remarks go in full-width characters; numbers, call
 // signs and addresses of the net in half-width ones.
 QString full(const QString& text) { return toFullWidth(text.trimmed()); }
-QString half(const QString& text) { return toHalfWidth(text.trimmed()); }
+// Only letters, digits, signs and spaces become half-width: katakana in a
+// mixed value (変調の方式) stay as they are.
+QString half(const QString& text) {
+    QString out = text.trimmed();
+    for (QChar& c : out) {
+        if (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E)
+            c = QChar(char16_t(c.unicode() - 0xFEE0));
+        else if (c.unicode() == 0x3000)
+            c = u' ';
+    }
+    return out;
+}
 
 // Two lines of a field as one value.
 QString joined(const QString& first, const QString& second) {
