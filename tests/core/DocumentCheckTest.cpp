@@ -217,6 +217,16 @@ TEST_F(DocumentCheck, DatedRulesJudgeByTheApplicationDate) {
          {1, 33, 34},
          {}},
         {"2024-03-22",
+         "a change of bands and powers only",
+         [](AppState& s, PrintValues&) {
+             makeFixed(s);
+             s.record.BogoShishin.clear();
+             s.record.JikoHenkou16 = 0;
+         },
+         {1, 33, 34},
+         {{1, "電波防護指針の計算書", "電波防護指針の計算がありません"},
+          {34, "計算結果", "計算した行がありません。"}}},
+        {"2024-03-22",
          "a change of neither place, bands nor equipment",
          [](AppState& s, PrintValues&) {
              makeFixed(s);
