@@ -612,7 +612,7 @@ void TestFrmMain::helpOpensTheShippedPageOrNothing() {
     QVERIFY(h.messages.isEmpty());
 
     QVERIFY(QDir(h.dir.path()).mkpath(QStringLiteral("help")));
-    for (const char* page : {"index.html", "files.html"})
+    for (const char* page : {"index.html", "files.html", "procedure.html"})
         QVERIFY(QFile::copy(qEnvironmentVariable("HARUNIRE_DATA") + QStringLiteral("/help/") + page,
                             h.path(QStringLiteral("help/") + page)));
     // Inside the program, from the menu and from F1; never a web browser.
@@ -624,6 +624,16 @@ void TestFrmMain::helpOpensTheShippedPageOrNothing() {
     QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("ハルニレ4 ヘルプ")));
     help->browser()->setSource(QUrl(QStringLiteral("files.html")));
     QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("データファイルの置き場所")));
+    // Today's procedure, linked from the contents.
+    help->browser()->setSource(QUrl(QStringLiteral("index.html")));
+    QVERIFY(help->browser()->toHtml().contains(QStringLiteral("procedure.html")));
+    help->browser()->setSource(QUrl(QStringLiteral("procedure.html")));
+    QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("いまの手続き")));
+    QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("2025年10月1日")));
+    if (qEnvironmentVariableIsSet("HARUNIRE_SHOTS")) {
+        help->resize(900, 700);
+        help->grab().save(qEnvironmentVariable("HARUNIRE_SHOTS") + "/help-procedure.png");
+    }
     help->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!frmHelp::openWindow());
