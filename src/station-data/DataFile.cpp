@@ -61,13 +61,11 @@ struct Block {
         } \
     }
 
-#define F_WHEN_SET(key, expr)                                   \
-    Field {                                                     \
-#key, [](StationRecord& r, int j, int i) -> Ref {             \
-            (void)r, (void)j, (void)i;                                \
-            return &(expr);                                           \
-        }, true \
-    }
+// A field written only when set (see Field::onlyWhenSet).
+Field whenSet(Field f) {
+    f.onlyWhenSet = true;
+    return f;
+}
 
 bool freeBandRow(int j) { return j == 25 || j == 26; }
 
@@ -163,7 +161,7 @@ const std::vector<Block>& layout() {
             F(JikoRmk2, r.JikoRmk2),
             F(JikoRmk1Red, r.JikoRmk1Red),
             F(JikoRmk2Red, r.JikoRmk2Red),
-            F_WHEN_SET(JikoShikaku, r.JikoShikaku)}}}},
+            whenSet(F(JikoShikaku, r.JikoShikaku))}}}},
         {nullptr,
          Range{0, kBandRows - 1},
          {{{F(JikoBand, r.bands[j].JikoBand), F(JikoPower, r.bands[j].JikoPower)}},
@@ -337,7 +335,6 @@ const std::vector<LegacyKey>& legacyKeys() {
 const Field kMndShaDan = F(ShinseiShaDan, r.ShaDan);
 
 #undef F
-#undef F_WHEN_SET
 
 // ---------------------------------------------------------------------------
 // Walking the table over a record.
