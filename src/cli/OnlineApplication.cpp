@@ -7,7 +7,6 @@
 #include "output/AttachmentExport.h"
 #include "station-data/AppState.h"
 
-#include <QTextStream>
 #include <cstdio>
 
 namespace harunire::cli {
@@ -52,9 +51,13 @@ int attachments(const QStringList& args) {
         fail(messagePrefix(kAttachments) +
              QStringLiteral("添付ファイルにするデータがありません（系統図、付属装置の諸元、"
                             "電波防護指針の計算など）"));
+    QStringList tooLarge;
     for (const WrittenAttachment& f : written)
-        if (f.tooLarge()) return kExitFailed;
-    return 0;
+        if (f.tooLarge()) tooLarge << f.fileName;
+    if (tooLarge.isEmpty()) return 0;
+    fail(messagePrefix(kAttachments) +
+         QStringLiteral("電子申請の上限を超えるファイルがあります: %1").arg(tooLarge.join(u' ')));
+    return kExitFailed;
 }
 
 }  // namespace harunire::cli
