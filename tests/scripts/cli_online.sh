@@ -41,6 +41,23 @@ if command -v pdfinfo >/dev/null; then
     fail "the protection calculation is not its cover and sheet"
 fi
 
+# A limit smaller than the files (from a rules file of its own): the files
+# are written, the lines say so, and the command names them and exits 2.
+mkdir "$T/small"
+cp "$ROOT"/data/*.dat "$T/small/"
+printf "OnlineAttachmentLimitMB  2016-01-01  0.015\r\n" >"$T/small/Rules.dat.add"
+grep -v '^OnlineAttachmentLimitMB' "$T/small/Rules.dat" | cat - "$T/small/Rules.dat.add" >"$T/small/r" &&
+  mv "$T/small/r" "$T/small/Rules.dat"
+"$CLI" attachments "$ROOT/tests/data/full.md4" "$T/big" --date 2026-12-13 --data-dir "$T/small" \
+  > "$T/lines" 2>"$T/err"
+rc=$?
+[ $rc -eq 2 ] || fail "over the limit: exit status $rc"
+grep -q "電子申請の上限を超えるファイルがあります: .*JA0YHK_月面反射通信計算書.pdf" "$T/err" ||
+  fail "over the limit not named: $(cat "$T/err")"
+grep "JA0YHK_付属装置系統図.pdf" "$T/lines" | grep -qv "超えています" || fail "a small file called large"
+grep "JA0YHK_月面反射通信計算書.pdf" "$T/lines" | grep -q "0.015MBを超えています" ||
+  fail "the large file's line: $(cat "$T/lines")"
+
 # An empty station has nothing to attach: no file, a word on stderr, exit 0.
 : > "$T/empty.md4"
 "$CLI" attachments "$T/empty.md4" "$T/none" --data-dir "$ROOT/data" > "$T/lines" 2>"$T/err" ||
