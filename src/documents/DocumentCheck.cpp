@@ -85,16 +85,6 @@ QString missingAmount(Rule rule) {
 
 QString dayBefore(const QDate& d) { return ruleDateText(d.addDays(-1)); }
 
-bool txInUse(const TxDesign& t) {
-    if (!t.SekkeiTxNo.isEmpty() || !t.SekkeiGiteki.isEmpty() || !t.SekkeiHencho.isEmpty())
-        return true;
-    for (const QString& h : t.SekkeiHani)
-        if (!h.isEmpty()) return true;
-    for (const QString& p : t.SekkeiPower)
-        if (!p.isEmpty()) return true;
-    return false;
-}
-
 bool allEmpty(const auto& texts) {
     return std::all_of(texts.begin(), texts.end(),
                        [](const QString& t) { return t.trimmed().isEmpty(); });
@@ -130,7 +120,7 @@ bool needsFrequencyMeasuring(const StationRecord& r, QStringList* unreadable) {
         const auto mhz = frequencyMHz(band);
         const auto watts = powerWatts(b.JikoPower);
         if (!mhz || !watts) {
-            if (unreadable) *unreadable << (band.isEmpty() ? QStringLiteral("（名前なし）") : band);
+            if (unreadable) *unreadable << (band.isEmpty() ? kUnnamedBand : band);
             continue;
         }
         if (*mhz <= 26.175 && *watts > 10) needed = true;
@@ -147,6 +137,8 @@ Movement movementOf(const StationRecord& r) {
     return fixed ? Movement::Fixed : Movement::Moving;
 }
 
+// Whether paper licences have ended on the application date; when the rules
+// cannot say, that is reported under `field` and the answer is no.
 bool paperLicenceEnded(const CheckContext& c, Found& out, const QString& field) {
     const auto paper = c.st.rules.flag(Rule::PaperLicence, c.date());
     if (!paper) {

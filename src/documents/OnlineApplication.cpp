@@ -67,12 +67,6 @@ QString completionDate(const StationRecord& r) {
     return QString();
 }
 
-bool txInUse(const TxDesign& t) {
-    return !t.SekkeiTxNo.trimmed().isEmpty() || !t.SekkeiGiteki.trimmed().isEmpty() ||
-           std::any_of(t.SekkeiHani.begin(), t.SekkeiHani.end(),
-                       [](const QString& h) { return !h.trimmed().isEmpty(); });
-}
-
 void addTransmitter(ItemList& list, const StationRecord& r, int n) {
     static const char* const kKinds[] = {"無変更", "取替", "増設", "撤去", "変更"};
     const TxDesign& t = r.tx[n];

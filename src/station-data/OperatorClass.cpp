@@ -37,7 +37,7 @@ OperatorClassProposal proposeOperatorClass(const StationRecord& rec) {
         if (mhz && watts)
             cls = classFor(*mhz, *watts);
         else
-            out.unjudged << (band.isEmpty() ? QStringLiteral("（名前のない周波数帯）") : band);
+            out.unjudged << (band.isEmpty() ? kUnnamedBand : band);
         // A ticked class code names the class it belongs to ("3HA").
         for (int k = 0; k < table[row].otherSlot; ++k)
             if (isSet(b.JikoMode[k]) && table[row].classes[k])

@@ -60,6 +60,10 @@ struct TxDesign {
     friend bool operator==(const TxDesign&, const TxDesign&) = default;
 };
 
+// A transmitter entry that holds anything (number, conformity number,
+// modulation, emission lines or powers).
+bool txInUse(const TxDesign& t);
+
 struct DesignPage {
     QString SekkeiAntType;
     Flag SekkeiChFreY = 0;
