@@ -9,8 +9,8 @@ set -e
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
-harnesses=${*:-"station_read station_roundtrip legacy_read settings_read destinations_read sample_devices
-reference_tables calculators document_draw"}
+harnesses=${*:-"station_read station_roundtrip legacy_read settings_read destinations_read rules_read
+sample_devices reference_tables calculators document_draw"}
 
 launcher=""
 command -v ccache >/dev/null 2>&1 && launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"

@@ -13,6 +13,7 @@ export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
 T=$(mktemp -d)
 trap 'rm -rf "$T"' EXIT
 # Everything is drawn first: a document that fails leaves the goldens as they were.
+golden_eapp > "$T/eapp.tsv" || { echo "update-golden: harunire-cli eapp failed" >&2; exit 1; }
 for station in $GOLDEN_STATIONS; do
   name=$(golden_name "$station")
   mkdir -p "$T/$name"
@@ -31,4 +32,5 @@ for station in $GOLDEN_STATIONS; do
   rm -rf "$ROOT/tests/golden/$name"
   cp -r "$T/$name" "$ROOT/tests/golden/$name"
 done
-echo "update-golden: tests/golden redrawn for $GOLDEN_STATIONS"
+cp "$T/eapp.tsv" "$ROOT/$GOLDEN_EAPP"
+echo "update-golden: tests/golden redrawn for $GOLDEN_STATIONS and $GOLDEN_EAPP"

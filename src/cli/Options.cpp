@@ -289,6 +289,11 @@ bool makeState(const Command& command, const CommandLine& cl, AppState& state, Q
             fail(prefix + QStringLiteral("警告: %1 がありません。書類に宛先が印刷されません")
                               .arg(QLatin1String(kDestinationsFile)));
         };
+    // Told once: the command line tool reads the rules once.
+    state.onRulesMessage = [prefix](const QString& message) {
+        fail(prefix + QStringLiteral("警告: ") +
+             QString(message).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    };
     state.DataClear();
     if (cl.date.isValid()) state.ApplicationDate = cl.date;
     return true;
@@ -301,6 +306,10 @@ int loadStation(const Command& command, CommandLine& cl, AppState& state,
         fail(error);
         return kExitFailed;
     }
+    // The reply envelope says what comes back on the application date.
+    if (command.envelope && !cl.has("reply-category"))
+        cl.print.replyCategory =
+            state.rules.text(Rule::ReplyCategory, state.ApplicationDate).value_or(QString());
     const QString station = cl.positional.value(0);
     if (!QFileInfo(station).isFile() || !state.DataRead(station, undecodable))
         return refuse(command, QStringLiteral("局のデータファイルを読めません: %1").arg(station));

@@ -171,13 +171,14 @@ int check(const Command& self, CommandLine& cl) {
     } else {
         for (int n = 0; n < kDocumentCount; ++n) docs.push_back(n);
     }
-    const std::vector<CheckFinding> findings = checkDocuments(st, docs);
+    const std::vector<CheckFinding> findings = checkDocuments(st, docs, cl.print);
     QByteArray text;
     for (const CheckFinding& f : findings) text += checkLine(f).toUtf8() + "\n";
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     std::fflush(stdout);
-    // Like diff and grep: 1 when there is something to report.
-    return findings.empty() ? 0 : 1;
+    // Like diff and grep: 1 when there is something to report (notes, such
+    // as the postage, are listed but do not count).
+    return anyFault(findings) ? 1 : 0;
 }
 
 }  // namespace harunire::cli

@@ -203,7 +203,7 @@ HARUNIRE_DOC(SaiKoufu) {
 
     w.size(10);
     w.label(3, 6, QStringLiteral("収入印紙"));
-    w.label(3, 7, yenAmount(st.fees.reissue) + QStringLiteral("円"));
+    w.label(3, 7, feeOnForm(st.rules, Rule::FeeReissue, st.ApplicationDate) + QStringLiteral("円"));
     w.label(5, 8, QStringLiteral("規定額より多いときは「過納承諾」"));
     w.label(3, 9, QStringLiteral("と記入して下さい。"));
 

@@ -76,17 +76,17 @@ void drawHeadingAndStamp(FormWriter& w, const ApplicationVariant& v) {
 
     w.label(1, 3, w.st.dest.AreaSouTsu);
 
-    // The fees come from Fees.dat (those of written applications).
-    const Fees& fees = w.st.fees;
+    // The written-application fees in force on the application date (Rules.dat).
+    const auto fee = [&w](Rule r) { return feeOnForm(w.st.rules, r, w.st.ApplicationDate); };
     if (v.reLicence) {
         w.label(63, 4.5, QStringLiteral("収入印紙貼付欄"));
-        w.label(66, 6, yenAmount(fees.reLicence) + QStringLiteral(" 円"));
+        w.label(66, 6, fee(Rule::FeeReLicence) + QStringLiteral(" 円"));
     } else {
         w.label(58, 4.5, QStringLiteral("収入印紙貼付欄"));
         w.label(57, 6,
-                QStringLiteral("50w以下　") + yenAmount(fees.newUpTo50W) + QStringLiteral(" 円"));
+                QStringLiteral("50w以下　") + fee(Rule::FeeNewUpTo50W) + QStringLiteral(" 円"));
         w.label(57, 7.5,
-                QStringLiteral("50w超　　") + yenAmount(fees.newOver50W) + QStringLiteral(" 円"));
+                QStringLiteral("50w超　　") + fee(Rule::FeeNewOver50W) + QStringLiteral(" 円"));
     }
 
     w.size(11.5);

@@ -3,14 +3,16 @@
 #include "calc/Numbers.h"
 #include "documents/Documents.h"
 #include "print/Catalog.h"
+#include "print/PrintValues.h"
 #include "print/RecordingSurface.h"
 #include "station-data/AppState.h"
 #include "station-data/BandTable.h"
-#include "station-data/TextWidth.h"
+#include "station-data/Quantities.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 
 namespace harunire {
@@ -18,68 +20,197 @@ namespace harunire {
 namespace {
 
 using Docs = std::vector<int>;
-using Found = std::vector<std::pair<QString, QString>>;  // field, message
+
+// What the rules see: the state, every document about to be printed and the
+// envelope texts.
+struct CheckContext {
+    const AppState& st;
+    const std::set<int>& docs;
+    const PrintValues& print;
+    const StationRecord& rec() const { return st.record; }
+    const QDate& date() const { return st.ApplicationDate; }
+    bool printed(int doc) const { return docs.count(doc) > 0; }
+};
+
+struct Finding {
+    using Where = std::optional<std::pair<Editor, int>>;
+    Finding(QString f, QString m, bool n = false, Where w = std::nullopt)
+        : field(std::move(f)), message(std::move(m)), note(n), where(w) {}
+    QString field, message;
+    bool note;
+    Where where;  // when not the rule's editor and tab
+};
+using Found = std::vector<Finding>;
 
 // One rule: the documents it concerns, where its fields are entered and
-// what it finds (field and message per finding).
+// what it finds.
 struct CheckRule {
     Docs documents;
     Editor editor;
     int tab;
-    std::function<void(const AppState&, Found&)> find;
+    std::function<void(const CheckContext&, Found&)> find;
 };
 
 // The filled-in official forms that carry the applicant.
 const Docs kApplicantForms{0, 1, 2, 3, 6, 8, 17, 18};
 const Docs kDatedForms{0, 1, 2, 3, 6, 7, 17, 18};
+const Docs kWrittenApplications{0, 1, 2};
+const Docs kReplyEnvelopes{44, 48};
+const Docs kTssForms{25, 26, 47};
+const Docs kJardRequests{21, 22};
+constexpr int kMattersSheet = 8;
+constexpr int kProtectionCover = 33, kProtectionSheet = 34;
 constexpr int kTxPerDesignSheet = 3;
 constexpr int kFirstDesignSheet = 9;
 
 // A rule that reports `field` when `missing` holds.
-std::function<void(const AppState&, Found&)> required(const char* field, const char* message,
-                                                      bool (*missing)(const AppState&)) {
-    return [=](const AppState& st, Found& out) {
-        if (missing(st)) out.emplace_back(QString::fromUtf8(field), QString::fromUtf8(message));
+std::function<void(const CheckContext&, Found&)> required(const char* field, const char* message,
+                                                          bool (*missing)(const AppState&)) {
+    return [=](const CheckContext& c, Found& out) {
+        if (missing(c.st)) out.push_back({QString::fromUtf8(field), QString::fromUtf8(message)});
     };
 }
 
-bool txInUse(const TxDesign& t) {
-    if (!t.SekkeiTxNo.isEmpty() || !t.SekkeiGiteki.isEmpty() || !t.SekkeiHencho.isEmpty())
-        return true;
-    for (const QString& h : t.SekkeiHani)
-        if (!h.isEmpty()) return true;
-    for (const QString& p : t.SekkeiPower)
-        if (!p.isEmpty()) return true;
-    return false;
+// The line said when Rules.dat has no value of `rule` for the date.
+Finding unjudged(const QString& field, Rule rule) {
+    return {field, QStringLiteral("%1 にこの申請日の %2 がないため、判定できません。")
+                       .arg(QString::fromLatin1(kRulesFile), ruleName(rule))};
 }
+
+// A note whose amount Rules.dat does not name for the date.
+QString missingAmount(Rule rule) {
+    return QStringLiteral("%1 にこの申請日の %2 がありません。額を確かめてください。")
+        .arg(QString::fromLatin1(kRulesFile), ruleName(rule));
+}
+
+QString dayBefore(const QDate& d) { return ruleDateText(d.addDays(-1)); }
 
 bool allEmpty(const auto& texts) {
     return std::all_of(texts.begin(), texts.end(),
                        [](const QString& t) { return t.trimmed().isEmpty(); });
 }
 
-// The leading number of a text ("7MHz" → 7, "50W" → 50), or 0.
-double leadingNumber(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^\\s*([0-9]+(\\.[0-9]+)?)"));
-    const auto m = number.match(toHalfWidth(text));
-    return m.hasMatch() ? m.captured(1).toDouble() : 0;
+// The ticked bands' powers: the largest readable one and the bands whose
+// power cannot be read.
+struct TickedPowers {
+    std::optional<double> largest;
+    QStringList unreadable;
+};
+TickedPowers tickedPowers(const StationRecord& r) {
+    TickedPowers out;
+    for (int row = 0; row < kBandRows; ++row) {
+        if (!isSet(r.bands[row].JikoBand)) continue;
+        if (const auto w = powerWatts(r.bands[row].JikoPower))
+            out.largest = std::max(out.largest.value_or(0), *w);
+        else
+            out.unreadable << bandName(r, row);
+    }
+    return out;
 }
 
 // A band at or below 26.175 MHz ticked with more than 10 W: the design
-// sheets must say whether a frequency measuring device is fitted.
-bool needsFrequencyMeasuring(const StationRecord& r) {
-    const auto& table = bandTable();
+// sheets must say whether a frequency measuring device is fitted. Bands
+// whose frequency or power cannot be read go to `unreadable`.
+bool needsFrequencyMeasuring(const StationRecord& r, QStringList* unreadable) {
+    bool needed = false;
     for (int row = 0; row < kBandRows; ++row) {
         const BandRow& b = r.bands[row];
         if (!isSet(b.JikoBand)) continue;
-        const QString band =
-            table[row].namedByUser() ? b.JikoExtBand : QString::fromUtf8(table[row].band);
-        const double mhz = leadingNumber(band);
-        if (mhz > 0 && mhz <= 26.175 && band.contains(QStringLiteral("MHz")) &&
-            leadingNumber(b.JikoPower) > 10)
-            return true;
+        const QString band = bandName(r, row);
+        const auto mhz = frequencyMHz(band);
+        const auto watts = powerWatts(b.JikoPower);
+        if (!mhz || !watts) {
+            if (unreadable) *unreadable << (band.isEmpty() ? kUnnamedBand : band);
+            continue;
+        }
+        if (*mhz <= 26.175 && *watts > 10) needed = true;
     }
-    return false;
+    return needed;
+}
+
+// Movement as the station matters say it: fixed (移動しない) only, moving
+// only, or neither / both.
+enum class Movement { Fixed, Moving, Unknown };
+Movement movementOf(const StationRecord& r) {
+    const bool fixed = isSet(r.JikoIdouNo), moving = isSet(r.JikoIdouOk);
+    if (fixed == moving) return Movement::Unknown;
+    return fixed ? Movement::Fixed : Movement::Moving;
+}
+
+// Whether paper licences have ended on the application date; when the rules
+// cannot say, that is reported under `field` and the answer is no.
+bool paperLicenceEnded(const CheckContext& c, Found& out, const QString& field) {
+    const auto paper = c.st.rules.flag(Rule::PaperLicence, c.date());
+    if (!paper) {
+        out.push_back(unjudged(field, Rule::PaperLicence));
+        return false;
+    }
+    return !*paper;
+}
+
+QString paperEndText(const CheckContext& c) {
+    const QDate since = c.st.rules.since(Rule::PaperLicence, QStringLiteral("0"));
+    return since.isValid() ? ruleDateText(since) + QStringLiteral("から") : QString();
+}
+
+// A fixed station's new licence, or its change of place or equipment,
+// attaches the protection calculation when a power is above the rule's
+// limit of the application date.
+void checkProtectionDocument(const CheckContext& c, int doc, Found& out) {
+    const StationRecord& r = c.rec();
+    const QString field = QStringLiteral("電波防護指針の計算書");
+    if (doc == 1 && !isSet(r.JikoHenkou11) && !isSet(r.JikoHenkou13) && !isSet(r.JikoHenkou16))
+        return;  // no change of place, bands or equipment
+    const Movement movement = movementOf(r);
+    if (movement == Movement::Moving) return;
+    const ProcedureRules::Line* limitLine =
+        c.st.rules.lineAt(Rule::ProtectionDocumentOverW, c.date());
+    const auto limit = c.st.rules.number(Rule::ProtectionDocumentOverW, c.date());
+    if (!limitLine || !limit) {
+        out.push_back(unjudged(field, Rule::ProtectionDocumentOverW));
+        return;
+    }
+    const TickedPowers powers = tickedPowers(r);
+    const bool needed = powers.largest && *powers.largest > *limit;
+    if (!needed && powers.unreadable.isEmpty()) return;
+    if (movement == Movement::Unknown) {
+        out.push_back({field,
+                       QStringLiteral("移動範囲（移動する／移動しない）が選ばれていないため、"
+                                      "電波防護指針の計算書が要るか判定できません。"),
+                       false, std::pair{Editor::Matters, 0}});
+        return;
+    }
+    if (!needed) {
+        out.push_back({field,
+                       QStringLiteral("%1 の空中線電力が読めないため、電波防護指針の計算書が要るか"
+                                      "判定できません。")
+                           .arg(powers.unreadable.join(QStringLiteral("、"))),
+                       false, std::pair{Editor::Matters, 1}});
+        return;
+    }
+    const QString rule =
+        QStringLiteral(
+            "%1からは、空中線電力が%2を超える移動しない局の開設・変更（設置場所・設備）"
+            "の申請に、電波防護指針の計算書を添付します。")
+            .arg(ruleDateText(limitLine->from), wattsText(*limit));
+    if (!c.printed(kProtectionCover) || !c.printed(kProtectionSheet))
+        out.push_back({field,
+                       rule + QStringLiteral("印刷する書類に「電波防護指針表紙」と"
+                                             "「電波防護指針計算書」が入っていません。"),
+                       false, std::pair{Editor::PrintDialog, 0}});
+    if (r.BogoShishin.empty()) {
+        out.push_back({field, rule + QStringLiteral("電波防護指針の計算がありません。"), false,
+                       std::pair{Editor::Protection, 0}});
+        return;
+    }
+    const bool over = std::any_of(
+        r.BogoShishin.begin(), r.BogoShishin.end(),
+        [](const ProtectionRow& row) { return row[20].trimmed() == QStringLiteral("基準値以上"); });
+    if (over && allEmpty(r.BogoHyoshiTexts))
+        out.push_back({field,
+                       QStringLiteral("基準値以上の行がありますが、その対策（立ち入りを防ぐ柵など）"
+                                      "の記載がありません。表紙の算出条件の欄に書いてください。"),
+                       false, std::pair{Editor::Protection, 0}});
 }
 
 const std::vector<CheckRule>& rules() {
@@ -91,15 +222,15 @@ const std::vector<CheckRule>& rules() {
          required("住所", "申請者の住所がありません。",
                   [](const AppState& st) { return st.record.ShinseiAdress.trimmed().isEmpty(); })},
         {kApplicantForms, Editor::Application, 0,
-         [](const AppState& st, Found& out) {
+         [](const CheckContext& c, Found& out) {
              static const QRegularExpression zip(QStringLiteral("^[0-9]{3}-[0-9]{4}$"));
-             const QString& z = st.record.ShinseiZip;
+             const QString& z = c.rec().ShinseiZip;
              if (z.trimmed().isEmpty())
-                 out.emplace_back(QStringLiteral("郵便番号"),
-                                  QStringLiteral("郵便番号がありません。"));
+                 out.push_back(
+                     {QStringLiteral("郵便番号"), QStringLiteral("郵便番号がありません。")});
              else if (!zip.match(z).hasMatch())
-                 out.emplace_back(QStringLiteral("郵便番号"),
-                                  QStringLiteral("郵便番号が「123-4567」の形ではありません。"));
+                 out.push_back({QStringLiteral("郵便番号"),
+                                QStringLiteral("郵便番号が「123-4567」の形ではありません。")});
          }},
         {{0, 2, 3, 6, 8},
          Editor::Application,
@@ -129,66 +260,224 @@ const std::vector<CheckRule>& rules() {
          required(
              "免許の番号", "免許の番号がありません。",
              [](const AppState& st) { return st.record.ShinseiHarunireNo.trimmed().isEmpty(); })},
-        {{8},
+        {{kMattersSheet},
          Editor::Matters,
          1,
-         [](const AppState& st, Found& out) {
-             const auto& bands = st.record.bands;
-             const auto& table = bandTable();
+         [](const CheckContext& c, Found& out) {
+             const auto& bands = c.rec().bands;
              if (std::none_of(bands.begin(), bands.end(),
                               [](const BandRow& b) { return isSet(b.JikoBand); })) {
-                 out.emplace_back(QStringLiteral("周波数帯"),
-                                  QStringLiteral("周波数帯がひとつも選ばれていません。"));
+                 out.push_back({QStringLiteral("周波数帯"),
+                                QStringLiteral("周波数帯がひとつも選ばれていません。")});
                  return;
              }
              for (int row = 0; row < kBandRows; ++row) {
                  const BandRow& b = bands[row];
                  if (!isSet(b.JikoBand)) continue;
-                 const QString band =
-                     table[row].namedByUser() ? b.JikoExtBand : QString::fromUtf8(table[row].band);
+                 const QString band = bandName(c.rec(), row);
                  if (b.JikoPower.trimmed().isEmpty())
-                     out.emplace_back(band + QStringLiteral(" 空中線電力"),
-                                      QStringLiteral("空中線電力がありません。"));
+                     out.push_back({band + QStringLiteral(" 空中線電力"),
+                                    QStringLiteral("空中線電力がありません。")});
                  const bool anyClass = std::any_of(b.JikoMode.begin(), b.JikoMode.end(), isSet) ||
                                        !b.JikoExtMode.trimmed().isEmpty();
                  if (!anyClass)
-                     out.emplace_back(band + QStringLiteral(" 電波の型式"),
-                                      QStringLiteral("電波の型式が選ばれていません。"));
+                     out.push_back({band + QStringLiteral(" 電波の型式"),
+                                    QStringLiteral("電波の型式が選ばれていません。")});
              }
          }},
-        {{25, 26, 47},
-         Editor::Certification,
+        // The sheet the program prints is the edition before 2023-09-25.
+        {{kMattersSheet},
+         Editor::OnlineApplication,
          0,
-         required("保証認定（TSS）",
-                  "TSSの保証業務は2024年3月31日に終了しました。JARDの書類を使ってください。",
-                  [](const AppState&) { return true; })},
-        {{21, 22},
-         Editor::Certification,
-         1,
-         [](const AppState& st, Found& out) {
+         [](const CheckContext& c, Found& out) {
+             const QString field = QStringLiteral("様式");
+             const auto edition = c.st.rules.text(Rule::MattersSheet2019, c.date());
+             if (!edition) {
+                 out.push_back(unjudged(field, Rule::MattersSheet2019));
+                 return;
+             }
+             if (*edition == QLatin1String("current")) return;
+             const QDate newEdition =
+                 c.st.rules.since(Rule::MattersSheet2019, QStringLiteral("superseded"));
+             const QDate refused =
+                 c.st.rules.since(Rule::MattersSheet2019, QStringLiteral("refused"));
+             const QString edge =
+                 newEdition.isValid() ? ruleDateText(newEdition) : QStringLiteral("2023年9月25日");
+             QString text = QStringLiteral(
+                                "この事項書は%1より前の様式です。%1からは13欄が「指定可能な全て"
+                                "の電波の型式、周波数及び空中線電力」の一つの欄になり、周波数帯"
+                                "ごとの一括記載コードは廃止されました。")
+                                .arg(edge);
+             if (*edition == QLatin1String("refused") && refused.isValid())
+                 text += QStringLiteral("%1からは前の様式は受け付けられません。")
+                             .arg(ruleDateText(refused));
+             else
+                 text += QStringLiteral("総合通信局によっては紙で受け付けないことがあります。");
+             text += QStringLiteral(
+                 "総合通信局の今の様式を使うか、電子申請（「電子申請の準備」"
+                 "の値）で申請してください。");
+             out.push_back({field, text});
+         }},
+        {kTssForms, Editor::Certification, 0,
+         [](const CheckContext& c, Found& out) {
+             const QString field = QStringLiteral("保証認定（TSS）");
+             const auto tss = c.st.rules.text(Rule::TssGuarantee, c.date());
+             if (!tss) {
+                 out.push_back(unjudged(field, Rule::TssGuarantee));
+                 return;
+             }
+             const QDate closing = c.st.rules.since(Rule::TssGuarantee, QStringLiteral("closing"));
+             const QDate ended = c.st.rules.since(Rule::TssGuarantee, QStringLiteral("ended"));
+             if (*tss == QLatin1String("ended") && ended.isValid())
+                 out.push_back({field, QStringLiteral("TSSの保証業務は%1に終了しました。JARDの"
+                                                      "書類を使ってください。")
+                                           .arg(dayBefore(ended))});
+             else if (*tss == QLatin1String("closing") && closing.isValid())
+                 out.push_back(
+                     {field, QStringLiteral("TSSは%1で保証の受付を終えました%2。JARDの書類を使って"
+                                            "ください。")
+                                 .arg(dayBefore(closing),
+                                      ended.isValid()
+                                          ? QStringLiteral("（業務は%1まで）").arg(dayBefore(ended))
+                                          : QString())});
+         }},
+        {kJardRequests, Editor::Certification, 1,
+         [](const CheckContext& c, Found& out) {
+             const StationRecord& r = c.rec();
              for (int k = 0; k < kTssRows; ++k) {
-                 const TssRow& t = st.record.tss[k];
+                 const TssRow& t = r.tss[k];
                  if (isSet(t.TssHosho) && t.TssTrxName.trimmed().isEmpty())
-                     out.emplace_back(QStringLiteral("第%1送信機 名称").arg(k + 1),
-                                      QStringLiteral("保証を受ける送信機の名称がありません。"));
+                     out.push_back({QStringLiteral("第%1送信機 名称").arg(k + 1),
+                                    QStringLiteral("保証を受ける送信機の名称がありません。")});
+             }
+             if (isSet(r.NinStiker)) {
+                 const auto sticker = c.st.rules.flag(Rule::JardSticker, c.date());
+                 if (!sticker)
+                     out.push_back(unjudged(QStringLiteral("保証シール希望"), Rule::JardSticker));
+                 else if (!*sticker)
+                     out.push_back(
+                         {QStringLiteral("保証シール希望"),
+                          QStringLiteral("保証シールは%1から発行されていません。「保証シール希望」"
+                                         "を外してください。")
+                              .arg(ruleDateText(
+                                  c.st.rules.since(Rule::JardSticker, QStringLiteral("0"))))});
              }
          }},
-        {{34},
+        // What JARD's guarantee costs on the application date.
+        {kJardRequests, Editor::Certification, 1,
+         [](const CheckContext& c, Found& out) {
+             const QString field = QStringLiteral("保証料");
+             const auto base = c.st.rules.yen(Rule::JardGuaranteeBase, c.date());
+             const auto each = c.st.rules.yen(Rule::JardGuaranteePerUnit, c.date());
+             const auto site = c.st.rules.yen(Rule::JardGuaranteeSiteChange, c.date());
+             if (!base || !each) {
+                 out.push_back({field, missingAmount(Rule::JardGuaranteeBase), true});
+                 return;
+             }
+             const auto& rows = c.rec().tss;
+             const int units = int(std::count_if(
+                 rows.begin(), rows.end(), [](const TssRow& t) { return isSet(t.TssHosho); }));
+             QString text = QStringLiteral("保証料は1台目を含めて%1円、2台目から1台ごとに%2円")
+                                .arg(yenAmount(*base), yenAmount(*each));
+             if (site) text += QStringLiteral("、設置場所の変更は%1円").arg(yenAmount(*site));
+             text +=
+                 QStringLiteral("です（%1から）。")
+                     .arg(ruleDateText(c.st.rules.lineAt(Rule::JardGuaranteeBase, c.date())->from));
+             if (units > 0)
+                 text += QStringLiteral("保証対象の送信機%1台で%2円です。")
+                             .arg(units)
+                             .arg(yenAmount(*base + *each * (units - 1)));
+             out.push_back({field, text, true});
+         }},
+        {{kProtectionSheet},
          Editor::Protection,
          0,
-         [](const AppState& st, Found& out) {
-             const auto& rows = st.record.BogoShishin;
+         [](const CheckContext& c, Found& out) {
+             const auto& rows = c.rec().BogoShishin;
              if (rows.empty()) {
-                 out.emplace_back(QStringLiteral("計算結果"),
-                                  QStringLiteral("計算した行がありません。"));
+                 out.push_back(
+                     {QStringLiteral("計算結果"), QStringLiteral("計算した行がありません。")});
                  return;
              }
              for (std::size_t k = 0; k < rows.size(); ++k) {
                  const auto e = num::shownValue(rows[k][18]), limit = num::shownValue(rows[k][19]);
                  if (e && limit && *e > *limit)
-                     out.emplace_back(QStringLiteral("%1行目 電界強度").arg(k + 1),
-                                      QStringLiteral("電界強度の計算値が基準値を超えています。"));
+                     out.push_back({QStringLiteral("%1行目 電界強度").arg(k + 1),
+                                    QStringLiteral("電界強度の計算値が基準値を超えています。")});
              }
+         }},
+        {{0},
+         Editor::None,
+         0,
+         [](const CheckContext& c, Found& out) { checkProtectionDocument(c, 0, out); }},
+        {{1},
+         Editor::None,
+         0,
+         [](const CheckContext& c, Found& out) { checkProtectionDocument(c, 1, out); }},
+        // Paper licences ended: nothing to reissue.
+        {{3},
+         Editor::Application,
+         3,
+         [](const CheckContext& c, Found& out) {
+             const QString field = QStringLiteral("免許状の再交付");
+             if (!paperLicenceEnded(c, out, field)) return;
+             const auto paper = c.st.rules.yen(Rule::FeeCertificatePaper, c.date());
+             const auto online = c.st.rules.yen(Rule::FeeCertificateOnline, c.date());
+             out.push_back(
+                 {field,
+                  QStringLiteral("%1紙の免許状は交付されないため、再交付を申請しても交付される"
+                                 "ものがありません。代わりに免許事項証明書の交付を申請してください"
+                                 "%2。")
+                      .arg(paperEndText(c),
+                           paper && online ? QStringLiteral("（手数料 書面%1円、電子申請%2円）")
+                                                 .arg(yenAmount(*paper), yenAmount(*online))
+                                           : QString())});
+         }},
+        // A written application sends a reply envelope for the certificate.
+        {kWrittenApplications, Editor::PrintDialog, 0,
+         [](const CheckContext& c, Found& out) {
+             const QString field = QStringLiteral("返信用封筒");
+             if (!paperLicenceEnded(c, out, field)) return;
+             if (std::any_of(kReplyEnvelopes.begin(), kReplyEnvelopes.end(),
+                             [&](int d) { return c.printed(d); }))
+                 return;
+             out.push_back({field, QStringLiteral("書面の申請には、免許事項証明書を送ってもらう"
+                                                  "返信用封筒を同封します（証明書の内容が変わらない"
+                                                  "ときは不要）。印刷する書類に返信用の封筒が"
+                                                  "入っていません。")});
+         }},
+        {kReplyEnvelopes, Editor::PrintDialog, 0,
+         [](const CheckContext& c, Found& out) {
+             const QString field = QStringLiteral("在中(返信)");
+             if (!c.print.replyCategory.contains(QStringLiteral("免許状"))) return;
+             if (!paperLicenceEnded(c, out, field)) return;
+             const auto category = c.st.rules.text(Rule::ReplyCategory, c.date());
+             out.push_back(
+                 {field,
+                  QStringLiteral("%1免許状は交付されません。在中(返信)を%2にしてください。")
+                      .arg(paperEndText(c), category ? QStringLiteral("「%1」").arg(*category)
+                                                     : QStringLiteral("送ってもらう書類の名前"))});
+         }},
+        // The postage of the reply envelope on the application date.
+        {kReplyEnvelopes, Editor::PrintDialog, 0,
+         [](const CheckContext& c, Found& out) {
+             const QString field = QStringLiteral("切手");
+             const auto letter = c.st.rules.yen(Rule::PostageLetter50g, c.date());
+             if (!letter) {
+                 out.push_back({field, missingAmount(Rule::PostageLetter50g), true});
+                 return;
+             }
+             const auto recorded = c.st.rules.yen(Rule::PostageTokuteiKiroku, c.date());
+             out.push_back(
+                 {field,
+                  QStringLiteral(
+                      "返信用封筒には%1円の切手を貼ります（定形郵便50gまで、%2から）%3。")
+                      .arg(yenAmount(*letter),
+                           ruleDateText(c.st.rules.lineAt(Rule::PostageLetter50g, c.date())->from),
+                           recorded ? QStringLiteral("。特定記録にするときは%1円を加えます")
+                                          .arg(yenAmount(*recorded))
+                                    : QString()),
+                  true});
          }},
     };
     return table;
@@ -199,7 +488,7 @@ void checkDesignSheet(const AppState& st, int sheet, std::vector<CheckFinding>& 
     const StationRecord& r = st.record;
     const int doc = kFirstDesignSheet + sheet;
     const auto add = [&](const QString& field, const QString& message) {
-        out.push_back({doc, field, message, Editor::Design, sheet});
+        out.push_back({doc, field, message, Editor::Design, sheet, false});
     };
     bool any = false;
     for (int b = 0; b < kTxPerDesignSheet; ++b) {
@@ -221,55 +510,83 @@ void checkDesignSheet(const AppState& st, int sheet, std::vector<CheckFinding>& 
     }
     if (!any) return;
     const DesignPage& p = r.designPages[sheet];
-    if (p.SekkeiAntType.trimmed().isEmpty())
-        add(QStringLiteral("空中線の型式"), QStringLiteral("空中線の型式がありません。"));
-    if (needsFrequencyMeasuring(r) && !isSet(p.SekkeiChFreY) && !isSet(p.SekkeiChFreN))
+    if (p.SekkeiAntType.trimmed().isEmpty()) {
+        if (movementOf(r) == Movement::Fixed)
+            add(QStringLiteral("送信空中線の型式"),
+                QStringLiteral("移動しない局は送信空中線の型式を書きます（書いていない申請は"
+                               "返されます）。"));
+        else
+            add(QStringLiteral("空中線の型式"), QStringLiteral("空中線の型式がありません。"));
+    }
+    if (isSet(p.SekkeiChFreY) || isSet(p.SekkeiChFreN)) return;
+    QStringList unreadable;
+    if (needsFrequencyMeasuring(r, &unreadable))
         add(QStringLiteral("周波数測定装置の有無"),
             QStringLiteral(
                 "26."
                 "175MHz以下で10Wを超える送信機があるので、周波数測定装置の有無を選んでください。"));
+    else if (!unreadable.isEmpty())
+        add(QStringLiteral("周波数測定装置の有無"),
+            QStringLiteral("%1 の周波数か空中線電力が読めないため、周波数測定装置の有無が要るか"
+                           "判定できません。")
+                .arg(unreadable.join(QStringLiteral("、"))));
 }
 
 // Values the page surface had to condense below the narrowest stretch.
-void checkCondensed(const AppState& st, int doc, std::vector<CheckFinding>& out) {
+void checkCondensed(const AppState& st, int doc, const PrintValues& print,
+                    std::vector<CheckFinding>& out) {
     RecordingSurface s(paperTwipsOf(catalog()[doc].kind));
-    drawDocument(doc, s, 1, st);
+    drawDocument(doc, s, 1, st, print);
     for (const DrawOp* op : s.texts()) {
         if (op->stretch < PageSurface::kMinStretch)
             out.push_back(
                 {doc, op->text.left(20),
-                 QStringLiteral("欄に収まりません（%1 %に縮小して印刷）。").arg(op->stretch)});
+                 QStringLiteral("欄に収まりません（%1 %に縮小して印刷）。").arg(op->stretch),
+                 Editor::None, 0, false});
     }
 }
 
 }  // namespace
 
 std::vector<CheckFinding> checkDocuments(const AppState& st, const std::vector<int>& documents) {
+    return checkDocuments(st, documents, PrintValues());
+}
+
+std::vector<CheckFinding> checkDocuments(const AppState& st, const std::vector<int>& documents,
+                                         const PrintValues& print) {
     std::vector<CheckFinding> out;
     std::set<int> docs;
     for (int d : documents)
         if (d >= 0 && d < kDocumentCount) docs.insert(d);
+    const CheckContext context{st, docs, print};
     for (int doc : docs) {
         for (const CheckRule& rule : rules()) {
             if (std::find(rule.documents.begin(), rule.documents.end(), doc) ==
                 rule.documents.end())
                 continue;
             Found found;
-            rule.find(st, found);
-            for (auto& [field, message] : found)
-                out.push_back({doc, field, message, rule.editor, rule.tab});
+            rule.find(context, found);
+            for (Finding& f : found) {
+                const auto [editor, tab] = f.where.value_or(std::pair{rule.editor, rule.tab});
+                out.push_back({doc, f.field, f.message, editor, tab, f.note});
+            }
         }
         if (doc >= kFirstDesignSheet && doc < kFirstDesignSheet + kDesignPages)
             checkDesignSheet(st, doc - kFirstDesignSheet, out);
-        checkCondensed(st, doc, out);
+        checkCondensed(st, doc, print, out);
     }
     return out;
+}
+
+bool anyFault(const std::vector<CheckFinding>& findings) {
+    return std::any_of(findings.begin(), findings.end(),
+                       [](const CheckFinding& f) { return !f.note; });
 }
 
 QString whereEntered(const CheckFinding& f) {
     static const char* const kWindows[] = {"無線局申請書", "無線局事項書", "工事設計書",
                                            "保証認定書",   "電波防護指針", "送信機系統図",
-                                           "月面反射通信"};
+                                           "月面反射通信", "印刷の設定",   "電子申請の準備"};
     static const char* const kApplicationTabs[] = {"申請者、免許", "変更",
                                                    "前納、予備免許等、設備共用",
                                                    "欠格事由、再交付、廃止届", "英文証明書"};
@@ -292,7 +609,8 @@ QString whereEntered(const CheckFinding& f) {
 QString checkLine(const CheckFinding& f) {
     return QStringLiteral("%1\t%2\t%3\t%4")
         .arg(f.document)
-        .arg(QString::fromUtf8(catalog()[f.document].caption), f.field, f.message);
+        .arg(QString::fromUtf8(catalog()[f.document].caption), f.field,
+             (f.note ? QStringLiteral("（参考）") : QString()) + f.message);
 }
 
 }  // namespace harunire

@@ -1,7 +1,8 @@
 #pragma once
 // The check before printing: for the documents about to be printed, what a
 // bureau or JARD clerk would return as incomplete and what will not print
-// well. It advises; printing goes on whatever it finds.
+// well, judged by the rules in force on the application date. It advises;
+// printing goes on whatever it finds.
 
 #include <QString>
 #include <vector>
@@ -9,6 +10,7 @@
 namespace harunire {
 
 struct AppState;
+struct PrintValues;
 
 // The editor windows, in the order of the main window's buttons.
 enum class Editor {
@@ -19,7 +21,9 @@ enum class Editor {
     Certification,
     Protection,
     Diagram,
-    Eme
+    Eme,
+    PrintDialog,        // the print dialog's ticks and envelope texts
+    OnlineApplication,  // the window 電子申請の準備
 };
 
 struct CheckFinding {
@@ -28,16 +32,25 @@ struct CheckFinding {
     QString message;
     Editor editor = Editor::None;  // where the field is entered
     int tab = 0;                   // the editor's tab
+    // For reference only (an amount to pay), not a fault: listed, but the
+    // check still counts as passed.
+    bool note = false;
 };
 
-// Findings for `documents` (catalog numbers), in document order. The
-// documents are also drawn on a recording surface: a value condensed below
-// the narrowest stretch is reported too.
+// Findings for `documents` (catalog numbers, the documents to be printed),
+// in document order. The documents are also drawn on a recording surface: a
+// value condensed below the narrowest stretch is reported too. `print`
+// holds the envelope texts the envelopes would print.
 std::vector<CheckFinding> checkDocuments(const AppState& st, const std::vector<int>& documents);
+std::vector<CheckFinding> checkDocuments(const AppState& st, const std::vector<int>& documents,
+                                         const PrintValues& print);
+// Whether any finding is a fault (not a note).
+bool anyFault(const std::vector<CheckFinding>& findings);
 
 // "無線局申請書 ／ 申請者、免許": the window and tab of a finding.
 QString whereEntered(const CheckFinding& f);
-// One line: number, caption, field, message, tab-separated.
+// One line: number, caption, field, message, tab-separated; a note's
+// message starts with "（参考）".
 QString checkLine(const CheckFinding& f);
 
 }  // namespace harunire

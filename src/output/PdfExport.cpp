@@ -27,8 +27,8 @@ bool failWith(QString* error, QString* reason, const QString& path, const QStrin
     if (reason) *reason = why;
     return false;
 }
-// Characters a file name cannot hold on one platform or another go, and so
-// do spaces.
+}  // namespace
+
 QString fileNamePart(const QString& text) {
     QString out;
     for (const QChar c : text.trimmed()) {
@@ -37,7 +37,6 @@ QString fileNamePart(const QString& text) {
     }
     return out;
 }
-}  // namespace
 
 QString proposedPdfName(const QString& callSign, const std::vector<int>& documents) {
     const bool one =

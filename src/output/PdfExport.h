@@ -25,4 +25,8 @@ bool exportPdf(const QString& path, const std::vector<int>& documents, const App
 // ("JR3ABC_申請書類.pdf"); without a call sign the document alone.
 QString proposedPdfName(const QString& callSign, const std::vector<int>& documents);
 
+// A text as part of a file name: spaces dropped, and characters a file name
+// cannot hold on one platform or another replaced by "_".
+QString fileNamePart(const QString& text);
+
 }  // namespace harunire

@@ -84,8 +84,14 @@ const char* const kDispatchItems[] = {"",
                                       "アマチュア局 試験電波発射届在中",
                                       "アマチュア局 落成届出書在中",
                                       "アマチュア局 スプリアス確認保証願書在中"};
-const char* const kReplyItems[] = {"", "アマチュア局 免許状在中", "通知書在中"};
+const char* const kReplyItems[] = {"", "アマチュア局 免許状在中", "アマチュア局 免許事項証明書在中",
+                                   "通知書在中"};
 constexpr int kTssDocuments[] = {25, 26, 47};  // the TSS certificates and envelope
+
+// The reply category the application date calls for (Rules.dat).
+QString defaultReplyCategory(const AppState& st) {
+    return st.rules.text(Rule::ReplyCategory, st.ApplicationDate).value_or(QString());
+}
 
 QColor colorOfKind(PageKind kind) {
     switch (kind) {
@@ -163,10 +169,13 @@ frmPrint::frmPrint(AppState& state, PrintValues& print, QWidget* parent)
     frameLayout->addLayout(grid);
     // The TSS forms stay printable for old files, with a word that TSS no
     // longer takes them.
-    for (int n : kTssDocuments)
-        check1_[n]->setToolTip(
-            QStringLiteral("TSSは2024年3月31日でアマチュア局の保証業務を終了しました。\n"
-                           "この申請は現在JARDだけが受け付けています。"));
+    const QDate tssEnded = state_.rules.since(Rule::TssGuarantee, QStringLiteral("ended"));
+    if (tssEnded.isValid())
+        for (int n : kTssDocuments)
+            check1_[n]->setToolTip(
+                QStringLiteral("TSSは%1でアマチュア局の保証業務を終了しました。\n"
+                               "この申請は現在JARDだけが受け付けています。")
+                    .arg(ruleDateText(tssEnded.addDays(-1))));
 
     auto* lower = new QGridLayout;
     combo2_ = categoryCombo("Combo2", kDispatchItems, int(std::size(kDispatchItems)));
@@ -213,7 +222,8 @@ frmPrint::frmPrint(AppState& state, PrintValues& print, QWidget* parent)
     combo1_->addItems(QPrinterInfo::availablePrinterNames());
     combo1_->setCurrentIndex(combo1_->findText(CurrentPrinter::name()));
     combo2_->setCurrentText(print_.dispatchCategory);
-    combo3_->setCurrentText(print_.replyCategory);
+    combo3_->setCurrentText(print_.replyCategoryChosen ? print_.replyCategory
+                                                       : defaultReplyCategory(state_));
     check2_->setChecked(print_.highPower == 1);
     check3_->setChecked(print_.registeredMail == 1);
     print_.selection.fill(0);
@@ -237,11 +247,16 @@ void frmPrint::openProperties() {
     CurrentPrinter::select(name);
 }
 
+void frmPrint::storeEnvelopeValues(PrintValues& pv) const {
+    pv.dispatchCategory = combo2_->currentText();
+    pv.replyCategory = combo3_->currentText();
+    pv.replyCategoryChosen = pv.replyCategory != defaultReplyCategory(state_);
+    pv.highPower = check2_->isChecked() ? 1 : 0;
+    pv.registeredMail = check3_->isChecked() ? 1 : 0;
+}
+
 void frmPrint::print() {
-    print_.dispatchCategory = combo2_->currentText();
-    print_.replyCategory = combo3_->currentText();
-    print_.highPower = check2_->isChecked() ? 1 : 0;
-    print_.registeredMail = check3_->isChecked() ? 1 : 0;
+    storeEnvelopeValues(print_);
     bool any = false;
     for (int n = 0; n < kDocumentCount; ++n) {
         print_.selection[n] = check1_[n]->isChecked() ? 1 : 0;
@@ -277,24 +292,37 @@ void frmPrint::showCheck() {
         auto* list = new QTreeWidget(checkWindow_);
         list->setObjectName(QStringLiteral("CheckList"));
         list->setRootIsDecorated(false);
+        list->header()->setStretchLastSection(false);
         list->setHeaderLabels({QStringLiteral("番号"), QStringLiteral("書類"),
                                QStringLiteral("項目"), QStringLiteral("内容"),
                                QStringLiteral("入力する画面")});
+        // The whole of the chosen line, wrapped: long findings do not fit their column.
+        auto* detail = new QLabel(checkWindow_);
+        detail->setObjectName(QStringLiteral("LabelDetail"));
+        detail->setWordWrap(true);
+        detail->setMinimumHeight(3 * detail->fontMetrics().height());
+        detail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        detail->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        connect(list, &QTreeWidget::currentItemChanged, detail, [detail](QTreeWidgetItem* item) {
+            detail->setText(item ? item->toolTip(3) : QString());
+        });
         auto* hint = new QLabel(QStringLiteral(
             "行をダブルクリックすると、入力する画面が開きます。印刷はこのままできます。"));
         auto* close = new QPushButton(QStringLiteral("閉じる"));
         close->setObjectName(QStringLiteral("CommandClose"));
         auto* layout = new QVBoxLayout(checkWindow_);
-        layout->addWidget(list);
+        layout->addWidget(list, 1);
+        layout->addWidget(detail);
         auto* row = new QHBoxLayout;
         row->addWidget(hint, 1);
         row->addWidget(close);
         layout->addLayout(row);
-        checkWindow_->resize(900, 360);
+        checkWindow_->resize(1000, 420);
         connect(close, &QPushButton::clicked, checkWindow_, &QDialog::close);
         connect(list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
             const int editor = item->data(0, Qt::UserRole).toInt();
-            if (editor < 0 || !openEditor) return;
+            // The print dialog's own ticks and texts are mended right here.
+            if (editor < 0 || editor == int(Editor::PrintDialog) || !openEditor) return;
             openEditor(editor, item->data(0, Qt::UserRole + 1).toInt());
             fillCheckList();  // the entries may have changed
         });
@@ -307,20 +335,29 @@ void frmPrint::showCheck() {
 void frmPrint::fillCheckList() {
     auto* list = checkWindow_->findChild<QTreeWidget*>(QStringLiteral("CheckList"));
     list->clear();
-    const std::vector<CheckFinding> findings = checkDocuments(state_, tickedDocuments());
+    PrintValues shown;
+    storeEnvelopeValues(shown);
+    const std::vector<CheckFinding> findings = checkDocuments(state_, tickedDocuments(), shown);
     for (const CheckFinding& f : findings) {
         auto* item = new QTreeWidgetItem(
-            list, {QString::number(f.document), QString::fromUtf8(catalog()[f.document].caption),
-                   f.field, f.message, whereEntered(f)});
+            list,
+            {QString::number(f.document), QString::fromUtf8(catalog()[f.document].caption), f.field,
+             (f.note ? QStringLiteral("（参考）") : QString()) + f.message, whereEntered(f)});
         item->setData(0, Qt::UserRole, int(f.editor));
         item->setData(0, Qt::UserRole + 1, f.tab);
+        item->setToolTip(3, item->text(3));
+        if (f.note)
+            for (int c = 0; c < 5; ++c) item->setForeground(c, QColor(0, 0, 0x80));
     }
-    if (findings.empty()) {
+    if (!anyFault(findings)) {
         auto* item = new QTreeWidgetItem(list, {QString(), QString(), QString(),
                                                 QStringLiteral("問題は見つかりませんでした。")});
         item->setData(0, Qt::UserRole, -1);
     }
-    for (int c = 0; c < 4; ++c) list->resizeColumnToContents(c);
+    for (int c : {0, 1, 2, 4})
+        list->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    list->header()->setSectionResizeMode(3, QHeaderView::Stretch);
+    list->setCurrentItem(list->topLevelItem(0));
 }
 
 }  // namespace harunire

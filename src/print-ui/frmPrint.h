@@ -56,6 +56,8 @@ public:
 
 private:
     void fillCheckList();
+    // The envelope texts and marks as the dialog shows them now.
+    void storeEnvelopeValues(PrintValues& pv) const;
     std::vector<int> tickedDocuments() const;
 
     void choosePrinter(const QString& name);

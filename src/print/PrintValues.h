@@ -11,8 +11,11 @@ namespace harunire {
 struct PrintValues {
     QString dispatchCategory;  // 在中(送付)
     QString replyCategory;     // 在中(返信)
-    int highPower = 0;         // ハイパワー担当　行
-    int registeredMail = 0;    // 簡易書留(送付)
+    // The user chose a reply category other than the default of the
+    // application date; until then the dialog offers that default.
+    bool replyCategoryChosen = false;
+    int highPower = 0;       // ハイパワー担当　行
+    int registeredMail = 0;  // 簡易書留(送付)
     std::array<int, 49> selection{};
     int currentDocument = -1;
 };

@@ -1,5 +1,6 @@
 #include "shell/frmMain.h"
 
+#include "documents/DocumentCheck.h"
 #include "editors/common/ScreenPlace.h"
 #include "editors/common/UpDown.h"
 #include "editors/common/UserPrompts.h"
@@ -12,6 +13,7 @@
 #include "editors/frmShinsei/frmShinsei.h"
 #include "print-ui/frmPrint.h"
 #include "shell/frmAbout.h"
+#include "shell/frmDenshiShinsei.h"
 #include "shell/frmHelp.h"
 #include "shell/frmOptions.h"
 #include "station-data/AppState.h"
@@ -39,6 +41,9 @@
 #include <memory>
 
 namespace harunire {
+
+static_assert(frmMain::kOnlineApplicationWindow == int(Editor::OnlineApplication),
+              "the check's finding opens the window 電子申請の準備");
 
 namespace {
 
@@ -72,6 +77,12 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_
     state_.onDestinationsMissing = [this] {
         message(QStringLiteral("申請先データファイルが有りません"));
     };
+    // The rules file is read at every clear: each thing about it is said once.
+    state_.onRulesMessage = [this, told = QStringList()](const QString& text) mutable {
+        if (told.contains(text)) return;
+        told << text;
+        message(text, QMessageBox::Ok, QMessageBox::Warning);
+    };
 
     buildControls();
     buildMenus();
@@ -82,7 +93,10 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_
 }
 
 // The state outlives the window; its callback must not.
-frmMain::~frmMain() { state_.onDestinationsMissing = nullptr; }
+frmMain::~frmMain() {
+    state_.onDestinationsMissing = nullptr;
+    state_.onRulesMessage = nullptr;
+}
 
 void frmMain::buildControls() {
     auto* central = new QWidget(this);
@@ -167,6 +181,8 @@ void frmMain::buildMenus() {
     file->addSeparator();
     add(file, QStringLiteral("印刷(&P)..."), QStringLiteral("mnuFilePrint"),
         [this] { openPrint(); });
+    add(file, QStringLiteral("電子申請の準備(&D)..."), QStringLiteral("mnuFileOnline"),
+        [this] { openOnlineApplication(); });
     file->addSeparator();
     add(file, QStringLiteral("終了(&X)"), QStringLiteral("mnuFileExit"), [this] { close(); });
 
@@ -460,6 +476,7 @@ void frmMain::openEditor(int n, int tab) {
     case 4: dlg = std::make_unique<frmBogo>(state_, this); break;
     case 5: dlg = std::make_unique<frmKeitozu>(state_, this); break;
     case 6: dlg = std::make_unique<frmEme>(state_, this); break;
+    case kOnlineApplicationWindow: openOnlineApplication(); return;
     default: return;
     }
     // Every editor's tabs are "TabStrip1": a bar over pages or a tab widget.
@@ -473,6 +490,11 @@ void frmMain::openEditor(int n, int tab) {
 void frmMain::openPrint() {
     frmPrint dlg(state_, print_, this);
     dlg.openEditor = [this](int editor, int tab) { openEditor(editor, tab); };
+    prompts().run(dlg);
+}
+
+void frmMain::openOnlineApplication() {
+    frmDenshiShinsei dlg(state_, this);
     prompts().run(dlg);
 }
 

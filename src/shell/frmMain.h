@@ -37,9 +37,13 @@ public:
     // True when the document was written.
     bool fileSave();
     bool fileSaveAs();
-    // Editor n (0 申請書 … 6 月面反射通信), on its tab `tab` where it has tabs.
+    // Editor n (0 申請書 … 6 月面反射通信), on its tab `tab` where it has tabs;
+    // kOnlineApplicationWindow opens 電子申請の準備 (where the check sends a
+    // finding to be mended).
     void openEditor(int n, int tab = 0);
+    static constexpr int kOnlineApplicationWindow = 8;
     void openPrint();
+    void openOnlineApplication();
     void openOptions();
     void openHelp();
     void openAbout();

@@ -42,6 +42,15 @@ QString AppState::dataPath(const QString& fileName) const {
     return QDir(shipped.first()).filePath(fileName);
 }
 
+QString AppState::shippedDataPath(const QString& fileName) const {
+    const QStringList shipped = shippedFolders(dataDir);
+    for (const QString& dir : shipped) {
+        const QString path = QDir(dir).filePath(fileName);
+        if (QFileInfo::exists(path)) return path;
+    }
+    return QDir(shipped.first()).filePath(fileName);
+}
+
 QString AppState::standardUserDataDir() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
         .filePath(QStringLiteral("harunire"));
@@ -75,8 +84,20 @@ bool AppState::takeOverSettings() const {
 void AppState::DataClear() {
     record.clear();
     ApplicationDate = QDate::currentDate();
-    fees = readFees(dataPath(QString::fromLatin1(kFeesFile)));
+    loadRules();
     SouTsuRead();
+}
+
+void AppState::loadRules() {
+    const auto userFile = [this](const char* name) {
+        return userDataDir.isEmpty() ? QString()
+                                     : QDir(userDataDir).filePath(QString::fromLatin1(name));
+    };
+    LoadedRules loaded = loadProcedureRules(shippedDataPath(QString::fromLatin1(kRulesFile)),
+                                            userFile(kRulesFile), userFile(kOldFeesFile));
+    rules = std::move(loaded.rules);
+    if (onRulesMessage)
+        for (const QString& m : loaded.messages) onRulesMessage(m);
 }
 
 void AppState::SouTsuRead() {

@@ -4,7 +4,7 @@
 // line tool work on one AppState; document routines only read it.
 
 #include "station-data/Destinations.h"
-#include "station-data/Fees.h"
+#include "station-data/ProcedureRules.h"
 #include "station-data/Settings.h"
 #include "station-data/StationRecord.h"
 
@@ -19,7 +19,9 @@ namespace harunire {
 struct AppState {
     StationRecord record;
     Destinations dest;
-    Fees fees;  // revenue-stamp amounts, from Fees.dat
+    // The dated facts of the procedure (fees, form editions, services),
+    // from Rules.dat; asked with ApplicationDate.
+    ProcedureRules rules;
     Settings settings;
     QDate ApplicationDate = QDate::currentDate();
     QString MenkyoData;
@@ -38,6 +40,9 @@ struct AppState {
     // Called when the destinations file is missing (the shell shows
     // "申請先データファイルが有りません"); may stay empty.
     std::function<void()> onDestinationsMissing;
+    // Called with each thing the user must be told about the rules file (a
+    // missing or unreadable file, a line refused); may stay empty.
+    std::function<void(const QString&)> onRulesMessage;
 
     // The folders a data file is looked up in, first match wins: the user's
     // data folder, the shipped data folder, ../share/harunire from the program.
@@ -46,6 +51,9 @@ struct AppState {
     // name in the shipped data folder (so that its absence can be reported).
     // An empty name gives the first shipped data folder that exists.
     QString dataPath(const QString& fileName) const;
+    // The first existing `fileName` among the shipped data folders only (the
+    // name in the first one when there is none).
+    QString shippedDataPath(const QString& fileName) const;
     // The platform's places for the user's data and configuration, e.g.
     // ~/.local/share/harunire and ~/.config/harunire.
     static QString standardUserDataDir();
@@ -57,8 +65,10 @@ struct AppState {
     bool takeOverSettings() const;
 
     // Clears the record, sets the application date to today and reloads the
-    // destination data of the cleared bureau (関東) and the fees.
+    // destination data of the cleared bureau (関東) and the rules.
     void DataClear();
+    // Reads Rules.dat: the shipped file, then the user's own copy.
+    void loadRules();
     // Reloads the destination data for record.ShinseiArea.
     void SouTsuRead();
     // Reads a document file into the (already cleared) record and reloads the

@@ -36,4 +36,9 @@ const std::array<BandTableRow, kBandRows>& bandTable() {
     return table;
 }
 
+QString bandName(const StationRecord& rec, int row) {
+    const BandTableRow& r = bandTable()[row];
+    return r.namedByUser() ? rec.bands[row].JikoExtBand : QString::fromLatin1(r.band);
+}
+
 }  // namespace harunire

@@ -33,4 +33,9 @@ const std::array<BandTableRow, kBandRows>& bandTable();
 // unticked; the other rows empty them.
 inline bool bandRowKeepsOtherClasses(int row) { return row >= 20; }
 
+// The band of row `row`: its caption, or the name the user gave it.
+QString bandName(const StationRecord& rec, int row);
+// How a free row without the user's band name is named in messages.
+inline const QString kUnnamedBand = QStringLiteral("（名前のない周波数帯）");
+
 }  // namespace harunire

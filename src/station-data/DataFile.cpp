@@ -22,6 +22,9 @@ using Access = Ref (*)(StationRecord&, int j, int i);
 struct Field {
     const char* key;
     Access at;
+    // Written only when it holds something other than 0 or an empty text:
+    // a key added later, so that a file without it resaves byte for byte.
+    bool onlyWhenSet = false;
 };
 
 struct Range {
@@ -57,6 +60,12 @@ struct Block {
             return &(expr);                                           \
         } \
     }
+
+// A field written only when set (see Field::onlyWhenSet).
+Field whenSet(Field f) {
+    f.onlyWhenSet = true;
+    return f;
+}
 
 bool freeBandRow(int j) { return j == 25 || j == 26; }
 
@@ -151,7 +160,8 @@ const std::vector<Block>& layout() {
             F(JikoRmk1, r.JikoRmk1),
             F(JikoRmk2, r.JikoRmk2),
             F(JikoRmk1Red, r.JikoRmk1Red),
-            F(JikoRmk2Red, r.JikoRmk2Red)}}}},
+            F(JikoRmk2Red, r.JikoRmk2Red),
+            whenSet(F(JikoShikaku, r.JikoShikaku))}}}},
         {nullptr,
          Range{0, kBandRows - 1},
          {{{F(JikoBand, r.bands[j].JikoBand), F(JikoPower, r.bands[j].JikoPower)}},
@@ -615,7 +625,9 @@ QStringList documentLines(const StationRecord& rec) {
             lines << QString::fromUtf8(f.key);
             return;
         }
-        lines << keyText(f, form, j, i) + valueText(f.at(r, j, i));
+        const QString value = valueText(f.at(r, j, i));
+        if (f.onlyWhenSet && (value.isEmpty() || value == QLatin1String("0"))) return;
+        lines << keyText(f, form, j, i) + value;
     });
     return lines;
 }

@@ -12,4 +12,14 @@ int bandRowSlotCount(int row) {
 
 bool bandRowHasSlot(int row, int slot) { return slot >= 0 && slot < bandRowSlotCount(row); }
 
+bool txInUse(const TxDesign& t) {
+    const auto any = [](const auto& texts) {
+        for (const QString& x : texts)
+            if (!x.isEmpty()) return true;
+        return false;
+    };
+    return !t.SekkeiTxNo.isEmpty() || !t.SekkeiGiteki.isEmpty() || !t.SekkeiHencho.isEmpty() ||
+           any(t.SekkeiHani) || any(t.SekkeiPower);
+}
+
 }  // namespace harunire

@@ -60,6 +60,10 @@ struct TxDesign {
     friend bool operator==(const TxDesign&, const TxDesign&) = default;
 };
 
+// A transmitter entry that holds anything (number, conformity number,
+// modulation, emission lines or powers).
+bool txInUse(const TxDesign& t);
+
 struct DesignPage {
     QString SekkeiAntType;
     Flag SekkeiChFreY = 0;
@@ -197,6 +201,9 @@ struct StationRecord {
     QString JikoRmk1, JikoRmk2;
     Flag JikoRmk1Red = 0;
     Flag JikoRmk2Red = 1;
+    // The operator class the user confirmed (1 to 4); 0: not confirmed.
+    // Written only when set, so that older files resave unchanged.
+    Int JikoShikaku = 0;
 
     // 3. Band rows
     std::array<BandRow, kBandRows> bands;

@@ -5,6 +5,7 @@
 #include "station-data/DataFile.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -358,6 +359,34 @@ TEST(DataFileRoundTrip, SaveReadSaveGivesTheSameBytes) {
     EXPECT_TRUE(bytes.endsWith("\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
     EXPECT_EQ(bytes.count("\r\n"), documentLines(rec).size());
+}
+
+// The operator class came after the files: a file without it reads and
+// resaves byte for byte, and the key appears only once a class is set.
+TEST(DataFileRoundTrip, OperatorClassIsWrittenOnlyWhenSet) {
+    QTemporaryDir dir;
+    QStringList files{QDir(shippedDataDir()).filePath("sample.md4")};
+    const QDir testData(qEnvironmentVariable("HARUNIRE_TESTDATA"));
+    for (const QString& f : testData.entryList({"*.md4"}, QDir::Files))
+        files << testData.filePath(f);
+    ASSERT_GE(files.size(), 4);
+    for (const QString& file : files) {
+        StationRecord rec;
+        ASSERT_TRUE(DataRead(file, rec)) << file.toStdString();
+        EXPECT_EQ(rec.JikoShikaku, 0) << file.toStdString();
+        const QString again = dir.filePath("again.md4");
+        ASSERT_TRUE(DataSave(again, rec));
+        EXPECT_EQ(fileBytes(again), fileBytes(file)) << file.toStdString();
+
+        rec.JikoShikaku = 3;
+        const QStringList lines = documentLines(rec);
+        const qsizetype at = lines.indexOf(single("JikoShikaku", "3"));
+        ASSERT_GT(at, 0);
+        EXPECT_EQ(keyOf(lines[at - 1]), "JikoRmk2Red");
+        StationRecord back;
+        readDocumentLines(lines, FileKind::Current, back);
+        EXPECT_EQ(back.JikoShikaku, 3);
+    }
 }
 
 TEST(DataFileRoundTrip, TrailingSpacesOfTextsAreNotRestored) {

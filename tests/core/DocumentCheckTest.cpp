@@ -1,6 +1,8 @@
 // The check before printing: stations (the sample with one fault each) →
 // the lines the check prints for the given documents.
+#include "core/ShippedData.h"
 #include "documents/DocumentCheck.h"
+#include "print/PrintValues.h"
 #include "station-data/AppState.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +14,25 @@ using namespace harunire;
 
 namespace {
 
+QDate day(const char* iso) { return QDate::fromString(QString::fromLatin1(iso), Qt::ISODate); }
+
 struct DocumentCheck : ::testing::Test {
     AppState st;
+    PrintValues print;
     void SetUp() override {
+        st = AppState();
+        st.dataDir = shippedDataDir();
         st.DataClear();
-        ASSERT_TRUE(
-            st.DataRead(QDir(qEnvironmentVariable("HARUNIRE_DATA")).filePath("sample.md4")));
+        ASSERT_TRUE(st.DataRead(QDir(shippedDataDir()).filePath("sample.md4")));
+        print = PrintValues();
+        // Before the dated changes: only what is missing or does not fit.
+        st.ApplicationDate = day("2023-09-24");
     }
+    // The lines of the faults (notes left out).
     QStringList lines(const std::vector<int>& docs) {
         QStringList out;
-        for (const CheckFinding& f : checkDocuments(st, docs)) out << checkLine(f);
+        for (const CheckFinding& f : checkDocuments(st, docs, print))
+            if (!f.note) out << checkLine(f);
         return out;
     }
 };
@@ -99,11 +110,6 @@ TEST_F(DocumentCheck, StationsToFindings) {
          [](AppState& s) { s.record.BogoShishin[1][18] = "99.9"; },
          {34},
          {"34\t電波防護指針計算書\t2行目 電界強度\t電界強度の計算値が基準値を超えています。"}},
-        {"TSS",
-         [](AppState&) {},
-         {26},
-         {"26\t保証認定書（変更）TSS\t保証認定（TSS）\tTSSの保証業務は2024年3月31日に終了しました。"
-          "JARDの書類を使ってください。"}},
         {"an address that cannot fit",
          [](AppState& s) { s.record.ShinseiAdress = QString(60, QChar(u'町')); },
          {3},
@@ -127,6 +133,306 @@ TEST_F(DocumentCheck, FindingsNameWhereTheFieldIsEntered) {
     EXPECT_EQ(whereEntered(found[0]), "無線局申請書 ／ 申請者、免許");
     EXPECT_EQ(found[1].editor, Editor::Design);
     EXPECT_EQ(whereEntered(found[1]), "工事設計書 ／ 設計書1");
+}
+
+// A station that does not move (移動しない).
+void makeFixed(AppState& s) {
+    s.record.JikoIdouOk = 0;
+    s.record.JikoIdouNo = 1;
+}
+
+// The dated findings: (application date, station) → what the check says, on
+// both sides of every date the rules change on. Each expected line is
+// document, field and a phrase of the message; notes are marked.
+TEST_F(DocumentCheck, DatedRulesJudgeByTheApplicationDate) {
+    struct Expected {
+        int doc;
+        const char* field;
+        const char* phrase;
+        bool note = false;
+    };
+    const struct {
+        const char* date;
+        const char* what;
+        std::function<void(AppState&, PrintValues&)> change;
+        std::vector<int> docs;
+        std::vector<Expected> expected;
+    } cases[] = {
+        // The station matters sheet's edition.
+        {"2023-09-24", "sheet before the new edition", {}, {8}, {}},
+        {"2023-09-25",
+         "sheet of the old edition",
+         {},
+         {8},
+         {{8, "様式", "この事項書は2023年9月25日より前の様式です。"}}},
+        {"2024-03-23",
+         "old edition, not yet refused",
+         {},
+         {8},
+         {{8, "様式", "紙で受け付けないことがあります"}}},
+        {"2024-03-24",
+         "old edition refused",
+         {},
+         {8},
+         {{8, "様式", "2024年3月24日からは前の様式は受け付けられません"}}},
+        // The protection calculation of a fixed station (50 W at most).
+        {"2024-03-21",
+         "fixed station at 50 W before the rule",
+         [](AppState& s, PrintValues&) {
+             makeFixed(s);
+             s.record.BogoShishin.clear();
+         },
+         {0},
+         {}},
+        {"2024-03-22",
+         "fixed station at 50 W under the rule",
+         [](AppState& s, PrintValues&) {
+             makeFixed(s);
+             s.record.BogoShishin.clear();
+         },
+         {0},
+         {{0, "電波防護指針の計算書",
+           "「電波防護指針表紙」と「電波防護指針計算書」が入っていません"},
+          {0, "電波防護指針の計算書", "電波防護指針の計算がありません"}}},
+        {"2024-03-22",
+         "the same with its calculation printed",
+         [](AppState& s, PrintValues&) { makeFixed(s); },
+         {1, 33, 34},
+         {}},
+        {"2024-03-22",
+         "a row above the limit without a measure",
+         [](AppState& s, PrintValues&) {
+             makeFixed(s);
+             s.record.BogoShishin[0][20] = "基準値以上";
+         },
+         {1, 33, 34},
+         {{1, "電波防護指針の計算書", "対策（立ち入りを防ぐ柵など）の記載がありません"}}},
+        {"2024-03-22",
+         "the same with its measure",
+         [](AppState& s, PrintValues&) {
+             makeFixed(s);
+             s.record.BogoShishin[0][20] = "基準値以上";
+             s.record.BogoHyoshiTexts[0] = "アンテナの下に柵を設け立ち入りを防ぎます";
+         },
+         {1, 33, 34},
+         {}},
+        {"2024-03-22",
+         "a change of bands and powers only",
+         [](AppState& s, PrintValues&) {
+             makeFixed(s);
+             s.record.BogoShishin.clear();
+             s.record.JikoHenkou16 = 0;
+         },
+         {1, 33, 34},
+         {{1, "電波防護指針の計算書", "電波防護指針の計算がありません"},
+          {34, "計算結果", "計算した行がありません。"}}},
+        {"2024-03-22",
+         "a change of neither place, bands nor equipment",
+         [](AppState& s, PrintValues&) {
+             makeFixed(s);
+             s.record.BogoShishin.clear();
+             s.record.JikoHenkou13 = s.record.JikoHenkou16 = 0;
+         },
+         {1},
+         {}},
+        {"2024-03-21",
+         "fixed station at 1 kW before the rule",
+         [](AppState& s, PrintValues&) {
+             makeFixed(s);
+             s.record.BogoShishin.clear();
+             s.record.bands[5].JikoPower = "1000";
+         },
+         {0, 33, 34},
+         {{0, "電波防護指針の計算書", "2019年1月1日からは、空中線電力が200Wを超える"},
+          {34, "計算結果", "計算した行がありません。"}}},
+        {"2026-12-13",
+         "moving station",
+         [](AppState& s, PrintValues&) { s.record.BogoShishin.clear(); },
+         {0, 44},
+         {{44, "切手", "110円", true}}},
+        {"2026-12-13",
+         "range of movement not chosen",
+         [](AppState& s, PrintValues&) { s.record.JikoIdouOk = 0; },
+         {0, 44},
+         {{0, "電波防護指針の計算書", "移動範囲（移動する／移動しない）が選ばれていないため"},
+          {44, "切手", "110円", true}}},
+        {"2026-12-13",
+         "a power that cannot be read",
+         [](AppState& s, PrintValues&) {
+             makeFixed(s);
+             for (auto& b : s.record.bands) b.JikoPower = "5Ｗくらい";
+         },
+         {0, 33, 34, 44},
+         {{0, "電波防護指針の計算書", "の空中線電力が読めないため"}, {44, "切手", "110円", true}}},
+        // TSS.
+        {"2024-01-31", "TSS still accepting", {}, {26}, {}},
+        {"2024-02-01",
+         "TSS accepting no more",
+         {},
+         {26},
+         {{26, "保証認定（TSS）",
+           "TSSは2024年1月31日で保証の受付を終えました（業務は2024年3月31日まで）"}}},
+        {"2024-03-31",
+         "TSS's last day",
+         {},
+         {47},
+         {{47, "保証認定（TSS）", "保証の受付を終えました"}}},
+        {"2024-04-01",
+         "TSS ended",
+         {},
+         {25},
+         {{25, "保証認定（TSS）",
+           "TSSの保証業務は2024年3月31日に終了しました。JARDの書類を使ってください。"}}},
+        // JARD: stickers and the fee.
+        {"2024-01-31",
+         "a sticker still issued",
+         [](AppState& s, PrintValues&) { s.record.NinStiker = 1; },
+         {21},
+         {{21, "保証料", "Rules.dat にこの申請日の JardGuaranteeBase がありません", true}}},
+        {"2024-02-01",
+         "no more stickers",
+         [](AppState& s, PrintValues&) { s.record.NinStiker = 1; },
+         {21},
+         {{21, "保証シール希望", "保証シールは2024年2月1日から発行されていません"},
+          {21, "保証料", "保証対象の送信機2台で6,600円です。", true}}},
+        // Paper licences.
+        {"2025-09-30", "reissue while licences are on paper", {}, {3}, {}},
+        {"2025-10-01",
+         "reissue with nothing to reissue",
+         {},
+         {3},
+         {{3, "免許状の再交付",
+           "代わりに免許事項証明書の交付を申請してください（手数料 書面480円、電子申請440円）"}}},
+        {"2025-09-30", "written application without reply envelope, before", {}, {0}, {}},
+        {"2025-10-01",
+         "written application without reply envelope",
+         {},
+         {0},
+         {{0, "返信用封筒", "印刷する書類に返信用の封筒が入っていません"}}},
+        {"2025-10-01",
+         "written application with its reply envelope",
+         [](AppState&, PrintValues& p) { p.replyCategory = "アマチュア局 免許事項証明書在中"; },
+         {0, 48},
+         {{48, "切手", "返信用封筒には110円の切手を貼ります", true}}},
+        {"2025-09-30",
+         "reply envelope for the licence, before",
+         [](AppState&, PrintValues& p) { p.replyCategory = "アマチュア局 免許状在中"; },
+         {44},
+         {{44, "切手", "110円", true}}},
+        {"2025-10-01",
+         "reply envelope still for the licence",
+         [](AppState&, PrintValues& p) { p.replyCategory = "アマチュア局 免許状在中"; },
+         {44},
+         {{44, "在中(返信)", "「アマチュア局 免許事項証明書在中」にしてください"},
+          {44, "切手", "110円", true}}},
+        {"2024-09-30",
+         "postage before the rules know it",
+         {},
+         {48},
+         {{48, "切手", "Rules.dat にこの申請日の PostageLetter50g がありません", true}}},
+        // A fixed station names its transmitting antenna.
+        {"2022-05-17",
+         "fixed station without antenna type",
+         [](AppState& s, PrintValues&) {
+             makeFixed(s);
+             s.record.designPages[0].SekkeiAntType.clear();
+         },
+         {9},
+         {{9, "送信空中線の型式", "移動しない局は送信空中線の型式を書きます"}}},
+        // Without rules nothing dated is judged, and the check says so.
+        {"2026-12-13",
+         "no rules",
+         [](AppState& s, PrintValues&) { s.rules = ProcedureRules(); },
+         {3, 8},
+         {{3, "免許状の再交付",
+           "Rules.dat にこの申請日の PaperLicence がないため、判定できません。"},
+          {8, "様式", "Rules.dat にこの申請日の MattersSheet2019 がないため、判定できません。"}}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        st.ApplicationDate = day(c.date);
+        if (c.change) c.change(st, print);
+        const std::vector<CheckFinding> found = checkDocuments(st, c.docs, print);
+        QStringList shown;
+        for (const CheckFinding& f : found) shown << checkLine(f);
+        const std::string context =
+            std::string(c.date) + " " + c.what + "\n" + shown.join("\n").toStdString();
+        ASSERT_EQ(found.size(), c.expected.size()) << context;
+        for (std::size_t k = 0; k < found.size(); ++k) {
+            const Expected& e = c.expected[k];
+            EXPECT_EQ(found[k].document, e.doc) << context;
+            EXPECT_EQ(found[k].field, QString::fromUtf8(e.field)) << context;
+            EXPECT_TRUE(found[k].message.contains(QString::fromUtf8(e.phrase))) << context;
+            EXPECT_EQ(found[k].note, e.note) << context;
+        }
+    }
+}
+
+// Whether the design sheet must answer the frequency-measuring question: a
+// band at or below 26.175 MHz with more than 10 W, read with its unit.
+TEST_F(DocumentCheck, FrequencyMeasuringIsAskedBelow26MHzAbove10W) {
+    enum Says { Nothing, Asks, CannotJudge };
+    const struct {
+        int row;
+        const char* power;
+        const char* bandName;  // rows 25 and 26 only
+        Says says;
+    } cases[] = {
+        {5, "50", "", Asks},      // 7 MHz
+        {5, "10", "", Nothing},   // not more than 10 W
+        {19, "50", "", Nothing},  // 10.4 GHz
+        {18, "50", "", Nothing},  // 10.1 GHz
+        {0, "50", "", Asks},      // 135 kHz
+        {0, "1", "", Nothing},
+        {27, "50", "", Asks},  // 4630 kHz
+        {27, "10", "", Nothing},
+        {10, "50", "", Asks},           // 24 MHz
+        {11, "50", "", Nothing},        // 28 MHz
+        {25, "11", "26.175MHz", Asks},  // the edge itself
+        {25, "50", "26.2MHz", Nothing},
+        {3, "1kW", "", Asks},      // a power with its unit
+        {12, "1kW", "", Nothing},  // 50 MHz
+        {5, "ＡＢＣ", "", CannotJudge},
+        {25, "50", "", CannotJudge},  // a free row without its band's name
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        for (auto& b : st.record.bands) b = BandRow();
+        BandRow& b = st.record.bands[c.row];
+        b.JikoBand = 1;
+        b.JikoPower = QString::fromUtf8(c.power);
+        b.JikoMode[0] = 1;
+        if (c.row == 25) b.JikoExtBand = QString::fromUtf8(c.bandName);
+        st.record.designPages[0].SekkeiChFreY = st.record.designPages[0].SekkeiChFreN = 0;
+        QStringList said;
+        for (const CheckFinding& f : checkDocuments(st, {9}))
+            if (f.field == "周波数測定装置の有無") said << f.message;
+        const std::string what = std::to_string(c.row) + " " + c.power + " " + c.bandName;
+        switch (c.says) {
+        case Nothing: EXPECT_EQ(said, QStringList()) << what; break;
+        case Asks:
+            ASSERT_EQ(said.size(), 1) << what;
+            EXPECT_TRUE(said[0].startsWith("26.175MHz以下で10Wを超える送信機があるので")) << what;
+            break;
+        case CannotJudge:
+            ASSERT_EQ(said.size(), 1) << what;
+            EXPECT_TRUE(said[0].contains("判定できません")) << what;
+            break;
+        }
+    }
+}
+
+TEST_F(DocumentCheck, FindingsSayWhereTheyAreMendedAndNotesDoNotCount) {
+    st.ApplicationDate = day("2026-12-13");
+    print.replyCategory = "アマチュア局 免許状在中";
+    const auto found = checkDocuments(st, {8, 48}, print);
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(whereEntered(found[0]), "電子申請の準備");
+    EXPECT_EQ(whereEntered(found[1]), "印刷の設定");
+    EXPECT_TRUE(found[2].note);
+    EXPECT_TRUE(checkLine(found[2]).contains("\t（参考）返信用封筒には110円"));
+    EXPECT_TRUE(anyFault(found));
+    EXPECT_FALSE(anyFault({found[2]}));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ namespace {
 const char* const kHeadings[kDocumentCount][2] = {
     {"無線局免許(再免許)申請書", "50w超"},
     {"無線局変更等申請書及び届出書", nullptr},
-    {"無線局免許(再免許)申請書", "3,330円"},
+    {"無線局免許(再免許)申請書", "3,050円"},  // the fee in force on the date below
     {"免許状再交付申請書", nullptr},
     {"無線従事者免許証記載事項証明願", nullptr},
     {"無線局免許内容証明申請書", nullptr},

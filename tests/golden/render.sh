@@ -44,3 +44,11 @@ golden_render() {
   fi
   return 0
 }
+
+# The values of the electronic application (harunire-cli eapp) of the full
+# station, on a fixed date: tests/golden/eapp-full.tsv.
+GOLDEN_EAPP=tests/golden/eapp-full.tsv
+GOLDEN_EAPP_DATE=2026-12-13
+golden_eapp() {
+  "$CLI" eapp "$ROOT/tests/data/full.md4" --date "$GOLDEN_EAPP_DATE" --data-dir "$ROOT/data"
+}

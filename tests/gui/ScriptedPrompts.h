@@ -32,8 +32,8 @@ public:
     QStringList choiceTexts;
     int choice = -1;
 
-    // File dialogs as "open|dir|filter" or "save|suggested|filter"; the files
-    // chosen in turn, cancelled once they are used up.
+    // File dialogs as "open|dir|filter", "save|suggested|filter" or
+    // "folder|dir"; the files chosen in turn, cancelled once they are used up.
     QStringList fileDialogs;
     std::deque<QString> files;
 
@@ -71,6 +71,9 @@ public:
     QString saveFileName(QWidget*, const QString&, const QString& suggested,
                          const QString& filter) override {
         return file(QStringLiteral("save|%1|%2").arg(suggested, filter));
+    }
+    QString folder(QWidget*, const QString&, const QString& dir) override {
+        return file(QStringLiteral("folder|%1").arg(dir));
     }
     QColor color(QWidget*, const QColor& initial) override {
         offeredColors << initial;

@@ -6,6 +6,8 @@
 #include "station-data/AppState.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -312,6 +314,54 @@ private slots:
         QCOMPARE(st.DataChanged, 0);
     }
 
+    // The operator class: proposed from the ticked bands (never stored by
+    // itself), confirmed by the user, shown with the range of movement as
+    // the licence's 一括表示記号.
+    void operatorClassIsProposedConfirmedAndShownAsItsSymbol() {
+        st.record.bands[13].JikoBand = 1;  // 144 MHz
+        st.record.bands[13].JikoPower = QStringLiteral("20");
+        st.record.bands[13].JikoMode[1] = 1;  // 4VA
+        st.record.JikoIdouOk = 1;
+        open(0);
+        auto* combo = w<QComboBox>(QStringLiteral("ComboShikaku"));
+        auto* proposal = w<QLabel>(QStringLiteral("LabelShikakuTeian"));
+        auto* symbol = w<QLabel>(QStringLiteral("LabelKigou"));
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(combo->currentText(), QStringLiteral("（確かめていません）"));
+        QCOMPARE(proposal->text(),
+                 QStringLiteral("提案: 第四級アマチュア無線技士（144MHz 20W による）"));
+        QCOMPARE(symbol->text(), QStringLiteral("（無線従事者の資格を選ぶと表示します）"));
+
+        // More power on the second tab: the proposal follows when the first shows again.
+        auto* tabs = w<QTabWidget>(QStringLiteral("TabStrip1"));
+        tabs->setCurrentIndex(1);
+        edit(QStringLiteral("Text22_13"))->setText(QStringLiteral("50"));
+        tabs->setCurrentIndex(0);
+        QCOMPARE(proposal->text(),
+                 QStringLiteral("提案: 第三級アマチュア無線技士（144MHz 50W による）"));
+
+        click(w<QPushButton>(QStringLiteral("CommandShikaku")));
+        QCOMPARE(combo->currentIndex(), 3);
+        QCOMPARE(symbol->text(), QStringLiteral("3AM"));
+        click(w(QStringLiteral("Check15_0")));  // 移動しない
+        QCOMPARE(symbol->text(), QStringLiteral("3AF"));
+        click(w(QStringLiteral("Check15_0")));  // neither
+        QCOMPARE(symbol->text(), QStringLiteral("（移動範囲を選ぶと表示します）"));
+        if (qEnvironmentVariableIsSet("HARUNIRE_SHOTS")) {
+            click(w(QStringLiteral("Check15_1")));
+            dlg->grab().save(qEnvironmentVariable("HARUNIRE_SHOTS") + "/jikou.png");
+        }
+        ok();
+        QCOMPARE(st.record.JikoShikaku, 3);
+
+        // Opened again: the class confirmed; unconfirmed stores 0.
+        open(0);
+        QCOMPARE(w<QComboBox>(QStringLiteral("ComboShikaku"))->currentIndex(), 3);
+        w<QComboBox>(QStringLiteral("ComboShikaku"))->setCurrentIndex(0);
+        ok();
+        QCOMPARE(st.record.JikoShikaku, 0);
+    }
+
     void okWithoutEditsKeepsTheRecord() {
         StationRecord& r = st.record;
         r.ShaDan = 1;
@@ -326,6 +376,7 @@ private slots:
             r.bands[row].JikoExtMode = QStringLiteral("Ａ１　Ｂ，ガ");
         }
         r.bands[25].JikoExtBand = QStringLiteral("2.3GHz");
+        r.JikoShikaku = 2;
         const StationRecord before = r;
         open();
         ok();

@@ -99,6 +99,7 @@ private slots:
     void windowHasItsControlsAndMenus();
     void startUpLoadsTheLastDocument();
     void startUpWithMissingFiles();
+    void aBadRulesFileIsNamedOnce();
     void saveAsAddsTheExtension_data();
     void saveAsAddsTheExtension();
     void saveAsStartsInTheProgramFolderOpenInTheDocumentFolder();
@@ -144,6 +145,7 @@ void TestFrmMain::windowHasItsControlsAndMenus() {
         {"mnuFileSave", "上書き保存(&S)"},
         {"mnuFileSaveAs", "名前を付けて保存(&A)..."},
         {"mnuFilePrint", "印刷(&P)..."},
+        {"mnuFileOnline", "電子申請の準備(&D)..."},
         {"mnuFileExit", "終了(&X)"},
         {"mnuEditData(0)", "無線局申請書(&S)"},
         {"mnuEditData(6)", "月面反射通信(&E)"},
@@ -155,6 +157,13 @@ void TestFrmMain::windowHasItsControlsAndMenus() {
         QAction* a = h.w->findChild<QAction*>(name);
         QVERIFY2(a, qPrintable(name));
         QCOMPARE(a->text(), caption);
+    }
+    if (qEnvironmentVariableIsSet("HARUNIRE_SHOTS")) {
+        auto* file = h.w->findChild<QMenu*>(QStringLiteral("mnuFile"));
+        file->popup(h.w->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(file));
+        file->grab().save(qEnvironmentVariable("HARUNIRE_SHOTS") + "/main-file-menu.png");
+        file->close();
     }
 }
 
@@ -204,6 +213,29 @@ void TestFrmMain::startUpWithMissingFiles() {
     QVERIFY(h.w->fileSave());
     QVERIFY(h.fileDialogs.isEmpty());
     QVERIFY(readAll(gone).contains(QStringLiteral("JH1AAA")));
+}
+
+// A rules file that cannot be read is named once, however often the record
+// is cleared; the shipped rules are used.
+void TestFrmMain::aBadRulesFileIsNamedOnce() {
+    Harness h;
+    QVERIFY(QFile::remove(h.path(QStringLiteral("Rules.dat"))));
+    h.w->startUp();
+    h.w->fileClose();
+    QCOMPARE(h.messages.filter(QStringLiteral("Rules.dat がありません！！")).size(), 1);
+    QVERIFY(h.state.rules.empty());
+
+    Harness user;
+    QTemporaryDir userDir;
+    user.state.userDataDir = userDir.path();
+    QVERIFY(cp932::writeLines(userDir.filePath(QStringLiteral("Rules.dat")),
+                              {QStringLiteral("FeeNewUpTo50W  2025-10-01  4900"),
+                               QStringLiteral("FeeNewOver50W  20251001    9000")}));
+    user.w->startUp();
+    const QStringList told = user.messages.filter(QStringLiteral("このファイルは使わず"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY(told[0].contains(QStringLiteral("2 行目: 日付が正しくありません「20251001」")));
+    QCOMPARE(user.state.rules.yen(Rule::FeeNewUpTo50W, QDate(2026, 12, 13)), 4530);
 }
 
 void TestFrmMain::saveAsAddsTheExtension_data() {
@@ -556,7 +588,10 @@ void TestFrmMain::buttonsAndMenusOpenTheirWindows() {
     QTest::mouseClick(h.w->findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
     h.w->findChild<QAction*>(QStringLiteral("mnuFilePrint"))->trigger();
     h.w->findChild<QAction*>(QStringLiteral("mnuToolsOptions"))->trigger();
-    QCOMPARE(h.dialogs, QStringList({"frmPrint", "frmPrint", "frmOptions"}));
+    h.w->findChild<QAction*>(QStringLiteral("mnuFileOnline"))->trigger();
+    h.w->openEditor(frmMain::kOnlineApplicationWindow);  // where the check sends a finding
+    QCOMPARE(h.dialogs, QStringList({"frmPrint", "frmPrint", "frmOptions", "frmDenshiShinsei",
+                                     "frmDenshiShinsei"}));
 
     QString title, aboutCaption;
     h.prompts.runDialog = [&](QDialog& d) {
@@ -577,7 +612,7 @@ void TestFrmMain::helpOpensTheShippedPageOrNothing() {
     QVERIFY(h.messages.isEmpty());
 
     QVERIFY(QDir(h.dir.path()).mkpath(QStringLiteral("help")));
-    for (const char* page : {"index.html", "files.html"})
+    for (const char* page : {"index.html", "files.html", "procedure.html"})
         QVERIFY(QFile::copy(qEnvironmentVariable("HARUNIRE_DATA") + QStringLiteral("/help/") + page,
                             h.path(QStringLiteral("help/") + page)));
     // Inside the program, from the menu and from F1; never a web browser.
@@ -589,6 +624,16 @@ void TestFrmMain::helpOpensTheShippedPageOrNothing() {
     QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("ハルニレ4 ヘルプ")));
     help->browser()->setSource(QUrl(QStringLiteral("files.html")));
     QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("データファイルの置き場所")));
+    // Today's procedure, linked from the contents.
+    help->browser()->setSource(QUrl(QStringLiteral("index.html")));
+    QVERIFY(help->browser()->toHtml().contains(QStringLiteral("procedure.html")));
+    help->browser()->setSource(QUrl(QStringLiteral("procedure.html")));
+    QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("いまの手続き")));
+    QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("2025年10月1日")));
+    if (qEnvironmentVariableIsSet("HARUNIRE_SHOTS")) {
+        help->resize(900, 700);
+        help->grab().save(qEnvironmentVariable("HARUNIRE_SHOTS") + "/help-procedure.png");
+    }
     help->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!frmHelp::openWindow());

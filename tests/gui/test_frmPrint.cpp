@@ -58,8 +58,9 @@ private slots:
         QCOMPARE(c2->itemText(0), QString());
         QCOMPARE(c2->itemText(1), QStringLiteral("アマチュア局 開局申請書在中"));
         QCOMPARE(c2->itemText(9), QStringLiteral("アマチュア局 スプリアス確認保証願書在中"));
-        QCOMPARE(c3->count(), 3);
-        QCOMPARE(c3->itemText(2), QStringLiteral("通知書在中"));
+        QCOMPARE(c3->count(), 4);
+        QCOMPARE(c3->itemText(2), QStringLiteral("アマチュア局 免許事項証明書在中"));
+        QCOMPARE(c3->itemText(3), QStringLiteral("通知書在中"));
         QVERIFY(c2->isEditable() && c3->isEditable());
         QCOMPARE(dlg.windowTitle(), QStringLiteral("印刷の設定"));
     }
@@ -91,6 +92,7 @@ private slots:
     void checkListsTheTickedDocumentsAndOpensTheEditorOnItsTab() {
         installFontSubstitutions();  // as the program does: the forms measure in their faces
         st_.DataClear();
+        st_.ApplicationDate = QDate(2023, 9, 24);  // before the dated changes
         st_.record.ShinseiZip = "184-0004";
         st_.record.ShinseiAdress = "東京都小金井市本町一丁目2番3号";
         st_.record.ShinseiTel = "042-000-0000";
@@ -123,6 +125,91 @@ private slots:
         QCOMPARE(opened, (std::vector<std::pair<int, int>>{{0, 0}}));
         // Checked again after the editor: the name is there now.
         QCOMPARE(list->topLevelItem(0)->text(3), QStringLiteral("問題は見つかりませんでした。"));
+    }
+
+    // On the day paper licences have ended: a finding mended in this dialog
+    // itself opens nothing, a note is listed but is no fault.
+    void checkJudgesByTheApplicationDateAndListsNotes() {
+        installFontSubstitutions();
+        st_.DataClear();
+        QVERIFY(
+            st_.DataRead(qEnvironmentVariable("HARUNIRE_DATA") + QStringLiteral("/sample.md4")));
+        st_.ApplicationDate = QDate(2026, 12, 13);
+        frmPrint dlg(st_, pv_);
+        int opened = 0;
+        dlg.openEditor = [&](int, int) { ++opened; };
+        dlg.show();
+        box(dlg, 2)->setChecked(true);
+        box(dlg, 48)->setChecked(true);
+        dlg.findChild<QComboBox*>(QStringLiteral("Combo3"))
+            ->setCurrentText(QStringLiteral("アマチュア局 免許状在中"));
+        click(dlg, "CommandCheck");
+        auto* list = dlg.findChild<QTreeWidget*>(QStringLiteral("CheckList"));
+        QStringList rows;
+        for (int k = 0; k < list->topLevelItemCount(); ++k) {
+            const QTreeWidgetItem* it = list->topLevelItem(k);
+            rows << it->text(0) + u'|' + it->text(2) + u'|' + it->text(4);
+        }
+        QCOMPARE(rows, QStringList({"48|在中(返信)|印刷の設定", "48|切手|印刷の設定"}));
+        QTreeWidgetItem* note = list->topLevelItem(1);
+        QVERIFY(note->text(3).startsWith(QStringLiteral("（参考）返信用封筒には110円")));
+        QCOMPARE(note->foreground(3).color(), QColor(0, 0, 0x80));
+        // The chosen line whole, below the list.
+        list->setCurrentItem(note);
+        QCOMPARE(list->window()->findChild<QLabel*>(QStringLiteral("LabelDetail"))->text(),
+                 note->text(3));
+        emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+        QCOMPARE(opened, 0);
+        if (qEnvironmentVariableIsSet("HARUNIRE_SHOTS")) {
+            QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+            QCoreApplication::processEvents();
+            list->window()->grab().save(qEnvironmentVariable("HARUNIRE_SHOTS") +
+                                        "/check-dated.png");
+        }
+
+        // The category of the day: the finding goes, the note stays, no fault is left.
+        dlg.findChild<QComboBox*>(QStringLiteral("Combo3"))->setCurrentIndex(2);
+        click(dlg, "CommandCheck");
+        QCOMPARE(list->topLevelItemCount(), 2);
+        QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("切手"));
+        QCOMPARE(list->topLevelItem(1)->text(3), QStringLiteral("問題は見つかりませんでした。"));
+    }
+
+    // The reply envelope offers what comes back on the application date,
+    // until the user chooses another text.
+    void replyCategoryDefaultsToTheDaysDocument() {
+        st_.DataClear();
+        auto combo3 = [](frmPrint& d) { return d.findChild<QComboBox*>(QStringLiteral("Combo3")); };
+        const struct {
+            QDate date;
+            const char* shown;
+        } days[] = {{QDate(2025, 9, 30), "アマチュア局 免許状在中"},
+                    {QDate(2025, 10, 1), "アマチュア局 免許事項証明書在中"}};
+        for (const auto& d : days) {
+            st_.ApplicationDate = d.date;
+            frmPrint dlg(st_, pv_);
+            QCOMPARE(combo3(dlg)->currentText(), QString::fromUtf8(d.shown));
+        }
+        {
+            // Printed with the day's text: a later date brings the later default.
+            frmPrint dlg(st_, pv_);
+            box(dlg, 48)->setChecked(true);
+            click(dlg, "Command2");
+            closePreview();
+            QCOMPARE(pv_.replyCategory, QStringLiteral("アマチュア局 免許事項証明書在中"));
+            st_.ApplicationDate = QDate(2025, 9, 30);
+            frmPrint again(st_, pv_);
+            QCOMPARE(combo3(again)->currentText(), QStringLiteral("アマチュア局 免許状在中"));
+        }
+        // A text the user chose stays, whatever the date.
+        frmPrint dlg(st_, pv_);
+        combo3(dlg)->setCurrentText(QStringLiteral("通知書在中"));
+        box(dlg, 48)->setChecked(true);
+        click(dlg, "Command2");
+        closePreview();
+        st_.ApplicationDate = QDate(2026, 12, 13);
+        frmPrint again(st_, pv_);
+        QCOMPARE(combo3(again)->currentText(), QStringLiteral("通知書在中"));
     }
 
     void nothingTickedAsksForADocumentAndStaysOpen() {
@@ -235,6 +322,7 @@ private slots:
 
     // TSS no longer takes amateur requests: its three forms say so, no other.
     void theTssFormsTellThatOnlyJardTakesTheRequests() {
+        st_.DataClear();  // the date comes from the rules file
         frmPrint dlg(st_, pv_);
         for (int n = 0; n < kDocumentCount; ++n) {
             const QString tip = box(dlg, n)->toolTip();

@@ -36,7 +36,7 @@ untouched() {  # description, file, saved copy
 # tables with a bad row each.
 NODEST="$TMP/nodest"
 mkdir "$NODEST"
-for f in BAND.dat DENPA.dat ANT.dat COAX.dat Eme.dat CoaxEme.dat; do cp "$HARUNIRE_DATA/$f" "$NODEST/"; done
+for f in BAND.dat DENPA.dat ANT.dat COAX.dat Eme.dat CoaxEme.dat Rules.dat; do cp "$HARUNIRE_DATA/$f" "$NODEST/"; done
 BADBAND="$TMP/badband"
 cp -r "$HARUNIRE_DATA" "$BADBAND"
 printf '430  \r\n' >>"$BADBAND/BAND.dat"
@@ -61,6 +61,23 @@ done
 expect 0 "^harunire-cli pdf: 警告: ShinSeiSaki.dat がありません" -- "$CLI" pdf "$SAMPLE" "$TMP/nodest.pdf" --docs 0 --data-dir "$NODEST"
 [ "$(wc -l <"$TMP/err")" -eq 1 ] && [ -s "$TMP/nodest.pdf" ] && echo "ok: one warning, PDF made" ||
     { echo "FAIL: warning once and PDF"; fails=$((fails + 1)); }
+
+# A rules file with a line that cannot be read: named with its line number,
+# and the papers made from its good lines. A user's own copy with such a line
+# is not used at all: the shipped file's fee is printed.
+BADRULES="$TMP/badrules"
+cp -r "$NODEST" "$BADRULES"
+cp "$HARUNIRE_DATA/ShinSeiSaki.dat" "$BADRULES/"
+printf "FeeNewUpTo50W  2025-13-01  4600\r\n" >>"$BADRULES/Rules.dat"
+n=$(wc -l <"$BADRULES/Rules.dat")
+expect 0 "^harunire-cli pdf: 警告: $BADRULES/Rules.dat の次の行は読めないため使いません。 *$n 行目: 日付が正しくありません「2025-13-01」" -- \
+    "$CLI" pdf "$SAMPLE" "$TMP/badrules.pdf" --docs 0 --data-dir "$BADRULES"
+mkdir -p "$TMP/xdg/harunire"
+printf "FeeNewUpTo50W  2025-10-01  4600\r\nFeeNewOver50W  2025-10-01  9OOO\r\n" >"$TMP/xdg/harunire/Rules.dat"
+XDG_DATA_HOME="$TMP/xdg" "$CLI" ops "$SAMPLE" --doc 0 --date 2026-12-13 >"$TMP/out" 2>"$TMP/err"
+grep -q "Rules.dat に読めない行があるため、このファイルは使わず、同梱の Rules.dat を使います。 *2 行目: FeeNewOver50W の値「9OOO」" "$TMP/err" &&
+    grep -q '"text":"50w以下　4,530 円"' "$TMP/out" && echo "ok: the user's bad rules file named and not used" ||
+    { echo "FAIL: the user's bad rules file: $(cat "$TMP/err")"; fails=$((fails + 1)); }
 
 # Reference tables with a bad row; results that have no value.
 # shellcheck disable=SC2086

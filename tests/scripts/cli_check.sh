@@ -8,11 +8,27 @@ T=$(mktemp -d)
 trap 'rm -rf "$T"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# The sample station's application has nothing to report.
-"$CLI" check "$SAMPLE" --docs 0,2,8 > "$T/out" 2>/dev/null
+# The sample station's application has nothing to report on a day before
+# the dated changes.
+"$CLI" check "$SAMPLE" --docs 0,2,8 --date 2023-09-24 > "$T/out" 2>/dev/null
 rc=$?
 [ $rc -eq 0 ] || fail "sample, documents 0,2,8: exit status $rc: $(cat "$T/out")"
 [ -s "$T/out" ] && fail "sample, documents 0,2,8: output $(cat "$T/out")"
+
+# Today the station matters sheet is of the old edition, and a reply envelope
+# for a paper licence comes back empty.
+"$CLI" check "$SAMPLE" --docs 8,48 --date 2026-12-13 --reply-category "アマチュア局 免許状在中" \
+  > "$T/out" 2>/dev/null
+rc=$?
+[ $rc -eq 1 ] || fail "today: exit status $rc"
+grep -q "^8	事項書	様式	この事項書は2023年9月25日より前の様式です。" "$T/out" || fail "no edition: $(cat "$T/out")"
+grep -q "^48	.*	在中(返信)	" "$T/out" || fail "no reply category: $(cat "$T/out")"
+# Without a category the envelope takes the one of the day: only the postage
+# note is left, which does not count as a finding.
+"$CLI" check "$SAMPLE" --docs 48 --date 2026-12-13 > "$T/out" 2>/dev/null
+rc=$?
+[ $rc -eq 0 ] || fail "reply envelope of the day: exit status $rc: $(cat "$T/out")"
+grep -q "^48	.*	切手	（参考）返信用封筒には110円の切手を貼ります" "$T/out" || fail "no postage: $(cat "$T/out")"
 
 # An empty station: findings, four tab-separated columns, status 1.
 : > "$T/station.md4"

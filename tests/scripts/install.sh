@@ -19,7 +19,7 @@ cmake --install "$BUILD" --prefix "$P" >/dev/null || fail "cmake --install"
 for f in bin/harunire bin/harunire-cli \
          share/harunire/ShinSeiSaki.dat share/harunire/BAND.dat share/harunire/DENPA.dat \
          share/harunire/ANT.dat share/harunire/COAX.dat share/harunire/Eme.dat \
-         share/harunire/CoaxEme.dat share/harunire/haruNire.ini share/harunire/sample.md4 \
+         share/harunire/CoaxEme.dat share/harunire/Rules.dat share/harunire/haruNire.ini share/harunire/sample.md4 \
          share/harunire/help/index.html share/harunire/samples/cw-keyer.smp \
          share/applications/harunire.desktop share/icons/hicolor/scalable/apps/harunire.svg \
          share/mime/packages/harunire.xml share/man/man1/harunire.1.gz \

@@ -57,6 +57,10 @@ QString UserPrompts::saveFileName(QWidget* parent, const QString& title, const Q
     return QFileDialog::getSaveFileName(parent, title, suggested, filter);
 }
 
+QString UserPrompts::folder(QWidget* parent, const QString& title, const QString& dir) {
+    return QFileDialog::getExistingDirectory(parent, title, dir);
+}
+
 QColor UserPrompts::color(QWidget* parent, const QColor& initial) {
     return QColorDialog::getColor(initial, parent);
 }

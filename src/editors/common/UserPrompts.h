@@ -34,6 +34,8 @@ public:
                                  const QString& filter);
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& suggested,
                                  const QString& filter);
+    // A folder to write into; empty when cancelled.
+    virtual QString folder(QWidget* parent, const QString& title, const QString& dir);
     // A colour starting from `initial`; invalid when cancelled.
     virtual QColor color(QWidget* parent, const QColor& initial);
     // The properties of a printer (paper size and orientation); true on OK.

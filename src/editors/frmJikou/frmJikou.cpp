@@ -4,9 +4,11 @@
 #include "editors/common/ScreenPlace.h"
 #include "station-data/AppState.h"
 #include "station-data/BandTable.h"
+#include "station-data/OperatorClass.h"
 #include "station-data/TextWidth.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -53,6 +55,8 @@ frmJikou::frmJikou(AppState& state, QWidget* parent) : QDialog(parent), state_(s
     tabs_->addTab(buildMattersPage(), QStringLiteral("免許データ、姓名、住所等"));
     tabs_->addTab(buildBandPage(), QStringLiteral("電波、周波数、電力等"));
     tabs_->setCurrentIndex(0);
+    // Bands and powers are ticked on the second tab: the proposal follows.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { showClassHints(); });
 
     const auto [ok, cancel, buttons] = okCancelRow(this, 24);
     connect(ok, &QPushButton::clicked, this, [this] {
@@ -165,6 +169,35 @@ QWidget* frmJikou::buildMattersPage() {
                                 QStringLiteral("移動しない"));
     g->addWidget(Check15_[1], row++, 1, 1, 3);
     g->addWidget(Check15_[0], row++, 1, 1, 3);
+
+    // The operator class is not on the sheet: with the range of movement it
+    // makes the licence's 一括表示記号, which the electronic application shows.
+    label(QStringLiteral("無線従事者の資格"), row);
+    comboShikaku_ = new QComboBox(frame);
+    comboShikaku_->setObjectName(QStringLiteral("ComboShikaku"));
+    comboShikaku_->addItem(QStringLiteral("（確かめていません）"));
+    for (int c = 1; c <= 4; ++c) comboShikaku_->addItem(operatorClassName(c));
+    auto* useProposal = new QPushButton(QStringLiteral("提案どおり"), frame);
+    useProposal->setObjectName(QStringLiteral("CommandShikaku"));
+    g->addWidget(comboShikaku_, row, 1, 1, 2);
+    g->addWidget(useProposal, row++, 3);
+    labelTeian_ = new QLabel(frame);
+    labelTeian_->setObjectName(QStringLiteral("LabelShikakuTeian"));
+    labelTeian_->setWordWrap(true);
+    g->addWidget(labelTeian_, row++, 1, 1, 3);
+    label(QStringLiteral("周波数等の一括表示記号"), row);
+    labelKigou_ = new QLabel(frame);
+    labelKigou_->setObjectName(QStringLiteral("LabelKigou"));
+    QFont bold = labelKigou_->font();
+    bold.setBold(true);
+    labelKigou_->setFont(bold);
+    g->addWidget(labelKigou_, row++, 1, 1, 3);
+    connect(comboShikaku_, &QComboBox::currentIndexChanged, this, [this] { showClassHints(); });
+    connect(useProposal, &QPushButton::clicked, this, [this] {
+        if (proposedClass_ > 0) comboShikaku_->setCurrentIndex(proposedClass_);
+    });
+    for (QCheckBox* box : {Check15_[0], Check15_[1]})
+        connect(box, &QCheckBox::toggled, this, [this] { showClassHints(); });
     g->setColumnStretch(2, 1);
     g->setColumnStretch(3, 1);
 
@@ -334,6 +367,7 @@ void frmJikou::load() {
     Text23_->setText(r.JikoRmk1);
     Check20_->setChecked(isSet(r.JikoRmk2Red));
     Text25_->setText(r.JikoRmk2);
+    comboShikaku_->setCurrentIndex(r.JikoShikaku >= 1 && r.JikoShikaku <= 4 ? r.JikoShikaku : 0);
     Check4_->setChecked(isSet(r.JikoHenkou3));
     Check5_->setChecked(isSet(r.JikoHenkou5));
     Check6_->setChecked(isSet(r.JikoHenkou8));
@@ -352,10 +386,36 @@ void frmJikou::load() {
         c.otherClasses->setText(toHalfWidth(b.JikoExtMode));
         if (c.bandName) c.bandName->setText(b.JikoExtBand);
     }
+    showClassHints();
 }
 
-void frmJikou::store() {
-    StationRecord& r = state_.record;
+void frmJikou::showClassHints() {
+    StationRecord r = state_.record;
+    storeInto(r);
+    const OperatorClassProposal p = proposeOperatorClass(r);
+    proposedClass_ = p.operatorClass;
+    QString text;
+    if (p.operatorClass == 0)
+        text = QStringLiteral("提案: 周波数帯を選ぶと、空中線電力と周波数から提案します。");
+    else
+        text = QStringLiteral("提案: %1（%2 による）")
+                   .arg(operatorClassName(p.operatorClass), p.decidingBand);
+    if (!p.unjudged.isEmpty())
+        text += QStringLiteral("　%1 は周波数か空中線電力が読めないため考えていません。")
+                    .arg(p.unjudged.join(QStringLiteral("、")));
+    labelTeian_->setText(text);
+    const QString symbol = collectiveSymbol(r.JikoShikaku, r);
+    if (!symbol.isEmpty())
+        labelKigou_->setText(symbol);
+    else if (r.JikoShikaku == 0)
+        labelKigou_->setText(QStringLiteral("（無線従事者の資格を選ぶと表示します）"));
+    else
+        labelKigou_->setText(QStringLiteral("（移動範囲を選ぶと表示します）"));
+}
+
+void frmJikou::store() { storeInto(state_.record); }
+
+void frmJikou::storeInto(StationRecord& r) const {
     if (Check2_[0]->isChecked())
         r.ShaDan = 0;
     else if (Check2_[1]->isChecked())
@@ -390,6 +450,7 @@ void frmJikou::store() {
     r.JikoRmk1 = Text23_->text();
     r.JikoRmk2Red = flagOf(Check20_);
     r.JikoRmk2 = Text25_->text();
+    r.JikoShikaku = Int(comboShikaku_->currentIndex());
     r.JikoHenkou3 = flagOf(Check4_);
     r.JikoHenkou5 = flagOf(Check5_);
     r.JikoHenkou8 = flagOf(Check6_);

@@ -6,6 +6,8 @@
 #include <array>
 
 class QCheckBox;
+class QComboBox;
+class QLabel;
 class QLineEdit;
 class QTabWidget;
 
@@ -37,6 +39,10 @@ private:
     QWidget* buildBandPage();
     void load();
     void store();
+    void storeInto(StationRecord& r) const;
+    // The class proposed from the ticked bands and powers, and the
+    // 一括表示記号 of the class chosen and the range of movement.
+    void showClassHints();
     void setBandTicked(int row, bool ticked);
     void setOtherSlotTicked(int row, bool ticked);
 
@@ -53,6 +59,10 @@ private:
     QCheckBox *Check4_ = nullptr, *Check5_ = nullptr, *Check6_ = nullptr, *Check7_ = nullptr,
               *Check8_ = nullptr, *Check18_ = nullptr, *Check21_ = nullptr;
     std::array<BandControls, kBandRows> rows_;
+    QComboBox* comboShikaku_ = nullptr;  // the operator class the user confirms
+    QLabel* labelTeian_ = nullptr;       // the proposal
+    QLabel* labelKigou_ = nullptr;       // the 一括表示記号
+    int proposedClass_ = 0;
 };
 
 }  // namespace harunire

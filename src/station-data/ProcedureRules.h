@@ -1,0 +1,131 @@
+#pragma once
+// The facts of the licensing procedure that change with time: fees, postage,
+// the dates from which a form, a rule or a service changed. They live as
+// dated lines in "Rules.dat", so that an application is judged by the rules
+// in force on its application date and a user can correct a line without a
+// new program. Each line reads
+//
+//   FeeNewUpTo50W        2025-10-01  4530   ' where the fact was read
+//
+// and is in force from its date until the next line of the same name.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace harunire {
+
+inline constexpr const char* kRulesFile = "Rules.dat";
+// The fees file of earlier versions, replaced by the rules file.
+inline constexpr const char* kOldFeesFile = "Fees.dat";
+
+enum class Rule {
+    // Revenue-stamp fees of written applications (yen).
+    FeeNewUpTo50W,
+    FeeNewOver50W,
+    FeeReLicence,
+    FeeReissue,
+    // Fees of the electronic application (yen).
+    FeeOnlineNewUpTo50W,
+    FeeOnlineNewOver50W,
+    FeeOnlineReLicence,
+    // The certificate of licence matters (免許事項証明書), on paper and online.
+    FeeCertificatePaper,
+    FeeCertificateOnline,
+    // The edition of the station matters sheet the program prints:
+    // current, superseded (a newer edition exists), refused (no longer taken).
+    MattersSheet2019,
+    // A fixed station attaches the protection calculation when a power
+    // exceeds this many watts.
+    ProtectionDocumentOverW,
+    // Block diagrams and specifications of attached devices (a PC on the
+    // transmitter's input) are needed above this many watts.
+    AttachedDeviceSheetsOverW,
+    // TSS's guarantee service: accepting, closing (no new requests), ended.
+    TssGuarantee,
+    // Paper licence certificates are issued (1) or not (0).
+    PaperLicence,
+    // The default category of the reply envelope.
+    ReplyCategory,
+    // JARD's guarantee fee (yen): first unit, each further unit, site change.
+    JardGuaranteeBase,
+    JardGuaranteePerUnit,
+    JardGuaranteeSiteChange,
+    // JARD issues guarantee stickers (1) or not (0).
+    JardSticker,
+    // Postage (yen): a standard letter up to 50 g, and 特定記録 on top.
+    PostageLetter50g,
+    PostageTokuteiKiroku,
+    // Size limit of one attachment of the electronic application (MB).
+    OnlineAttachmentLimitMB,
+};
+inline constexpr int kRuleCount = int(Rule::OnlineAttachmentLimitMB) + 1;
+
+// The name a rule has in the file ("FeeNewUpTo50W").
+QString ruleName(Rule rule);
+
+class ProcedureRules {
+public:
+    struct Line {
+        QDate from;
+        QString value;
+        int lineNumber = 0;
+    };
+
+    // Reads rule lines (comments start with '). A line whose name, date or
+    // value is not understood is left out and named in `problems` with its
+    // line number ("12 行目: ...").
+    static ProcedureRules parse(const QStringList& lines, QStringList* problems);
+
+    // The value in force on `date`: that of the latest line dated on or
+    // before it; nullopt when the file has none.
+    std::optional<QString> text(Rule rule, const QDate& date) const;
+    // The line in force on `date`, or null.
+    const Line* lineAt(Rule rule, const QDate& date) const;
+    std::optional<int> yen(Rule rule, const QDate& date) const;
+    std::optional<double> number(Rule rule, const QDate& date) const;
+    std::optional<bool> flag(Rule rule, const QDate& date) const;
+    // The first day from which `rule` has held `value` (the day TSS ended,
+    // the day paper licences ended); invalid when no line says so.
+    QDate since(Rule rule, const QString& value) const;
+
+    bool has(Rule rule) const { return !lines_[std::size_t(rule)].empty(); }
+    bool empty() const;
+    const std::vector<Line>& lines(Rule rule) const { return lines_[std::size_t(rule)]; }
+
+    // The rules that `other` names replace those of this set; the others stay.
+    void replaceWith(const ProcedureRules& other);
+
+    friend bool operator==(const ProcedureRules&, const ProcedureRules&) = default;
+
+private:
+    std::array<std::vector<Line>, kRuleCount> lines_;  // each sorted by date
+};
+
+// The rules the program uses and what the user must be told about them.
+struct LoadedRules {
+    ProcedureRules rules;
+    QStringList messages;  // one message box (or stderr line) each; empty: all well
+};
+
+// The shipped rules file, then the user's own copy (its rules replace the
+// shipped ones of the same name). A user's file with a line that cannot be
+// read is not used at all, so that a mistyped date never lets an older line
+// apply unnoticed; the shipped file's good lines are always used. A user's
+// "Fees.dat" of an earlier version is named, since it is no longer read.
+// Empty paths are skipped.
+LoadedRules loadProcedureRules(const QString& shippedPath, const QString& userPath,
+                               const QString& userOldFeesPath);
+
+// "4,530": the amount with a comma every three digits.
+QString yenAmount(int yen);
+// A fee as a form prints it ("4,530"); five blanks when the rules name no
+// amount for the date, so that the form shows an empty amount, not a guess.
+QString feeOnForm(const ProcedureRules& rules, Rule fee, const QDate& date);
+// "2025年10月1日".
+QString ruleDateText(const QDate& date);
+
+}  // namespace harunire
