@@ -31,7 +31,7 @@ expect "pdf" pd
 expect "pdf" help pd
 expect "--ratio" protection --ra
 expect "--data-dir --date --dispatch-category --divisor --doc" ops --d
-expect "--data-dir --date --docs" check s.md4 --d
+expect "--data-dir --date --dispatch-category --docs" check s.md4 --d
 # Values: a file, a folder, nothing for a number or a name.
 expect "settings.ini" pdf sample.md4 out.pdf --ini se
 expect "stations" pdf sample.md4 out.pdf --data-dir st
