@@ -5,6 +5,7 @@
 // drawings composed from the data: boxes, connecting lines, switch contacts
 // and an antenna, drawn in the form colour, with the user's texts in the
 // input colour inside and above the boxes.
+#include "calc/Numbers.h"
 #include "documents/Documents.h"
 #include "documents/FormPieces.h"
 #include "print/PageSetup.h"
@@ -66,7 +67,7 @@ QString fullWidthNumber(int n) { return toFullWidth(QString::number(n)); }
 // its Shift-JIS byte count, halves to even, between 0 and 13 spaces.
 QString centred(const QString& text, int centre) {
     const double bytes = double(cp932::encode(text).size());
-    const int spaces = std::clamp(int(roundHalfEven(centre - bytes / 2)), 0, 13);
+    const int spaces = std::clamp(int(num::roundHalfEven(centre - bytes / 2, 0)), 0, 13);
     return QString(spaces, QLatin1Char(' ')) + text;
 }
 

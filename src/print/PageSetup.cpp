@@ -1,5 +1,6 @@
 #include "print/PageSetup.h"
 
+#include "calc/Numbers.h"
 #include "station-data/AppState.h"
 #include "station-data/EraDate.h"
 
@@ -99,8 +100,6 @@ void printField(PageSurface& s, const Grid& g, double col, double row, const QSt
     s.printWithin(text, g.x(endCol));
 }
 
-double roundHalfEven(double v) { return std::nearbyint(v); }  // default rounding mode: ties to even
-
 Rgb inputColor(const AppState& st) { return st.settings.MojiColor; }
 Rgb formColor(const AppState& st) { return st.settings.frmColor; }
 
@@ -131,8 +130,9 @@ Grid beginPage(PageSurface& s, const AppState& st, const char* routine) {
     s.FontBold = s.FontUnderline = s.FontStrikethru = false;
     s.FontSize = row->baseSize;
     Grid g;
-    g.col = roundHalfEven(s.TextWidth(QStringLiteral("M")) * row->columnFactor);
-    g.row = roundHalfEven(s.TextHeight(QStringLiteral("M")) * row->rowFactor);
+    // Whole logical units, halves to the even neighbour.
+    g.col = num::roundHalfEven(s.TextWidth(QStringLiteral("M")) * row->columnFactor, 0);
+    g.row = num::roundHalfEven(s.TextHeight(QStringLiteral("M")) * row->rowFactor, 0);
     return g;
 }
 
@@ -191,7 +191,7 @@ int HalfWidthCount(const QString& text, const QPaintDevice* device) {
     QFontMetricsF fm(f, device ? device : &measuringDevice());
     const double wH = std::round(fm.horizontalAdvance(QStringLiteral("H")));
     if (wH <= 0) return 0;
-    return int(roundHalfEven(fm.horizontalAdvance(text) / wH));
+    return int(num::roundHalfEven(fm.horizontalAdvance(text) / wH, 0));
 }
 
 }  // namespace harunire

@@ -50,9 +50,6 @@ void printAt(PageSurface& s, const Grid& g, double col, double row, const QStrin
 void printField(PageSurface& s, const Grid& g, double col, double row, const QString& text,
                 double endCol);
 
-// A whole number of logical units, halves to the even neighbour.
-double roundHalfEven(double v);
-
 // Performs the set-up of `routine` on the surface: Scale from the offsets,
 // font "ＭＳ 明朝" at the base size, label colour, solid style; measures and
 // returns the grid units.

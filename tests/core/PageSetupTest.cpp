@@ -1,5 +1,6 @@
 // The page set-up shared by every document: origin and offsets, grid units,
 // pens, the date stamp and the half-width measure.
+#include "calc/Numbers.h"
 #include "print/PageSetup.h"
 #include "print/RecordingSurface.h"
 #include "station-data/AppState.h"
@@ -80,25 +81,20 @@ TEST(PageSetup, OffsetStepsMoveTheAxisTheirRoutineNames) {
 }
 
 TEST(PageSetup, GridUnitsAreWholeAndFollowTheFactors) {
-    EXPECT_EQ(roundHalfEven(2.5), 2);
-    EXPECT_EQ(roundHalfEven(3.5), 4);
-    EXPECT_EQ(roundHalfEven(-2.5), -2);
-    EXPECT_EQ(roundHalfEven(7.49), 7);
-
     Page p;
     const Grid g = p.begin("KaiKyoku");
     EXPECT_EQ(p.s.FontSize, 11);
     EXPECT_EQ(p.s.Font, QStringLiteral("ＭＳ 明朝"));
-    EXPECT_EQ(g.col, roundHalfEven(p.s.TextWidth("M")));
-    EXPECT_EQ(g.row, roundHalfEven(p.s.TextHeight("M") * 1.1));
+    EXPECT_EQ(g.col, num::roundHalfEven(p.s.TextWidth("M"), 0));
+    EXPECT_EQ(g.row, num::roundHalfEven(p.s.TextHeight("M") * 1.1, 0));
     // About an eleven-point letter: half an em wide in a Japanese face.
     EXPECT_GT(g.col, 80);
     EXPECT_LT(g.col, 150);
 
     Page q;
     const Grid h = q.begin("SpuriousNintei");
-    EXPECT_EQ(h.col, roundHalfEven(q.s.TextWidth("M") * 0.952));
-    EXPECT_EQ(h.row, roundHalfEven(q.s.TextHeight("M") * 0.495));
+    EXPECT_EQ(h.col, num::roundHalfEven(q.s.TextWidth("M") * 0.952, 0));
+    EXPECT_EQ(h.row, num::roundHalfEven(q.s.TextHeight("M") * 0.495, 0));
 }
 
 TEST(PageSetup, LabelColourIsTheFormColourOrBlack) {
