@@ -178,6 +178,7 @@ HARUNIRE_DOC(BogoShiShin) {
                    {111.5, "[V/m]"}});
 
     // Rows, as stored.
+    using C = ProtectionColumn;
     const bool withCable = isSet(rec.BogoCoaxRoss);
     for (std::size_t i = 0; i < rec.BogoShishin.size(); ++i) {
         const ProtectionRow& c = rec.BogoShishin[i];
@@ -193,41 +194,41 @@ HARUNIRE_DOC(BogoShiShin) {
                 w.number(leftRule + 0.2, end, row, t);
             }
         };
-        cell(0.8, c[0], 4, 0);
-        w.value(5.8, row, c[1], 9);
+        cell(0.8, c[C::Band], 4, 0);
+        w.value(5.8, row, c[C::Emission], 9);
         if (withCable) {
-            w.value(9.8, row, c[2], 16);
-            cell(16.8, c[3], 3, 16);
+            w.value(9.8, row, c[C::Cable], 16);
+            cell(16.8, c[C::CableLength], 3, 16);
         }
-        cell(20.8, cellFormat(c[4], "#0.00"), 5, 20);
-        w.value(26.8, row, cellFormat(c[5], "#0.00"), 31);
-        cell(31.8, c[6], 4, 31);
-        cell(36.8, c[7], 4, 36);
-        w.value(41.6, row, cellFormat(c[8], "#0.00"), 46);
-        cell(46.8, c[9], 4, 46);
+        cell(20.8, cellFormat(c[C::FeederLossDb], "#0.00"), 5, 20);
+        w.value(26.8, row, cellFormat(c[C::FeederLossRatio], "#0.00"), 31);
+        cell(31.8, c[C::Power], 4, 31);
+        cell(36.8, c[C::AntennaInputPower], 4, 36);
+        w.value(41.6, row, cellFormat(c[C::PowerRatio], "#0.00"), 46);
+        cell(46.8, c[C::AveragePower], 4, 46);
 
         // The antenna type shrinks in half points until it fits its column.
         double size = 10;
         for (; size >= 3; size -= 0.5) {
             s.FontSize = size;
-            if (s.TextWidth(c[10]) < w.g.x(16.5)) break;
+            if (s.TextWidth(c[C::Antenna]) < w.g.x(16.5)) break;
         }
         if (size < 3) size = 3;
         s.FontSize = size;
-        w.value(51.8, size != 10 ? row + (10 - size) / 18 : row, c[10], 68);
+        w.value(51.8, size != 10 ? row + (10 - size) / 18 : row, c[C::Antenna], 68);
         s.FontSize = 11;
 
-        cell(68.3, cellFormat(c[11], "#0.00"), 5, 68);
-        cell(73.8, cellFormat(c[12], "#0.00"), 6, 73.5);
-        cell(80.3, cellFormat(c[13], "#0.00"), 5, 80);
-        cell(85.8, cellFormat(c[14], "#0.00"), 5, 85.5);
-        cell(91.8, c[15], 3, 91);
-        cell(95.8, c[16], 3, 95);
-        cell(99.8, cellFormat(c[17], "#0.0"), 4, 99);
-        cell(104.8, cellFormat(c[18], "#0.0"), 5, 104);
-        cell(110.8, cellFormat(c[19], "#0.0"), 5, 110);
+        cell(68.3, cellFormat(c[C::GainDb], "#0.00"), 5, 68);
+        cell(73.8, cellFormat(c[C::GainRatio], "#0.00"), 6, 73.5);
+        cell(80.3, cellFormat(c[C::DepressionDb], "#0.00"), 5, 80);
+        cell(85.8, cellFormat(c[C::DepressionRatio], "#0.00"), 5, 85.5);
+        cell(91.8, c[C::Height], 3, 91);
+        cell(95.8, c[C::Distance], 3, 95);
+        cell(99.8, cellFormat(c[C::SlantDistance], "#0.0"), 4, 99);
+        cell(104.8, cellFormat(c[C::FieldStrength], "#0.0"), 5, 104);
+        cell(110.8, cellFormat(c[C::Limit], "#0.0"), 5, 110);
         s.FontSize = 10;
-        w.value(116.8, row, c[20], 126);
+        w.value(116.8, row, c[C::Verdict], 126);
     }
     s.FontSize = 11;
 }
