@@ -71,13 +71,11 @@ QString centred(const QString& text, int centre) {
     return QString(spaces, QLatin1Char(' ')) + text;
 }
 
-void contact(FormWriter& w, double col, double row) {
-    w.s.Circle(w.g.x(col), w.g.y(row), kContactRadius, w.form);
-}
+void contact(PageWriter& w, double col, double row) { w.circle(col, row, kContactRadius); }
 
 // The three lines of a box whose top is at `top`, centred from `col` (half
 // a column inside the box's left side); they end at its right side.
-void boxLines(FormWriter& w, double col, double top, const std::array<QString, 3>& lines) {
+void boxLines(PageWriter& w, double col, double top, const std::array<QString, 3>& lines) {
     constexpr double kBoxWidth = 22;
     const std::array<double, 3> rows{3.25, 4.75, 6.25};
     for (int i = 0; i < 3; ++i)
@@ -85,7 +83,7 @@ void boxLines(FormWriter& w, double col, double top, const std::array<QString, 3
             w.value(col, top + rows[i], centred(lines[i], 13), col - 0.5 + kBoxWidth);
 }
 
-void remark(FormWriter& w, double col, double top, const QString& text) {
+void remark(PageWriter& w, double col, double top, const QString& text) {
     if (!text.isEmpty()) w.value(col, top + 0.25, centred(text, 19));
 }
 
@@ -94,7 +92,7 @@ void remark(FormWriter& w, double col, double top, const QString& text) {
 // box and leaves from the contact 7 columns right of it, either through the
 // box (in and out 4 rows below the top) or round it on the bypass line 9
 // rows below the top. Transverters and linear amplifiers are drawn so.
-void bypassedBox(FormWriter& w, double left, double right, double top) {
+void bypassedBox(PageWriter& w, double left, double right, double top) {
     const double yc = top + 5, yu = top + 4, yl = top + 6, yb = top + 9;
     const double in = left - 7, inSwitch = left - 2, outSwitch = right + 2, out = right + 7;
     w.box(left, top + 2, right, top + 8);
@@ -115,7 +113,7 @@ void bypassedBox(FormWriter& w, double left, double right, double top) {
 
 // The transmitter with what feeds it and its transverter or through line;
 // its signal leaves at (72, y0 + 5).
-void transmitterRow(FormWriter& w, const TransmitterEntry& tx, double y0, bool withRemark) {
+void transmitterRow(PageWriter& w, const TransmitterEntry& tx, double y0, bool withRemark) {
     const double yc = y0 + 5;
     w.box(12, y0 + 2, 34, y0 + 8);
     if (tx.microphone) {
@@ -132,7 +130,7 @@ void transmitterRow(FormWriter& w, const TransmitterEntry& tx, double y0, bool w
         w.rule(0.5, y0 + 6.25, 0.25, y0 + 5.75);
         contact(w, 3.7, y0 + 6.1);
         w.rule(0, y0 + 5.5, 3.5, y0 + 6.1);
-        w.s.Circle(w.g.x(0), w.g.y(y0 + 5.2), 70, w.form);  // the knob
+        w.circle(0, y0 + 5.2, 70);  // the knob
         w.label(6.5, y0 + 5.4, QStringLiteral("電鍵"));
     }
     if (tx.attachedDevice) {
@@ -156,7 +154,7 @@ void transmitterRow(FormWriter& w, const TransmitterEntry& tx, double y0, bool w
 
 // A linear amplifier between its switches: in at (90, ya + 5), out at
 // (126, ya + 5).
-void amplifierRow(FormWriter& w, const AmplifierEntry& amp, double ya) {
+void amplifierRow(PageWriter& w, const AmplifierEntry& amp, double ya) {
     bypassedBox(w, 97, 119, ya);
     remark(w, 93.5, ya, amp.remark);
     boxLines(w, 97.5, ya, amp.lines);
@@ -184,7 +182,7 @@ const std::array<Selector, 3> kSelectors{{
 // Joins the point (trunk, 23h) to n stacked rows whose signal lines end at
 // column `rows`: straight for one row, else through the selector whose hub
 // contact sits at column `hub`.
-void junction(FormWriter& w, double trunk, double hub, double rows, int n) {
+void junction(PageWriter& w, double trunk, double hub, double rows, int n) {
     if (n < 1 || n > 4) return;
     if (n == 1) {
         w.rule(trunk, 23, rows, 23);
@@ -208,7 +206,7 @@ void junction(FormWriter& w, double trunk, double hub, double rows, int n) {
 
 // The amplifier rows and their junction between (81, 23h) and (133, 23h),
 // which the antenna's feed line continues.
-void amplifierStage(FormWriter& w, const std::vector<AmplifierEntry>& amps) {
+void amplifierStage(PageWriter& w, const std::vector<AmplifierEntry>& amps) {
     const int n = int(amps.size());
     for (int i = 0; i < n; ++i) amplifierRow(w, amps[i], stackOffset(n, i));
     if (n == 0) {
@@ -219,7 +217,7 @@ void amplifierStage(FormWriter& w, const std::vector<AmplifierEntry>& amps) {
     junction(w, 133, 133, 126, n);
 }
 
-void antenna(FormWriter& w) {
+void antenna(PageWriter& w) {
     w.rule(138, 0, 142, 0);
     w.rule(138, 0, 140, 2);
     w.rule(142, 0, 140, 2);
@@ -228,7 +226,7 @@ void antenna(FormWriter& w) {
 }
 
 // "第 ３ 送信機系統図"; several transmitters are listed "第 １ / 第 ３".
-void title(FormWriter& w, const std::vector<TransmitterEntry>& txs) {
+void title(PageWriter& w, const std::vector<TransmitterEntry>& txs) {
     QStringList pieces;
     for (const TransmitterEntry& tx : txs)
         pieces << QStringLiteral("第 ") + fullWidthNumber(tx.number);
@@ -237,7 +235,7 @@ void title(FormWriter& w, const std::vector<TransmitterEntry>& txs) {
 
 void singleDiagram(PageSurface& s, int divisor, const AppState& st, const char* routine,
                    int record) {
-    FormWriter w(s, st, routine);
+    PageWriter w(s, st, routine, divisor);
     const DiagramRecord& r = st.record.diagrams[record];
     const std::vector<TransmitterEntry> txs{transmitterEntry(r)};
     std::vector<AmplifierEntry> amps;
@@ -246,7 +244,7 @@ void singleDiagram(PageSurface& s, int divisor, const AppState& st, const char* 
 
     title(w, txs);
     w.size(8);
-    w.pen(pen(6, divisor));
+    w.dividedPen(6);
     transmitterRow(w, txs[0], 18, true);
     w.rule(72, 23, 81, 23);
     amplifierStage(w, amps);
@@ -279,7 +277,7 @@ HARUNIRE_DOC(TxKeitozu3) { singleDiagram(s, divisor, st, "TxKeitozu3", 2); }
 HARUNIRE_DOC(TxKeitozu4) { singleDiagram(s, divisor, st, "TxKeitozu4", 3); }
 
 HARUNIRE_DOC(TxKeitozu5) {
-    FormWriter w(s, st, "TxKeitozu5");
+    PageWriter w(s, st, "TxKeitozu5", divisor);
     const StationRecord& rec = st.record;
     // "NONE" slots are skipped, so the entries close up in slot order; the
     // records' own amplifier ticks play no part here.
@@ -301,7 +299,7 @@ HARUNIRE_DOC(TxKeitozu5) {
 
     title(w, txs);
     w.size(8);
-    w.pen(pen(6, divisor));
+    w.dividedPen(6);
     const int n = int(txs.size());
     for (int i = 0; i < n; ++i) transmitterRow(w, txs[i], stackOffset(n, i), false);
     junction(w, 81, 81, 72, n);
@@ -310,14 +308,14 @@ HARUNIRE_DOC(TxKeitozu5) {
 }
 
 HARUNIRE_DOC(FuzokuKeitozu) {
-    FormWriter w(s, st, "FuzokuKeitozu");
+    PageWriter w(s, st, "FuzokuKeitozu", divisor);
     QStringList labels;
     for (const Int tx : st.record.FuzokuTx)
         if (tx >= 1)
             labels << QStringLiteral("第") + fullWidthNumber(tx) + QStringLiteral("送信機");
 
     w.label(10, 1, QStringLiteral("付属装置系統図"));
-    w.pen(pen(6, divisor));
+    w.dividedPen(6);
     w.box(15, 19, 45, 27);
     w.box(17.5, 20, 42.5, 26);
     w.size(10);

@@ -339,43 +339,43 @@ const JardLayout kJardChange{
 };
 
 void drawJardRequest(PageSurface& s, int divisor, const AppState& st, const JardLayout& f) {
-    FormWriter w(s, st, f.routine);
+    PageWriter w(s, st, f.routine, divisor);
     const StationRecord& r = st.record;
     const double tickSide = 1;
     const PostalCells postal{15.5, 26, 3, 8, 10.25, 1, 8};
 
-    w.pen(pen(2, divisor));
+    w.dividedPen(2);
     w.box(0, 8, f.right, 97.75);
     drawRules(w, f.frame);
     drawPostalCells(w, postal, QString());
     for (int k = 0; k < f.rows; ++k) {
         const double y = f.rowBoxY + 3 * k;
         if (f.change)
-            for (int kind = 1; kind <= 3; ++kind) drawSmallBox(w, 16.5 + (kind - 1) * 3, y);
-        drawSmallBox(w, f.deviceBoxX, y);
-        drawSmallBox(w, f.hoshoBoxX, y);
+            for (int kind = 1; kind <= 3; ++kind) w.smallBox(16.5 + (kind - 1) * 3, y);
+        w.smallBox(f.deviceBoxX, y);
+        w.smallBox(f.hoshoBoxX, y);
     }
-    drawSmallBox(w, f.otherBoxX, f.otherBoxY);
-    drawSmallBox(w, 17, f.maintenanceRow);
-    drawSmallBox(w, f.stickerX, f.stickerY);
-    for (double y : f.optionRows) drawSmallBox(w, f.optionBoxX, y);
+    w.smallBox(f.otherBoxX, f.otherBoxY);
+    w.smallBox(17, f.maintenanceRow);
+    w.smallBox(f.stickerX, f.stickerY);
+    for (double y : f.optionRows) w.smallBox(f.optionBoxX, y);
     if (f.change) {
-        drawSmallBox(w, 46, 54.5);
-        drawSmallBox(w, 74, 54.5);
+        w.smallBox(46, 54.5);
+        w.smallBox(74, 54.5);
     }
     w.pen(1);
     drawRules(w, f.thin);
-    w.pen(pen(2, divisor));
+    w.dividedPen(2);
 
     // Labels.
     drawTexts(w, kJardCommonTexts);
     drawTexts(w, f.texts);
     w.size(10);
-    s.FontUnderline = true;
+    w.underline(true);
     w.label(0, 3, QStringLiteral("一般財団法人日本アマチュア無線振興協会　御中"));
-    s.FontUnderline = false;
+    w.underline(false);
     w.size(f.dateSize);
-    drawDateBlock(w, f.date);
+    drawDateBlock(w, st, f.date);
     drawTexts(w, std::span(&f.sentence, 1));
     w.size(9);
     for (int i = 0; i < 4; ++i)
@@ -451,32 +451,32 @@ void drawJardRequest(PageSurface& s, int divisor, const AppState& st, const Jard
         const TssRow& row = r.tss[i];
         const double y = f.rowTickY + 3 * i;
         if (f.change && isChangeKind(row.TssShubetu))
-            drawCheckMark(w, 16.5 + (row.TssShubetu - 1) * 3, y, tickSide, divisor);
-        if (isSet(row.TssFuzokuSochi)) drawCheckMark(w, f.deviceBoxX, y, tickSide, divisor);
-        if (isSet(row.TssHosho)) drawCheckMark(w, f.hoshoBoxX, y, tickSide, divisor);
+            w.checkMark(16.5 + (row.TssShubetu - 1) * 3, y, tickSide);
+        if (isSet(row.TssFuzokuSochi)) w.checkMark(f.deviceBoxX, y, tickSide);
+        if (isSet(row.TssHosho)) w.checkMark(f.hoshoBoxX, y, tickSide);
     }
-    if (isSet(r.NinStiker)) drawCheckMark(w, f.stickerX, f.stickerY, tickSide, divisor);
+    if (isSet(r.NinStiker)) w.checkMark(f.stickerX, f.stickerY, tickSide);
     // The conditions of chapter 3, the maintenance and "該当しない" for the
     // field strength are undertaken by every applicant.
-    drawCheckMark(w, f.otherBoxX + 0.1, f.otherBoxY, tickSide, divisor);
-    drawCheckMark(w, 17.1, f.maintenanceRow, tickSide, divisor);
-    drawCheckMark(w, f.optionBoxX, f.optionRows[0], tickSide, divisor);
+    w.checkMark(f.otherBoxX + 0.1, f.otherBoxY, tickSide);
+    w.checkMark(17.1, f.maintenanceRow, tickSide);
+    w.checkMark(f.optionBoxX, f.optionRows[0], tickSide);
     w.size(8);
     if (r.Hvolt != 0) {
-        drawCheckMark(w, f.optionBoxX, f.hvoltTickY, tickSide, divisor);
+        w.checkMark(f.optionBoxX, f.hvoltTickY, tickSide);
         w.value(f.hvoltTextX, f.hvoltTextY, QStringLiteral("保護カバーを取付け済み"));
     } else {
-        drawCheckMark(w, f.optionBoxX, f.optionRows[3], tickSide, divisor);
+        w.checkMark(f.optionBoxX, f.optionRows[3], tickSide);
     }
     if (r.NinHoan != 0) {
-        drawCheckMark(w, f.optionBoxX, f.hoanTickY, tickSide, divisor);
+        w.checkMark(f.optionBoxX, f.hoanTickY, tickSide);
         w.value(f.hoanTextX, f.hoanTextY, QStringLiteral("接地装置を施設済み"));
     } else {
-        drawCheckMark(w, f.optionBoxX, f.optionRows[6], tickSide, divisor);
+        w.checkMark(f.optionBoxX, f.optionRows[6], tickSide);
     }
     if (f.change) {
-        if (isSet(r.NinBashoCh)) drawCheckMark(w, 46, 54.5, tickSide, divisor);
-        if (isSet(r.NinIdoCh)) drawCheckMark(w, 74, 54.5, tickSide, divisor);
+        if (isSet(r.NinBashoCh)) w.checkMark(46, 54.5, tickSide);
+        if (isSet(r.NinIdoCh)) w.checkMark(74, 54.5, tickSide);
     }
 }
 
@@ -613,7 +613,7 @@ const TssLayout kTssChange{
 };
 
 void drawTssRequest(PageSurface& s, int divisor, const AppState& st, const TssLayout& f) {
-    FormWriter w(s, st, f.routine);
+    PageWriter w(s, st, f.routine, divisor);
     const StationRecord& r = st.record;
     const double tickSide = 1.5;
     const PostalCells postal{16, 24, 2, 7, 9, 0.5, 7.1};
@@ -626,7 +626,7 @@ void drawTssRequest(PageSurface& s, int divisor, const AppState& st, const TssLa
         {91.5, 5, 91.5, 13}, {127, 5, 127, 7},  {4, 13, 127, 13},    {0, 17.5, 127, 17.5},
         {4, 21, 91.5, 21},   {0, 63, 127, 63},  {63, 13, 63, 17.53},
     };
-    w.pen(pen(2, divisor));
+    w.dividedPen(2);
     w.box(0, 7, 127, 72);
     drawRules(w, common);
     drawRules(w, f.frame);
@@ -634,26 +634,26 @@ void drawTssRequest(PageSurface& s, int divisor, const AppState& st, const TssLa
     drawPostalCells(w, postal, QString());
     for (int k = 0; k < kTssRows; ++k) {
         if (f.change)
-            for (int kind = 1; kind <= 3; ++kind) drawSmallBox(w, kindX(kind), boxY(k));
-        drawSmallBox(w, 82.5, boxY(k));
+            for (int kind = 1; kind <= 3; ++kind) w.smallBox(kindX(kind), boxY(k));
+        w.smallBox(82.5, boxY(k));
     }
     if (f.change) {
-        drawSmallBox(w, 1.25, 51.5);
-        drawSmallBox(w, 21.25, 51.5);
+        w.smallBox(1.25, 51.5);
+        w.smallBox(21.25, 51.5);
         w.dotted(16, 19.5, 28, 19.5);
         w.dotted(20, 19.5, 20, 51);
         w.dotted(24, 19.5, 24, 51);
         // The first row cannot be an addition: its "増設" cell is struck out.
-        w.pen(pen(6, divisor));
+        w.dividedPen(6);
         w.rule(20, 24, 24, 21);
-        w.pen(pen(2, divisor));
+        w.dividedPen(2);
     }
 
     // Labels.
     drawTexts(w, kTssCommonTexts);
     drawTexts(w, f.texts);
     w.size(f.dateSize);
-    drawDateBlock(w, f.date);
+    drawDateBlock(w, st, f.date);
     w.size(11);
     drawVerticalCaption(w, 1.1, 9, 2, QStringLiteral("申込者"));
     drawVerticalCaption(w, 1.1, f.tableCaptionRow, 2, QString::fromUtf8(f.tableCaption));
@@ -670,7 +670,7 @@ void drawTssRequest(PageSurface& s, int divisor, const AppState& st, const TssLa
     }
 
     // Values.
-    if (f.change) w.pen(pen(5, divisor));
+    if (f.change) w.dividedPen(5);
     w.size(12);
     if (r.ShaDan == 1) w.value(80, 14.5, r.NinClub);
     if (f.change) w.value(18, 14.5, toUpperFullWidth(r.NinCallSign));
@@ -698,13 +698,13 @@ void drawTssRequest(PageSurface& s, int divisor, const AppState& st, const TssLa
     for (int i = 0; i < kTssRows; ++i) {
         const TssRow& row = r.tss[i];
         if (f.change && isChangeKind(row.TssShubetu))
-            drawCheckMark(w, kindX(row.TssShubetu), boxY(i), tickSide, divisor);
-        if (isSet(row.TssFuzokuSochi)) drawCheckMark(w, 82.5, boxY(i), tickSide, divisor);
+            w.checkMark(kindX(row.TssShubetu), boxY(i), tickSide);
+        if (isSet(row.TssFuzokuSochi)) w.checkMark(82.5, boxY(i), tickSide);
     }
     if (f.change) {
         // The mark the user entered, as the JARD change request prints it.
-        if (isSet(r.NinBashoCh)) drawCheckMark(w, 1.25, 51.5, tickSide, divisor);
-        if (isSet(r.NinIdoCh)) drawCheckMark(w, 21.25, 51.5, tickSide, divisor);
+        if (isSet(r.NinBashoCh)) w.checkMark(1.25, 51.5, tickSide);
+        if (isSet(r.NinIdoCh)) w.checkMark(21.25, 51.5, tickSide);
     }
 }
 

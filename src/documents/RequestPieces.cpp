@@ -5,42 +5,28 @@
 
 namespace harunire {
 
-void drawTexts(FormWriter& w, std::span<const FormText> texts) {
+void drawTexts(PageWriter& w, std::span<const FormText> texts) {
     for (const FormText& t : texts) {
         w.size(t.size);
         w.label(t.col, t.row, QString::fromUtf8(t.text));
     }
 }
 
-void drawRules(FormWriter& w, std::span<const FormRule> rules) {
+void drawRules(PageWriter& w, std::span<const FormRule> rules) {
     for (const FormRule& r : rules) w.rule(r.c1, r.r1, r.c2, r.r2);
 }
 
-void drawCheckMark(FormWriter& w, double col, double row, double side, int divisor) {
-    const int previous = w.s.DrawWidth;
-    w.pen(pen(6, divisor));
-    const double x = w.g.x(col), y = w.g.y(row), d = w.g.x(side);
-    w.s.Line(x, y + d / 2, x + d / 2, y + d, w.input);
-    w.s.Line(x + d / 2, y + d, x + d, y, w.input);
-    w.pen(previous);
-}
-
-void drawSmallBox(FormWriter& w, double col, double row) {
-    const double x = w.g.x(col), y = w.g.y(row), d = w.g.y(1.3);
-    w.s.Line(x, y, x + d, y + d, w.form, LineShape::Box);
-}
-
-void drawVerticalCaption(FormWriter& w, double col, double firstRow, double step,
+void drawVerticalCaption(PageWriter& w, double col, double firstRow, double step,
                          const QString& caption) {
     for (qsizetype i = 0; i < caption.size(); ++i)
         w.label(col, firstRow + step * i, caption.mid(i, 1));
 }
 
-void drawDateBlock(FormWriter& w, const DateBlock& b) {
+void drawDateBlock(PageWriter& w, const AppState& st, const DateBlock& b) {
     const QString open = QString::fromUtf8(b.open), close = QString::fromUtf8(b.close),
                   pattern = QString::fromUtf8(b.pattern);
-    const QString date = era::format(w.st.ApplicationDate);
-    if (!isSet(w.st.record.ShinseiDayPrint) || date.size() < 2) {
+    const QString date = era::format(st.ApplicationDate);
+    if (!isSet(st.record.ShinseiDayPrint) || date.size() < 2) {
         w.label(b.blankCol, b.blankRow, open + QStringLiteral("令和") + close + pattern);
         return;
     }
@@ -54,10 +40,10 @@ void drawDateBlock(FormWriter& w, const DateBlock& b) {
                 (QStringLiteral("   ") + numbers[i] + QStringLiteral("  ")).right(6));
 }
 
-void drawPostalCells(FormWriter& w, const PostalCells& c, const QString& zip) {
+void drawPostalCells(PageWriter& w, const PostalCells& c, const QString& zip) {
     w.box(c.first, c.top, c.first + 3 * c.cell, c.bottom);
     w.box(c.second, c.top, c.second + 4 * c.cell, c.bottom);
-    const int previous = w.s.DrawWidth;
+    const int previous = w.penWidth();
     w.pen(1);
     for (int i = 1; i < 3; ++i) w.rule(c.first + i * c.cell, c.top, c.first + i * c.cell, c.bottom);
     for (int i = 1; i < 4; ++i)

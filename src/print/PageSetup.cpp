@@ -2,7 +2,6 @@
 
 #include "calc/Numbers.h"
 #include "station-data/AppState.h"
-#include "station-data/EraDate.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -86,20 +85,6 @@ const PageSetupRow* pageSetupRow(const QString& routine) {
     return nullptr;
 }
 
-void printAt(PageSurface& s, const Grid& g, double col, double row, const QString& text,
-             bool cont) {
-    s.CurrentX = g.x(col);
-    s.CurrentY = g.y(row);
-    s.Print(text, cont);
-}
-
-void printField(PageSurface& s, const Grid& g, double col, double row, const QString& text,
-                double endCol) {
-    s.CurrentX = g.x(col);
-    s.CurrentY = g.y(row);
-    s.printWithin(text, g.x(endCol));
-}
-
 Rgb inputColor(const AppState& st) { return st.settings.MojiColor; }
 Rgb formColor(const AppState& st) { return st.settings.frmColor; }
 
@@ -134,45 +119,6 @@ Grid beginPage(PageSurface& s, const AppState& st, const char* routine) {
     g.col = num::roundHalfEven(s.TextWidth(QStringLiteral("M")) * row->columnFactor, 0);
     g.row = num::roundHalfEven(s.TextHeight(QStringLiteral("M")) * row->rowFactor, 0);
     return g;
-}
-
-void DateStamp(PageSurface& s, const AppState& st, const Grid& g, DateStampKind kind, double x,
-               double y, const DateStampColumns* columns, const double* blankY) {
-    const bool wide = kind == DateStampKind::Wide;
-    const QString pad = QString(wide ? 6 : 4, QLatin1Char(' '));
-    const QString pattern =
-        pad + QStringLiteral("年") + pad + QStringLiteral("月") + pad + QStringLiteral("日");
-    const DateStampColumns defaults =
-        wide ? DateStampColumns{4, 12, 20} : DateStampColumns{2, 8, 14};
-    const DateStampColumns& c = columns ? *columns : defaults;
-    const Rgb form = s.ForeColor;  // the routine's label colour
-
-    const QString date = era::format(st.ApplicationDate);
-    if (!isSet(st.record.ShinseiDayPrint) || date.size() < 2) {
-        s.ForeColor = form;
-        s.CurrentX = x;
-        s.CurrentY = blankY ? *blankY : y;
-        s.Print(QStringLiteral("令和") + pattern);
-        return;
-    }
-    s.ForeColor = form;
-    s.CurrentX = x;
-    s.CurrentY = y;
-    s.Print(date.left(2) + pattern);
-
-    const qsizetype nen = date.indexOf(QChar(u'年')), tsuki = date.indexOf(QChar(u'月')),
-                    hi = date.indexOf(QChar(u'日'));
-    const QString numbers[3] = {date.mid(2, nen - 2), date.mid(nen + 1, tsuki - nen - 1),
-                                date.mid(tsuki + 1, hi - tsuki - 1)};
-    const double cols[3] = {c.year, c.month, c.day};
-    s.ForeColor = inputColor(st);
-    for (int i = 0; i < 3; ++i) {
-        const QString field = QStringLiteral("   ") + numbers[i] + QStringLiteral("  ");
-        s.CurrentX = x + g.x(cols[i]);
-        s.CurrentY = y;
-        s.Print(field.right(6));
-    }
-    s.ForeColor = form;
 }
 
 namespace {

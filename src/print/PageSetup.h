@@ -40,16 +40,6 @@ struct Grid {
     double y(double rows) const { return rows * row; }
 };
 
-// Prints `text` with its first cell at column `col`, row `row` of the grid,
-// in the surface's current font and colour; `cont` continues the line.
-void printAt(PageSurface& s, const Grid& g, double col, double row, const QString& text,
-             bool cont = false);
-
-// Prints a value of a field at column `col`, row `row` that ends at column
-// `endCol`: as printAt when it fits, else condensed (PageSurface::printWithin).
-void printField(PageSurface& s, const Grid& g, double col, double row, const QString& text,
-                double endCol);
-
 // Performs the set-up of `routine` on the surface: Scale from the offsets,
 // font "ＭＳ 明朝" at the base size, label colour, solid style; measures and
 // returns the grid units.
@@ -64,18 +54,13 @@ Rgb formColor(const AppState& st);
 // Pen width n / divisor rounded to the nearest whole pixel (at least 1).
 int pen(int n, int divisor);
 
-// Prints the application date or a blank date line (wide: six spaces
-// before each label, narrow: four) with its era label at (x, y). The number
-// fields lie at the label column plus 4, 12, 20 (wide) or 2, 8, 14
-// (narrow) columns unless given; the blank line stands on `blankY` when
-// given, else on y. Labels take the surface's colour at the call (the
-// routine's label colour); the numbers the input colour.
+// The two date stamps of the forms (PageWriter::dateStamp): wide with six
+// blanks before each of 年, 月, 日, narrow with four; the columns of the
+// era year, month and day relative to the era label.
 enum class DateStampKind { Wide, Narrow };
 struct DateStampColumns {
-    double year, month, day;  // column multipliers relative to the label
+    double year, month, day;
 };
-void DateStamp(PageSurface& s, const AppState& st, const Grid& g, DateStampKind kind, double x,
-               double y, const DateStampColumns* columns = nullptr, const double* blankY = nullptr);
 
 // Printed width of a text in half-width letters, measured in "ＭＳ 明朝" on
 // `device`; without one on the program's printer (see

@@ -2,6 +2,7 @@
 // pens, the date stamp and the half-width measure.
 #include "calc/Numbers.h"
 #include "print/PageSetup.h"
+#include "print/PageWriter.h"
 #include "print/RecordingSurface.h"
 #include "station-data/AppState.h"
 
@@ -141,8 +142,9 @@ TEST(DateStamp, PrintsTheApplicationDateIntoTheBlanks) {
         p.st.settings.MojiColor = 0x00BB00;
         p.st.record.ShinseiDayPrint = 1;
         p.st.ApplicationDate = c.date;
-        const Grid g = p.begin("KaiKyoku");
-        DateStamp(p.s, p.st, g, c.kind, g.x(30), g.y(5));
+        PageWriter w(p.s, p.st, "KaiKyoku", 1);
+        const Grid& g = w.grid();
+        w.dateStamp(c.kind, 30, 5);
         const auto t = p.s.texts();
         ASSERT_EQ(t.size(), 4u);
         EXPECT_EQ(t[0]->text, c.label);
@@ -162,13 +164,13 @@ TEST(DateStamp, PrintsTheApplicationDateIntoTheBlanks) {
 TEST(DateStamp, BlankLineWithoutTheDayPrintFlag) {
     Page p;
     p.st.ApplicationDate = QDate(2022, 5, 17);
-    const Grid g = p.begin("KaiKyoku");
-    const double blankRow = g.y(7);
-    DateStamp(p.s, p.st, g, DateStampKind::Narrow, g.x(3), g.y(5), nullptr, &blankRow);
+    PageWriter w(p.s, p.st, "KaiKyoku", 1);
+    const Grid& g = w.grid();
+    w.dateStamp(DateStampKind::Narrow, 3, 5, {}, 7);
     const auto t = p.s.texts();
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0]->text, QStringLiteral("令和    年    月    日"));
-    EXPECT_DOUBLE_EQ(t[0]->y1, blankRow);
+    EXPECT_DOUBLE_EQ(t[0]->y1, g.y(7));
     EXPECT_DOUBLE_EQ(t[0]->x1, g.x(3));
 }
 

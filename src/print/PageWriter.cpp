@@ -1,0 +1,224 @@
+#include "print/PageWriter.h"
+
+#include "station-data/AppState.h"
+#include "station-data/EraDate.h"
+
+#include <cmath>
+
+namespace harunire {
+
+PageWriter::PageWriter(PageSurface& s, const AppState& st, const char* routine, int divisor)
+    : s_(s),
+      st_(st),
+      g_(beginPage(s, st, routine)),
+      divisor_(divisor),
+      form_(labelColor(st, routine)),
+      input_(inputColor(st)) {}
+
+Rgb PageWriter::rgb(Ink ink) const {
+    switch (ink) {
+    case Ink::Form: return form_;
+    case Ink::Input: return input_;
+    case Ink::Grey: return kGrey;
+    case Ink::Red: return kRed;
+    case Ink::Black: return kBlack;
+    }
+    return form_;
+}
+
+void PageWriter::size(double points) { s_.FontSize = points; }
+void PageWriter::bold(bool on) { s_.FontBold = on; }
+void PageWriter::underline(bool on) { s_.FontUnderline = on; }
+double PageWriter::textWidth(const QString& t) const { return s_.TextWidth(t); }
+
+void PageWriter::at(double col, double row) {
+    s_.CurrentX = g_.x(col);
+    s_.CurrentY = g_.y(row);
+}
+
+void PageWriter::backUp(const QString& t) { s_.CurrentX -= s_.TextWidth(t); }
+
+double PageWriter::runEnd() const { return s_.CurrentX; }
+
+void PageWriter::text(double col, double row, const QString& t, Ink ink) {
+    s_.ForeColor = rgb(ink);
+    at(col, row);
+    s_.Print(t);
+    s_.ForeColor = form_;
+}
+
+void PageWriter::struck(double col, double row, const QString& t, Ink ink) {
+    s_.FontStrikethru = true;
+    text(col, row, t, ink);
+    s_.FontStrikethru = false;
+}
+
+void PageWriter::printValue(const QString& t, double right, Ink ink) {
+    s_.ForeColor = rgb(ink);
+    s_.printWithin(t, right);
+    s_.ForeColor = form_;
+}
+
+void PageWriter::value(double col, double row, const QString& t, double endCol, Ink ink) {
+    valueTo(col, row, t, std::isinf(endCol) ? s_.printableRight() : g_.x(endCol), ink);
+}
+
+void PageWriter::valueTo(double col, double row, const QString& t, double right, Ink ink) {
+    if (t.isEmpty() && !keepEmpty_) return;
+    at(col, row);
+    printValue(t, right, ink);
+}
+
+void PageWriter::value(const FieldBox& field, double row, const QString& t, Ink ink) {
+    size(field.size);
+    value(field.start, row, t, field.end, ink);
+}
+
+void PageWriter::number(double startCol, double endCol, double row, const QString& t) {
+    if (t.isEmpty()) return;
+    s_.ForeColor = input_;
+    s_.CurrentY = g_.y(row);
+    s_.printRightAligned(t, g_.x(startCol), g_.x(endCol));
+    s_.ForeColor = form_;
+}
+
+void PageWriter::piece(const QString& t, Ink ink) {
+    if (t.isEmpty()) return;
+    s_.ForeColor = rgb(ink);
+    s_.Print(t, true);
+    s_.ForeColor = form_;
+}
+
+void PageWriter::valuePiece(const QString& t, double endCol) {
+    if (t.isEmpty()) return;
+    s_.ForeColor = input_;
+    s_.printWithin(t, g_.x(endCol), true);
+    s_.ForeColor = form_;
+}
+
+void PageWriter::pen(int pixels) { s_.DrawWidth = pixels; }
+int PageWriter::penWidth() const { return s_.DrawWidth; }
+
+void PageWriter::line(double c1, double r1, double c2, double r2, Rgb color, LineShape shape) {
+    s_.Line(g_.x(c1), g_.y(r1), g_.x(c2), g_.y(r2), color, shape);
+}
+
+void PageWriter::rule(double c1, double r1, double c2, double r2, Ink ink) {
+    line(c1, r1, c2, r2, rgb(ink), LineShape::Plain);
+}
+
+void PageWriter::box(double c1, double r1, double c2, double r2, Ink ink) {
+    line(c1, r1, c2, r2, rgb(ink), LineShape::Box);
+}
+
+void PageWriter::dotted(double c1, double r1, double c2, double r2) {
+    const int width = s_.DrawWidth;
+    s_.DrawWidth = 1;
+    dottedAtPen(c1, r1, c2, r2);
+    s_.DrawWidth = width;
+}
+
+void PageWriter::dottedBox(double c1, double r1, double c2, double r2) {
+    const int width = s_.DrawWidth, style = s_.DrawStyle;
+    s_.DrawWidth = 1;
+    s_.DrawStyle = 2;
+    line(c1, r1, c2, r2, form_, LineShape::Box);
+    s_.DrawWidth = width;
+    s_.DrawStyle = style;
+}
+
+void PageWriter::dottedAtPen(double c1, double r1, double c2, double r2) {
+    const int style = s_.DrawStyle;
+    s_.DrawStyle = 2;
+    line(c1, r1, c2, r2, form_, LineShape::Plain);
+    s_.DrawStyle = style;
+}
+
+void PageWriter::strike(double upperRow, double lowerRow, double c1, double c2) {
+    const int width = s_.DrawWidth;
+    s_.DrawWidth = 1;
+    line(c1, upperRow, c2, upperRow, kGrey, LineShape::Plain);
+    line(c1, lowerRow, c2, lowerRow, kGrey, LineShape::Plain);
+    s_.DrawWidth = width;
+}
+
+void PageWriter::circle(double col, double row, double radius) {
+    s_.Circle(g_.x(col), g_.y(row), radius, form_);
+}
+
+void PageWriter::point(double col, double row, Ink ink) {
+    s_.ForeColor = rgb(ink);
+    s_.PSet(g_.x(col), g_.y(row));
+    s_.ForeColor = form_;
+}
+
+void PageWriter::tick(double col, double row, const QString& prefix) {
+    text(col, row, prefix + QStringLiteral("■"), Ink::Input);
+}
+
+void PageWriter::square(double col, double row, double side, Rgb color, LineShape shape) {
+    const double x = g_.x(col), y = g_.y(row);
+    s_.Line(x, y, x + side, y + side, color, shape);
+}
+
+void PageWriter::checkSquare(double col, double row, bool fill) {
+    const double side = 0.6 * g_.row;
+    if (fill)
+        square(col, row, side, input_, LineShape::Filled);
+    else
+        square(col, row, side, form_, LineShape::Box);
+}
+
+void PageWriter::smallBox(double col, double row) {
+    square(col, row, g_.y(1.3), form_, LineShape::Box);
+}
+
+void PageWriter::checkMark(double col, double row, double side) {
+    const int previous = s_.DrawWidth;
+    dividedPen(6);
+    const double x = g_.x(col), y = g_.y(row), d = g_.x(side);
+    s_.Line(x, y + d / 2, x + d / 2, y + d, input_);
+    s_.Line(x + d / 2, y + d, x + d, y, input_);
+    s_.DrawWidth = previous;
+}
+
+void PageWriter::dateStamp(DateStampKind kind, double col, double row,
+                           std::optional<DateStampColumns> columns,
+                           std::optional<double> blankRow) {
+    const bool wide = kind == DateStampKind::Wide;
+    const QString pad = QString(wide ? 6 : 4, QLatin1Char(' '));
+    const QString pattern =
+        pad + QStringLiteral("年") + pad + QStringLiteral("月") + pad + QStringLiteral("日");
+    const DateStampColumns c = columns ? *columns
+                               : wide  ? DateStampColumns{4, 12, 20}
+                                       : DateStampColumns{2, 8, 14};
+    const double x = g_.x(col), y = g_.y(row);
+
+    const QString date = era::format(st_.ApplicationDate);
+    s_.ForeColor = form_;
+    if (!isSet(st_.record.ShinseiDayPrint) || date.size() < 2) {
+        s_.CurrentX = x;
+        s_.CurrentY = blankRow ? g_.y(*blankRow) : y;
+        s_.Print(QStringLiteral("令和") + pattern);
+        return;
+    }
+    s_.CurrentX = x;
+    s_.CurrentY = y;
+    s_.Print(date.left(2) + pattern);
+
+    const qsizetype nen = date.indexOf(QChar(u'年')), tsuki = date.indexOf(QChar(u'月')),
+                    hi = date.indexOf(QChar(u'日'));
+    const QString numbers[3] = {date.mid(2, nen - 2), date.mid(nen + 1, tsuki - nen - 1),
+                                date.mid(tsuki + 1, hi - tsuki - 1)};
+    const double cols[3] = {c.year, c.month, c.day};
+    s_.ForeColor = input_;
+    for (int i = 0; i < 3; ++i) {
+        const QString field = QStringLiteral("   ") + numbers[i] + QStringLiteral("  ");
+        s_.CurrentX = x + g_.x(cols[i]);
+        s_.CurrentY = y;
+        s_.Print(field.right(6));
+    }
+    s_.ForeColor = form_;
+}
+
+}  // namespace harunire
