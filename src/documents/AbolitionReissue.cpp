@@ -15,9 +15,7 @@ namespace {
 // The right rule of the frames of the abolition notices.
 constexpr double kFrameRight = 84;
 
-void drawAbolition(PageSurface& s, int divisor, const AppState& st, const char* routine,
-                   bool death) {
-    PageWriter w(s, st, routine, divisor);
+void drawAbolition(PageWriter& w, const AppState& st, bool death) {
     const StationRecord& r = st.record;
     w.pen(3);
 
@@ -173,12 +171,12 @@ void drawAbolition(PageSurface& s, int divisor, const AppState& st, const char* 
 
 }  // namespace
 
-HARUNIRE_DOC(HaiShi) { drawAbolition(s, divisor, st, "HaiShi", false); }
+void HaiShi(PageWriter& w, const DocumentInput& in) { drawAbolition(w, in.st, false); }
 
-HARUNIRE_DOC(HaiShiShibo) { drawAbolition(s, divisor, st, "HaiShiShibo", true); }
+void HaiShiShibo(PageWriter& w, const DocumentInput& in) { drawAbolition(w, in.st, true); }
 
-HARUNIRE_DOC(SaiKoufu) {
-    PageWriter w(s, st, "SaiKoufu", divisor);
+void SaiKoufu(PageWriter& w, const DocumentInput& in) {
+    const AppState& st = in.st;
     const StationRecord& r = st.record;
     w.pen(3);
 

@@ -17,7 +17,6 @@ constexpr double kFrameRight = 84;
 
 // Where the new-licence and re-licence applications differ.
 struct ApplicationVariant {
-    const char* routine;
     bool reLicence;
     double stampBoxLeft;
     // Applicant frame and block.
@@ -35,15 +34,37 @@ struct ApplicationVariant {
     double mattersRules[5];
 };
 
-constexpr ApplicationVariant kNewLicence{"KaiKyoku", false, 49.5,  31.5,
-                                         25,         25,    26.5,  21.5,
-                                         25.2,       22.75, 23.75, {25.4, 27.5, 29, 28.5},
-                                         0,          37.3,  38.5,  {40, 41, 42, 43, 44.5}};
+constexpr ApplicationVariant kNewLicence{false,
+                                         49.5,
+                                         31.5,
+                                         25,
+                                         25,
+                                         26.5,
+                                         21.5,
+                                         25.2,
+                                         22.75,
+                                         23.75,
+                                         {25.4, 27.5, 29, 28.5},
+                                         0,
+                                         37.3,
+                                         38.5,
+                                         {40, 41, 42, 43, 44.5}};
 
-constexpr ApplicationVariant kReLicence{"SaiMen", true, 56,   28.5,
-                                        24,       25.5, 25.5, 21.2,
-                                        24.2,     22.2, 23,   {24.4, 25.8, 27, 26.5},
-                                        -3,       34.3, 35.5, {37, 39, 41, 43, 44.5}};
+constexpr ApplicationVariant kReLicence{true,
+                                        56,
+                                        28.5,
+                                        24,
+                                        25.5,
+                                        25.5,
+                                        21.2,
+                                        24.2,
+                                        22.2,
+                                        23,
+                                        {24.4, 25.8, 27, 26.5},
+                                        -3,
+                                        34.3,
+                                        35.5,
+                                        {37, 39, 41, 43, 44.5}};
 
 const QString kStatementArticle6Line1 =
     QStringLiteral("□電波法第６条の規定により､無線局の免許を受けたいので､無線局免許手続規則第４条");
@@ -243,8 +264,7 @@ void drawMattersValues(PageWriter& w, const StationRecord& r, const ApplicationV
     w.value(40, 44.7, r.ShinseiRmks, kFrameRight);
 }
 
-void drawApplication(PageSurface& s, int divisor, const AppState& st, const ApplicationVariant& v) {
-    PageWriter w(s, st, v.routine, divisor);
+void drawApplication(PageWriter& w, const AppState& st, const ApplicationVariant& v) {
     w.pen(3);
 
     // Frames.
@@ -294,12 +314,12 @@ void drawApplication(PageSurface& s, int divisor, const AppState& st, const Appl
 
 }  // namespace
 
-HARUNIRE_DOC(KaiKyoku) { drawApplication(s, divisor, st, kNewLicence); }
+void KaiKyoku(PageWriter& w, const DocumentInput& in) { drawApplication(w, in.st, kNewLicence); }
 
-HARUNIRE_DOC(SaiMen) { drawApplication(s, divisor, st, kReLicence); }
+void SaiMen(PageWriter& w, const DocumentInput& in) { drawApplication(w, in.st, kReLicence); }
 
-HARUNIRE_DOC(HenKou) {
-    PageWriter w(s, st, "HenKou", divisor);
+void HenKou(PageWriter& w, const DocumentInput& in) {
+    const AppState& st = in.st;
     const StationRecord& r = st.record;
     w.pen(3);
 

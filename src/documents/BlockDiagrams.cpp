@@ -233,9 +233,7 @@ void title(PageWriter& w, const std::vector<TransmitterEntry>& txs) {
     w.label(0, 0, pieces.join(QStringLiteral(" / ")) + QStringLiteral(" 送信機系統図"));
 }
 
-void singleDiagram(PageSurface& s, int divisor, const AppState& st, const char* routine,
-                   int record) {
-    PageWriter w(s, st, routine, divisor);
+void singleDiagram(PageWriter& w, const AppState& st, int record) {
     const DiagramRecord& r = st.record.diagrams[record];
     const std::vector<TransmitterEntry> txs{transmitterEntry(r)};
     std::vector<AmplifierEntry> amps;
@@ -271,14 +269,13 @@ const std::array<std::array<DeviceBranch, 4>, 3> kDeviceSelectors{{
 
 }  // namespace
 
-HARUNIRE_DOC(TxKeitozu) { singleDiagram(s, divisor, st, "TxKeitozu", 0); }
-HARUNIRE_DOC(TxKeitozu2) { singleDiagram(s, divisor, st, "TxKeitozu2", 1); }
-HARUNIRE_DOC(TxKeitozu3) { singleDiagram(s, divisor, st, "TxKeitozu3", 2); }
-HARUNIRE_DOC(TxKeitozu4) { singleDiagram(s, divisor, st, "TxKeitozu4", 3); }
+void TxKeitozu(PageWriter& w, const DocumentInput& in) { singleDiagram(w, in.st, 0); }
+void TxKeitozu2(PageWriter& w, const DocumentInput& in) { singleDiagram(w, in.st, 1); }
+void TxKeitozu3(PageWriter& w, const DocumentInput& in) { singleDiagram(w, in.st, 2); }
+void TxKeitozu4(PageWriter& w, const DocumentInput& in) { singleDiagram(w, in.st, 3); }
 
-HARUNIRE_DOC(TxKeitozu5) {
-    PageWriter w(s, st, "TxKeitozu5", divisor);
-    const StationRecord& rec = st.record;
+void TxKeitozu5(PageWriter& w, const DocumentInput& in) {
+    const StationRecord& rec = in.st.record;
     // "NONE" slots are skipped, so the entries close up in slot order; the
     // records' own amplifier ticks play no part here.
     std::vector<TransmitterEntry> txs;
@@ -307,10 +304,9 @@ HARUNIRE_DOC(TxKeitozu5) {
     if (n > 0) antenna(w);
 }
 
-HARUNIRE_DOC(FuzokuKeitozu) {
-    PageWriter w(s, st, "FuzokuKeitozu", divisor);
+void FuzokuKeitozu(PageWriter& w, const DocumentInput& in) {
     QStringList labels;
-    for (const Int tx : st.record.FuzokuTx)
+    for (const Int tx : in.st.record.FuzokuTx)
         if (tx >= 1)
             labels << QStringLiteral("第") + fullWidthNumber(tx) + QStringLiteral("送信機");
 

@@ -198,7 +198,6 @@ struct CaptionRows {
 // Where the change form (HenkoNintei) differs from the opening form
 // (KaikyokuNintei).
 struct JardLayout {
-    const char* routine;
     bool change;  // change-kind column, row numbers from TssTxNo, place and range row
     double right;
     std::span<const FormRule> frame, thin;
@@ -225,7 +224,6 @@ struct JardLayout {
 };
 
 const JardLayout kJardOpening{
-    "KaikyokuNintei",
     false,
     125,
     kJardOpeningFrame,
@@ -281,7 +279,6 @@ const JardLayout kJardOpening{
 };
 
 const JardLayout kJardChange{
-    "HenkoNintei",
     true,
     126,
     kJardChangeFrame,
@@ -338,8 +335,7 @@ const JardLayout kJardChange{
     97,
 };
 
-void drawJardRequest(PageSurface& s, int divisor, const AppState& st, const JardLayout& f) {
-    PageWriter w(s, st, f.routine, divisor);
+void drawJardRequest(PageWriter& w, const AppState& st, const JardLayout& f) {
     const StationRecord& r = st.record;
     const double tickSide = 1;
     const PostalCells postal{15.5, 26, 3, 8, 10.25, 1, 8};
@@ -571,7 +567,6 @@ const FormText kTssChangeTexts[] = {
 // Where the change form (HenkoNintei2) differs from the opening form
 // (KaikyokuNintei2).
 struct TssLayout {
-    const char* routine;
     bool change;  // change-kind column, call sign, place and range boxes
     std::span<const FormRule> frame;
     std::span<const FormText> texts;
@@ -583,7 +578,6 @@ struct TssLayout {
 };
 
 const TssLayout kTssOpening{
-    "KaikyokuNintei2",
     false,
     kTssOpeningFrame,
     kTssOpeningTexts,
@@ -598,7 +592,6 @@ const TssLayout kTssOpening{
 };
 
 const TssLayout kTssChange{
-    "HenkoNintei2",
     true,
     kTssChangeFrame,
     kTssChangeTexts,
@@ -612,8 +605,7 @@ const TssLayout kTssChange{
     85,
 };
 
-void drawTssRequest(PageSurface& s, int divisor, const AppState& st, const TssLayout& f) {
-    PageWriter w(s, st, f.routine, divisor);
+void drawTssRequest(PageWriter& w, const AppState& st, const TssLayout& f) {
     const StationRecord& r = st.record;
     const double tickSide = 1.5;
     const PostalCells postal{16, 24, 2, 7, 9, 0.5, 7.1};
@@ -710,9 +702,13 @@ void drawTssRequest(PageSurface& s, int divisor, const AppState& st, const TssLa
 
 }  // namespace
 
-HARUNIRE_DOC(KaikyokuNintei) { drawJardRequest(s, divisor, st, kJardOpening); }
-HARUNIRE_DOC(HenkoNintei) { drawJardRequest(s, divisor, st, kJardChange); }
-HARUNIRE_DOC(KaikyokuNintei2) { drawTssRequest(s, divisor, st, kTssOpening); }
-HARUNIRE_DOC(HenkoNintei2) { drawTssRequest(s, divisor, st, kTssChange); }
+void KaikyokuNintei(PageWriter& w, const DocumentInput& in) {
+    drawJardRequest(w, in.st, kJardOpening);
+}
+void HenkoNintei(PageWriter& w, const DocumentInput& in) { drawJardRequest(w, in.st, kJardChange); }
+void KaikyokuNintei2(PageWriter& w, const DocumentInput& in) {
+    drawTssRequest(w, in.st, kTssOpening);
+}
+void HenkoNintei2(PageWriter& w, const DocumentInput& in) { drawTssRequest(w, in.st, kTssChange); }
 
 }  // namespace harunire

@@ -33,7 +33,6 @@ constexpr double kConsentRuleEnd = 66;
 
 // Where the two consent forms differ in their frame.
 struct ConsentLayout {
-    const char* routine;
     QString title;
     double titleCol;
     std::vector<Placed> labels;  // at 11 pt, the station's block
@@ -43,7 +42,6 @@ struct ConsentLayout {
 };
 
 const ConsentLayout kPremisesConsent{
-    "DouiSho",
     QStringLiteral("アマチュア局開設同意書"),
     24,
     {{20, 6, QStringLiteral("設置場所")}, {20, 15, QStringLiteral("氏名又は名称及び代表者の氏名")}},
@@ -61,7 +59,6 @@ const ConsentLayout kPremisesConsent{
 };
 
 const ConsentLayout kSharingConsent{
-    "KyoYoSho",
     QStringLiteral("アマチュア局無線設備共用同意書"),
     16,
     {{20, 5, QStringLiteral("設置場所")},
@@ -189,8 +186,8 @@ void drawLicenceTable(PageWriter& w) {
 
 }  // namespace
 
-HARUNIRE_DOC(DouiSho) {
-    PageWriter w(s, st, kPremisesConsent.routine, divisor);
+void DouiSho(PageWriter& w, const DocumentInput& in) {
+    const AppState& st = in.st;
     drawConsentFrame(w, st.record, kPremisesConsent);
 
     w.size(12);
@@ -202,8 +199,8 @@ HARUNIRE_DOC(DouiSho) {
     w.value(22, 17.2, st.record.ShinseiName, kConsentRuleEnd);
 }
 
-HARUNIRE_DOC(KyoYoSho) {
-    PageWriter w(s, st, kSharingConsent.routine, divisor);
+void KyoYoSho(PageWriter& w, const DocumentInput& in) {
+    const AppState& st = in.st;
     const StationRecord& r = st.record;
     drawConsentFrame(w, r, kSharingConsent);
 
@@ -228,8 +225,8 @@ HARUNIRE_DOC(KyoYoSho) {
     w.value(27, 45, r.ShinseiKyoYuName, kConsentRuleEnd);
 }
 
-HARUNIRE_DOC(EngJumen) {
-    PageWriter w(s, st, "EngJumen", divisor);
+void EngJumen(PageWriter& w, const DocumentInput& in) {
+    const AppState& st = in.st;
     const StationRecord& r = st.record;
     drawRequestHeading(w, st, QStringLiteral("無線従事者免許証記載事項証明願"), 4);
 
@@ -292,8 +289,8 @@ HARUNIRE_DOC(EngJumen) {
     w.value(52, 41.75, toUpperFullWidth(r.ShinseiPassEng), 76);
 }
 
-HARUNIRE_DOC(EngLisence) {
-    PageWriter w(s, st, "EngLisence", divisor);
+void EngLisence(PageWriter& w, const DocumentInput& in) {
+    const AppState& st = in.st;
     const StationRecord& r = st.record;
     drawRequestHeading(w, st, QStringLiteral("無線局免許内容証明申請書"), 5.5);
 

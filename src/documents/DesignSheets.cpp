@@ -17,7 +17,6 @@ constexpr int kTxPerSheet = 3;
 constexpr double kBlockRows = 18;
 
 struct DesignSheetLayout {
-    const char* routine;
     const char* label;
     double gitekiX;      // technical-conformity number and modulation code
     double antTypeSize;  // points
@@ -25,10 +24,10 @@ struct DesignSheetLayout {
 };
 
 constexpr std::array<DesignSheetLayout, kDesignPages> kDesignSheets{{
-    {"SekkeiSho1", "２枚目", 33, 10, false},
-    {"SekkeiSho2", "３枚目", 32.5, 9, false},
-    {"SekkeiSho3", "４枚目", 32.5, 9, false},
-    {"SekkeiSho4", "５枚目", 32.5, 9, true},
+    {"２枚目", 33, 10, false},
+    {"３枚目", 32.5, 9, false},
+    {"４枚目", 32.5, 9, false},
+    {"５枚目", 32.5, 9, true},
 }};
 
 // The change-kind squares: kinds 1 to 4 ("取替", "増設", "撤去", "変更").
@@ -124,10 +123,8 @@ void drawTransmitter(PageWriter& w, const DesignSheetLayout& layout, const TxDes
     }
 }
 
-void designSheet(PageSurface& s, int divisor, const AppState& st, int sheetNo) {
+void designSheet(PageWriter& w, const StationRecord& r, int sheetNo) {
     const DesignSheetLayout& layout = kDesignSheets[sheetNo];
-    const StationRecord& r = st.record;
-    PageWriter w(s, st, layout.routine, divisor);
     // Every field of the sheet is recorded, empty ones too.
     w.keepEmptyValues();
 
@@ -145,17 +142,9 @@ void designSheet(PageSurface& s, int divisor, const AppState& st, int sheetNo) {
 constexpr int kDevicesPerPage = 5;
 constexpr double kDeviceRows = 8;
 
-struct DeviceSheetLayout {
-    const char* routine;
-    const char* label;
-};
-
-constexpr std::array<DeviceSheetLayout, kShogenPages> kDeviceSheets{{
-    {"FuzokuSouchi", "１ページ"},
-    {"FuzokuSouchi2", "２ページ"},
-    {"FuzokuSouchi3", "３ページ"},
-    {"FuzokuSouchi4", "４ページ"},
-}};
+// The page labels.
+constexpr std::array<const char*, kShogenPages> kDeviceSheets{"１ページ", "２ページ", "３ページ",
+                                                              "４ページ"};
 
 const char* const kDeviceNotesLeft[] = {
     "１　方式",
@@ -198,12 +187,12 @@ void drawDeviceFrame(PageWriter& w) {
         if ((y - 3) % int(kDeviceRows) != 0) w.dottedAtPen(14, y, 75, y);
 }
 
-void drawDeviceLabels(PageWriter& w, const DeviceSheetLayout& layout) {
+void drawDeviceLabels(PageWriter& w, int pageNo) {
     w.size(10);
     w.bold(true);
     w.label(0, 0, QStringLiteral("附属装置の諸元内容等"));
     w.bold(false);
-    w.label(76, 0, QString::fromUtf8(layout.label));
+    w.label(76, 0, QString::fromUtf8(kDeviceSheets[pageNo]));
 
     w.dividedPen(3);
     w.label(2, 1.3, QStringLiteral("装置の名称"));
@@ -225,13 +214,9 @@ void drawDeviceLabels(PageWriter& w, const DeviceSheetLayout& layout) {
     w.bold(false);
 }
 
-void deviceSheet(PageSurface& s, int divisor, const AppState& st, int pageNo) {
-    const DeviceSheetLayout& layout = kDeviceSheets[pageNo];
-    const StationRecord& r = st.record;
-    PageWriter w(s, st, layout.routine, divisor);
-
+void deviceSheet(PageWriter& w, const StationRecord& r, int pageNo) {
     drawDeviceFrame(w);
-    drawDeviceLabels(w, layout);
+    drawDeviceLabels(w, pageNo);
 
     w.size(10);
     for (int d = 0; d < kDevicesPerPage; ++d) {
@@ -251,13 +236,13 @@ void deviceSheet(PageSurface& s, int divisor, const AppState& st, int pageNo) {
 
 }  // namespace
 
-HARUNIRE_DOC(SekkeiSho1) { designSheet(s, divisor, st, 0); }
-HARUNIRE_DOC(SekkeiSho2) { designSheet(s, divisor, st, 1); }
-HARUNIRE_DOC(SekkeiSho3) { designSheet(s, divisor, st, 2); }
-HARUNIRE_DOC(SekkeiSho4) { designSheet(s, divisor, st, 3); }
-HARUNIRE_DOC(FuzokuSouchi) { deviceSheet(s, divisor, st, 0); }
-HARUNIRE_DOC(FuzokuSouchi2) { deviceSheet(s, divisor, st, 1); }
-HARUNIRE_DOC(FuzokuSouchi3) { deviceSheet(s, divisor, st, 2); }
-HARUNIRE_DOC(FuzokuSouchi4) { deviceSheet(s, divisor, st, 3); }
+void SekkeiSho1(PageWriter& w, const DocumentInput& in) { designSheet(w, in.st.record, 0); }
+void SekkeiSho2(PageWriter& w, const DocumentInput& in) { designSheet(w, in.st.record, 1); }
+void SekkeiSho3(PageWriter& w, const DocumentInput& in) { designSheet(w, in.st.record, 2); }
+void SekkeiSho4(PageWriter& w, const DocumentInput& in) { designSheet(w, in.st.record, 3); }
+void FuzokuSouchi(PageWriter& w, const DocumentInput& in) { deviceSheet(w, in.st.record, 0); }
+void FuzokuSouchi2(PageWriter& w, const DocumentInput& in) { deviceSheet(w, in.st.record, 1); }
+void FuzokuSouchi3(PageWriter& w, const DocumentInput& in) { deviceSheet(w, in.st.record, 2); }
+void FuzokuSouchi4(PageWriter& w, const DocumentInput& in) { deviceSheet(w, in.st.record, 3); }
 
 }  // namespace harunire

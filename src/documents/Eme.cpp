@@ -34,9 +34,8 @@ DevicePlaces placesFor(int divisor) {
 
 }  // namespace
 
-HARUNIRE_DOC(EmeHyoshi) {
-    PageWriter w(s, st, "EmeHyoshi", divisor);
-    const StationRecord& rec = st.record;
+void EmeHyoshi(PageWriter& w, const DocumentInput& in) {
+    const StationRecord& rec = in.st.record;
 
     w.size(18);
     w.label(22, 1, calc::emeReasonTitle(rec.ShinseiShurui));
@@ -62,11 +61,11 @@ HARUNIRE_DOC(EmeHyoshi) {
     }
 }
 
-void EmeCalc(PageSurface& s, int divisor, const AppState& st, int band) {
-    PageWriter w(s, st, "EmeCalc", divisor);
-    const DevicePlaces dp = placesFor(divisor);
+void EmeCalc(PageWriter& w, const DocumentInput& in) {
+    const int band = in.band;
+    const DevicePlaces dp = placesFor(w.divisor());
     const bool validBand = band >= 0 && band < kEmeRows;
-    const EmeRow row = validBand ? st.record.eme[band] : EmeRow{};
+    const EmeRow row = validBand ? in.st.record.eme[band] : EmeRow{};
     const EmeCase& first = row[0];
 
     // Frame: title band, heading band and eleven value bands.

@@ -53,7 +53,6 @@ struct SenderLayout {
 };
 
 struct EnvelopeLayout {
-    const char* routine;
     AddresseeLayout addressee;
     Position category;
     const SenderLayout* sender;  // dispatch envelopes only
@@ -67,18 +66,16 @@ constexpr SenderLayout kCertificationSender{{30, 12},   {65, 17.5}, 31,         
 constexpr SenderLayout kA4Sender{{2, 22},   {38, 27.5}, 4,         37, {23.25, 25.5},
                                  {5, 22.5}, {5, 23.5},  {9, 24.5}, 24, {10, 25.75}};
 
-constexpr EnvelopeLayout kFutoSotu{
-    "FutoSotu", {Addressee::Bureau, 5, {}, ""}, {32, 11}, &kBureauSender, 13.6};
+constexpr EnvelopeLayout kFutoSotu{{Addressee::Bureau, 5, {}, ""}, {32, 11}, &kBureauSender, 13.6};
 constexpr EnvelopeLayout kFutoTss{
-    "FutoTss", {Addressee::Tss, 0, {}, ""}, {32, 10}, &kCertificationSender, 12.6};
+    {Addressee::Tss, 0, {}, ""}, {32, 10}, &kCertificationSender, 12.6};
 constexpr EnvelopeLayout kFutoJard{
-    "FutoJard", {Addressee::Jard, 0, {}, ""}, {32, 10}, &kCertificationSender, 12.6};
-constexpr EnvelopeLayout kFutoSotuA4{
-    "FutoSotu_A4", {Addressee::Bureau, 5, {}, ""}, {3, 18}, &kA4Sender, 12.6};
+    {Addressee::Jard, 0, {}, ""}, {32, 10}, &kCertificationSender, 12.6};
+constexpr EnvelopeLayout kFutoSotuA4{{Addressee::Bureau, 5, {}, ""}, {3, 18}, &kA4Sender, 12.6};
 constexpr EnvelopeLayout kFutoHenshin{
-    "FutoHenshin", {Addressee::Applicant, 4, {4, 6.5}, "　様"}, {2, 11.5}, nullptr, 0};
+    {Addressee::Applicant, 4, {4, 6.5}, "　様"}, {2, 11.5}, nullptr, 0};
 constexpr EnvelopeLayout kFutoHenshinA4{
-    "FutoHenshinA4", {Addressee::Applicant, 5, {0, 5}, "  様"}, {3, 11}, nullptr, 0};
+    {Addressee::Applicant, 5, {0, 5}, "  様"}, {3, 11}, nullptr, 0};
 
 // Envelope texts are black; an empty text prints nothing.
 void line(PageWriter& w, double col, double row, const QString& text) {
@@ -161,10 +158,10 @@ void drawRegisteredMark(PageWriter& w, double top) {
     w.text(2, top + 0.4, QStringLiteral("簡易書留"), Ink::Red);
 }
 
-void drawEnvelope(PageSurface& s, int divisor, const AppState& st, const PrintValues& pv,
-                  const QString& category, const EnvelopeLayout& e) {
-    PageWriter w(s, st, e.routine, divisor);
-    const EnvelopeFlags flags = envelopeFlags(pv);
+void drawEnvelope(PageWriter& w, const DocumentInput& in, const EnvelopeLayout& e) {
+    const AppState& st = in.st;
+    const QString& category = in.category;
+    const EnvelopeFlags flags = envelopeFlags(in.print);
 
     if (e.addressee.who == Addressee::Applicant)
         drawApplicant(w, st.record, e.addressee);
@@ -183,11 +180,11 @@ void drawEnvelope(PageSurface& s, int divisor, const AppState& st, const PrintVa
 
 }  // namespace
 
-HARUNIRE_ENVELOPE(FutoSotu) { drawEnvelope(s, divisor, st, pv, category, kFutoSotu); }
-HARUNIRE_ENVELOPE(FutoJard) { drawEnvelope(s, divisor, st, pv, category, kFutoJard); }
-HARUNIRE_ENVELOPE(FutoTss) { drawEnvelope(s, divisor, st, pv, category, kFutoTss); }
-HARUNIRE_ENVELOPE(FutoSotu_A4) { drawEnvelope(s, divisor, st, pv, category, kFutoSotuA4); }
-HARUNIRE_ENVELOPE(FutoHenshin) { drawEnvelope(s, divisor, st, pv, category, kFutoHenshin); }
-HARUNIRE_ENVELOPE(FutoHenshinA4) { drawEnvelope(s, divisor, st, pv, category, kFutoHenshinA4); }
+void FutoSotu(PageWriter& w, const DocumentInput& in) { drawEnvelope(w, in, kFutoSotu); }
+void FutoJard(PageWriter& w, const DocumentInput& in) { drawEnvelope(w, in, kFutoJard); }
+void FutoTss(PageWriter& w, const DocumentInput& in) { drawEnvelope(w, in, kFutoTss); }
+void FutoSotu_A4(PageWriter& w, const DocumentInput& in) { drawEnvelope(w, in, kFutoSotuA4); }
+void FutoHenshin(PageWriter& w, const DocumentInput& in) { drawEnvelope(w, in, kFutoHenshin); }
+void FutoHenshinA4(PageWriter& w, const DocumentInput& in) { drawEnvelope(w, in, kFutoHenshinA4); }
 
 }  // namespace harunire

@@ -34,8 +34,8 @@ bool printDateNumbers(PageWriter& w, const QString& dateText, const QString& pad
 
 }  // namespace
 
-HARUNIRE_DOC(Rakusei) {
-    PageWriter w(s, st, "Rakusei", divisor);
+void Rakusei(PageWriter& w, const DocumentInput& in) {
+    const AppState& st = in.st;
     const StationRecord& r = st.record;
     w.pen(1);
 
@@ -116,8 +116,8 @@ HARUNIRE_DOC(Rakusei) {
     w.value(42, 20.5, r.ShinseiName, kRuleEnd);
 }
 
-HARUNIRE_DOC(ShikenDenpa) {
-    PageWriter w(s, st, "ShikenDenpa", divisor);
+void ShikenDenpa(PageWriter& w, const DocumentInput& in) {
+    const AppState& st = in.st;
     const StationRecord& r = st.record;
     w.pen(1);
 

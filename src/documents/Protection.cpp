@@ -37,8 +37,8 @@ QString cellFormat(const QString& cell, const char* pattern) {
 
 }  // namespace
 
-HARUNIRE_DOC(BogoHyoshi) {
-    PageWriter w(s, st, "BogoHyoshi", divisor);
+void BogoHyoshi(PageWriter& w, const DocumentInput& in) {
+    const AppState& st = in.st;
     const StationRecord& rec = st.record;
 
     w.size(18);
@@ -66,8 +66,8 @@ HARUNIRE_DOC(BogoHyoshi) {
         if (!free.isEmpty()) line(QStringLiteral("．") + free);
 }
 
-HARUNIRE_DOC(BogoShiShin) {
-    PageWriter w(s, st, "BogoShiShin", divisor);
+void BogoShiShin(PageWriter& w, const DocumentInput& in) {
+    const AppState& st = in.st;
     const StationRecord& rec = st.record;
 
     // Frame: a header band 17R-20R over 13 data bands of 2R.

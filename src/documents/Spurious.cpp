@@ -165,8 +165,8 @@ const FormRule kNoticeRules[] = {
 
 }  // namespace
 
-HARUNIRE_DOC(SpuriousNintei) {
-    PageWriter w(s, st, "SpuriousNintei", divisor);
+void SpuriousNintei(PageWriter& w, const DocumentInput& in) {
+    const AppState& st = in.st;
     const StationRecord& r = st.record;
 
     w.dividedPen(2);
@@ -241,8 +241,8 @@ HARUNIRE_DOC(SpuriousNintei) {
     w.value(13, 69.5, r.SprHoshoRmks);
 }
 
-HARUNIRE_DOC(SpuriousTodoke) {
-    PageWriter w(s, st, "SpuriousTodoke", divisor);
+void SpuriousTodoke(PageWriter& w, const DocumentInput& in) {
+    const AppState& st = in.st;
     const StationRecord& r = st.record;
     const auto band = [](int k) { return 12.0 + 4 * k; };
 

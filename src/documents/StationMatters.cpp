@@ -203,8 +203,8 @@ void drawData(PageWriter& w, const StationRecord& r) {
 
 }  // namespace
 
-HARUNIRE_DOC(JikouSho) {
-    PageWriter w(s, st, "JikouSho", divisor);
+void JikouSho(PageWriter& w, const DocumentInput& in) {
+    const AppState& st = in.st;
     // Every field of the sheet is recorded, empty ones too.
     w.keepEmptyValues();
 

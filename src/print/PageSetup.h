@@ -1,12 +1,11 @@
 #pragma once
-// The page set-up every document routine performs first: the coordinate
-// mapping with the user's offsets, the base font, the grid units and the
-// label colour, from one table row per routine.
+// The page set-up every document performs first: the coordinate mapping
+// with the user's offsets, the base font, the grid units and the label
+// colour. Each catalog row holds its document's set-up.
 
 #include "print/PageSurface.h"
 
 #include <QString>
-#include <array>
 
 namespace harunire {
 
@@ -15,8 +14,7 @@ struct AppState;
 // Which offset moves the origin along one axis.
 enum class Offset { YohakuLeft, YohakuTop, FutoLeft, FutoTop };
 
-struct PageSetupRow {
-    const char* routine;
+struct PageSetup {
     double baseSize;      // points
     double columnFactor;  // × width of "M"
     double rowFactor;     // × height of "M"
@@ -27,10 +25,6 @@ struct PageSetupRow {
     bool blackLabels;  // frames and labels black instead of the form colour
 };
 
-// The set-up rows of all 43 routines.
-const PageSetupRow* pageSetupRow(const QString& routine);
-const std::array<PageSetupRow, 43>& pageSetupTable();
-
 // Grid units of a page, in logical units: every position of a document is
 // a multiple (possibly fractional) of these.
 struct Grid {
@@ -40,16 +34,15 @@ struct Grid {
     double y(double rows) const { return rows * row; }
 };
 
-// Performs the set-up of `routine` on the surface: Scale from the offsets,
-// font "ＭＳ 明朝" at the base size, label colour, solid style; measures and
-// returns the grid units.
-Grid beginPage(PageSurface& s, const AppState& st, const char* routine);
+// Performs the set-up on the surface: Scale from the offsets, font
+// "ＭＳ 明朝" at the base size, label colour, solid style, pen 1, no
+// emphasis; measures and returns the grid units.
+Grid beginPage(PageSurface& s, const AppState& st, const PageSetup& setup);
 
-// The label colour of a routine: the form colour, or black.
-Rgb labelColor(const AppState& st, const char* routine);
-// Input colour (MojiColor) and form colour (frmColor).
+// The label colour of a set-up (the form colour, or black) and the input
+// colour (MojiColor).
+Rgb labelColor(const AppState& st, const PageSetup& setup);
 Rgb inputColor(const AppState& st);
-Rgb formColor(const AppState& st);
 
 // Pen width n / divisor rounded to the nearest whole pixel (at least 1).
 int pen(int n, int divisor);

@@ -7,12 +7,12 @@
 
 namespace harunire {
 
-PageWriter::PageWriter(PageSurface& s, const AppState& st, const char* routine, int divisor)
+PageWriter::PageWriter(PageSurface& s, const AppState& st, const PageSetup& setup, int divisor)
     : s_(s),
       st_(st),
-      g_(beginPage(s, st, routine)),
+      g_(beginPage(s, st, setup)),
       divisor_(divisor),
-      form_(labelColor(st, routine)),
+      form_(labelColor(st, setup)),
       input_(inputColor(st)) {}
 
 Rgb PageWriter::rgb(Ink ink) const {

@@ -34,9 +34,9 @@ struct FieldBox {
 
 class PageWriter {
 public:
-    // Performs the set-up of `routine` (PageSetup.h); `divisor` is 1 for
-    // the printer and 3 for the preview.
-    PageWriter(PageSurface& s, const AppState& st, const char* routine, int divisor);
+    // Performs the page set-up (PageSetup.h); `divisor` is 1 for the
+    // printer and 3 for the preview.
+    PageWriter(PageSurface& s, const AppState& st, const PageSetup& setup, int divisor);
 
     const Grid& grid() const { return g_; }
     int divisor() const { return divisor_; }

@@ -1,7 +1,7 @@
 // The catalog of the 49 documents, their paper, and the PDF export.
+#include "documents/Catalog.h"
 #include "documents/Documents.h"
 #include "output/PdfExport.h"
-#include "print/Catalog.h"
 #include "print/PageSetup.h"
 #include "print/PainterSurface.h"
 #include "print/PrintValues.h"
@@ -24,38 +24,33 @@ TEST(Catalog, EntriesNameTheirCaptionPaperAndRoutine) {
         int n;
         const char* caption;
         PageKind kind;
-        const char* routine;
+        DocumentRoutine routine;
         int band;
         CategoryArg category;
     };
     const Case cases[] = {
-        {0, "免許（開局）申請書", PageKind::A4Portrait, "KaiKyoku", -1, CategoryArg::None},
-        {20, "無線局設備共用同意書", PageKind::A4Portrait, "KyoYoSho", -1, CategoryArg::None},
-        {21, "保証認定書（開局）JARD", PageKind::A4Landscape, "KaikyokuNintei", -1,
+        {0, "免許（開局）申請書", PageKind::A4Portrait, KaiKyoku, -1, CategoryArg::None},
+        {20, "無線局設備共用同意書", PageKind::A4Portrait, KyoYoSho, -1, CategoryArg::None},
+        {21, "保証認定書（開局）JARD", PageKind::A4Landscape, KaikyokuNintei, -1,
          CategoryArg::None},
-        {23, "ｽﾌﾟﾘｱｽ確認保証願JARD", PageKind::A4Landscape, "SpuriousNintei", -1,
-         CategoryArg::None},
-        {36, "EME計算書  50メガ", PageKind::A4Landscape, "EmeCalc", 0, CategoryArg::None},
-        {42, "EME計算書 10.1ギガ", PageKind::A4Landscape, "EmeCalc", 6, CategoryArg::None},
-        {43, "封筒（総通宛用）A4", PageKind::A4Landscape, "FutoSotu_A4", -1, CategoryArg::Dispatch},
-        {44, "封筒（返信用）A4", PageKind::A4Landscape, "FutoHenshinA4", -1, CategoryArg::Reply},
-        {47, "封筒（TSS）長型3号", PageKind::LongEnvelope3, "FutoTss", -1, CategoryArg::Dispatch},
-        {48, "封筒（返信用)長型3号", PageKind::LongEnvelope3, "FutoHenshin", -1,
-         CategoryArg::Reply},
+        {23, "ｽﾌﾟﾘｱｽ確認保証願JARD", PageKind::A4Landscape, SpuriousNintei, -1, CategoryArg::None},
+        {36, "EME計算書  50メガ", PageKind::A4Landscape, EmeCalc, 0, CategoryArg::None},
+        {42, "EME計算書 10.1ギガ", PageKind::A4Landscape, EmeCalc, 6, CategoryArg::None},
+        {43, "封筒（総通宛用）A4", PageKind::A4Landscape, FutoSotu_A4, -1, CategoryArg::Dispatch},
+        {44, "封筒（返信用）A4", PageKind::A4Landscape, FutoHenshinA4, -1, CategoryArg::Reply},
+        {47, "封筒（TSS）長型3号", PageKind::LongEnvelope3, FutoTss, -1, CategoryArg::Dispatch},
+        {48, "封筒（返信用)長型3号", PageKind::LongEnvelope3, FutoHenshin, -1, CategoryArg::Reply},
     };
     for (const Case& c : cases) {
         const CatalogEntry& e = catalog()[c.n];
         EXPECT_EQ(e.number, c.n);
         EXPECT_EQ(QString::fromUtf8(e.caption), QString::fromUtf8(c.caption)) << c.n;
         EXPECT_EQ(e.kind, c.kind) << c.n;
-        EXPECT_STREQ(e.routine, c.routine);
+        EXPECT_EQ(e.routine, c.routine) << c.n;
         EXPECT_EQ(e.band, c.band) << c.n;
         EXPECT_EQ(e.category, c.category) << c.n;
     }
-}
-
-TEST(Catalog, EveryRoutineHasItsPageSetUp) {
-    for (const CatalogEntry& e : catalog()) EXPECT_NE(pageSetupRow(e.routine), nullptr) << e.number;
+    for (int n = 0; n < kDocumentCount; ++n) EXPECT_EQ(catalog()[n].number, n);
 }
 
 TEST(Catalog, PaperInTwipsFollowsTheOrientation) {

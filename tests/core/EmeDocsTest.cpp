@@ -18,13 +18,8 @@ using test::kInput;
 
 struct EmePage : ::testing::Test, test::SheetRecording {
     EmePage() : SheetRecording(QSizeF(16838, 11906)) {}  // A4 landscape
-    void reason() { draw("EmeHyoshi", EmeHyoshi); }
-    void sheet(int band, int divisor = 1) {
-        draw(
-            "EmeCalc",
-            [band](PageSurface& s, int d, const AppState& st) { EmeCalc(s, d, st, band); },
-            divisor);
-    }
+    void reason() { draw(doc::EmeHyoshi); }
+    void sheet(int band, int divisor = 1) { draw(doc::EmeCalc + band, divisor); }
     QString at(double col, double row) const {
         const DrawOp* op = textAt(col, row);
         return op ? op->text : QStringLiteral("<nothing>");

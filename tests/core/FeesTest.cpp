@@ -1,7 +1,7 @@
 // The revenue-stamp amounts: Fees.dat beside the program, the fees of
 // 2025-10-01 without it, and the three forms that print them.
+#include "documents/Catalog.h"
 #include "documents/Documents.h"
-#include "print/Catalog.h"
 #include "print/RecordingSurface.h"
 #include "station-data/AppState.h"
 #include "station-data/Cp932.h"

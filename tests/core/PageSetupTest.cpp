@@ -1,6 +1,7 @@
 // The page set-up shared by every document: origin and offsets, grid units,
 // pens, the date stamp and the half-width measure.
 #include "calc/Numbers.h"
+#include "documents/Catalog.h"
 #include "print/PageSetup.h"
 #include "print/PageWriter.h"
 #include "print/RecordingSurface.h"
@@ -18,48 +19,40 @@ constexpr double kMargin = 300;
 struct Page {
     AppState st;
     RecordingSurface s{QSizeF(kA4W, kA4H), kMargin};
-    Grid begin(const char* routine) { return beginPage(s, st, routine); }
+    Grid begin(int document) { return beginPage(s, st, catalog()[document].setup); }
 };
 
 }  // namespace
 
-TEST(PageSetup, EveryRoutineHasOneRow) {
-    const auto& t = pageSetupTable();
-    for (size_t i = 0; i < t.size(); ++i)
-        for (size_t j = i + 1; j < t.size(); ++j) EXPECT_STRNE(t[i].routine, t[j].routine);
-    EXPECT_NE(pageSetupRow("EmeCalc"), nullptr);
-    EXPECT_EQ(pageSetupRow("NoSuchForm"), nullptr);
-}
-
 TEST(PageSetup, OriginLiesRightAndBelowThePrintableCorner) {
     struct Case {
-        const char* routine;
+        int document;
         double right, below;
     };
     const Case cases[] = {
-        {"KaiKyoku", 1100, 700}, {"JikouSho", 1350, 1000}, {"FutoSotu", 3000, 800}};
+        {doc::KaiKyoku, 1100, 700}, {doc::JikouSho, 1350, 1000}, {doc::FutoSotu, 3000, 800}};
     for (const Case& c : cases) {
         Page p;
-        p.begin(c.routine);
+        p.begin(c.document);
         const double cornerPx = kMargin * 1200.0 / 1440.0;
         const QPointF o = p.s.toDevice(0, 0);
-        EXPECT_NEAR((o.x() - cornerPx) / p.s.scaleX(), c.right, 1e-6) << c.routine;
-        EXPECT_NEAR((o.y() - cornerPx) / p.s.scaleY(), c.below, 1e-6) << c.routine;
+        EXPECT_NEAR((o.x() - cornerPx) / p.s.scaleX(), c.right, 1e-6) << c.document;
+        EXPECT_NEAR((o.y() - cornerPx) / p.s.scaleY(), c.below, 1e-6) << c.document;
     }
 }
 
 TEST(PageSetup, OffsetStepsMoveTheAxisTheirRoutineNames) {
     struct Case {
-        const char* routine;
+        int document;
         int yohakuLeft, yohakuTop, futoLeft, futoTop;
         double dx, dy;  // logical units the origin moves
     };
     const Case cases[] = {
-        {"JikouSho", 1, 0, 0, 0, 10, 0},  // documents 8-20: LEFT moves right
-        {"KaiKyoku", 1, 0, 0, 0, 0, 10},  // the others: LEFT moves down
-        {"KaiKyoku", 0, 2, 0, 0, 20, 0},    {"Rakusei", 0, -3, 0, 0, 0, -30},
-        {"FutoSotu_A4", 0, 1, 5, 5, 10, 0},  // A4 envelopes follow the documents
-        {"FutoJard", 3, 3, 1, 2, 10, 20},    // long envelopes use their own steps
+        {doc::JikouSho, 1, 0, 0, 0, 10, 0},  // documents 8-20: LEFT moves right
+        {doc::KaiKyoku, 1, 0, 0, 0, 0, 10},  // the others: LEFT moves down
+        {doc::KaiKyoku, 0, 2, 0, 0, 20, 0},    {doc::Rakusei, 0, -3, 0, 0, 0, -30},
+        {doc::FutoSotu_A4, 0, 1, 5, 5, 10, 0},  // A4 envelopes follow the documents
+        {doc::FutoJard, 3, 3, 1, 2, 10, 20},    // long envelopes use their own steps
     };
     for (const Case& c : cases) {
         Page base, moved;
@@ -67,8 +60,8 @@ TEST(PageSetup, OffsetStepsMoveTheAxisTheirRoutineNames) {
         moved.st.settings.YohakuTop = c.yohakuTop;
         moved.st.settings.FutoLeft = c.futoLeft;
         moved.st.settings.FutoTop = c.futoTop;
-        base.begin(c.routine);
-        moved.begin(c.routine);
+        base.begin(c.document);
+        moved.begin(c.document);
         // Logical units between the printable corner and the origin.
         const double corner = kMargin * 1200.0 / 1440.0;
         const auto fromCorner = [corner](const RecordingSurface& s) {
@@ -76,14 +69,14 @@ TEST(PageSetup, OffsetStepsMoveTheAxisTheirRoutineNames) {
             return QPointF((o.x() - corner) / s.scaleX(), (o.y() - corner) / s.scaleY());
         };
         const QPointF a = fromCorner(base.s), b = fromCorner(moved.s);
-        EXPECT_NEAR(b.x() - a.x(), c.dx, 1e-6) << c.routine;
-        EXPECT_NEAR(b.y() - a.y(), c.dy, 1e-6) << c.routine;
+        EXPECT_NEAR(b.x() - a.x(), c.dx, 1e-6) << c.document;
+        EXPECT_NEAR(b.y() - a.y(), c.dy, 1e-6) << c.document;
     }
 }
 
 TEST(PageSetup, GridUnitsAreWholeAndFollowTheFactors) {
     Page p;
-    const Grid g = p.begin("KaiKyoku");
+    const Grid g = p.begin(doc::KaiKyoku);
     EXPECT_EQ(p.s.FontSize, 11);
     EXPECT_EQ(p.s.Font, QStringLiteral("ＭＳ 明朝"));
     EXPECT_EQ(g.col, num::roundHalfEven(p.s.TextWidth("M"), 0));
@@ -93,7 +86,7 @@ TEST(PageSetup, GridUnitsAreWholeAndFollowTheFactors) {
     EXPECT_LT(g.col, 150);
 
     Page q;
-    const Grid h = q.begin("SpuriousNintei");
+    const Grid h = q.begin(doc::SpuriousNintei);
     EXPECT_EQ(h.col, num::roundHalfEven(q.s.TextWidth("M") * 0.952, 0));
     EXPECT_EQ(h.row, num::roundHalfEven(q.s.TextHeight("M") * 0.495, 0));
 }
@@ -101,11 +94,11 @@ TEST(PageSetup, GridUnitsAreWholeAndFollowTheFactors) {
 TEST(PageSetup, LabelColourIsTheFormColourOrBlack) {
     Page p;
     p.st.settings.frmColor = 0x123456;
-    p.begin("KaiKyoku");
+    p.begin(doc::KaiKyoku);
     EXPECT_EQ(p.s.ForeColor, 0x123456);
-    p.begin("FuzokuSouchi");
+    p.begin(doc::FuzokuSouchi);
     EXPECT_EQ(p.s.ForeColor, kBlack);
-    p.begin("FutoSotu");
+    p.begin(doc::FutoSotu);
     EXPECT_EQ(p.s.ForeColor, kBlack);
 }
 
@@ -142,7 +135,7 @@ TEST(DateStamp, PrintsTheApplicationDateIntoTheBlanks) {
         p.st.settings.MojiColor = 0x00BB00;
         p.st.record.ShinseiDayPrint = 1;
         p.st.ApplicationDate = c.date;
-        PageWriter w(p.s, p.st, "KaiKyoku", 1);
+        PageWriter w(p.s, p.st, catalog()[doc::KaiKyoku].setup, 1);
         const Grid& g = w.grid();
         w.dateStamp(c.kind, 30, 5);
         const auto t = p.s.texts();
@@ -164,7 +157,7 @@ TEST(DateStamp, PrintsTheApplicationDateIntoTheBlanks) {
 TEST(DateStamp, BlankLineWithoutTheDayPrintFlag) {
     Page p;
     p.st.ApplicationDate = QDate(2022, 5, 17);
-    PageWriter w(p.s, p.st, "KaiKyoku", 1);
+    PageWriter w(p.s, p.st, catalog()[doc::KaiKyoku].setup, 1);
     const Grid& g = w.grid();
     w.dateStamp(DateStampKind::Narrow, 3, 5, {}, 7);
     const auto t = p.s.texts();
@@ -184,7 +177,7 @@ TEST(HalfWidthCount, CountsHalfWidthLetters) {
 
 TEST(PageSurface, PrintContinuesOrEndsTheLine) {
     Page p;
-    const Grid g = p.begin("JikouSho");
+    const Grid g = p.begin(doc::JikouSho);
     p.s.CurrentX = g.x(10);
     p.s.CurrentY = g.y(2);
     p.s.Print("ab", true);

@@ -2,12 +2,12 @@
 // Draws one form onto a recording surface and finds what it drew by its
 // position in the sheet's grid units.
 
-#include "print/PageSetup.h"
+#include "documents/Catalog.h"
+#include "print/PrintValues.h"
 #include "print/RecordingSurface.h"
 #include "station-data/AppState.h"
 
 #include <cmath>
-#include <functional>
 #include <vector>
 
 namespace harunire::test {
@@ -16,13 +16,12 @@ inline constexpr Rgb kInput = 0x00AA00;  // distinct input and form colours
 inline constexpr Rgb kForm = 0x8000FF;
 
 struct SheetRecording {
-    using Routine = std::function<void(PageSurface&, int, const AppState&)>;
-
     AppState st;
+    PrintValues pv;  // the print dialog's envelope values
     QSizeF paper;
     RecordingSurface s;
     Grid g;
-    const char* routine = "";
+    int document = -1;
 
     // Paper in twips; A4 portrait unless given.
     explicit SheetRecording(QSizeF paperTwips = QSizeF(11906, 16838))
@@ -31,12 +30,12 @@ struct SheetRecording {
         st.settings.frmColor = kForm;
     }
 
-    void draw(const char* name, const Routine& fn, int divisor = 1) {
-        routine = name;
-        RecordingSurface probe{paper};
-        g = beginPage(probe, st, name);
+    // Draws catalog document `number` as printing or the preview does.
+    void draw(int number, int divisor = 1) {
+        document = number;
+        g = gridOf(number, st);
         s.clearOps();
-        fn(s, divisor, st);
+        drawDocument(number, s, divisor, st, pv);
     }
 
     bool at(double logical, double units, double unit) const {

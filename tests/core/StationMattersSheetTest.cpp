@@ -19,7 +19,7 @@ double squareY(int row) { return 30.2 + row; }
 double slotX(int slot) { return 28.5 + 8 * slot; }
 
 struct JikouSheet : SheetRecording {
-    void draw(int divisor = 1) { SheetRecording::draw("JikouSho", JikouSho, divisor); }
+    void draw(int divisor = 1) { SheetRecording::draw(doc::JikouSho, divisor); }
 };
 
 }  // namespace
