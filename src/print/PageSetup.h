@@ -1,15 +1,13 @@
 #pragma once
-// The page set-up every document performs first: the coordinate mapping
-// with the user's offsets, the base font, the grid units and the label
-// colour. Each catalog row holds its document's set-up.
+// The page set-up every document performs first (PageWriter does it): the
+// coordinate mapping with the user's offsets, the base font, the grid units
+// and the label colour. Each catalog row holds its document's set-up.
 
 #include "print/PageSurface.h"
 
 #include <QString>
 
 namespace harunire {
-
-struct AppState;
 
 // Which offset moves the origin along one axis.
 enum class Offset { YohakuLeft, YohakuTop, FutoLeft, FutoTop };
@@ -33,16 +31,6 @@ struct Grid {
     double x(double cols) const { return cols * col; }
     double y(double rows) const { return rows * row; }
 };
-
-// Performs the set-up on the surface: Scale from the offsets, font
-// "ＭＳ 明朝" at the base size, label colour, solid style, pen 1, no
-// emphasis; measures and returns the grid units.
-Grid beginPage(PageSurface& s, const AppState& st, const PageSetup& setup);
-
-// The label colour of a set-up (the form colour, or black) and the input
-// colour (MojiColor).
-Rgb labelColor(const AppState& st, const PageSetup& setup);
-Rgb inputColor(const AppState& st);
 
 // Pen width n / divisor rounded to the nearest whole pixel (at least 1).
 int pen(int n, int divisor);

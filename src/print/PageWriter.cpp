@@ -1,5 +1,6 @@
 #include "print/PageWriter.h"
 
+#include "calc/Numbers.h"
 #include "station-data/AppState.h"
 #include "station-data/EraDate.h"
 
@@ -7,13 +8,41 @@
 
 namespace harunire {
 
+namespace {
+
+double offsetSteps(const Settings& s, Offset o) {
+    switch (o) {
+    case Offset::YohakuLeft: return s.YohakuLeft;
+    case Offset::YohakuTop: return s.YohakuTop;
+    case Offset::FutoLeft: return s.FutoLeft;
+    case Offset::FutoTop: return s.FutoTop;
+    }
+    return 0;
+}
+
+}  // namespace
+
 PageWriter::PageWriter(PageSurface& s, const AppState& st, const PageSetup& setup, int divisor)
     : s_(s),
       st_(st),
-      g_(beginPage(s, st, setup)),
       divisor_(divisor),
-      form_(labelColor(st, setup)),
-      input_(inputColor(st)) {}
+      form_(setup.blackLabels ? kBlack : st.settings.frmColor),
+      input_(st.settings.MojiColor) {
+    const double x1 = -(setup.x1Base + 10 * offsetSteps(st.settings, setup.x1Offset));
+    const double y1 = -(setup.y1Base + 10 * offsetSteps(st.settings, setup.y1Offset));
+    s.scale(x1, y1, s.width(), s.height());
+    PageSurface::DrawState& d = s.state_;
+    d.font = QStringLiteral("ＭＳ 明朝");
+    d.foreColor = form_;
+    d.drawStyle = 0;
+    d.drawWidth = 1;
+    // A document that stopped half-way must not leave its emphasis to the next.
+    d.bold = d.underline = d.strikethrough = false;
+    d.fontSize = setup.baseSize;
+    // Whole logical units, halves to the even neighbour.
+    g_.col = num::roundHalfEven(s.textWidth(QStringLiteral("M")) * setup.columnFactor, 0);
+    g_.row = num::roundHalfEven(s.textHeight(QStringLiteral("M")) * setup.rowFactor, 0);
+}
 
 Rgb PageWriter::rgb(Ink ink) const {
     switch (ink) {
@@ -26,37 +55,37 @@ Rgb PageWriter::rgb(Ink ink) const {
     return form_;
 }
 
-void PageWriter::size(double points) { s_.FontSize = points; }
-void PageWriter::bold(bool on) { s_.FontBold = on; }
-void PageWriter::underline(bool on) { s_.FontUnderline = on; }
-double PageWriter::textWidth(const QString& t) const { return s_.TextWidth(t); }
+void PageWriter::size(double points) { s_.state_.fontSize = points; }
+void PageWriter::bold(bool on) { s_.state_.bold = on; }
+void PageWriter::underline(bool on) { s_.state_.underline = on; }
+double PageWriter::textWidth(const QString& t) const { return s_.textWidth(t); }
 
 void PageWriter::at(double col, double row) {
-    s_.CurrentX = g_.x(col);
-    s_.CurrentY = g_.y(row);
+    s_.state_.currentX = g_.x(col);
+    s_.state_.currentY = g_.y(row);
 }
 
-void PageWriter::backUp(const QString& t) { s_.CurrentX -= s_.TextWidth(t); }
+void PageWriter::backUp(const QString& t) { s_.state_.currentX -= s_.textWidth(t); }
 
-double PageWriter::runEnd() const { return s_.CurrentX; }
+double PageWriter::runEnd() const { return s_.state_.currentX; }
 
 void PageWriter::text(double col, double row, const QString& t, Ink ink) {
-    s_.ForeColor = rgb(ink);
+    s_.state_.foreColor = rgb(ink);
     at(col, row);
-    s_.Print(t);
-    s_.ForeColor = form_;
+    s_.print(t);
+    s_.state_.foreColor = form_;
 }
 
 void PageWriter::struck(double col, double row, const QString& t, Ink ink) {
-    s_.FontStrikethru = true;
+    s_.state_.strikethrough = true;
     text(col, row, t, ink);
-    s_.FontStrikethru = false;
+    s_.state_.strikethrough = false;
 }
 
 void PageWriter::printValue(const QString& t, double right, Ink ink) {
-    s_.ForeColor = rgb(ink);
+    s_.state_.foreColor = rgb(ink);
     s_.printWithin(t, right);
-    s_.ForeColor = form_;
+    s_.state_.foreColor = form_;
 }
 
 void PageWriter::value(double col, double row, const QString& t, double endCol, Ink ink) {
@@ -76,31 +105,31 @@ void PageWriter::value(const FieldBox& field, double row, const QString& t, Ink 
 
 void PageWriter::number(double startCol, double endCol, double row, const QString& t) {
     if (t.isEmpty()) return;
-    s_.ForeColor = input_;
-    s_.CurrentY = g_.y(row);
+    s_.state_.foreColor = input_;
+    s_.state_.currentY = g_.y(row);
     s_.printRightAligned(t, g_.x(startCol), g_.x(endCol));
-    s_.ForeColor = form_;
+    s_.state_.foreColor = form_;
 }
 
 void PageWriter::piece(const QString& t, Ink ink) {
     if (t.isEmpty()) return;
-    s_.ForeColor = rgb(ink);
-    s_.Print(t, true);
-    s_.ForeColor = form_;
+    s_.state_.foreColor = rgb(ink);
+    s_.print(t, true);
+    s_.state_.foreColor = form_;
 }
 
 void PageWriter::valuePiece(const QString& t, double endCol) {
     if (t.isEmpty()) return;
-    s_.ForeColor = input_;
+    s_.state_.foreColor = input_;
     s_.printWithin(t, g_.x(endCol), true);
-    s_.ForeColor = form_;
+    s_.state_.foreColor = form_;
 }
 
-void PageWriter::pen(int pixels) { s_.DrawWidth = pixels; }
-int PageWriter::penWidth() const { return s_.DrawWidth; }
+void PageWriter::pen(int pixels) { s_.state_.drawWidth = pixels; }
+int PageWriter::penWidth() const { return s_.state_.drawWidth; }
 
 void PageWriter::line(double c1, double r1, double c2, double r2, Rgb color, LineShape shape) {
-    s_.Line(g_.x(c1), g_.y(r1), g_.x(c2), g_.y(r2), color, shape);
+    s_.line(g_.x(c1), g_.y(r1), g_.x(c2), g_.y(r2), color, shape);
 }
 
 void PageWriter::rule(double c1, double r1, double c2, double r2, Ink ink) {
@@ -112,44 +141,44 @@ void PageWriter::box(double c1, double r1, double c2, double r2, Ink ink) {
 }
 
 void PageWriter::dotted(double c1, double r1, double c2, double r2) {
-    const int width = s_.DrawWidth;
-    s_.DrawWidth = 1;
+    const int width = s_.state_.drawWidth;
+    s_.state_.drawWidth = 1;
     dottedAtPen(c1, r1, c2, r2);
-    s_.DrawWidth = width;
+    s_.state_.drawWidth = width;
 }
 
 void PageWriter::dottedBox(double c1, double r1, double c2, double r2) {
-    const int width = s_.DrawWidth, style = s_.DrawStyle;
-    s_.DrawWidth = 1;
-    s_.DrawStyle = 2;
+    const int width = s_.state_.drawWidth, style = s_.state_.drawStyle;
+    s_.state_.drawWidth = 1;
+    s_.state_.drawStyle = 2;
     line(c1, r1, c2, r2, form_, LineShape::Box);
-    s_.DrawWidth = width;
-    s_.DrawStyle = style;
+    s_.state_.drawWidth = width;
+    s_.state_.drawStyle = style;
 }
 
 void PageWriter::dottedAtPen(double c1, double r1, double c2, double r2) {
-    const int style = s_.DrawStyle;
-    s_.DrawStyle = 2;
+    const int style = s_.state_.drawStyle;
+    s_.state_.drawStyle = 2;
     line(c1, r1, c2, r2, form_, LineShape::Plain);
-    s_.DrawStyle = style;
+    s_.state_.drawStyle = style;
 }
 
 void PageWriter::strike(double upperRow, double lowerRow, double c1, double c2) {
-    const int width = s_.DrawWidth;
-    s_.DrawWidth = 1;
+    const int width = s_.state_.drawWidth;
+    s_.state_.drawWidth = 1;
     line(c1, upperRow, c2, upperRow, kGrey, LineShape::Plain);
     line(c1, lowerRow, c2, lowerRow, kGrey, LineShape::Plain);
-    s_.DrawWidth = width;
+    s_.state_.drawWidth = width;
 }
 
 void PageWriter::circle(double col, double row, double radius) {
-    s_.Circle(g_.x(col), g_.y(row), radius, form_);
+    s_.circle(g_.x(col), g_.y(row), radius, form_);
 }
 
 void PageWriter::point(double col, double row, Ink ink) {
-    s_.ForeColor = rgb(ink);
-    s_.PSet(g_.x(col), g_.y(row));
-    s_.ForeColor = form_;
+    s_.state_.foreColor = rgb(ink);
+    s_.point(g_.x(col), g_.y(row));
+    s_.state_.foreColor = form_;
 }
 
 void PageWriter::tick(double col, double row, const QString& prefix) {
@@ -158,7 +187,7 @@ void PageWriter::tick(double col, double row, const QString& prefix) {
 
 void PageWriter::square(double col, double row, double side, Rgb color, LineShape shape) {
     const double x = g_.x(col), y = g_.y(row);
-    s_.Line(x, y, x + side, y + side, color, shape);
+    s_.line(x, y, x + side, y + side, color, shape);
 }
 
 void PageWriter::checkSquare(double col, double row, bool fill) {
@@ -174,12 +203,12 @@ void PageWriter::smallBox(double col, double row) {
 }
 
 void PageWriter::checkMark(double col, double row, double side) {
-    const int previous = s_.DrawWidth;
+    const int previous = s_.state_.drawWidth;
     dividedPen(6);
     const double x = g_.x(col), y = g_.y(row), d = g_.x(side);
-    s_.Line(x, y + d / 2, x + d / 2, y + d, input_);
-    s_.Line(x + d / 2, y + d, x + d, y, input_);
-    s_.DrawWidth = previous;
+    s_.line(x, y + d / 2, x + d / 2, y + d, input_);
+    s_.line(x + d / 2, y + d, x + d, y, input_);
+    s_.state_.drawWidth = previous;
 }
 
 void PageWriter::dateStamp(DateStampKind kind, double col, double row,
@@ -195,30 +224,30 @@ void PageWriter::dateStamp(DateStampKind kind, double col, double row,
     const double x = g_.x(col), y = g_.y(row);
 
     const QString date = era::format(st_.ApplicationDate);
-    s_.ForeColor = form_;
+    s_.state_.foreColor = form_;
     if (!isSet(st_.record.ShinseiDayPrint) || date.size() < 2) {
-        s_.CurrentX = x;
-        s_.CurrentY = blankRow ? g_.y(*blankRow) : y;
-        s_.Print(QStringLiteral("令和") + pattern);
+        s_.state_.currentX = x;
+        s_.state_.currentY = blankRow ? g_.y(*blankRow) : y;
+        s_.print(QStringLiteral("令和") + pattern);
         return;
     }
-    s_.CurrentX = x;
-    s_.CurrentY = y;
-    s_.Print(date.left(2) + pattern);
+    s_.state_.currentX = x;
+    s_.state_.currentY = y;
+    s_.print(date.left(2) + pattern);
 
     const qsizetype nen = date.indexOf(QChar(u'年')), tsuki = date.indexOf(QChar(u'月')),
                     hi = date.indexOf(QChar(u'日'));
     const QString numbers[3] = {date.mid(2, nen - 2), date.mid(nen + 1, tsuki - nen - 1),
                                 date.mid(tsuki + 1, hi - tsuki - 1)};
     const double cols[3] = {c.year, c.month, c.day};
-    s_.ForeColor = input_;
+    s_.state_.foreColor = input_;
     for (int i = 0; i < 3; ++i) {
         const QString field = QStringLiteral("   ") + numbers[i] + QStringLiteral("  ");
-        s_.CurrentX = x + g_.x(cols[i]);
-        s_.CurrentY = y;
-        s_.Print(field.right(6));
+        s_.state_.currentX = x + g_.x(cols[i]);
+        s_.state_.currentY = y;
+        s_.print(field.right(6));
     }
-    s_.ForeColor = form_;
+    s_.state_.foreColor = form_;
 }
 
 }  // namespace harunire

@@ -34,8 +34,10 @@ struct FieldBox {
 
 class PageWriter {
 public:
-    // Performs the page set-up (PageSetup.h); `divisor` is 1 for the
-    // printer and 3 for the preview.
+    // Performs the page set-up (PageSetup.h): the mapping from the user's
+    // offsets, font "ＭＳ 明朝" at the base size, the label colour, solid
+    // style, pen 1, no emphasis; measures the grid units. `divisor` is 1
+    // for the printer and 3 for the preview.
     PageWriter(PageSurface& s, const AppState& st, const PageSetup& setup, int divisor);
 
     const Grid& grid() const { return g_; }

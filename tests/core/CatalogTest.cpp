@@ -1,4 +1,5 @@
 // The catalog of the 49 documents, their paper, and the PDF export.
+#include "OpenSurface.h"
 #include "documents/Catalog.h"
 #include "documents/Documents.h"
 #include "output/PdfExport.h"
@@ -140,13 +141,13 @@ TEST(PdfExport, TextStaysSelectable) {
             QPageLayout(pageSizeOf(PageKind::A4Portrait), QPageLayout::Portrait, QMarginsF()));
         QPainter painter(&writer);
         const QSizeF paper = paperTwipsOf(PageKind::A4Portrait);
-        PainterSurface s(
+        test::OpenPainterSurface s(
             painter, paper,
             QRectF(0, 0, paper.width() * kPdfDpi / 1440, paper.height() * kPdfDpi / 1440), kPdfDpi);
-        s.CurrentX = 1440;
-        s.CurrentY = 1440;
-        s.FontSize = 12;
-        s.Print(QStringLiteral("無線局免許申請書"));
+        s.state_.currentX = 1440;
+        s.state_.currentY = 1440;
+        s.state_.fontSize = 12;
+        s.print(QStringLiteral("無線局免許申請書"));
     }
     QProcess p;
     p.start(pdftotext, {path, QStringLiteral("-")});

@@ -115,8 +115,7 @@ TEST_F(EmePage, DesignSheetOfTheLastBand) {
     // A longer number keeps its sign: it grows left from the cell's end.
     const DrawOp* noise = s.findText("-1234.50");
     ASSERT_TRUE(noise);
-    s.FontSize = noise->size;
-    EXPECT_NEAR(noise->right(), g.x(23) + s.TextWidth("       "),
+    EXPECT_NEAR(noise->right(), g.x(23) + textWidth("       ", noise->size),
                 noise->drawnWidth / 100);  // stretch steps of 1 %
     EXPECT_GT(noise->x1, g.x(22));
     // Ta has three digits beyond the first: its "K]" moves three columns.

@@ -1,5 +1,6 @@
 // The page set-up shared by every document: origin and offsets, grid units,
 // pens, the date stamp and the half-width measure.
+#include "OpenSurface.h"
 #include "calc/Numbers.h"
 #include "documents/Catalog.h"
 #include "print/PageSetup.h"
@@ -18,8 +19,8 @@ constexpr double kMargin = 300;
 
 struct Page {
     AppState st;
-    RecordingSurface s{QSizeF(kA4W, kA4H), kMargin};
-    Grid begin(int document) { return beginPage(s, st, catalog()[document].setup); }
+    test::OpenRecordingSurface s{QSizeF(kA4W, kA4H), kMargin};
+    Grid begin(int document) { return PageWriter(s, st, catalog()[document].setup, 1).grid(); }
 };
 
 }  // namespace
@@ -77,29 +78,29 @@ TEST(PageSetup, OffsetStepsMoveTheAxisTheirRoutineNames) {
 TEST(PageSetup, GridUnitsAreWholeAndFollowTheFactors) {
     Page p;
     const Grid g = p.begin(doc::KaiKyoku);
-    EXPECT_EQ(p.s.FontSize, 11);
-    EXPECT_EQ(p.s.Font, QStringLiteral("ＭＳ 明朝"));
-    EXPECT_EQ(g.col, num::roundHalfEven(p.s.TextWidth("M"), 0));
-    EXPECT_EQ(g.row, num::roundHalfEven(p.s.TextHeight("M") * 1.1, 0));
+    EXPECT_EQ(p.s.state_.fontSize, 11);
+    EXPECT_EQ(p.s.state_.font, QStringLiteral("ＭＳ 明朝"));
+    EXPECT_EQ(g.col, num::roundHalfEven(p.s.textWidth("M"), 0));
+    EXPECT_EQ(g.row, num::roundHalfEven(p.s.textHeight("M") * 1.1, 0));
     // About an eleven-point letter: half an em wide in a Japanese face.
     EXPECT_GT(g.col, 80);
     EXPECT_LT(g.col, 150);
 
     Page q;
     const Grid h = q.begin(doc::SpuriousNintei);
-    EXPECT_EQ(h.col, num::roundHalfEven(q.s.TextWidth("M") * 0.952, 0));
-    EXPECT_EQ(h.row, num::roundHalfEven(q.s.TextHeight("M") * 0.495, 0));
+    EXPECT_EQ(h.col, num::roundHalfEven(q.s.textWidth("M") * 0.952, 0));
+    EXPECT_EQ(h.row, num::roundHalfEven(q.s.textHeight("M") * 0.495, 0));
 }
 
 TEST(PageSetup, LabelColourIsTheFormColourOrBlack) {
     Page p;
     p.st.settings.frmColor = 0x123456;
     p.begin(doc::KaiKyoku);
-    EXPECT_EQ(p.s.ForeColor, 0x123456);
+    EXPECT_EQ(p.s.state_.foreColor, 0x123456);
     p.begin(doc::FuzokuSouchi);
-    EXPECT_EQ(p.s.ForeColor, kBlack);
+    EXPECT_EQ(p.s.state_.foreColor, kBlack);
     p.begin(doc::FutoSotu);
-    EXPECT_EQ(p.s.ForeColor, kBlack);
+    EXPECT_EQ(p.s.state_.foreColor, kBlack);
 }
 
 TEST(PageSetup, PenWidthsDivideAndRound) {
@@ -150,7 +151,7 @@ TEST(DateStamp, PrintsTheApplicationDateIntoTheBlanks) {
             EXPECT_DOUBLE_EQ(t[i + 1]->x1, g.x(30 + cols[i]));
             EXPECT_DOUBLE_EQ(t[i + 1]->y1, g.y(5));
         }
-        EXPECT_EQ(p.s.ForeColor, 0x0000AA);
+        EXPECT_EQ(p.s.state_.foreColor, 0x0000AA);
     }
 }
 
@@ -178,25 +179,25 @@ TEST(HalfWidthCount, CountsHalfWidthLetters) {
 TEST(PageSurface, PrintContinuesOrEndsTheLine) {
     Page p;
     const Grid g = p.begin(doc::JikouSho);
-    p.s.CurrentX = g.x(10);
-    p.s.CurrentY = g.y(2);
-    p.s.Print("ab", true);
-    EXPECT_DOUBLE_EQ(p.s.CurrentX, g.x(10) + p.s.TextWidth("ab"));
-    p.s.ForeColor = kGrey;
-    p.s.Print("cd");
-    EXPECT_DOUBLE_EQ(p.s.CurrentY, g.y(2) + p.s.TextHeight("cd"));
+    p.s.state_.currentX = g.x(10);
+    p.s.state_.currentY = g.y(2);
+    p.s.print("ab", true);
+    EXPECT_DOUBLE_EQ(p.s.state_.currentX, g.x(10) + p.s.textWidth("ab"));
+    p.s.state_.foreColor = kGrey;
+    p.s.print("cd");
+    EXPECT_DOUBLE_EQ(p.s.state_.currentY, g.y(2) + p.s.textHeight("cd"));
     const auto t = p.s.texts();
     ASSERT_EQ(t.size(), 2u);
-    EXPECT_DOUBLE_EQ(t[1]->x1, g.x(10) + p.s.TextWidth("ab"));
+    EXPECT_DOUBLE_EQ(t[1]->x1, g.x(10) + p.s.textWidth("ab"));
     EXPECT_EQ(t[1]->color, kGrey);
 }
 
 TEST(PageSurface, FontSizeIsPhysicalWhateverTheMapping) {
-    RecordingSurface a(QSizeF(kA4W, kA4H)), b(QSizeF(kA4W, kA4H));
-    a.Scale(0, 0, kA4W, kA4H);
-    b.Scale(0, 0, kA4W * 2, kA4H * 2);  // twice as many logical units per page
-    a.FontSize = b.FontSize = 12;
-    EXPECT_NEAR(b.TextWidth("M") / a.TextWidth("M"), 2.0, 1e-6);
+    test::OpenRecordingSurface a(QSizeF(kA4W, kA4H)), b(QSizeF(kA4W, kA4H));
+    a.scale(0, 0, kA4W, kA4H);
+    b.scale(0, 0, kA4W * 2, kA4H * 2);  // twice as many logical units per page
+    a.state_.fontSize = b.state_.fontSize = 12;
+    EXPECT_NEAR(b.textWidth("M") / a.textWidth("M"), 2.0, 1e-6);
     // 12 pt = 240 twips high for the em box of a Japanese face.
-    EXPECT_NEAR(a.TextWidth(QStringLiteral("あ")), 240, 12);
+    EXPECT_NEAR(a.textWidth(QStringLiteral("あ")), 240, 12);
 }

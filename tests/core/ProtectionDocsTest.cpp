@@ -103,8 +103,7 @@ TEST_F(Page, SheetCellsAndFormats) {
     // number growing left from the cell's right end to its rule, then condensed.
     const DrawOp* loss = s.findText("-12.50");
     ASSERT_TRUE(loss);
-    s.FontSize = loss->size;
-    EXPECT_NEAR(loss->right(), g.x(80.3) + s.TextWidth("     "),
+    EXPECT_NEAR(loss->right(), g.x(80.3) + textWidth("     ", loss->size),
                 loss->drawnWidth / 100);  // stretch steps of 1 %
     EXPECT_GT(loss->x1, g.x(80));
     EXPECT_GE(loss->stretch, 80);
@@ -143,10 +142,8 @@ TEST_F(Page, LongAntennaTypeShrinksAndDrops) {
     EXPECT_NEAR(op->x1, 51.8 * g.col, 0.01);
     EXPECT_NEAR(op->y1, (20.5 + (10 - op->size) / 18) * g.row, 0.01);
     // It fits below 16.5 columns, and half a point larger would not.
-    s.FontSize = op->size;
-    EXPECT_LT(s.TextWidth(r[10]), 16.5 * g.col);
-    s.FontSize = op->size + 0.5;
-    EXPECT_GE(s.TextWidth(r[10]), 16.5 * g.col);
+    EXPECT_LT(textWidth(r[10], op->size), 16.5 * g.col);
+    EXPECT_GE(textWidth(r[10], op->size + 0.5), 16.5 * g.col);
 }
 
 TEST_F(Page, SheetFrameAndPens) {

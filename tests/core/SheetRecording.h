@@ -38,6 +38,15 @@ struct SheetRecording {
         drawDocument(number, s, divisor, st, pv);
     }
 
+    // The width of `text` at `size` points on the page of the document
+    // drawn last, in logical units.
+    double textWidth(const QString& text, double size) const {
+        RecordingSurface probe(paper);
+        PageWriter w(probe, st, catalog()[document].setup, 1);
+        w.size(size);
+        return w.textWidth(text);
+    }
+
     bool at(double logical, double units, double unit) const {
         return std::abs(logical - units * unit) < 0.01;
     }

@@ -258,8 +258,7 @@ TEST(StationMattersSheet, LongPowerKeepsEveryDigit) {
     ASSERT_TRUE(longOp && shortOp);
     EXPECT_EQ(longOp->text, QStringLiteral("1000.5"));
     // Its last five characters fall where a five-character power would be.
-    p.s.FontSize = 10;
-    EXPECT_NEAR(longOp->x1 + p.s.TextWidth(QStringLiteral("1")), shortOp->x1, 0.01);
+    EXPECT_NEAR(longOp->x1 + p.textWidth(QStringLiteral("1"), 10), shortOp->x1, 0.01);
 }
 
 TEST(StationMattersSheet, FramePensAndDottedRules) {
