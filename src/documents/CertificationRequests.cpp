@@ -203,7 +203,7 @@ struct JardLayout {
     std::span<const FormRule> frame, thin;
     std::span<const FormText> texts;
     double dateSize;
-    DateBlock date;
+    PageWriter::DateStampLayout date;
     FormText sentence;
     double topLabelCol, telCol, mailCol;
     double nameRow, clubCol;
@@ -371,7 +371,7 @@ void drawJardRequest(PageWriter& w, const AppState& st, const JardLayout& f) {
     w.label(0, 3, QStringLiteral("一般財団法人日本アマチュア無線振興協会　御中"));
     w.underline(false);
     w.size(f.dateSize);
-    drawDateBlock(w, st, f.date);
+    w.dateStamp(f.date);
     drawTexts(w, std::span(&f.sentence, 1));
     w.size(9);
     for (int i = 0; i < 4; ++i)
@@ -571,7 +571,7 @@ struct TssLayout {
     std::span<const FormRule> frame;
     std::span<const FormText> texts;
     double dateSize;
-    DateBlock date;
+    PageWriter::DateStampLayout date;
     const char* tableCaption;
     double tableCaptionRow;
     double nameX, trxNameX, boosterX, deviceTextX;
@@ -645,7 +645,7 @@ void drawTssRequest(PageWriter& w, const AppState& st, const TssLayout& f) {
     drawTexts(w, kTssCommonTexts);
     drawTexts(w, f.texts);
     w.size(f.dateSize);
-    drawDateBlock(w, st, f.date);
+    w.dateStamp(f.date);
     w.size(11);
     drawVerticalCaption(w, 1.1, 9, 2, QStringLiteral("申込者"));
     drawVerticalCaption(w, 1.1, f.tableCaptionRow, 2, QString::fromUtf8(f.tableCaption));

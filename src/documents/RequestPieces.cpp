@@ -1,8 +1,5 @@
 #include "documents/RequestPieces.h"
 
-#include "station-data/AppState.h"
-#include "station-data/EraDate.h"
-
 namespace harunire {
 
 void drawTexts(PageWriter& w, std::span<const FormText> texts) {
@@ -20,24 +17,6 @@ void drawVerticalCaption(PageWriter& w, double col, double firstRow, double step
                          const QString& caption) {
     for (qsizetype i = 0; i < caption.size(); ++i)
         w.label(col, firstRow + step * i, caption.mid(i, 1));
-}
-
-void drawDateBlock(PageWriter& w, const AppState& st, const DateBlock& b) {
-    const QString open = QString::fromUtf8(b.open), close = QString::fromUtf8(b.close),
-                  pattern = QString::fromUtf8(b.pattern);
-    const QString date = era::format(st.ApplicationDate);
-    if (!isSet(st.record.ShinseiDayPrint) || date.size() < 2) {
-        w.label(b.blankCol, b.blankRow, open + QStringLiteral("令和") + close + pattern);
-        return;
-    }
-    w.label(b.col, b.row, open + date.left(2) + close + pattern);
-    const qsizetype nen = date.indexOf(QChar(u'年')), tsuki = date.indexOf(QChar(u'月')),
-                    hi = date.indexOf(QChar(u'日'));
-    const QString numbers[3] = {date.mid(2, nen - 2), date.mid(nen + 1, tsuki - nen - 1),
-                                date.mid(tsuki + 1, hi - tsuki - 1)};
-    for (int i = 0; i < 3; ++i)
-        w.value(b.numberCols[i], b.row,
-                (QStringLiteral("   ") + numbers[i] + QStringLiteral("  ")).right(6));
 }
 
 void drawPostalCells(PageWriter& w, const PostalCells& c, const QString& zip) {

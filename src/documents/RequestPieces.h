@@ -1,9 +1,9 @@
 #pragma once
 // Pieces shared by the certification requests (documents 21, 22, 25, 26)
 // and the spurious confirmation papers (23, 24): forms ruled in black from
-// tables of texts and rules, captions written down the margin, a date block
-// of their own and the postal code in printed cells (their check marks and
-// small boxes are the writer's).
+// tables of texts and rules, captions written down the margin and the
+// postal code in printed cells (their check marks, small boxes and date
+// stamp are the writer's).
 
 #include "print/PageWriter.h"
 
@@ -11,8 +11,6 @@
 #include <span>
 
 namespace harunire {
-
-struct AppState;
 
 // A fixed text of a form at (col, row), at `size` points, in the label
 // colour.
@@ -32,22 +30,6 @@ void drawRules(PageWriter& w, std::span<const FormRule> rules);
 // first on `firstRow`, each next one `step` rows lower.
 void drawVerticalCaption(PageWriter& w, double col, double firstRow, double step,
                          const QString& caption);
-
-// The date of the request. With ShinseiDayPrint the era name of the
-// application date between `open` and `close`, followed by `pattern`, at
-// (col, row), and the era year, month and day in the input colour, each as
-// the last six characters of three blanks, the number and two blanks, at
-// the number columns; otherwise open + "令和" + close + pattern at
-// (blankCol, blankRow) and no numbers. Printed at the current font size.
-struct DateBlock {
-    double col, row;
-    const char* open;
-    const char* close;
-    const char* pattern;
-    double numberCols[3];
-    double blankCol, blankRow;
-};
-void drawDateBlock(PageWriter& w, const AppState& st, const DateBlock& block);
 
 // The postal code in printed cells: a box of three cells from column
 // `first` and one of four from `second`, each cell `cell` columns wide,

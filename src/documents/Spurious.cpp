@@ -182,8 +182,7 @@ void SpuriousNintei(PageWriter& w, const DocumentInput& in) {
     w.label(0, 3, QStringLiteral("一般財団法人日本アマチュア無線振興協会　御中"));
     w.underline(false);
     w.size(11.5);
-    drawDateBlock(w, st,
-                  {97, 5.9, "", "", "      年     月     日", {101, 108.5, 116.5}, 96.5, 5.9});
+    w.dateStamp({97, 5.9, "", "", "      年     月     日", {101, 108.5, 116.5}, 96.5, 5.9});
     w.size(8);
     drawVerticalCaption(w, 1, 13.5, 1.5, QStringLiteral("出願者"));
     drawVerticalCaption(w, 1, 27, 1.5, QStringLiteral("スプリアス確認保証を申し込む無線設備"));
@@ -257,7 +256,7 @@ void SpuriousTodoke(PageWriter& w, const DocumentInput& in) {
     drawTexts(w, kNoticeTexts);
     w.size(8);
     drawVerticalCaption(w, 1, 28, 1.25, QStringLiteral("保証対象"));
-    drawDateBlock(w, st, {100, 5, "", "", "      年     月     日", {103, 108.5, 114}, 100, 5.9});
+    w.dateStamp({100, 5, "", "", "      年     月     日", {103, 108.5, 114}, 100, 5.9});
 
     w.size(11);
     w.value(1, 7.5, st.dest.AreaName + QStringLiteral("長"));

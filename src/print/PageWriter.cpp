@@ -221,33 +221,31 @@ void PageWriter::dateStamp(DateStampKind kind, double col, double row,
     const DateStampColumns c = columns ? *columns
                                : wide  ? DateStampColumns{4, 12, 20}
                                        : DateStampColumns{2, 8, 14};
-    const double x = g_.x(col), y = g_.y(row);
+    const double numberCols[3] = {col + c.year, col + c.month, col + c.day};
+    stamp(col, row, {}, {}, pattern, numberCols, col, blankRow.value_or(row));
+}
 
+void PageWriter::dateStamp(const DateStampLayout& l) {
+    stamp(l.col, l.row, QString::fromUtf8(l.open), QString::fromUtf8(l.close),
+          QString::fromUtf8(l.pattern), l.numberCols, l.blankCol, l.blankRow);
+}
+
+void PageWriter::stamp(double col, double row, const QString& open, const QString& close,
+                       const QString& pattern, const double (&numberCols)[3], double blankCol,
+                       double blankRow) {
     const QString date = era::format(st_.ApplicationDate);
-    s_.state_.foreColor = form_;
     if (!isSet(st_.record.ShinseiDayPrint) || date.size() < 2) {
-        s_.state_.currentX = x;
-        s_.state_.currentY = blankRow ? g_.y(*blankRow) : y;
-        s_.print(QStringLiteral("令和") + pattern);
+        text(blankCol, blankRow, open + QStringLiteral("令和") + close + pattern);
         return;
     }
-    s_.state_.currentX = x;
-    s_.state_.currentY = y;
-    s_.print(date.left(2) + pattern);
-
+    text(col, row, open + date.left(2) + close + pattern);
     const qsizetype nen = date.indexOf(QChar(u'年')), tsuki = date.indexOf(QChar(u'月')),
                     hi = date.indexOf(QChar(u'日'));
     const QString numbers[3] = {date.mid(2, nen - 2), date.mid(nen + 1, tsuki - nen - 1),
                                 date.mid(tsuki + 1, hi - tsuki - 1)};
-    const double cols[3] = {c.year, c.month, c.day};
-    s_.state_.foreColor = input_;
-    for (int i = 0; i < 3; ++i) {
-        const QString field = QStringLiteral("   ") + numbers[i] + QStringLiteral("  ");
-        s_.state_.currentX = x + g_.x(cols[i]);
-        s_.state_.currentY = y;
-        s_.print(field.right(6));
-    }
-    s_.state_.foreColor = form_;
+    for (int i = 0; i < 3; ++i)
+        text(numberCols[i], row,
+             (QStringLiteral("   ") + numbers[i] + QStringLiteral("  ")).right(6), Ink::Input);
 }
 
 }  // namespace harunire

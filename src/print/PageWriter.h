@@ -133,9 +133,25 @@ public:
     void dateStamp(DateStampKind kind, double col, double row,
                    std::optional<DateStampColumns> columns = {},
                    std::optional<double> blankRow = {});
+    // The date stamp of the request forms: with the date, `open` + era name
+    // + `close` + `pattern` at (col, row) and the three numbers at their
+    // own columns; without it, `open` + "令和" + `close` + `pattern` at
+    // (blankCol, blankRow). Printed at the current font size.
+    struct DateStampLayout {
+        double col, row;
+        const char* open;
+        const char* close;
+        const char* pattern;
+        double numberCols[3];
+        double blankCol, blankRow;
+    };
+    void dateStamp(const DateStampLayout& layout);
 
 private:
     Rgb rgb(Ink ink) const;
+    void stamp(double col, double row, const QString& open, const QString& close,
+               const QString& pattern, const double (&numberCols)[3], double blankCol,
+               double blankRow);
     void printValue(const QString& t, double right, Ink ink);
     void line(double c1, double r1, double c2, double r2, Rgb color, LineShape shape);
     void square(double col, double row, double side, Rgb color, LineShape shape);
