@@ -6,8 +6,10 @@
 // and an antenna, drawn in the form colour, with the user's texts in the
 // input colour inside and above the boxes.
 #include "calc/Numbers.h"
+#include "documents/Catalog.h"
 #include "documents/Documents.h"
 #include "documents/FormPieces.h"
+#include "documents/PrintedFields.h"
 #include "print/PageSetup.h"
 #include "station-data/AppState.h"
 #include "station-data/Cp932.h"
@@ -73,18 +75,18 @@ QString centred(const QString& text, int centre) {
 
 void contact(PageWriter& w, double col, double row) { w.circle(col, row, kContactRadius); }
 
-// The three lines of a box whose top is at `top`, centred from `col` (half
-// a column inside the box's left side); they end at its right side.
-void boxLines(PageWriter& w, double col, double top, const std::array<QString, 3>& lines) {
-    constexpr double kBoxWidth = 22;
+// The three lines of a box whose top is at `top`, centred from the start
+// of the member's field (half a column inside the box's left side); they
+// end at its right side.
+void boxLines(PageWriter& w, const FieldBox& field, double top,
+              const std::array<QString, 3>& lines) {
     const std::array<double, 3> rows{3.25, 4.75, 6.25};
     for (int i = 0; i < 3; ++i)
-        if (!lines[i].isEmpty())
-            w.value(col, top + rows[i], centred(lines[i], 13), col - 0.5 + kBoxWidth);
+        if (!lines[i].isEmpty()) w.value(field, top + rows[i], centred(lines[i], 13));
 }
 
-void remark(PageWriter& w, double col, double top, const QString& text) {
-    if (!text.isEmpty()) w.value(col, top + 0.25, centred(text, 19));
+void remark(PageWriter& w, const FieldBox& field, double top, const QString& text) {
+    if (!text.isEmpty()) w.value(field, top + 0.25, centred(text, 19));
 }
 
 // A box from column `left` to `right` (rows top+2 to top+8) between two
@@ -113,7 +115,8 @@ void bypassedBox(PageWriter& w, double left, double right, double top) {
 
 // The transmitter with what feeds it and its transverter or through line;
 // its signal leaves at (72, y0 + 5).
-void transmitterRow(PageWriter& w, const TransmitterEntry& tx, double y0, bool withRemark) {
+void transmitterRow(PageWriter& w, int document, const TransmitterEntry& tx, double y0,
+                    bool withRemark) {
     const double yc = y0 + 5;
     w.box(12, y0 + 2, 34, y0 + 8);
     if (tx.microphone) {
@@ -145,19 +148,20 @@ void transmitterRow(PageWriter& w, const TransmitterEntry& tx, double y0, bool w
     } else {
         w.rule(34, yc, 72, yc);
     }
-    boxLines(w, 12.5, y0, tx.lines);
+    boxLines(w, printedField(Field::KeitozuTxName, document).box, y0, tx.lines);
     if (tx.transverter) {
-        if (withRemark) remark(w, 40.5, y0, tx.transverterRemark);
-        boxLines(w, 43.5, y0, tx.transverterLines);
+        if (withRemark)
+            remark(w, printedField(Field::KeitoXvRmk, document).box, y0, tx.transverterRemark);
+        boxLines(w, printedField(Field::KeitozuXVName, document).box, y0, tx.transverterLines);
     }
 }
 
 // A linear amplifier between its switches: in at (90, ya + 5), out at
 // (126, ya + 5).
-void amplifierRow(PageWriter& w, const AmplifierEntry& amp, double ya) {
+void amplifierRow(PageWriter& w, int document, const AmplifierEntry& amp, double ya) {
     bypassedBox(w, 97, 119, ya);
-    remark(w, 93.5, ya, amp.remark);
-    boxLines(w, 97.5, ya, amp.lines);
+    remark(w, printedField(Field::KeitoAmpRmk, document).box, ya, amp.remark);
+    boxLines(w, printedField(Field::KeitozuAmpName, document).box, ya, amp.lines);
 }
 
 // Rows stacked about the signal line at 23h: row i of n is 12h below the
@@ -206,9 +210,9 @@ void junction(PageWriter& w, double trunk, double hub, double rows, int n) {
 
 // The amplifier rows and their junction between (81, 23h) and (133, 23h),
 // which the antenna's feed line continues.
-void amplifierStage(PageWriter& w, const std::vector<AmplifierEntry>& amps) {
+void amplifierStage(PageWriter& w, int document, const std::vector<AmplifierEntry>& amps) {
     const int n = int(amps.size());
-    for (int i = 0; i < n; ++i) amplifierRow(w, amps[i], stackOffset(n, i));
+    for (int i = 0; i < n; ++i) amplifierRow(w, document, amps[i], stackOffset(n, i));
     if (n == 0) {
         w.rule(81, 23, 133, 23);
         return;
@@ -243,9 +247,10 @@ void singleDiagram(PageWriter& w, const AppState& st, int record) {
     title(w, txs);
     w.size(8);
     w.dividedPen(6);
-    transmitterRow(w, txs[0], 18, true);
+    const int document = doc::TxKeitozu + record;
+    transmitterRow(w, document, txs[0], 18, true);
     w.rule(72, 23, 81, 23);
-    amplifierStage(w, amps);
+    amplifierStage(w, document, amps);
     antenna(w);
 }
 
@@ -298,9 +303,10 @@ void TxKeitozu5(PageWriter& w, const DocumentInput& in) {
     w.size(8);
     w.dividedPen(6);
     const int n = int(txs.size());
-    for (int i = 0; i < n; ++i) transmitterRow(w, txs[i], stackOffset(n, i), false);
+    for (int i = 0; i < n; ++i)
+        transmitterRow(w, doc::TxKeitozu5, txs[i], stackOffset(n, i), false);
     junction(w, 81, 81, 72, n);
-    amplifierStage(w, amps);
+    amplifierStage(w, doc::TxKeitozu5, amps);
     if (n > 0) antenna(w);
 }
 

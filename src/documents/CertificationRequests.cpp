@@ -6,7 +6,9 @@
 // colour. Positions are in the column unit c and the row unit r of the
 // routine's set-up row.
 
+#include "documents/Catalog.h"
 #include "documents/Documents.h"
+#include "documents/PrintedFields.h"
 #include "documents/RequestPieces.h"
 #include "station-data/AppState.h"
 #include "station-data/TextWidth.h"
@@ -198,6 +200,7 @@ struct CaptionRows {
 // Where the change form (HenkoNintei) differs from the opening form
 // (KaikyokuNintei).
 struct JardLayout {
+    int document;
     bool change;  // change-kind column, row numbers from TssTxNo, place and range row
     double right;
     std::span<const FormRule> frame, thin;
@@ -209,7 +212,7 @@ struct JardLayout {
     double nameRow, clubCol;
     int rows;
     double rowTextY, rowLabelY, rowBoxY, rowTickY;  // of the first row; rows are 3r apart
-    double rowLabelX, txNoX, nameX, gitekiX, boosterX, deviceBoxX, deviceTextX, hoshoBoxX;
+    double rowLabelX, txNoX, deviceBoxX, deviceTextX, hoshoBoxX;
     double otherBoxX, otherBoxY, maintenanceRow;
     double optionBoxX, optionTextX;
     double optionRows[9];  // (1), (2), (3): 該当しない, 施設済み, 免許までに施設
@@ -224,6 +227,7 @@ struct JardLayout {
 };
 
 const JardLayout kJardOpening{
+    doc::KaikyokuNintei,
     false,
     125,
     kJardOpeningFrame,
@@ -245,9 +249,6 @@ const JardLayout kJardOpening{
     26.65,
     4.5,
     0,
-    18,
-    39,
-    57.5,
     83.5,
     86,
     92.5,
@@ -279,6 +280,7 @@ const JardLayout kJardOpening{
 };
 
 const JardLayout kJardChange{
+    doc::HenkoNintei,
     true,
     126,
     kJardChangeFrame,
@@ -300,9 +302,6 @@ const JardLayout kJardChange{
     28,
     3.8,
     7.5,
-    26,
-    42,
-    60.5,
     85,
     87.5,
     94,
@@ -428,17 +427,18 @@ void drawJardRequest(PageWriter& w, const AppState& st, const JardLayout& f) {
     w.value(f.kyoyuX, f.kyoyuY, r.NinKyoyuName);
     if (f.printsOldTx) w.value(91, 92, r.NinOldTX);
     w.value(23, f.sankoY, r.NinSanko);
-    w.size(10);
+    const FieldBox name = printedField(Field::TssTrxName, f.document).box,
+                   giteki = printedField(Field::TssNinteiNo, f.document).box,
+                   booster = printedField(Field::TssFukaSochi, f.document).box;
     for (int i = 0; i < f.rows; ++i) {
         const TssRow& row = r.tss[i];
         const double y = f.rowTextY + 3 * i;
-        w.value(f.nameX, y, row.TssTrxName, f.gitekiX - kGap);
-        w.value(f.gitekiX, y, row.TssNinteiNo, f.boosterX - kGap);
-        w.value(f.boosterX, y, row.TssFukaSochi, f.deviceBoxX - kGap);
+        w.value(name, y, row.TssTrxName);
+        w.value(giteki, y, row.TssNinteiNo);
+        w.value(booster, y, row.TssFukaSochi);
         if (f.change) {
             w.size(9);
-            w.value(f.txNoX, y, row.TssTxNo, f.nameX - kGap);
-            w.size(10);
+            w.value(f.txNoX, y, row.TssTxNo, name.start - kGap);
         }
     }
 
@@ -567,6 +567,7 @@ const FormText kTssChangeTexts[] = {
 // Where the change form (HenkoNintei2) differs from the opening form
 // (KaikyokuNintei2).
 struct TssLayout {
+    int document;
     bool change;  // change-kind column, call sign, place and range boxes
     std::span<const FormRule> frame;
     std::span<const FormText> texts;
@@ -574,10 +575,11 @@ struct TssLayout {
     PageWriter::DateStampLayout date;
     const char* tableCaption;
     double tableCaptionRow;
-    double nameX, trxNameX, boosterX, deviceTextX;
+    double nameX, deviceTextX;
 };
 
 const TssLayout kTssOpening{
+    doc::KaikyokuNintei2,
     false,
     kTssOpeningFrame,
     kTssOpeningTexts,
@@ -586,12 +588,11 @@ const TssLayout kTssOpening{
     "免許を申請する無線設備",
     25.5,
     18,
-    18,
-    50.5,
     85.75,
 };
 
 const TssLayout kTssChange{
+    doc::HenkoNintei2,
     true,
     kTssChangeFrame,
     kTssChangeTexts,
@@ -600,8 +601,6 @@ const TssLayout kTssChange{
     "使用する送信装置",
     26.5,
     36,
-    30,
-    58,
     85,
 };
 
@@ -680,10 +679,8 @@ void drawTssRequest(PageWriter& w, const AppState& st, const TssLayout& f) {
     w.value(7.5, 65, r.NinKyoyuName);
     w.value(7.5, 69.5, r.NinSanko);
     for (int i = 0; i < kTssRows; ++i) {
-        // Each ends a column before the next one's values (the device box
-        // stands a column before its text).
-        w.value(f.trxNameX, rowY(i), r.tss[i].TssTrxName, f.boosterX - 0.5);
-        w.value(f.boosterX, rowY(i), r.tss[i].TssFukaSochi, f.deviceTextX - 1.5);
+        w.value(printedField(Field::TssTrxName, f.document).box, rowY(i), r.tss[i].TssTrxName);
+        w.value(printedField(Field::TssFukaSochi, f.document).box, rowY(i), r.tss[i].TssFukaSochi);
     }
 
     // Ticks.

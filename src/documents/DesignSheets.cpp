@@ -1,5 +1,7 @@
+#include "documents/Catalog.h"
 #include "documents/Documents.h"
 #include "documents/FormPieces.h"
+#include "documents/PrintedFields.h"
 #include "station-data/AppState.h"
 #include "station-data/TextWidth.h"
 
@@ -13,21 +15,18 @@ namespace {
 // Construction design sheets: four pages of three transmitters each, and
 // one design page per sheet.
 
-constexpr int kTxPerSheet = 3;
 constexpr double kBlockRows = 18;
 
 struct DesignSheetLayout {
     const char* label;
-    double gitekiX;      // technical-conformity number and modulation code
-    double antTypeSize;  // points
-    bool narrowTxNo;     // transmitter number half-width and trimmed, at x 6
+    bool narrowTxNo;  // transmitter number half-width and trimmed
 };
 
 constexpr std::array<DesignSheetLayout, kDesignPages> kDesignSheets{{
-    {"２枚目", 33, 10, false},
-    {"３枚目", 32.5, 9, false},
-    {"４枚目", 32.5, 9, false},
-    {"５枚目", 32.5, 9, true},
+    {"２枚目", false},
+    {"３枚目", false},
+    {"４枚目", false},
+    {"５枚目", true},
 }};
 
 // The change-kind squares: kinds 1 to 4 ("取替", "増設", "撤去", "変更").
@@ -40,19 +39,20 @@ void drawDesignFrame(PageWriter& w) {
     w.rule(9, 1, 9, 55);
     w.rule(32, 1, 32, 55);
     w.rule(28, 55, 28, 63);
-    for (int b = 0; b < kTxPerSheet; ++b) w.rule(58, 12 + kBlockRows * b, 58, 16 + kBlockRows * b);
+    for (int b = 0; b < kTxPerDesignPage; ++b)
+        w.rule(58, 12 + kBlockRows * b, 58, 16 + kBlockRows * b);
     for (double y : {3, 5, 10, 12, 16, 21, 23, 28, 30, 34, 39, 41, 46, 48, 52}) w.rule(9, y, 77, y);
     for (double y : {19, 37, 55, 57, 59, 61}) w.rule(5, y, 77, y);
     // Dotted in the preview only: the pen stays at 3/d (solid on paper).
-    for (int b = 0; b < kTxPerSheet; ++b)
+    for (int b = 0; b < kTxPerDesignPage; ++b)
         w.dottedAtPen(32, 13 + kBlockRows * b, 77, 13 + kBlockRows * b);
 }
 
 std::vector<CheckSquare> designSquares(const StationRecord& r, int sheetNo) {
     std::vector<CheckSquare> q;
     const bool change = r.ShinseiShurui == 1;
-    for (int b = 0; b < kTxPerSheet; ++b) {
-        const int kind = r.tx[kTxPerSheet * sheetNo + b].SekkeiShubetu;
+    for (int b = 0; b < kTxPerDesignPage; ++b) {
+        const int kind = r.tx[kTxPerDesignPage * sheetNo + b].SekkeiShubetu;
         for (int k = 1; k <= 4; ++k)
             q.push_back({kindSquareX(k), kBlockRows * b + 1.7, change && kind == k});
     }
@@ -66,7 +66,7 @@ std::vector<CheckSquare> designSquares(const StationRecord& r, int sheetNo) {
 
 void drawDesignLabels(PageWriter& w, const DesignSheetLayout& layout) {
     w.size(10);
-    for (int b = 0; b < kTxPerSheet; ++b) {
+    for (int b = 0; b < kTxPerDesignPage; ++b) {
         const double Y = kBlockRows * b;
         const char* kinds[] = {"取替", "増設", "撤去", "変更"};
         for (int k = 1; k <= 4; ++k)
@@ -100,26 +100,20 @@ void drawDesignLabels(PageWriter& w, const DesignSheetLayout& layout) {
     w.label(30, 61.6, QStringLiteral("電波法第３章に規定する条件に合致する。"));
 }
 
-void drawTransmitter(PageWriter& w, const DesignSheetLayout& layout, const TxDesign& tx, double Y) {
-    // Values end at the frame (77); the number before its column's rule,
-    // the number of tubes before the voltage column.
-    constexpr double kFrameRight = 77, kNumberRule = 9, kVoltageRule = 58;
-    w.size(11.5);
-    if (layout.narrowTxNo)
-        w.value(6, Y + 9, toHalfWidth(tx.SekkeiTxNo).trimmed(), kNumberRule);
-    else
-        w.value(6.2, Y + 9, tx.SekkeiTxNo, kNumberRule);
-    w.value(layout.gitekiX, Y + 3.6, tx.SekkeiGiteki, kFrameRight);
-    w.size(9);
-    w.value(layout.gitekiX, Y + 10.6, tx.SekkeiHencho, kFrameRight);
-    w.size(7);
-    for (int i = 0; i < 6; ++i) w.value(33, Y + 5.4 + 0.7 * i, tx.SekkeiHani[i], kFrameRight);
-    w.size(9);
+void drawTransmitter(PageWriter& w, int document, const DesignSheetLayout& layout,
+                     const TxDesign& tx, double Y) {
+    const auto field = [document](Field member) { return printedField(member, document).box; };
+    w.value(field(Field::SekkeiTxNo), Y + 9,
+            layout.narrowTxNo ? toHalfWidth(tx.SekkeiTxNo).trimmed() : tx.SekkeiTxNo);
+    w.value(field(Field::SekkeiGiteki), Y + 3.6, tx.SekkeiGiteki);
+    w.value(field(Field::SekkeiHencho), Y + 10.6, tx.SekkeiHencho);
+    for (int i = 0; i < 6; ++i)
+        w.value(field(Field::SekkeiHani), Y + 5.4 + 0.7 * i, tx.SekkeiHani[i]);
     const double lineY[] = {13.2, 14.1, 15};
     for (int i = 0; i < 3; ++i) {
-        w.value(33, Y + lineY[i], tx.SekkeiKosu[i], kVoltageRule);
-        w.value(59, Y + lineY[i], tx.SekkeiDenatsu[i], kFrameRight);
-        w.value(33, Y + lineY[i] + 3, tx.SekkeiPower[i], kFrameRight);
+        w.value(field(Field::SekkeiKosu), Y + lineY[i], tx.SekkeiKosu[i]);
+        w.value(field(Field::SekkeiDenatsu), Y + lineY[i], tx.SekkeiDenatsu[i]);
+        w.value(field(Field::SekkeiPower), Y + lineY[i] + 3, tx.SekkeiPower[i]);
     }
 }
 
@@ -131,10 +125,11 @@ void designSheet(PageWriter& w, const StationRecord& r, int sheetNo) {
     drawDesignFrame(w);
     drawCheckSquares(w, designSquares(r, sheetNo));
     drawDesignLabels(w, layout);
-    for (int b = 0; b < kTxPerSheet; ++b)
-        drawTransmitter(w, layout, r.tx[kTxPerSheet * sheetNo + b], kBlockRows * b);
-    w.size(layout.antTypeSize);
-    w.value(29, 55.6, r.designPages[sheetNo].SekkeiAntType, 77);  // the frame
+    const int document = doc::SekkeiSho1 + sheetNo;
+    for (int b = 0; b < kTxPerDesignPage; ++b)
+        drawTransmitter(w, document, layout, r.tx[kTxPerDesignPage * sheetNo + b], kBlockRows * b);
+    w.value(printedField(Field::SekkeiAntType, document).box, 55.6,
+            r.designPages[sheetNo].SekkeiAntType);
 }
 
 // Attached-device sheets: four pages of five devices, eight lines each.
@@ -215,19 +210,23 @@ void drawDeviceLabels(PageWriter& w, int pageNo) {
 }
 
 void deviceSheet(PageWriter& w, const StationRecord& r, int pageNo) {
+    // Every field of the sheet is recorded, empty ones too.
+    w.keepEmptyValues();
     drawDeviceFrame(w);
     drawDeviceLabels(w, pageNo);
 
-    w.size(10);
+    const int document = doc::FuzokuSouchi + pageNo;
+    const auto field = [document](Field member) { return printedField(member, document).box; };
     for (int d = 0; d < kDevicesPerPage; ++d) {
         const AttachedDevice& dev = r.devices[kDevicesPerPage * pageNo + d];
         const double D = kDeviceRows * d;
-        w.text(1, 4.25 + D, dev.TssFuzokuName, isSet(dev.TssFuzokuAddChg) ? Ink::Red : Ink::Input);
+        w.value(field(Field::TssFuzokuName), 4.25 + D, dev.TssFuzokuName,
+                isSet(dev.TssFuzokuAddChg) ? Ink::Red : Ink::Input);
         for (int j = 0; j < kDeviceLines; ++j) {
             const double y = 3.2 + j + D;
-            w.text(16, y, dev.TssFuzokuKikaku[j], Ink::Input);
-            w.text(49, y, dev.TssFuzokuData[j], Ink::Input);
-            w.text(78.5, y, dev.TssFuzokuTrx[j], Ink::Input);
+            w.value(field(Field::TssFuzokuKikaku), y, dev.TssFuzokuKikaku[j]);
+            w.value(field(Field::TssFuzokuData), y, dev.TssFuzokuData[j]);
+            w.value(field(Field::TssFuzokuTrx), y, dev.TssFuzokuTrx[j]);
         }
     }
     w.size(11);

@@ -20,6 +20,8 @@ constexpr int kBandRows = 28;
 constexpr int kBandSlots = 5;
 constexpr int kTransmitters = 12;
 constexpr int kDesignPages = 4;
+// Transmitters 3k to 3k + 2 share design page k.
+constexpr int kTxPerDesignPage = kTransmitters / kDesignPages;
 constexpr int kTssRows = 10;
 constexpr int kSpuriousRows = 10;
 constexpr int kAttachedDevices = 20;
