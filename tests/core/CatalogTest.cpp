@@ -1,8 +1,10 @@
-// The catalog of the 49 documents, their paper, and the PDF export.
+// The catalog of the 49 documents, their paper, the PDF export and the
+// paper of a print job.
 #include "OpenSurface.h"
 #include "documents/Catalog.h"
 #include "documents/Documents.h"
 #include "output/PdfExport.h"
+#include "output/PrintRun.h"
 #include "print/PageSetup.h"
 #include "print/PainterSurface.h"
 #include "print/PrintValues.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -105,6 +108,43 @@ TEST(PdfExport, EachPageTakesThePaperOfItsDocument) {
         EXPECT_NEAR(boxes[i].width(), expected[i].width(), 0.5) << i;
         EXPECT_NEAR(boxes[i].height(), expected[i].height(), 0.5) << i;
     }
+}
+
+// The print run gives each job the paper and orientation of its document,
+// whatever the printer's properties were left at, and hands the printer its
+// layout back. Printed to a PDF file: no spooler is needed.
+TEST(PrintRun, EveryPageKindPrintsOnItsPaperWhateverThePrinterIsSetTo) {
+    struct Case {
+        int document;
+        QSizeF points;  // the page, in its orientation
+    };
+    const Case cases[] = {{doc::KaiKyoku, {595.3, 841.9}},
+                          {doc::KaikyokuNintei, {841.9, 595.3}},
+                          {doc::FutoJard, {666.1, 340.2}}};
+    const QPageSize::PageSizeId papers[] = {QPageSize::A4, QPageSize::Letter};
+    const QPageLayout::Orientation orientations[] = {QPageLayout::Portrait,
+                                                     QPageLayout::Landscape};
+    AppState st;
+    for (const Case& c : cases)
+        for (const auto paper : papers)
+            for (const auto orientation : orientations) {
+                SCOPED_TRACE(testing::Message() << "document " << c.document << ", paper "
+                                                << int(paper) << ", orientation " << orientation);
+                QTemporaryDir dir;
+                QPrinter printer(QPrinter::HighResolution);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(dir.filePath(QStringLiteral("job.pdf")));
+                const QPageLayout chosen(QPageSize(paper), orientation, QMarginsF(5, 5, 5, 5),
+                                         QPageLayout::Millimeter);
+                printer.setPageLayout(chosen);
+                EXPECT_EQ(PrintRun(printer).print(c.document, st, PrintValues{}),
+                          PrintRun::Result::Printed);
+                const auto boxes = mediaBoxes(dir.filePath(QStringLiteral("job.pdf")));
+                ASSERT_EQ(boxes.size(), 1u);
+                EXPECT_NEAR(boxes[0].width(), c.points.width(), 0.5);
+                EXPECT_NEAR(boxes[0].height(), c.points.height(), 0.5);
+                EXPECT_TRUE(printer.pageLayout().isEquivalentTo(chosen));
+            }
 }
 
 TEST(PdfExport, AllFortyNineDocumentsMakeFortyNinePages) {
