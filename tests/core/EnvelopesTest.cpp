@@ -18,14 +18,17 @@ struct Envelope {
     int number;
     PageKind paper;
     double categoryCol, categoryRow;
+    bool reply;  // takes the reply category, else the dispatch category
 };
 
-const Envelope kFutoSotuA4{"FutoSotu_A4", doc::FutoSotu_A4, PageKind::A4Landscape, 3, 18};
-const Envelope kFutoHenshinA4{"FutoHenshinA4", doc::FutoHenshinA4, PageKind::A4Landscape, 3, 11};
-const Envelope kFutoSotu{"FutoSotu", doc::FutoSotu, PageKind::LongEnvelope3, 32, 11};
-const Envelope kFutoJard{"FutoJard", doc::FutoJard, PageKind::LongEnvelope3, 32, 10};
-const Envelope kFutoTss{"FutoTss", doc::FutoTss, PageKind::LongEnvelope3, 32, 10};
-const Envelope kFutoHenshin{"FutoHenshin", doc::FutoHenshin, PageKind::LongEnvelope3, 2, 11.5};
+const Envelope kFutoSotuA4{"FutoSotu_A4", doc::FutoSotu_A4, PageKind::A4Landscape, 3, 18, false};
+const Envelope kFutoHenshinA4{
+    "FutoHenshinA4", doc::FutoHenshinA4, PageKind::A4Landscape, 3, 11, true};
+const Envelope kFutoSotu{"FutoSotu", doc::FutoSotu, PageKind::LongEnvelope3, 32, 11, false};
+const Envelope kFutoJard{"FutoJard", doc::FutoJard, PageKind::LongEnvelope3, 32, 10, false};
+const Envelope kFutoTss{"FutoTss", doc::FutoTss, PageKind::LongEnvelope3, 32, 10, false};
+const Envelope kFutoHenshin{"FutoHenshin", doc::FutoHenshin, PageKind::LongEnvelope3, 2, 11.5,
+                            true};
 const Envelope kAll[] = {kFutoSotuA4, kFutoHenshinA4, kFutoSotu, kFutoJard, kFutoTss, kFutoHenshin};
 
 const QString kHighPower = QStringLiteral("アマチュア局　ハイパワー担当　御中");
@@ -55,9 +58,10 @@ struct EnvelopePage : SheetRecording {
         r.ShinseiName = "山田　太郎";
     }
     // The category reaches the envelope as the print dialog's text its
-    // catalog row names.
+    // catalog row names; the other text must never show.
     void draw(const QString& category = {}, int divisor = 1) {
-        pv.dispatchCategory = pv.replyCategory = category;
+        (env.reply ? pv.replyCategory : pv.dispatchCategory) = category;
+        (env.reply ? pv.dispatchCategory : pv.replyCategory) = QStringLiteral("もう一方の区分");
         SheetRecording::draw(env.number, divisor);
     }
     // Checks a black text of the given size at (col, row).

@@ -192,6 +192,17 @@ TEST(PageSurface, PrintContinuesOrEndsTheLine) {
     EXPECT_EQ(t[1]->color, kGrey);
 }
 
+// A value whose run has already passed its field's end still prints, at
+// the narrowest stretch, rather than at full width over what follows.
+TEST(PageSurface, AFieldWithNoRoomLeftTakesTheNarrowestStretch) {
+    Page p;
+    const Grid g = p.begin(doc::KaiKyoku);
+    p.s.state_.currentX = g.x(20);
+    p.s.printWithin(QStringLiteral("ＪＡ１ＹＫＺ"), g.x(18));
+    ASSERT_EQ(p.s.texts().size(), 1u);
+    EXPECT_EQ(p.s.texts()[0]->stretch, PageSurface::kMinStretch);
+}
+
 TEST(PageSurface, FontSizeIsPhysicalWhateverTheMapping) {
     test::OpenRecordingSurface a(QSizeF(kA4W, kA4H)), b(QSizeF(kA4W, kA4H));
     a.scale(0, 0, kA4W, kA4H);
