@@ -60,8 +60,9 @@ public:
 
     // A value of the record at (col, row); nothing is drawn for an empty
     // text (see keepEmptyValues). It keeps inside its field: one that would
-    // cross the field's end (column `endCol`, or logical x `right`) is
-    // condensed, down to PageSurface::kMinStretch.
+    // cross the field's end (column `endCol`, or logical x `right`; at
+    // kPageEdge the printable edge) is condensed, down to
+    // PageSurface::kMinStretch.
     static constexpr double kPageEdge = std::numeric_limits<double>::infinity();
     void value(double col, double row, const QString& t, double endCol = kPageEdge,
                Ink ink = Ink::Input);
@@ -71,8 +72,8 @@ public:
     // A number right-aligned on column `endCol`: a longer one grows to the
     // left as far as `startCol` before it is condensed.
     void number(double startCol, double endCol, double row, const QString& t);
-    // The sheets of the station matters and the design record every value
-    // of their table, empty ones too (they draw nothing visible).
+    // The station matters, design and attached-device sheets record every
+    // value of their table, empty ones too (they draw nothing visible).
     void keepEmptyValues() { keepEmpty_ = true; }
 
     // A run of pieces on one line, started with at(): each piece continues
