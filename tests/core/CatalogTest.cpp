@@ -122,8 +122,7 @@ TEST(PrintRun, EveryPageKindPrintsOnItsPaperWhateverThePrinterIsSetTo) {
                           {doc::KaikyokuNintei, {841.9, 595.3}},
                           {doc::FutoJard, {666.1, 340.2}}};
     const QPageSize::PageSizeId papers[] = {QPageSize::A4, QPageSize::Letter};
-    const QPageLayout::Orientation orientations[] = {QPageLayout::Portrait,
-                                                     QPageLayout::Landscape};
+    const QPageLayout::Orientation orientations[] = {QPageLayout::Portrait, QPageLayout::Landscape};
     AppState st;
     for (const Case& c : cases)
         for (const auto paper : papers)
