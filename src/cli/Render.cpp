@@ -8,7 +8,6 @@
 #include "documents/DocumentCheck.h"
 #include "documents/Documents.h"
 #include "output/PdfExport.h"
-
 #include "print/RecordingSurface.h"
 #include "station-data/AppState.h"
 
