@@ -3,9 +3,9 @@
 // wording) and lines drawn by bare QPainter calls. Prints the figures and
 // the ratios.
 //   bench_render [STATION.md4] [--doc N] [--runs R]
+#include "documents/Catalog.h"
 #include "documents/Documents.h"
 #include "output/PdfExport.h"
-#include "print/Catalog.h"
 #include "print/PainterSurface.h"
 #include "print/PrintValues.h"
 #include "print/RecordingSurface.h"

@@ -2,8 +2,8 @@
 // the rest is a station file; the document is drawn on the recording
 // surface. No fault, no hang.
 #include "FuzzSupport.h"
+#include "documents/Catalog.h"
 #include "documents/Documents.h"
-#include "print/Catalog.h"
 #include "print/PageSurface.h"
 #include "print/PrintValues.h"
 #include "print/RecordingSurface.h"

@@ -256,30 +256,34 @@ void ProtectionCalculator::showLimit() {
 }
 
 ProtectionRow ProtectionCalculator::row() const {
-    return {bandText(),
-            emissionText(),
-            cableText(),
-            arrowTexts[CableLength],
-            feederLossDb,
-            feederLossRatio,
-            arrowTexts[Power],
-            antennaInputPower,
-            arrowTexts[Ratio],
-            averagePower,
-            antenna,
-            arrowTexts[Gain],
-            gainRatio,
-            arrowTexts[Depression],
-            depressionRatio,
-            arrowTexts[Height],
-            arrowTexts[Distance],
-            slantDistance,
-            fieldStrength,
-            limitText,
-            verdictText};
+    using C = ProtectionColumn;
+    ProtectionRow r;
+    r[C::Band] = bandText();
+    r[C::Emission] = emissionText();
+    r[C::Cable] = cableText();
+    r[C::CableLength] = arrowTexts[CableLength];
+    r[C::FeederLossDb] = feederLossDb;
+    r[C::FeederLossRatio] = feederLossRatio;
+    r[C::Power] = arrowTexts[Power];
+    r[C::AntennaInputPower] = antennaInputPower;
+    r[C::PowerRatio] = arrowTexts[Ratio];
+    r[C::AveragePower] = averagePower;
+    r[C::Antenna] = antenna;
+    r[C::GainDb] = arrowTexts[Gain];
+    r[C::GainRatio] = gainRatio;
+    r[C::DepressionDb] = arrowTexts[Depression];
+    r[C::DepressionRatio] = depressionRatio;
+    r[C::Height] = arrowTexts[Height];
+    r[C::Distance] = arrowTexts[Distance];
+    r[C::SlantDistance] = slantDistance;
+    r[C::FieldStrength] = fieldStrength;
+    r[C::Limit] = limitText;
+    r[C::Verdict] = verdictText;
+    return r;
 }
 
 void ProtectionCalculator::loadRow(const ProtectionRow& r) {
+    using C = ProtectionColumn;
     // A cell no arrow can show (a huge number in the file) leaves its arrow
     // and makes the row's verdict uncomputable.
     bool bad = false;
@@ -291,38 +295,38 @@ void ProtectionCalculator::loadRow(const ProtectionRow& r) {
             bad = true;
     };
     for (int i = 0; i < int(bands.size()); ++i)
-        if (bands[i].text == r[0]) {
+        if (bands[i].text == r[C::Band]) {
             chooseBand(i);
             break;
         }
     for (int i = 0; i < int(emissions.size()); ++i)
-        if (emissions[i].name == r[1]) {
+        if (emissions[i].name == r[C::Emission]) {
             chooseEmission(i);
             break;
         }
     for (int i = 0; i < int(cables.size()); ++i)
-        if (cables[i].name == r[2]) {
+        if (cables[i].name == r[C::Cable]) {
             chooseCable(i);
             break;
         }
-    arrowFrom(CableLength, 3, 1);
-    feederLossDb = r[4];
-    feederLossRatio = r[5];
-    arrowFrom(Power, 6, 1);
-    antennaInputPower = r[7];
-    arrowFrom(Ratio, 8, 100);
-    averagePower = r[9];
-    chooseAntenna(r[10]);
-    arrowFrom(Gain, 11, 100);
-    gainRatio = r[12];
-    arrowFrom(Depression, 13, -10);
-    depressionRatio = r[14];
-    arrowFrom(Height, 15, 1);
-    arrowFrom(Distance, 16, 1);
-    slantDistance = r[17];
-    fieldStrength = r[18];
-    limitText = r[19];
-    verdictText = r[20];
+    arrowFrom(CableLength, C::CableLength, 1);
+    feederLossDb = r[C::FeederLossDb];
+    feederLossRatio = r[C::FeederLossRatio];
+    arrowFrom(Power, C::Power, 1);
+    antennaInputPower = r[C::AntennaInputPower];
+    arrowFrom(Ratio, C::PowerRatio, 100);
+    averagePower = r[C::AveragePower];
+    chooseAntenna(r[C::Antenna]);
+    arrowFrom(Gain, C::GainDb, 100);
+    gainRatio = r[C::GainRatio];
+    arrowFrom(Depression, C::DepressionDb, -10);
+    depressionRatio = r[C::DepressionRatio];
+    arrowFrom(Height, C::Height, 1);
+    arrowFrom(Distance, C::Distance, 1);
+    slantDistance = r[C::SlantDistance];
+    fieldStrength = r[C::FieldStrength];
+    limitText = r[C::Limit];
+    verdictText = r[C::Verdict];
     const bool loss = feederLossDb != QLatin1String("0");
     if (loss != coaxLoss) setCoaxLoss(loss);
     computeFieldStrength();

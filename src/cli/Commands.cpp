@@ -6,7 +6,7 @@
 
 #include "calc/EmeLink.h"
 #include "calc/Protection.h"
-#include "print/Catalog.h"
+#include "documents/Catalog.h"
 
 namespace harunire::cli {
 

@@ -4,11 +4,10 @@
 #include "cli/Commands.h"
 #include "cli/Options.h"
 
+#include "documents/Catalog.h"
 #include "documents/DocumentCheck.h"
 #include "documents/Documents.h"
 #include "output/PdfExport.h"
-#include "print/Catalog.h"
-#include "print/PageSetup.h"
 #include "print/RecordingSurface.h"
 #include "station-data/AppState.h"
 
@@ -145,9 +144,8 @@ int ops(const Command& self, CommandLine& cl) {
 
     const CatalogEntry& entry = catalog()[doc];
     const QSizeF paper = paperTwipsOf(entry.kind);
-    // The grid units the routine measures in its set-up, measured alike.
-    RecordingSurface probe(paper);
-    const Grid grid = beginPage(probe, st, entry.routine);
+    // The grid units the document measures in its set-up.
+    const Grid grid = gridOf(doc, st);
 
     RecordingSurface surface(paper);
     drawDocument(doc, surface, divisor, st, cl.print);

@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 #include "cli/Options.h"
 
+#include "station-data/AbridgedList.h"
 #include "station-data/DataFile.h"
 
 namespace harunire::cli {
@@ -14,12 +15,11 @@ int resave(const Command& self, CommandLine& cl) {
     if (int rc = loadStation(self, cl, state, &undecodable)) return rc;
     const QString in = cl.positional[0], out = cl.positional[1];
     if (!undecodable.empty() && !cl.flag("replace-undecodable")) {
-        constexpr std::size_t kShown = 20;
-        QStringList lines;
-        for (std::size_t k = 0; k < undecodable.size() && k < kShown; ++k)
-            lines << QString::number(undecodable[k]);
-        if (undecodable.size() > kShown)
-            lines << QStringLiteral("ほか %1 行").arg(undecodable.size() - kShown);
+        QStringList numbers;
+        for (int line : undecodable) numbers << QString::number(line);
+        const AbridgedList list = abridged(numbers, QStringLiteral("行"));
+        QStringList lines = list.shown;
+        if (!list.rest.isEmpty()) lines << list.rest;
         return refuse(self,
                       QStringLiteral("%1: %2 行目に CP932 でないバイトがあります。何も書きません"
                                      "（--replace-undecodable で 〓 にして書きます）")

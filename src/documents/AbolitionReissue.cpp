@@ -15,8 +15,7 @@ namespace {
 // The right rule of the frames of the abolition notices.
 constexpr double kFrameRight = 84;
 
-void drawAbolition(PageSurface& s, const AppState& st, const char* routine, bool death) {
-    FormWriter w(s, st, routine);
+void drawAbolition(PageWriter& w, const AppState& st, bool death) {
     const StationRecord& r = st.record;
     w.pen(3);
 
@@ -51,17 +50,17 @@ void drawAbolition(PageSurface& s, const AppState& st, const char* routine, bool
     w.label(1, 6, st.dest.AreaSouTsu);
 
     w.size(11.5);
-    w.dateStamp(56, 3.5, 3);
+    w.dateStamp(DateStampKind::Wide, 56, 3.5, {}, 3);
 
     // Statement: the wording of the other licence kinds greyed and struck.
     w.at(3, 9);
-    w.piece(QStringLiteral("　電波法第22条"), w.form);
-    w.piece(QStringLiteral("又は電波法第27条の10第1項"), kGrey);
-    w.piece(QStringLiteral("の規定により､無線局"), w.form);
-    w.piece(QStringLiteral("又は包括免許に係る全"), kGrey);
+    w.piece(QStringLiteral("　電波法第22条"));
+    w.piece(QStringLiteral("又は電波法第27条の10第1項"), Ink::Grey);
+    w.piece(QStringLiteral("の規定により､無線局"));
+    w.piece(QStringLiteral("又は包括免許に係る全"), Ink::Grey);
     w.at(3, 10.5);
-    w.piece(QStringLiteral("ての特定無線局"), kGrey);
-    w.piece(QStringLiteral("を廃止するので､下記のとおり届け出ます｡"), w.form);
+    w.piece(QStringLiteral("ての特定無線局"), Ink::Grey);
+    w.piece(QStringLiteral("を廃止するので､下記のとおり届け出ます｡"));
     w.strike(9.35, 9.65, 17, 41.5);
     w.strike(9.35, 9.65, 61, 80);
     w.strike(10.85, 11.15, 3, 16.5);
@@ -94,12 +93,12 @@ void drawAbolition(PageSurface& s, const AppState& st, const char* routine, bool
     double deceasedEnd = 0;  // where "は、" follows the deceased's name
     if (death) {
         w.at(35, 45.2);
-        w.piece(QStringLiteral("なお、免許人"), w.form);
-        s.FontUnderline = true;
-        w.piece(QStringLiteral("　　　　　　　　　"), w.form);
-        s.FontUnderline = false;
-        deceasedEnd = s.CurrentX;
-        w.piece(QStringLiteral("は、上記④廃止する"), w.form);
+        w.piece(QStringLiteral("なお、免許人"));
+        w.underline(true);
+        w.piece(QStringLiteral("　　　　　　　　　"));
+        w.underline(false);
+        deceasedEnd = w.runEnd();
+        w.piece(QStringLiteral("は、上記④廃止する"));
         w.label(35, 46.4, QStringLiteral("年月日に死亡しましたので通知します。"));
     }
 
@@ -107,8 +106,8 @@ void drawAbolition(PageSurface& s, const AppState& st, const char* routine, bool
     if (death) {
         w.label(0, 50.2, QStringLiteral("３　届出の内容に関する連絡先"));
         w.at(2.5, 51.7);
-        w.piece(QStringLiteral("所属、"), kGrey);
-        w.piece(QStringLiteral("氏名"), w.form);
+        w.piece(QStringLiteral("所属、"), Ink::Grey);
+        w.piece(QStringLiteral("氏名"));
         w.label(23.5, 51.7, QStringLiteral("フリガナ"));
         w.label(25.5, 53.3, QStringLiteral("届出者と同じ"));
         w.label(2.5, 55.5, QStringLiteral("電話番号"));
@@ -141,10 +140,10 @@ void drawAbolition(PageSurface& s, const AppState& st, const char* routine, bool
     // Fields end at the frame, or where the bracket or label after them stands.
     w.size(11.5);  // the size the labels above were measured in
     const double codeEnd =
-        w.g.x(22) +
-        s.TextWidth(QStringLiteral("都道府県―市区町村コード  [                             "));
-    const double zipEnd = w.g.x(22) + s.TextWidth(QStringLiteral("〒 (          "));
-    const double kinEnd = w.g.x(61) + s.TextWidth(QStringLiteral("印　　(         "));
+        w.grid().x(22) +
+        w.textWidth(QStringLiteral("都道府県―市区町村コード  [                             "));
+    const double zipEnd = w.grid().x(22) + w.textWidth(QStringLiteral("〒 (          "));
+    const double kinEnd = w.grid().x(61) + w.textWidth(QStringLiteral("印　　(         "));
     w.size(11);
     if (death) w.valueTo(52, 17.7, r.ShinseiDairiCode, codeEnd);
     w.valueTo(26.5, 19.2, death ? r.ShinseiDairiZip : r.ShinseiZip, zipEnd);
@@ -172,19 +171,12 @@ void drawAbolition(PageSurface& s, const AppState& st, const char* routine, bool
 
 }  // namespace
 
-HARUNIRE_DOC(HaiShi) {
-    (void)divisor;
-    drawAbolition(s, st, "HaiShi", false);
-}
+void HaiShi(PageWriter& w, const DocumentInput& in) { drawAbolition(w, in.st, false); }
 
-HARUNIRE_DOC(HaiShiShibo) {
-    (void)divisor;
-    drawAbolition(s, st, "HaiShiShibo", true);
-}
+void HaiShiShibo(PageWriter& w, const DocumentInput& in) { drawAbolition(w, in.st, true); }
 
-HARUNIRE_DOC(SaiKoufu) {
-    (void)divisor;
-    FormWriter w(s, st, "SaiKoufu");
+void SaiKoufu(PageWriter& w, const DocumentInput& in) {
+    const AppState& st = in.st;
     const StationRecord& r = st.record;
     w.pen(3);
 
@@ -211,7 +203,7 @@ HARUNIRE_DOC(SaiKoufu) {
     w.label(1, 13, st.dest.AreaSouTsu);
 
     w.size(11.5);
-    w.dateStamp(56, 3);
+    w.dateStamp(DateStampKind::Wide, 56, 3);
 
     w.label(47, 16, QStringLiteral("申請者     (〒            )"));
     w.label(47, 17, QStringLiteral("住所（社団の場合は事務所の所在地）"));
@@ -236,7 +228,7 @@ HARUNIRE_DOC(SaiKoufu) {
     // postal code before its bracket, call sign and number at their lines.
     constexpr double kRuleEnd = 85;
     w.valueTo(62, 16, r.ShinseiZip,
-              w.g.x(47) + s.TextWidth(QStringLiteral("申請者     (〒            ")));
+              w.grid().x(47) + w.textWidth(QStringLiteral("申請者     (〒            ")));
     if (!r.ShinseiAdress2.isEmpty()) {
         w.value(50, 18, r.ShinseiAdress, kRuleEnd);
         w.value(50, 18.8, r.ShinseiAdress2, kRuleEnd);

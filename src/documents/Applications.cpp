@@ -17,7 +17,6 @@ constexpr double kFrameRight = 84;
 
 // Where the new-licence and re-licence applications differ.
 struct ApplicationVariant {
-    const char* routine;
     bool reLicence;
     double stampBoxLeft;
     // Applicant frame and block.
@@ -35,15 +34,37 @@ struct ApplicationVariant {
     double mattersRules[5];
 };
 
-constexpr ApplicationVariant kNewLicence{"KaiKyoku", false, 49.5,  31.5,
-                                         25,         25,    26.5,  21.5,
-                                         25.2,       22.75, 23.75, {25.4, 27.5, 29, 28.5},
-                                         0,          37.3,  38.5,  {40, 41, 42, 43, 44.5}};
+constexpr ApplicationVariant kNewLicence{false,
+                                         49.5,
+                                         31.5,
+                                         25,
+                                         25,
+                                         26.5,
+                                         21.5,
+                                         25.2,
+                                         22.75,
+                                         23.75,
+                                         {25.4, 27.5, 29, 28.5},
+                                         0,
+                                         37.3,
+                                         38.5,
+                                         {40, 41, 42, 43, 44.5}};
 
-constexpr ApplicationVariant kReLicence{"SaiMen", true, 56,   28.5,
-                                        24,       25.5, 25.5, 21.2,
-                                        24.2,     22.2, 23,   {24.4, 25.8, 27, 26.5},
-                                        -3,       34.3, 35.5, {37, 39, 41, 43, 44.5}};
+constexpr ApplicationVariant kReLicence{true,
+                                        56,
+                                        28.5,
+                                        24,
+                                        25.5,
+                                        25.5,
+                                        21.2,
+                                        24.2,
+                                        22.2,
+                                        23,
+                                        {24.4, 25.8, 27, 26.5},
+                                        -3,
+                                        34.3,
+                                        35.5,
+                                        {37, 39, 41, 43, 44.5}};
 
 const QString kStatementArticle6Line1 =
     QStringLiteral("□電波法第６条の規定により､無線局の免許を受けたいので､無線局免許手続規則第４条");
@@ -56,28 +77,28 @@ const QString kStatement16_3 = QStringLiteral(
     "□無線局免許手続規則第16条第１項の規定により､無線局の再免許を受けたいので､第16条の３の規定により､"
     "添付書類の提出を省略して下記のとおり申請します｡");
 
-void drawHeadingAndStamp(FormWriter& w, const ApplicationVariant& v) {
+void drawHeadingAndStamp(PageWriter& w, const AppState& st, const ApplicationVariant& v) {
     w.size(12);
     w.at(25, 0);
     if (v.reLicence) {
-        w.piece(QStringLiteral("無線局"), w.form);
-        w.piece(QStringLiteral("免許( "), kGrey);
-        w.piece(QStringLiteral("再免許"), w.form);
-        w.piece(QStringLiteral(")"), kGrey);
-        w.piece(QStringLiteral("申請書"), w.form);
+        w.piece(QStringLiteral("無線局"));
+        w.piece(QStringLiteral("免許( "), Ink::Grey);
+        w.piece(QStringLiteral("再免許"));
+        w.piece(QStringLiteral(")"), Ink::Grey);
+        w.piece(QStringLiteral("申請書"));
         w.strike(0.3, 0.6, 31, 36);
         w.strike(0.3, 0.6, 42, 44);
     } else {
-        w.piece(QStringLiteral("無線局免許"), w.form);
-        w.piece(QStringLiteral("(再免許) "), kGrey);
-        w.piece(QStringLiteral("申請書"), w.form);
+        w.piece(QStringLiteral("無線局免許"));
+        w.piece(QStringLiteral("(再免許) "), Ink::Grey);
+        w.piece(QStringLiteral("申請書"));
         w.strike(0.3, 0.6, 35, 43);
     }
 
-    w.label(1, 3, w.st.dest.AreaSouTsu);
+    w.label(1, 3, st.dest.AreaSouTsu);
 
     // The written-application fees in force on the application date (Rules.dat).
-    const auto fee = [&w](Rule r) { return feeOnForm(w.st.rules, r, w.st.ApplicationDate); };
+    const auto fee = [&st](Rule r) { return feeOnForm(st.rules, r, st.ApplicationDate); };
     if (v.reLicence) {
         w.label(63, 4.5, QStringLiteral("収入印紙貼付欄"));
         w.label(66, 6, fee(Rule::FeeReLicence) + QStringLiteral(" 円"));
@@ -90,17 +111,17 @@ void drawHeadingAndStamp(FormWriter& w, const ApplicationVariant& v) {
     }
 
     w.size(11.5);
-    w.dateStamp(56, 2);
+    w.dateStamp(DateStampKind::Wide, 56, 2);
 }
 
 // The new-licence form ticks the 第６条 statement and deletes the two
 // re-licence ones; the re-licence form deletes 第６条 and 第16条の２ and
 // ticks 第16条の３.
-void drawStatements(FormWriter& w, const ApplicationVariant& v) {
+void drawStatements(PageWriter& w, const ApplicationVariant& v) {
     if (v.reLicence) {
         w.size(6);
-        w.struck(2, 12.5, kStatementArticle6Line1 + kStatementArticle6Line2, w.form);
-        w.struck(2, 13.75, kStatement16_2, w.form);
+        w.struck(2, 12.5, kStatementArticle6Line1 + kStatementArticle6Line2);
+        w.struck(2, 13.75, kStatement16_2);
         w.size(11.5);
         w.tick(2, 15);
         w.label(
@@ -114,13 +135,13 @@ void drawStatements(FormWriter& w, const ApplicationVariant& v) {
         w.label(2, 12.5, kStatementArticle6Line1);
         w.label(4, 14, kStatementArticle6Line2);
         w.size(6);
-        w.struck(2, 15.5, kStatement16_2, w.form);
-        w.struck(2, 17, kStatement16_3, w.form);
+        w.struck(2, 15.5, kStatement16_2);
+        w.struck(2, 17, kStatement16_3);
         w.size(11.5);
     }
 }
 
-void drawApplicantLabels(FormWriter& w, const ApplicationVariant& v) {
+void drawApplicantLabels(PageWriter& w, const ApplicationVariant& v) {
     w.label(1, 18.3, QStringLiteral("１　申請者"));
     w.label(3, 19.7, QStringLiteral("住　所"));
     w.label(26, 19.7, QStringLiteral("都道府県―市区町村コード  [                           ]"));
@@ -130,14 +151,14 @@ void drawApplicantLabels(FormWriter& w, const ApplicationVariant& v) {
     w.label(26, v.nameLabelRow, QStringLiteral("フリガナ"));
 }
 
-void drawDisqualification(FormWriter& w, const ApplicationVariant& v) {
+void drawDisqualification(PageWriter& w, const StationRecord& r, const ApplicationVariant& v) {
     const double d = v.disqualShift;
     w.label(0, 32.3 + d, QStringLiteral("２　電波法第５条に規定する欠格事由"));
     w.label(4, 33.8 + d, QStringLiteral("開設しようとする無線局"));
     w.label(29, 33.8 + d, QStringLiteral("無線機の種類（第２項各号）"));
     // The station is always of a kind the article lists (該当).
     w.tick(57, 33.8 + d);
-    if (w.st.record.ShinseiDenpaShobun != 0)
+    if (r.ShinseiDenpaShobun != 0)
         w.tick(57, 35.3 + d);
     else
         w.tick(57, 35.3 + d, QStringLiteral("　　　　　"));
@@ -147,12 +168,12 @@ void drawDisqualification(FormWriter& w, const ApplicationVariant& v) {
     w.label(57, 35.3 + d, QStringLiteral("□　有　　□　無"));
 }
 
-void drawLicenceMatters(FormWriter& w, const ApplicationVariant& v) {
+void drawLicenceMatters(PageWriter& w, const ApplicationVariant& v) {
     w.at(0, v.mattersHeadingRow);
     if (v.reLicence) {
-        w.piece(QStringLiteral("３　"), w.form);
-        w.piece(QStringLiteral("免許又は"), kGrey);
-        w.piece(QStringLiteral("再免許に関する事項"), w.form);
+        w.piece(QStringLiteral("３　"));
+        w.piece(QStringLiteral("免許又は"), Ink::Grey);
+        w.piece(QStringLiteral("再免許に関する事項"));
         w.strike(34.7, 35, 4, 12);
 
         w.label(3, 35.7, QStringLiteral("①　無線局の種別及び局数"));
@@ -162,24 +183,23 @@ void drawLicenceMatters(FormWriter& w, const ApplicationVariant& v) {
         w.label(3, 43.2, QStringLiteral("⑤　希望する免許の有効期間"));
         w.label(3, 44.7, QStringLiteral("⑥　備考（電話番号）"));
     } else {
-        w.piece(QStringLiteral("３　免許"), w.form);
-        w.piece(QStringLiteral("又は再免許"), kGrey);
-        w.piece(QStringLiteral("に関する事項"), w.form);
+        w.piece(QStringLiteral("３　免許"));
+        w.piece(QStringLiteral("又は再免許"), Ink::Grey);
+        w.piece(QStringLiteral("に関する事項"));
         w.strike(37.7, 38, 8, 17.8);
 
         w.label(3, 38.7, QStringLiteral("①　無線局の種別及び局数"));
         w.size(7);
-        w.struck(3, 40.2, QStringLiteral("②　識別信号"), kGrey);
-        w.struck(3, 41.2, QStringLiteral("③　免許の番号"), kGrey);
-        w.struck(3, 42.2, QStringLiteral("④　免許の年月日"), kGrey);
+        w.struck(3, 40.2, QStringLiteral("②　識別信号"), Ink::Grey);
+        w.struck(3, 41.2, QStringLiteral("③　免許の番号"), Ink::Grey);
+        w.struck(3, 42.2, QStringLiteral("④　免許の年月日"), Ink::Grey);
         w.size(11.5);
         w.label(3, 43.2, QStringLiteral("⑤　希望する免許の有効期間"));
         w.label(3, 44.7, QStringLiteral("⑥　備考"));
     }
 }
 
-void drawFee(FormWriter& w) {
-    const StationRecord& r = w.st.record;
+void drawFee(PageWriter& w, const StationRecord& r) {
     if (r.ShinseiZenNoOk == 1) {
         w.tick(37.2, 49.8);
         if (r.ShinseiZenNoKikan == 1) {
@@ -206,7 +226,7 @@ void drawFee(FormWriter& w) {
     // apply to an amateur station.
     w.size(7);
     const auto greyStruck = [&w](double col, double row, const QString& t) {
-        w.struck(col, row, t, kGrey);
+        w.struck(col, row, t, Ink::Grey);
     };
     greyStruck(3, 53.7, QStringLiteral("②　電波利用料納入告知書送付先（法人の場合に限る。）"));
     greyStruck(7, 54.2, QStringLiteral("１の欄と同一のため記載を省略します。"));
@@ -223,17 +243,15 @@ void drawFee(FormWriter& w) {
     greyStruck(2.5, 62.1, QStringLiteral("電子メールアドレス"));
 }
 
-void drawApplicantValues(FormWriter& w, const ApplicationVariant& v) {
-    const StationRecord& r = w.st.record;
+void drawApplicantValues(PageWriter& w, const StationRecord& r, const ApplicationVariant& v) {
     w.size(11.5);
     w.value(30.5, v.zipRow, r.ShinseiZip, kFrameRight);
     w.value(28, v.addressRow1, r.ShinseiAdress, kFrameRight);
     w.value(28, v.addressRow2, r.ShinseiAdress2, kFrameRight);
-    drawNameBlock(w, v.names);
+    drawNameBlock(w, r, v.names);
 }
 
-void drawMattersValues(FormWriter& w, const ApplicationVariant& v) {
-    const StationRecord& r = w.st.record;
+void drawMattersValues(PageWriter& w, const StationRecord& r, const ApplicationVariant& v) {
     if (v.reLicence) {
         w.value(40, 35.7, kStation, kFrameRight);
         w.value(40, 37.5, toUpperFullWidth(r.ShinseiCallSign), kFrameRight);
@@ -246,8 +264,7 @@ void drawMattersValues(FormWriter& w, const ApplicationVariant& v) {
     w.value(40, 44.7, r.ShinseiRmks, kFrameRight);
 }
 
-void drawApplication(PageSurface& s, const AppState& st, const ApplicationVariant& v) {
-    FormWriter w(s, st, v.routine);
+void drawApplication(PageWriter& w, const AppState& st, const ApplicationVariant& v) {
     w.pen(3);
 
     // Frames.
@@ -285,31 +302,24 @@ void drawApplication(PageSurface& s, const AppState& st, const ApplicationVarian
     w.rule(23, 59.75, 23, 62.75);
     w.dotted(23, 60.5, 84, 60.5);
 
-    drawHeadingAndStamp(w, v);
+    drawHeadingAndStamp(w, st, v);
     drawStatements(w, v);
     drawApplicantLabels(w, v);
-    drawDisqualification(w, v);
+    drawDisqualification(w, st.record, v);
     drawLicenceMatters(w, v);
-    drawFee(w);
-    drawApplicantValues(w, v);
-    drawMattersValues(w, v);
+    drawFee(w, st.record);
+    drawApplicantValues(w, st.record, v);
+    drawMattersValues(w, st.record, v);
 }
 
 }  // namespace
 
-HARUNIRE_DOC(KaiKyoku) {
-    (void)divisor;
-    drawApplication(s, st, kNewLicence);
-}
+void KaiKyoku(PageWriter& w, const DocumentInput& in) { drawApplication(w, in.st, kNewLicence); }
 
-HARUNIRE_DOC(SaiMen) {
-    (void)divisor;
-    drawApplication(s, st, kReLicence);
-}
+void SaiMen(PageWriter& w, const DocumentInput& in) { drawApplication(w, in.st, kReLicence); }
 
-HARUNIRE_DOC(HenKou) {
-    (void)divisor;
-    FormWriter w(s, st, "HenKou");
+void HenKou(PageWriter& w, const DocumentInput& in) {
+    const AppState& st = in.st;
     const StationRecord& r = st.record;
     w.pen(3);
 
@@ -332,7 +342,7 @@ HARUNIRE_DOC(HenKou) {
     w.label(1, 4.5, st.dest.AreaSouTsu);
 
     w.size(11.5);
-    w.dateStamp(56, 3);
+    w.dateStamp(DateStampKind::Wide, 56, 3);
 
     // The clause chosen; the 第９条 clauses are for other kinds of station.
     switch (r.ShinseiHenkouNo) {
@@ -348,13 +358,13 @@ HARUNIRE_DOC(HenKou) {
         QStringLiteral(
             "□電波法第9条第1項又は第4項の規定により､無線局の工事設計等の変更の許可を受けたいので､"
             "無線局免許手続規則第12条第1項に規定する書類を添えて､下記のとお"),
-        kGrey);
-    w.struck(3, 8, QStringLiteral("り申請します"), kGrey);
+        Ink::Grey);
+    w.struck(3, 8, QStringLiteral("り申請します"), Ink::Grey);
     w.struck(1, 9,
              QStringLiteral(
                  "□電波法第9条第2項又は第5項の規定により､無線局の工事設計等を変更したので､"
                  "無線局免許手続規則第12条第1項に規定する書類を添えて､下記のとおり届け出ます｡"),
-             kGrey);
+             Ink::Grey);
 
     w.size(11.5);
     w.label(1, 10,
@@ -396,18 +406,18 @@ HARUNIRE_DOC(HenKou) {
     w.value(26.5, 26.2, r.ShinseiZip, kFrameRight);
     w.value(24, 28, r.ShinseiAdress, kFrameRight);
     w.value(24, 29.3, r.ShinseiAdress2, kFrameRight);
-    drawNameBlock(w, {31.4, 33.5, 35, 34.5});
+    drawNameBlock(w, r, {31.4, 33.5, 35, 34.5});
     w.value(31.5, 40.7, kStation, kFrameRight);
     w.value(31.5, 42.8, toUpperFullWidth(r.ShinseiCallSign), kFrameRight);
     w.value(31.5, 45.3, toUpperFullWidth(r.ShinseiHarunireNo), kFrameRight);
     w.value(31.5, 47.8, r.ShinseiRmks, kFrameRight);
 
     w.size(7);
-    w.struck(1, 50.3, QStringLiteral("３　申請（届出）の内容の関する連絡先"), kGrey);
-    w.struck(2.5, 51.2, QStringLiteral("所属、氏名"), kGrey);
-    w.struck(23.3, 51.2, QStringLiteral("フリガナ"), kGrey);
-    w.struck(2.5, 53.2, QStringLiteral("電話番号"), kGrey);
-    w.struck(2.5, 54.2, QStringLiteral("電子メールアドレス"), kGrey);
+    w.struck(1, 50.3, QStringLiteral("３　申請（届出）の内容の関する連絡先"), Ink::Grey);
+    w.struck(2.5, 51.2, QStringLiteral("所属、氏名"), Ink::Grey);
+    w.struck(23.3, 51.2, QStringLiteral("フリガナ"), Ink::Grey);
+    w.struck(2.5, 53.2, QStringLiteral("電話番号"), Ink::Grey);
+    w.struck(2.5, 54.2, QStringLiteral("電子メールアドレス"), Ink::Grey);
 }
 
 }  // namespace harunire

@@ -5,8 +5,11 @@
 // drawings composed from the data: boxes, connecting lines, switch contacts
 // and an antenna, drawn in the form colour, with the user's texts in the
 // input colour inside and above the boxes.
+#include "calc/Numbers.h"
+#include "documents/Catalog.h"
 #include "documents/Documents.h"
 #include "documents/FormPieces.h"
+#include "documents/PrintedFields.h"
 #include "print/PageSetup.h"
 #include "station-data/AppState.h"
 #include "station-data/Cp932.h"
@@ -66,26 +69,24 @@ QString fullWidthNumber(int n) { return toFullWidth(QString::number(n)); }
 // its Shift-JIS byte count, halves to even, between 0 and 13 spaces.
 QString centred(const QString& text, int centre) {
     const double bytes = double(cp932::encode(text).size());
-    const int spaces = std::clamp(int(roundHalfEven(centre - bytes / 2)), 0, 13);
+    const int spaces = std::clamp(int(num::roundHalfEven(centre - bytes / 2, 0)), 0, 13);
     return QString(spaces, QLatin1Char(' ')) + text;
 }
 
-void contact(FormWriter& w, double col, double row) {
-    w.s.Circle(w.g.x(col), w.g.y(row), kContactRadius, w.form);
-}
+void contact(PageWriter& w, double col, double row) { w.circle(col, row, kContactRadius); }
 
-// The three lines of a box whose top is at `top`, centred from `col` (half
-// a column inside the box's left side); they end at its right side.
-void boxLines(FormWriter& w, double col, double top, const std::array<QString, 3>& lines) {
-    constexpr double kBoxWidth = 22;
+// The three lines of a box whose top is at `top`, centred from the start
+// of the member's field (half a column inside the box's left side); they
+// end at its right side.
+void boxLines(PageWriter& w, const FieldBox& field, double top,
+              const std::array<QString, 3>& lines) {
     const std::array<double, 3> rows{3.25, 4.75, 6.25};
     for (int i = 0; i < 3; ++i)
-        if (!lines[i].isEmpty())
-            w.value(col, top + rows[i], centred(lines[i], 13), col - 0.5 + kBoxWidth);
+        if (!lines[i].isEmpty()) w.value(field, top + rows[i], centred(lines[i], 13));
 }
 
-void remark(FormWriter& w, double col, double top, const QString& text) {
-    if (!text.isEmpty()) w.value(col, top + 0.25, centred(text, 19));
+void remark(PageWriter& w, const FieldBox& field, double top, const QString& text) {
+    if (!text.isEmpty()) w.value(field, top + 0.25, centred(text, 19));
 }
 
 // A box from column `left` to `right` (rows top+2 to top+8) between two
@@ -93,7 +94,7 @@ void remark(FormWriter& w, double col, double top, const QString& text) {
 // box and leaves from the contact 7 columns right of it, either through the
 // box (in and out 4 rows below the top) or round it on the bypass line 9
 // rows below the top. Transverters and linear amplifiers are drawn so.
-void bypassedBox(FormWriter& w, double left, double right, double top) {
+void bypassedBox(PageWriter& w, double left, double right, double top) {
     const double yc = top + 5, yu = top + 4, yl = top + 6, yb = top + 9;
     const double in = left - 7, inSwitch = left - 2, outSwitch = right + 2, out = right + 7;
     w.box(left, top + 2, right, top + 8);
@@ -114,7 +115,8 @@ void bypassedBox(FormWriter& w, double left, double right, double top) {
 
 // The transmitter with what feeds it and its transverter or through line;
 // its signal leaves at (72, y0 + 5).
-void transmitterRow(FormWriter& w, const TransmitterEntry& tx, double y0, bool withRemark) {
+void transmitterRow(PageWriter& w, int document, const TransmitterEntry& tx, double y0,
+                    bool withRemark) {
     const double yc = y0 + 5;
     w.box(12, y0 + 2, 34, y0 + 8);
     if (tx.microphone) {
@@ -131,7 +133,7 @@ void transmitterRow(FormWriter& w, const TransmitterEntry& tx, double y0, bool w
         w.rule(0.5, y0 + 6.25, 0.25, y0 + 5.75);
         contact(w, 3.7, y0 + 6.1);
         w.rule(0, y0 + 5.5, 3.5, y0 + 6.1);
-        w.s.Circle(w.g.x(0), w.g.y(y0 + 5.2), 70, w.form);  // the knob
+        w.circle(0, y0 + 5.2, 70);  // the knob
         w.label(6.5, y0 + 5.4, QStringLiteral("電鍵"));
     }
     if (tx.attachedDevice) {
@@ -146,19 +148,20 @@ void transmitterRow(FormWriter& w, const TransmitterEntry& tx, double y0, bool w
     } else {
         w.rule(34, yc, 72, yc);
     }
-    boxLines(w, 12.5, y0, tx.lines);
+    boxLines(w, printedField(Field::KeitozuTxName, document).box, y0, tx.lines);
     if (tx.transverter) {
-        if (withRemark) remark(w, 40.5, y0, tx.transverterRemark);
-        boxLines(w, 43.5, y0, tx.transverterLines);
+        if (withRemark)
+            remark(w, printedField(Field::KeitoXvRmk, document).box, y0, tx.transverterRemark);
+        boxLines(w, printedField(Field::KeitozuXVName, document).box, y0, tx.transverterLines);
     }
 }
 
 // A linear amplifier between its switches: in at (90, ya + 5), out at
 // (126, ya + 5).
-void amplifierRow(FormWriter& w, const AmplifierEntry& amp, double ya) {
+void amplifierRow(PageWriter& w, int document, const AmplifierEntry& amp, double ya) {
     bypassedBox(w, 97, 119, ya);
-    remark(w, 93.5, ya, amp.remark);
-    boxLines(w, 97.5, ya, amp.lines);
+    remark(w, printedField(Field::KeitoAmpRmk, document).box, ya, amp.remark);
+    boxLines(w, printedField(Field::KeitozuAmpName, document).box, ya, amp.lines);
 }
 
 // Rows stacked about the signal line at 23h: row i of n is 12h below the
@@ -183,7 +186,7 @@ const std::array<Selector, 3> kSelectors{{
 // Joins the point (trunk, 23h) to n stacked rows whose signal lines end at
 // column `rows`: straight for one row, else through the selector whose hub
 // contact sits at column `hub`.
-void junction(FormWriter& w, double trunk, double hub, double rows, int n) {
+void junction(PageWriter& w, double trunk, double hub, double rows, int n) {
     if (n < 1 || n > 4) return;
     if (n == 1) {
         w.rule(trunk, 23, rows, 23);
@@ -207,9 +210,9 @@ void junction(FormWriter& w, double trunk, double hub, double rows, int n) {
 
 // The amplifier rows and their junction between (81, 23h) and (133, 23h),
 // which the antenna's feed line continues.
-void amplifierStage(FormWriter& w, const std::vector<AmplifierEntry>& amps) {
+void amplifierStage(PageWriter& w, int document, const std::vector<AmplifierEntry>& amps) {
     const int n = int(amps.size());
-    for (int i = 0; i < n; ++i) amplifierRow(w, amps[i], stackOffset(n, i));
+    for (int i = 0; i < n; ++i) amplifierRow(w, document, amps[i], stackOffset(n, i));
     if (n == 0) {
         w.rule(81, 23, 133, 23);
         return;
@@ -218,7 +221,7 @@ void amplifierStage(FormWriter& w, const std::vector<AmplifierEntry>& amps) {
     junction(w, 133, 133, 126, n);
 }
 
-void antenna(FormWriter& w) {
+void antenna(PageWriter& w) {
     w.rule(138, 0, 142, 0);
     w.rule(138, 0, 140, 2);
     w.rule(142, 0, 140, 2);
@@ -227,16 +230,14 @@ void antenna(FormWriter& w) {
 }
 
 // "第 ３ 送信機系統図"; several transmitters are listed "第 １ / 第 ３".
-void title(FormWriter& w, const std::vector<TransmitterEntry>& txs) {
+void title(PageWriter& w, const std::vector<TransmitterEntry>& txs) {
     QStringList pieces;
     for (const TransmitterEntry& tx : txs)
         pieces << QStringLiteral("第 ") + fullWidthNumber(tx.number);
     w.label(0, 0, pieces.join(QStringLiteral(" / ")) + QStringLiteral(" 送信機系統図"));
 }
 
-void singleDiagram(PageSurface& s, int divisor, const AppState& st, const char* routine,
-                   int record) {
-    FormWriter w(s, st, routine);
+void singleDiagram(PageWriter& w, const AppState& st, int record) {
     const DiagramRecord& r = st.record.diagrams[record];
     const std::vector<TransmitterEntry> txs{transmitterEntry(r)};
     std::vector<AmplifierEntry> amps;
@@ -245,10 +246,11 @@ void singleDiagram(PageSurface& s, int divisor, const AppState& st, const char* 
 
     title(w, txs);
     w.size(8);
-    w.pen(pen(6, divisor));
-    transmitterRow(w, txs[0], 18, true);
+    w.dividedPen(6);
+    const int document = doc::TxKeitozu + record;
+    transmitterRow(w, document, txs[0], 18, true);
     w.rule(72, 23, 81, 23);
-    amplifierStage(w, amps);
+    amplifierStage(w, document, amps);
     antenna(w);
 }
 
@@ -272,14 +274,13 @@ const std::array<std::array<DeviceBranch, 4>, 3> kDeviceSelectors{{
 
 }  // namespace
 
-HARUNIRE_DOC(TxKeitozu) { singleDiagram(s, divisor, st, "TxKeitozu", 0); }
-HARUNIRE_DOC(TxKeitozu2) { singleDiagram(s, divisor, st, "TxKeitozu2", 1); }
-HARUNIRE_DOC(TxKeitozu3) { singleDiagram(s, divisor, st, "TxKeitozu3", 2); }
-HARUNIRE_DOC(TxKeitozu4) { singleDiagram(s, divisor, st, "TxKeitozu4", 3); }
+void TxKeitozu(PageWriter& w, const DocumentInput& in) { singleDiagram(w, in.st, 0); }
+void TxKeitozu2(PageWriter& w, const DocumentInput& in) { singleDiagram(w, in.st, 1); }
+void TxKeitozu3(PageWriter& w, const DocumentInput& in) { singleDiagram(w, in.st, 2); }
+void TxKeitozu4(PageWriter& w, const DocumentInput& in) { singleDiagram(w, in.st, 3); }
 
-HARUNIRE_DOC(TxKeitozu5) {
-    FormWriter w(s, st, "TxKeitozu5");
-    const StationRecord& rec = st.record;
+void TxKeitozu5(PageWriter& w, const DocumentInput& in) {
+    const StationRecord& rec = in.st.record;
     // "NONE" slots are skipped, so the entries close up in slot order; the
     // records' own amplifier ticks play no part here.
     std::vector<TransmitterEntry> txs;
@@ -300,23 +301,23 @@ HARUNIRE_DOC(TxKeitozu5) {
 
     title(w, txs);
     w.size(8);
-    w.pen(pen(6, divisor));
+    w.dividedPen(6);
     const int n = int(txs.size());
-    for (int i = 0; i < n; ++i) transmitterRow(w, txs[i], stackOffset(n, i), false);
+    for (int i = 0; i < n; ++i)
+        transmitterRow(w, doc::TxKeitozu5, txs[i], stackOffset(n, i), false);
     junction(w, 81, 81, 72, n);
-    amplifierStage(w, amps);
+    amplifierStage(w, doc::TxKeitozu5, amps);
     if (n > 0) antenna(w);
 }
 
-HARUNIRE_DOC(FuzokuKeitozu) {
-    FormWriter w(s, st, "FuzokuKeitozu");
+void FuzokuKeitozu(PageWriter& w, const DocumentInput& in) {
     QStringList labels;
-    for (const Int tx : st.record.FuzokuTx)
+    for (const Int tx : in.st.record.FuzokuTx)
         if (tx >= 1)
             labels << QStringLiteral("第") + fullWidthNumber(tx) + QStringLiteral("送信機");
 
     w.label(10, 1, QStringLiteral("付属装置系統図"));
-    w.pen(pen(6, divisor));
+    w.dividedPen(6);
     w.box(15, 19, 45, 27);
     w.box(17.5, 20, 42.5, 26);
     w.size(10);

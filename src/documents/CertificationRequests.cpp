@@ -6,7 +6,9 @@
 // colour. Positions are in the column unit c and the row unit r of the
 // routine's set-up row.
 
+#include "documents/Catalog.h"
 #include "documents/Documents.h"
+#include "documents/PrintedFields.h"
 #include "documents/RequestPieces.h"
 #include "station-data/AppState.h"
 #include "station-data/TextWidth.h"
@@ -198,19 +200,19 @@ struct CaptionRows {
 // Where the change form (HenkoNintei) differs from the opening form
 // (KaikyokuNintei).
 struct JardLayout {
-    const char* routine;
+    int document;
     bool change;  // change-kind column, row numbers from TssTxNo, place and range row
     double right;
     std::span<const FormRule> frame, thin;
     std::span<const FormText> texts;
     double dateSize;
-    DateBlock date;
+    PageWriter::DateStampLayout date;
     FormText sentence;
     double topLabelCol, telCol, mailCol;
     double nameRow, clubCol;
     int rows;
     double rowTextY, rowLabelY, rowBoxY, rowTickY;  // of the first row; rows are 3r apart
-    double rowLabelX, txNoX, nameX, gitekiX, boosterX, deviceBoxX, deviceTextX, hoshoBoxX;
+    double rowLabelX, txNoX, deviceBoxX, deviceTextX, hoshoBoxX;
     double otherBoxX, otherBoxY, maintenanceRow;
     double optionBoxX, optionTextX;
     double optionRows[9];  // (1), (2), (3): 該当しない, 施設済み, 免許までに施設
@@ -225,7 +227,7 @@ struct JardLayout {
 };
 
 const JardLayout kJardOpening{
-    "KaikyokuNintei",
+    doc::KaikyokuNintei,
     false,
     125,
     kJardOpeningFrame,
@@ -247,9 +249,6 @@ const JardLayout kJardOpening{
     26.65,
     4.5,
     0,
-    18,
-    39,
-    57.5,
     83.5,
     86,
     92.5,
@@ -281,7 +280,7 @@ const JardLayout kJardOpening{
 };
 
 const JardLayout kJardChange{
-    "HenkoNintei",
+    doc::HenkoNintei,
     true,
     126,
     kJardChangeFrame,
@@ -303,9 +302,6 @@ const JardLayout kJardChange{
     28,
     3.8,
     7.5,
-    26,
-    42,
-    60.5,
     85,
     87.5,
     94,
@@ -338,44 +334,43 @@ const JardLayout kJardChange{
     97,
 };
 
-void drawJardRequest(PageSurface& s, int divisor, const AppState& st, const JardLayout& f) {
-    FormWriter w(s, st, f.routine);
+void drawJardRequest(PageWriter& w, const AppState& st, const JardLayout& f) {
     const StationRecord& r = st.record;
     const double tickSide = 1;
     const PostalCells postal{15.5, 26, 3, 8, 10.25, 1, 8};
 
-    w.pen(pen(2, divisor));
+    w.dividedPen(2);
     w.box(0, 8, f.right, 97.75);
     drawRules(w, f.frame);
     drawPostalCells(w, postal, QString());
     for (int k = 0; k < f.rows; ++k) {
         const double y = f.rowBoxY + 3 * k;
         if (f.change)
-            for (int kind = 1; kind <= 3; ++kind) drawSmallBox(w, 16.5 + (kind - 1) * 3, y);
-        drawSmallBox(w, f.deviceBoxX, y);
-        drawSmallBox(w, f.hoshoBoxX, y);
+            for (int kind = 1; kind <= 3; ++kind) w.smallBox(16.5 + (kind - 1) * 3, y);
+        w.smallBox(f.deviceBoxX, y);
+        w.smallBox(f.hoshoBoxX, y);
     }
-    drawSmallBox(w, f.otherBoxX, f.otherBoxY);
-    drawSmallBox(w, 17, f.maintenanceRow);
-    drawSmallBox(w, f.stickerX, f.stickerY);
-    for (double y : f.optionRows) drawSmallBox(w, f.optionBoxX, y);
+    w.smallBox(f.otherBoxX, f.otherBoxY);
+    w.smallBox(17, f.maintenanceRow);
+    w.smallBox(f.stickerX, f.stickerY);
+    for (double y : f.optionRows) w.smallBox(f.optionBoxX, y);
     if (f.change) {
-        drawSmallBox(w, 46, 54.5);
-        drawSmallBox(w, 74, 54.5);
+        w.smallBox(46, 54.5);
+        w.smallBox(74, 54.5);
     }
     w.pen(1);
     drawRules(w, f.thin);
-    w.pen(pen(2, divisor));
+    w.dividedPen(2);
 
     // Labels.
     drawTexts(w, kJardCommonTexts);
     drawTexts(w, f.texts);
     w.size(10);
-    s.FontUnderline = true;
+    w.underline(true);
     w.label(0, 3, QStringLiteral("一般財団法人日本アマチュア無線振興協会　御中"));
-    s.FontUnderline = false;
+    w.underline(false);
     w.size(f.dateSize);
-    drawDateBlock(w, f.date);
+    w.dateStamp(f.date);
     drawTexts(w, std::span(&f.sentence, 1));
     w.size(9);
     for (int i = 0; i < 4; ++i)
@@ -432,17 +427,18 @@ void drawJardRequest(PageSurface& s, int divisor, const AppState& st, const Jard
     w.value(f.kyoyuX, f.kyoyuY, r.NinKyoyuName);
     if (f.printsOldTx) w.value(91, 92, r.NinOldTX);
     w.value(23, f.sankoY, r.NinSanko);
-    w.size(10);
+    const FieldBox name = printedField(Field::TssTrxName, f.document).box,
+                   giteki = printedField(Field::TssNinteiNo, f.document).box,
+                   booster = printedField(Field::TssFukaSochi, f.document).box;
     for (int i = 0; i < f.rows; ++i) {
         const TssRow& row = r.tss[i];
         const double y = f.rowTextY + 3 * i;
-        w.value(f.nameX, y, row.TssTrxName, f.gitekiX - kGap);
-        w.value(f.gitekiX, y, row.TssNinteiNo, f.boosterX - kGap);
-        w.value(f.boosterX, y, row.TssFukaSochi, f.deviceBoxX - kGap);
+        w.value(name, y, row.TssTrxName);
+        w.value(giteki, y, row.TssNinteiNo);
+        w.value(booster, y, row.TssFukaSochi);
         if (f.change) {
             w.size(9);
-            w.value(f.txNoX, y, row.TssTxNo, f.nameX - kGap);
-            w.size(10);
+            w.value(f.txNoX, y, row.TssTxNo, name.start - kGap);
         }
     }
 
@@ -451,32 +447,32 @@ void drawJardRequest(PageSurface& s, int divisor, const AppState& st, const Jard
         const TssRow& row = r.tss[i];
         const double y = f.rowTickY + 3 * i;
         if (f.change && isChangeKind(row.TssShubetu))
-            drawCheckMark(w, 16.5 + (row.TssShubetu - 1) * 3, y, tickSide, divisor);
-        if (isSet(row.TssFuzokuSochi)) drawCheckMark(w, f.deviceBoxX, y, tickSide, divisor);
-        if (isSet(row.TssHosho)) drawCheckMark(w, f.hoshoBoxX, y, tickSide, divisor);
+            w.checkMark(16.5 + (row.TssShubetu - 1) * 3, y, tickSide);
+        if (isSet(row.TssFuzokuSochi)) w.checkMark(f.deviceBoxX, y, tickSide);
+        if (isSet(row.TssHosho)) w.checkMark(f.hoshoBoxX, y, tickSide);
     }
-    if (isSet(r.NinStiker)) drawCheckMark(w, f.stickerX, f.stickerY, tickSide, divisor);
+    if (isSet(r.NinStiker)) w.checkMark(f.stickerX, f.stickerY, tickSide);
     // The conditions of chapter 3, the maintenance and "該当しない" for the
     // field strength are undertaken by every applicant.
-    drawCheckMark(w, f.otherBoxX + 0.1, f.otherBoxY, tickSide, divisor);
-    drawCheckMark(w, 17.1, f.maintenanceRow, tickSide, divisor);
-    drawCheckMark(w, f.optionBoxX, f.optionRows[0], tickSide, divisor);
+    w.checkMark(f.otherBoxX + 0.1, f.otherBoxY, tickSide);
+    w.checkMark(17.1, f.maintenanceRow, tickSide);
+    w.checkMark(f.optionBoxX, f.optionRows[0], tickSide);
     w.size(8);
     if (r.Hvolt != 0) {
-        drawCheckMark(w, f.optionBoxX, f.hvoltTickY, tickSide, divisor);
+        w.checkMark(f.optionBoxX, f.hvoltTickY, tickSide);
         w.value(f.hvoltTextX, f.hvoltTextY, QStringLiteral("保護カバーを取付け済み"));
     } else {
-        drawCheckMark(w, f.optionBoxX, f.optionRows[3], tickSide, divisor);
+        w.checkMark(f.optionBoxX, f.optionRows[3], tickSide);
     }
     if (r.NinHoan != 0) {
-        drawCheckMark(w, f.optionBoxX, f.hoanTickY, tickSide, divisor);
+        w.checkMark(f.optionBoxX, f.hoanTickY, tickSide);
         w.value(f.hoanTextX, f.hoanTextY, QStringLiteral("接地装置を施設済み"));
     } else {
-        drawCheckMark(w, f.optionBoxX, f.optionRows[6], tickSide, divisor);
+        w.checkMark(f.optionBoxX, f.optionRows[6], tickSide);
     }
     if (f.change) {
-        if (isSet(r.NinBashoCh)) drawCheckMark(w, 46, 54.5, tickSide, divisor);
-        if (isSet(r.NinIdoCh)) drawCheckMark(w, 74, 54.5, tickSide, divisor);
+        if (isSet(r.NinBashoCh)) w.checkMark(46, 54.5, tickSide);
+        if (isSet(r.NinIdoCh)) w.checkMark(74, 54.5, tickSide);
     }
 }
 
@@ -571,19 +567,19 @@ const FormText kTssChangeTexts[] = {
 // Where the change form (HenkoNintei2) differs from the opening form
 // (KaikyokuNintei2).
 struct TssLayout {
-    const char* routine;
+    int document;
     bool change;  // change-kind column, call sign, place and range boxes
     std::span<const FormRule> frame;
     std::span<const FormText> texts;
     double dateSize;
-    DateBlock date;
+    PageWriter::DateStampLayout date;
     const char* tableCaption;
     double tableCaptionRow;
-    double nameX, trxNameX, boosterX, deviceTextX;
+    double nameX, deviceTextX;
 };
 
 const TssLayout kTssOpening{
-    "KaikyokuNintei2",
+    doc::KaikyokuNintei2,
     false,
     kTssOpeningFrame,
     kTssOpeningTexts,
@@ -592,13 +588,11 @@ const TssLayout kTssOpening{
     "免許を申請する無線設備",
     25.5,
     18,
-    18,
-    50.5,
     85.75,
 };
 
 const TssLayout kTssChange{
-    "HenkoNintei2",
+    doc::HenkoNintei2,
     true,
     kTssChangeFrame,
     kTssChangeTexts,
@@ -607,13 +601,10 @@ const TssLayout kTssChange{
     "使用する送信装置",
     26.5,
     36,
-    30,
-    58,
     85,
 };
 
-void drawTssRequest(PageSurface& s, int divisor, const AppState& st, const TssLayout& f) {
-    FormWriter w(s, st, f.routine);
+void drawTssRequest(PageWriter& w, const AppState& st, const TssLayout& f) {
     const StationRecord& r = st.record;
     const double tickSide = 1.5;
     const PostalCells postal{16, 24, 2, 7, 9, 0.5, 7.1};
@@ -626,7 +617,7 @@ void drawTssRequest(PageSurface& s, int divisor, const AppState& st, const TssLa
         {91.5, 5, 91.5, 13}, {127, 5, 127, 7},  {4, 13, 127, 13},    {0, 17.5, 127, 17.5},
         {4, 21, 91.5, 21},   {0, 63, 127, 63},  {63, 13, 63, 17.53},
     };
-    w.pen(pen(2, divisor));
+    w.dividedPen(2);
     w.box(0, 7, 127, 72);
     drawRules(w, common);
     drawRules(w, f.frame);
@@ -634,26 +625,26 @@ void drawTssRequest(PageSurface& s, int divisor, const AppState& st, const TssLa
     drawPostalCells(w, postal, QString());
     for (int k = 0; k < kTssRows; ++k) {
         if (f.change)
-            for (int kind = 1; kind <= 3; ++kind) drawSmallBox(w, kindX(kind), boxY(k));
-        drawSmallBox(w, 82.5, boxY(k));
+            for (int kind = 1; kind <= 3; ++kind) w.smallBox(kindX(kind), boxY(k));
+        w.smallBox(82.5, boxY(k));
     }
     if (f.change) {
-        drawSmallBox(w, 1.25, 51.5);
-        drawSmallBox(w, 21.25, 51.5);
+        w.smallBox(1.25, 51.5);
+        w.smallBox(21.25, 51.5);
         w.dotted(16, 19.5, 28, 19.5);
         w.dotted(20, 19.5, 20, 51);
         w.dotted(24, 19.5, 24, 51);
         // The first row cannot be an addition: its "増設" cell is struck out.
-        w.pen(pen(6, divisor));
+        w.dividedPen(6);
         w.rule(20, 24, 24, 21);
-        w.pen(pen(2, divisor));
+        w.dividedPen(2);
     }
 
     // Labels.
     drawTexts(w, kTssCommonTexts);
     drawTexts(w, f.texts);
     w.size(f.dateSize);
-    drawDateBlock(w, f.date);
+    w.dateStamp(f.date);
     w.size(11);
     drawVerticalCaption(w, 1.1, 9, 2, QStringLiteral("申込者"));
     drawVerticalCaption(w, 1.1, f.tableCaptionRow, 2, QString::fromUtf8(f.tableCaption));
@@ -670,7 +661,7 @@ void drawTssRequest(PageSurface& s, int divisor, const AppState& st, const TssLa
     }
 
     // Values.
-    if (f.change) w.pen(pen(5, divisor));
+    if (f.change) w.dividedPen(5);
     w.size(12);
     if (r.ShaDan == 1) w.value(80, 14.5, r.NinClub);
     if (f.change) w.value(18, 14.5, toUpperFullWidth(r.NinCallSign));
@@ -688,31 +679,33 @@ void drawTssRequest(PageSurface& s, int divisor, const AppState& st, const TssLa
     w.value(7.5, 65, r.NinKyoyuName);
     w.value(7.5, 69.5, r.NinSanko);
     for (int i = 0; i < kTssRows; ++i) {
-        // Each ends a column before the next one's values (the device box
-        // stands a column before its text).
-        w.value(f.trxNameX, rowY(i), r.tss[i].TssTrxName, f.boosterX - 0.5);
-        w.value(f.boosterX, rowY(i), r.tss[i].TssFukaSochi, f.deviceTextX - 1.5);
+        w.value(printedField(Field::TssTrxName, f.document).box, rowY(i), r.tss[i].TssTrxName);
+        w.value(printedField(Field::TssFukaSochi, f.document).box, rowY(i), r.tss[i].TssFukaSochi);
     }
 
     // Ticks.
     for (int i = 0; i < kTssRows; ++i) {
         const TssRow& row = r.tss[i];
         if (f.change && isChangeKind(row.TssShubetu))
-            drawCheckMark(w, kindX(row.TssShubetu), boxY(i), tickSide, divisor);
-        if (isSet(row.TssFuzokuSochi)) drawCheckMark(w, 82.5, boxY(i), tickSide, divisor);
+            w.checkMark(kindX(row.TssShubetu), boxY(i), tickSide);
+        if (isSet(row.TssFuzokuSochi)) w.checkMark(82.5, boxY(i), tickSide);
     }
     if (f.change) {
         // The mark the user entered, as the JARD change request prints it.
-        if (isSet(r.NinBashoCh)) drawCheckMark(w, 1.25, 51.5, tickSide, divisor);
-        if (isSet(r.NinIdoCh)) drawCheckMark(w, 21.25, 51.5, tickSide, divisor);
+        if (isSet(r.NinBashoCh)) w.checkMark(1.25, 51.5, tickSide);
+        if (isSet(r.NinIdoCh)) w.checkMark(21.25, 51.5, tickSide);
     }
 }
 
 }  // namespace
 
-HARUNIRE_DOC(KaikyokuNintei) { drawJardRequest(s, divisor, st, kJardOpening); }
-HARUNIRE_DOC(HenkoNintei) { drawJardRequest(s, divisor, st, kJardChange); }
-HARUNIRE_DOC(KaikyokuNintei2) { drawTssRequest(s, divisor, st, kTssOpening); }
-HARUNIRE_DOC(HenkoNintei2) { drawTssRequest(s, divisor, st, kTssChange); }
+void KaikyokuNintei(PageWriter& w, const DocumentInput& in) {
+    drawJardRequest(w, in.st, kJardOpening);
+}
+void HenkoNintei(PageWriter& w, const DocumentInput& in) { drawJardRequest(w, in.st, kJardChange); }
+void KaikyokuNintei2(PageWriter& w, const DocumentInput& in) {
+    drawTssRequest(w, in.st, kTssOpening);
+}
+void HenkoNintei2(PageWriter& w, const DocumentInput& in) { drawTssRequest(w, in.st, kTssChange); }
 
 }  // namespace harunire

@@ -33,7 +33,6 @@ constexpr double kConsentRuleEnd = 66;
 
 // Where the two consent forms differ in their frame.
 struct ConsentLayout {
-    const char* routine;
     QString title;
     double titleCol;
     std::vector<Placed> labels;  // at 11 pt, the station's block
@@ -43,7 +42,6 @@ struct ConsentLayout {
 };
 
 const ConsentLayout kPremisesConsent{
-    "DouiSho",
     QStringLiteral("アマチュア局開設同意書"),
     24,
     {{20, 6, QStringLiteral("設置場所")}, {20, 15, QStringLiteral("氏名又は名称及び代表者の氏名")}},
@@ -61,7 +59,6 @@ const ConsentLayout kPremisesConsent{
 };
 
 const ConsentLayout kSharingConsent{
-    "KyoYoSho",
     QStringLiteral("アマチュア局無線設備共用同意書"),
     16,
     {{20, 5, QStringLiteral("設置場所")},
@@ -91,7 +88,7 @@ std::pair<QString, QString> installationPlace(const StationRecord& r) {
 
 // Title, station block labels, the consenting party's blank block, the
 // dotted rules and the installation place.
-void drawConsentFrame(FormWriter& w, const ConsentLayout& l) {
+void drawConsentFrame(PageWriter& w, const StationRecord& r, const ConsentLayout& l) {
     w.pen(1);
     w.size(21);
     w.label(l.titleCol, 0, l.title);
@@ -106,7 +103,7 @@ void drawConsentFrame(FormWriter& w, const ConsentLayout& l) {
 
     for (const Rule& d : l.dotted) w.dotted(d.c1, d.r1, d.c2, d.r2);
 
-    const auto [place1, place2] = installationPlace(w.st.record);
+    const auto [place1, place2] = installationPlace(r);
     w.size(12);
     w.value(22, l.placeRows[0], place1, kConsentRuleEnd);
     w.value(24, l.placeRows[1], place2, kConsentRuleEnd);
@@ -121,32 +118,32 @@ QString centred(QString value, QChar blank, int width) {
 
 // One piece of the sharing sentence: the co-user's value centred in its
 // blank, or the blank itself when nothing is recorded.
-void coUserPiece(FormWriter& w, const QString& recorded, QChar blank, int width) {
+void coUserPiece(PageWriter& w, const QString& recorded, QChar blank, int width) {
     const QString v = toUpperFullWidth(recorded.trimmed());
     if (v.isEmpty())
-        w.piece(QString(width, QChar(u'　')), w.form);
+        w.piece(QString(width, QChar(u'　')));
     else
-        w.piece(centred(v, blank, width), w.input);
+        w.piece(centred(v, blank, width), Ink::Input);
 }
 
 // The English requests: the narrow date stamp, the title and the addressee.
-void drawRequestHeading(FormWriter& w, const QString& title, double addresseeRow) {
+void drawRequestHeading(PageWriter& w, const AppState& st, const QString& title,
+                        double addresseeRow) {
     w.size(11);
-    w.narrowDateStamp(56, 3);
+    w.dateStamp(DateStampKind::Narrow, 56, 3);
     w.size(12);
     w.label(24, 0, title);
     w.size(11);
-    w.label(1, addresseeRow, w.st.dest.AreaSouTsu);
+    w.label(1, addresseeRow, st.dest.AreaSouTsu);
 }
 
-void drawPostalCode(FormWriter& w, double col, double row) {
-    const QString& zip = w.st.record.ShinseiZip;
+void drawPostalCode(PageWriter& w, const QString& zip, double col, double row) {
     if (!zip.isEmpty()) w.value(col, row, QStringLiteral("〒") + zip);
 }
 
 // The rule above the attachments (pen 3) and the three attached papers,
 // one copy each.
-void drawAttachments(FormWriter& w, double ruleRow, double firstRow, const QString (&papers)[3]) {
+void drawAttachments(PageWriter& w, double ruleRow, double firstRow, const QString (&papers)[3]) {
     w.pen(3);
     w.rule(0, ruleRow, 78, ruleRow);
     w.label(5, firstRow, QStringLiteral("添付書類"));
@@ -170,7 +167,7 @@ const Rule kLicenceTableThick[] = {
 };
 const double kLicenceTableRows[] = {32.75, 35, 37.25, 39.5, 41.75, 44};
 
-void drawLicenceTable(FormWriter& w) {
+void drawLicenceTable(PageWriter& w) {
     w.pen(2);
     for (const Rule& r : kLicenceTableThin) w.rule(r.c1, r.r1, r.c2, r.r2);
     w.pen(8);
@@ -189,10 +186,9 @@ void drawLicenceTable(FormWriter& w) {
 
 }  // namespace
 
-HARUNIRE_DOC(DouiSho) {
-    (void)divisor;
-    FormWriter w(s, st, kPremisesConsent.routine);
-    drawConsentFrame(w, kPremisesConsent);
+void DouiSho(PageWriter& w, const DocumentInput& in) {
+    const AppState& st = in.st;
+    drawConsentFrame(w, st.record, kPremisesConsent);
 
     w.size(12);
     w.label(0, 26, QStringLiteral("　上記の者が開設するアマチュア局を"));
@@ -203,17 +199,16 @@ HARUNIRE_DOC(DouiSho) {
     w.value(22, 17.2, st.record.ShinseiName, kConsentRuleEnd);
 }
 
-HARUNIRE_DOC(KyoYoSho) {
-    (void)divisor;
-    FormWriter w(s, st, kSharingConsent.routine);
+void KyoYoSho(PageWriter& w, const DocumentInput& in) {
+    const AppState& st = in.st;
     const StationRecord& r = st.record;
-    drawConsentFrame(w, kSharingConsent);
+    drawConsentFrame(w, r, kSharingConsent);
 
     w.size(12);
     w.at(0, 24);
-    w.piece(QStringLiteral("　上記の者がアマチュア無線局　"), w.form);
+    w.piece(QStringLiteral("　上記の者がアマチュア無線局　"));
     coUserPiece(w, r.ShinseiKyoYuCall, QLatin1Char(' '), 6);
-    w.piece(QStringLiteral("　の無線設備（免許番号　"), w.form);
+    w.piece(QStringLiteral("　の無線設備（免許番号　"));
     coUserPiece(w, r.ShinseiKyoYuMenKyo, QChar(u'　'), 10);
     w.label(0, 25.5, QStringLiteral("を共用することに同意いたします。"));
 
@@ -230,11 +225,10 @@ HARUNIRE_DOC(KyoYoSho) {
     w.value(27, 45, r.ShinseiKyoYuName, kConsentRuleEnd);
 }
 
-HARUNIRE_DOC(EngJumen) {
-    (void)divisor;
-    FormWriter w(s, st, "EngJumen");
+void EngJumen(PageWriter& w, const DocumentInput& in) {
+    const AppState& st = in.st;
     const StationRecord& r = st.record;
-    drawRequestHeading(w, QStringLiteral("無線従事者免許証記載事項証明願"), 4);
+    drawRequestHeading(w, st, QStringLiteral("無線従事者免許証記載事項証明願"), 4);
 
     w.label(24, 6.2, QStringLiteral("（申請者）"));
     w.label(30, 7.4, QStringLiteral("郵便番号"));
@@ -268,7 +262,7 @@ HARUNIRE_DOC(EngJumen) {
                      QStringLiteral("パスポートのコピー"), QStringLiteral("返信用封筒")});
 
     // The form has room for one address line only.
-    drawPostalCode(w, 40, 7.4);
+    drawPostalCode(w, r.ShinseiZip, 40, 7.4);
     w.value(40, 8.6, r.ShinseiAdress);
     w.value(40, 9.8, r.ShinseiNameKana);
     w.value(40, 11, r.ShinseiName);
@@ -295,19 +289,18 @@ HARUNIRE_DOC(EngJumen) {
     w.value(52, 41.75, toUpperFullWidth(r.ShinseiPassEng), 76);
 }
 
-HARUNIRE_DOC(EngLisence) {
-    (void)divisor;
-    FormWriter w(s, st, "EngLisence");
+void EngLisence(PageWriter& w, const DocumentInput& in) {
+    const AppState& st = in.st;
     const StationRecord& r = st.record;
-    drawRequestHeading(w, QStringLiteral("無線局免許内容証明申請書"), 5.5);
+    drawRequestHeading(w, st, QStringLiteral("無線局免許内容証明申請書"), 5.5);
 
     w.label(31, 8, QStringLiteral("免許人"));
     w.label(42, 8, QStringLiteral("住　所"));
     w.label(42, 11, QStringLiteral("氏　名"));
     w.at(2, 15);
-    w.piece(QStringLiteral("私が開設しているアマチュア局（呼出符号　"), w.form);
-    w.piece(toUpperFullWidth(r.ShinseiCallSign), w.input);
-    w.piece(QStringLiteral("　）の免許内容について、"), w.form);
+    w.piece(QStringLiteral("私が開設しているアマチュア局（呼出符号　"));
+    w.piece(toUpperFullWidth(r.ShinseiCallSign), Ink::Input);
+    w.piece(QStringLiteral("　）の免許内容について、"));
     w.label(0, 16.5,
             QStringLiteral("下記の理由により英文による証明書の交付を受けたいので申請します。"));
     w.label(38, 18.5, QStringLiteral("記"));
@@ -318,7 +311,7 @@ HARUNIRE_DOC(EngLisence) {
                     {QStringLiteral("無線局免許状のコピー"), QStringLiteral("パスポートのコピー"),
                      QStringLiteral("返信用封筒")});
 
-    drawPostalCode(w, 50, 8);
+    drawPostalCode(w, r.ShinseiZip, 50, 8);
     w.value(44, 9, r.ShinseiAdress);
     w.value(44, 10, r.ShinseiAdress2);
     w.size(14);

@@ -1,5 +1,7 @@
+#include "documents/Catalog.h"
 #include "documents/Documents.h"
-#include "documents/SheetPieces.h"
+#include "documents/FormPieces.h"
+#include "documents/PrintedFields.h"
 #include "station-data/AppState.h"
 #include "station-data/TextWidth.h"
 
@@ -10,56 +12,47 @@ namespace harunire {
 
 namespace {
 
-using sheet::CheckSquare;
-
 // Construction design sheets: four pages of three transmitters each, and
 // one design page per sheet.
 
-constexpr int kTxPerSheet = 3;
 constexpr double kBlockRows = 18;
 
 struct DesignSheetLayout {
-    const char* routine;
     const char* label;
-    double gitekiX;      // technical-conformity number and modulation code
-    double antTypeSize;  // points
-    bool narrowTxNo;     // transmitter number half-width and trimmed, at x 6
+    bool narrowTxNo;  // transmitter number half-width and trimmed
 };
 
 constexpr std::array<DesignSheetLayout, kDesignPages> kDesignSheets{{
-    {"SekkeiSho1", "２枚目", 33, 10, false},
-    {"SekkeiSho2", "３枚目", 32.5, 9, false},
-    {"SekkeiSho3", "４枚目", 32.5, 9, false},
-    {"SekkeiSho4", "５枚目", 32.5, 9, true},
+    {"２枚目", false},
+    {"３枚目", false},
+    {"４枚目", false},
+    {"５枚目", true},
 }};
 
 // The change-kind squares: kinds 1 to 4 ("取替", "増設", "撤去", "変更").
 double kindSquareX(int kind) { return 32.5 + 10.0 * (kind - 1); }
 
-void drawDesignFrame(PageSurface& s, const Grid& g, Rgb form, int divisor) {
-    using namespace sheet;
-    s.DrawWidth = pen(3, divisor);
-    box(s, g, 1, 1, 77, 63, form);
-    vrule(s, g, 5, 1, 63, form);
-    vrule(s, g, 9, 1, 55, form);
-    vrule(s, g, 32, 1, 55, form);
-    vrule(s, g, 28, 55, 63, form);
-    for (int b = 0; b < kTxPerSheet; ++b)
-        vrule(s, g, 58, 12 + kBlockRows * b, 16 + kBlockRows * b, form);
-    for (double y : {3, 5, 10, 12, 16, 21, 23, 28, 30, 34, 39, 41, 46, 48, 52})
-        hrule(s, g, 9, 77, y, form);
-    for (double y : {19, 37, 55, 57, 59, 61}) hrule(s, g, 5, 77, y, form);
+void drawDesignFrame(PageWriter& w) {
+    w.dividedPen(3);
+    w.box(1, 1, 77, 63);
+    w.rule(5, 1, 5, 63);
+    w.rule(9, 1, 9, 55);
+    w.rule(32, 1, 32, 55);
+    w.rule(28, 55, 28, 63);
+    for (int b = 0; b < kTxPerDesignPage; ++b)
+        w.rule(58, 12 + kBlockRows * b, 58, 16 + kBlockRows * b);
+    for (double y : {3, 5, 10, 12, 16, 21, 23, 28, 30, 34, 39, 41, 46, 48, 52}) w.rule(9, y, 77, y);
+    for (double y : {19, 37, 55, 57, 59, 61}) w.rule(5, y, 77, y);
     // Dotted in the preview only: the pen stays at 3/d (solid on paper).
-    s.DrawStyle = 2;
-    for (int b = 0; b < kTxPerSheet; ++b) hrule(s, g, 32, 77, 13 + kBlockRows * b, form);
-    s.DrawStyle = 0;
+    for (int b = 0; b < kTxPerDesignPage; ++b)
+        w.dottedAtPen(32, 13 + kBlockRows * b, 77, 13 + kBlockRows * b);
 }
 
 std::vector<CheckSquare> designSquares(const StationRecord& r, int sheetNo) {
     std::vector<CheckSquare> q;
     const bool change = r.ShinseiShurui == 1;
-    for (int b = 0; b < kTxPerSheet; ++b) {
-        const int kind = r.tx[kTxPerSheet * sheetNo + b].SekkeiShubetu;
+    for (int b = 0; b < kTxPerDesignPage; ++b) {
+        const int kind = r.tx[kTxPerDesignPage * sheetNo + b].SekkeiShubetu;
         for (int k = 1; k <= 4; ++k)
             q.push_back({kindSquareX(k), kBlockRows * b + 1.7, change && kind == k});
     }
@@ -71,84 +64,72 @@ std::vector<CheckSquare> designSquares(const StationRecord& r, int sheetNo) {
     return q;
 }
 
-void drawDesignLabels(PageSurface& s, const Grid& g, const DesignSheetLayout& layout) {
-    s.FontSize = 10;
-    for (int b = 0; b < kTxPerSheet; ++b) {
+void drawDesignLabels(PageWriter& w, const DesignSheetLayout& layout) {
+    w.size(10);
+    for (int b = 0; b < kTxPerDesignPage; ++b) {
         const double Y = kBlockRows * b;
         const char* kinds[] = {"取替", "増設", "撤去", "変更"};
         for (int k = 1; k <= 4; ++k)
-            printAt(s, g, kindSquareX(k) + 2, Y + 1.6, QString::fromUtf8(kinds[k - 1]));
-        printAt(s, g, 9.5, Y + 1.6, QStringLiteral("変更の種別"));
-        printAt(s, g, 9.5, Y + 3.6, QStringLiteral("適合表示無線設備の番号"));
-        printAt(s, g, 9.5, Y + 6.6, QStringLiteral("発射可能な電波の形式及び周"));
-        printAt(s, g, 9.5, Y + 7.6, QStringLiteral("波数の範囲"));
-        printAt(s, g, 9.5, Y + 10.6, QStringLiteral("変調方式コード"));
-        printAt(s, g, 32.5, Y + 12.1, QStringLiteral("名称個数"));
-        printAt(s, g, 58.5, Y + 12.1, QStringLiteral("電圧"));
+            w.label(kindSquareX(k) + 2, Y + 1.6, QString::fromUtf8(kinds[k - 1]));
+        w.label(9.5, Y + 1.6, QStringLiteral("変更の種別"));
+        w.label(9.5, Y + 3.6, QStringLiteral("適合表示無線設備の番号"));
+        w.label(9.5, Y + 6.6, QStringLiteral("発射可能な電波の形式及び周"));
+        w.label(9.5, Y + 7.6, QStringLiteral("波数の範囲"));
+        w.label(9.5, Y + 10.6, QStringLiteral("変調方式コード"));
+        w.label(32.5, Y + 12.1, QStringLiteral("名称個数"));
+        w.label(58.5, Y + 12.1, QStringLiteral("電圧"));
         // The middle block's label sits one row lower than in the others.
-        printAt(s, g, 9.5, b == 1 ? 32.6 : Y + 13.6, QStringLiteral("終段管"));
-        printAt(s, g, 9.5, Y + 17.1, QStringLiteral("定格出力(Ｗ)"));
-        printAt(s, g, 6.2, Y + 7.6, QStringLiteral("第"));
-        printAt(s, g, 6.2, Y + 10.6, QStringLiteral("送"));
-        printAt(s, g, 6.2, Y + 11.6, QStringLiteral("信"));
-        printAt(s, g, 6.2, Y + 12.6, QStringLiteral("機"));
+        w.label(9.5, b == 1 ? 32.6 : Y + 13.6, QStringLiteral("終段管"));
+        w.label(9.5, Y + 17.1, QStringLiteral("定格出力(Ｗ)"));
+        w.label(6.2, Y + 7.6, QStringLiteral("第"));
+        w.label(6.2, Y + 10.6, QStringLiteral("送"));
+        w.label(6.2, Y + 11.6, QStringLiteral("信"));
+        w.label(6.2, Y + 12.6, QStringLiteral("機"));
     }
-    printAt(s, g, 0, 0, QString::fromUtf8(layout.label));
-    printAt(s, g, 2.2, 27.6, QStringLiteral("16"));
+    w.label(0, 0, QString::fromUtf8(layout.label));
+    w.label(2.2, 27.6, QStringLiteral("16"));
     const char* title[] = {"工", "事", "設", "計", "書"};
-    for (int i = 0; i < 5; ++i) printAt(s, g, 2.2, 29.6 + i, QString::fromUtf8(title[i]));
-    printAt(s, g, 5.5, 55.6, QStringLiteral("送信空中線の形式"));
-    printAt(s, g, 5.5, 57.6, QStringLiteral("周波数測定装置の有無"));
-    printAt(s, g, 5.5, 59.6, QStringLiteral("添付図面"));
-    printAt(s, g, 5.5, 61.6, QStringLiteral("その他の工事設計"));
-    printAt(s, g, 30, 57.6, QStringLiteral("有（誤差0.025％以内）"));
-    printAt(s, g, 54, 57.6, QStringLiteral("無"));
-    printAt(s, g, 30, 59.6, QStringLiteral("送信機系統図"));
-    printAt(s, g, 30, 61.6, QStringLiteral("電波法第３章に規定する条件に合致する。"));
+    for (int i = 0; i < 5; ++i) w.label(2.2, 29.6 + i, QString::fromUtf8(title[i]));
+    w.label(5.5, 55.6, QStringLiteral("送信空中線の形式"));
+    w.label(5.5, 57.6, QStringLiteral("周波数測定装置の有無"));
+    w.label(5.5, 59.6, QStringLiteral("添付図面"));
+    w.label(5.5, 61.6, QStringLiteral("その他の工事設計"));
+    w.label(30, 57.6, QStringLiteral("有（誤差0.025％以内）"));
+    w.label(54, 57.6, QStringLiteral("無"));
+    w.label(30, 59.6, QStringLiteral("送信機系統図"));
+    w.label(30, 61.6, QStringLiteral("電波法第３章に規定する条件に合致する。"));
 }
 
-void drawTransmitter(PageSurface& s, const Grid& g, const DesignSheetLayout& layout,
+void drawTransmitter(PageWriter& w, int document, const DesignSheetLayout& layout,
                      const TxDesign& tx, double Y) {
-    // Values end at the frame (77); the number before its column's rule,
-    // the number of tubes before the voltage column.
-    constexpr double kFrameRight = 77, kNumberRule = 9, kVoltageRule = 58;
-    s.FontSize = 11.5;
-    if (layout.narrowTxNo)
-        printField(s, g, 6, Y + 9, toHalfWidth(tx.SekkeiTxNo).trimmed(), kNumberRule);
-    else
-        printField(s, g, 6.2, Y + 9, tx.SekkeiTxNo, kNumberRule);
-    printField(s, g, layout.gitekiX, Y + 3.6, tx.SekkeiGiteki, kFrameRight);
-    s.FontSize = 9;
-    printField(s, g, layout.gitekiX, Y + 10.6, tx.SekkeiHencho, kFrameRight);
-    s.FontSize = 7;
+    const auto field = [document](Field member) { return printedField(member, document).box; };
+    w.value(field(Field::SekkeiTxNo), Y + 9,
+            layout.narrowTxNo ? toHalfWidth(tx.SekkeiTxNo).trimmed() : tx.SekkeiTxNo);
+    w.value(field(Field::SekkeiGiteki), Y + 3.6, tx.SekkeiGiteki);
+    w.value(field(Field::SekkeiHencho), Y + 10.6, tx.SekkeiHencho);
     for (int i = 0; i < 6; ++i)
-        printField(s, g, 33, Y + 5.4 + 0.7 * i, tx.SekkeiHani[i], kFrameRight);
-    s.FontSize = 9;
+        w.value(field(Field::SekkeiHani), Y + 5.4 + 0.7 * i, tx.SekkeiHani[i]);
     const double lineY[] = {13.2, 14.1, 15};
     for (int i = 0; i < 3; ++i) {
-        printField(s, g, 33, Y + lineY[i], tx.SekkeiKosu[i], kVoltageRule);
-        printField(s, g, 59, Y + lineY[i], tx.SekkeiDenatsu[i], kFrameRight);
-        printField(s, g, 33, Y + lineY[i] + 3, tx.SekkeiPower[i], kFrameRight);
+        w.value(field(Field::SekkeiKosu), Y + lineY[i], tx.SekkeiKosu[i]);
+        w.value(field(Field::SekkeiDenatsu), Y + lineY[i], tx.SekkeiDenatsu[i]);
+        w.value(field(Field::SekkeiPower), Y + lineY[i] + 3, tx.SekkeiPower[i]);
     }
 }
 
-void designSheet(PageSurface& s, int divisor, const AppState& st, int sheetNo) {
+void designSheet(PageWriter& w, const StationRecord& r, int sheetNo) {
     const DesignSheetLayout& layout = kDesignSheets[sheetNo];
-    const StationRecord& r = st.record;
-    const Grid g = beginPage(s, st, layout.routine);
-    const Rgb form = formColor(st), input = inputColor(st);
+    // Every field of the sheet is recorded, empty ones too.
+    w.keepEmptyValues();
 
-    drawDesignFrame(s, g, form, divisor);
-    sheet::drawCheckSquares(s, g, designSquares(r, sheetNo), input, form, divisor);
-    s.ForeColor = form;
-    drawDesignLabels(s, g, layout);
-
-    s.ForeColor = input;
-    for (int b = 0; b < kTxPerSheet; ++b)
-        drawTransmitter(s, g, layout, r.tx[kTxPerSheet * sheetNo + b], kBlockRows * b);
-    s.FontSize = layout.antTypeSize;
-    printField(s, g, 29, 55.6, r.designPages[sheetNo].SekkeiAntType, 77);  // the frame
-    s.ForeColor = form;
+    drawDesignFrame(w);
+    drawCheckSquares(w, designSquares(r, sheetNo));
+    drawDesignLabels(w, layout);
+    const int document = doc::SekkeiSho1 + sheetNo;
+    for (int b = 0; b < kTxPerDesignPage; ++b)
+        drawTransmitter(w, document, layout, r.tx[kTxPerDesignPage * sheetNo + b], kBlockRows * b);
+    w.value(printedField(Field::SekkeiAntType, document).box, 55.6,
+            r.designPages[sheetNo].SekkeiAntType);
 }
 
 // Attached-device sheets: four pages of five devices, eight lines each.
@@ -156,17 +137,9 @@ void designSheet(PageSurface& s, int divisor, const AppState& st, int sheetNo) {
 constexpr int kDevicesPerPage = 5;
 constexpr double kDeviceRows = 8;
 
-struct DeviceSheetLayout {
-    const char* routine;
-    const char* label;
-};
-
-constexpr std::array<DeviceSheetLayout, kShogenPages> kDeviceSheets{{
-    {"FuzokuSouchi", "１ページ"},
-    {"FuzokuSouchi2", "２ページ"},
-    {"FuzokuSouchi3", "３ページ"},
-    {"FuzokuSouchi4", "４ページ"},
-}};
+// The page labels.
+constexpr std::array<const char*, kShogenPages> kDeviceSheets{"１ページ", "２ページ", "３ページ",
+                                                              "４ページ"};
 
 const char* const kDeviceNotesLeft[] = {
     "１　方式",
@@ -196,87 +169,79 @@ const char* const kDeviceNotesRight[] = {
     "　　波型式等",
 };
 
-void drawDeviceFrame(PageSurface& s, const Grid& g, Rgb black, int divisor) {
-    using namespace sheet;
-    s.DrawWidth = pen(6, divisor);
-    box(s, g, 0, 1, 84, 53, black);
-    vrule(s, g, 14, 1, 43, black);
-    vrule(s, g, 75, 1, 43, black);
-    vrule(s, g, 47, 3, 43, black);
-    for (double y : {3, 11, 19, 27, 35, 43, 45}) hrule(s, g, 0, 84, y, black);
+void drawDeviceFrame(PageWriter& w) {
+    w.dividedPen(6);
+    w.box(0, 1, 84, 53);
+    w.rule(14, 1, 14, 43);
+    w.rule(75, 1, 75, 43);
+    w.rule(47, 3, 47, 43);
+    for (double y : {3, 11, 19, 27, 35, 43, 45}) w.rule(0, y, 84, y);
     // The eight lines of each device band, dotted.
-    s.DrawWidth = 1;
-    s.DrawStyle = 2;
+    w.pen(1);
     for (int y = 4; y <= 42; ++y)
-        if ((y - 3) % int(kDeviceRows) != 0) hrule(s, g, 14, 75, y, black);
-    s.DrawStyle = 0;
+        if ((y - 3) % int(kDeviceRows) != 0) w.dottedAtPen(14, y, 75, y);
 }
 
-void drawDeviceLabels(PageSurface& s, const Grid& g, const DeviceSheetLayout& layout, int divisor) {
-    s.FontSize = 10;
-    s.FontBold = true;
-    printAt(s, g, 0, 0, QStringLiteral("附属装置の諸元内容等"));
-    s.FontBold = false;
-    printAt(s, g, 76, 0, QString::fromUtf8(layout.label));
+void drawDeviceLabels(PageWriter& w, int pageNo) {
+    w.size(10);
+    w.bold(true);
+    w.label(0, 0, QStringLiteral("附属装置の諸元内容等"));
+    w.bold(false);
+    w.label(76, 0, QString::fromUtf8(kDeviceSheets[pageNo]));
 
-    s.DrawWidth = pen(3, divisor);
-    printAt(s, g, 2, 1.3, QStringLiteral("装置の名称"));
-    printAt(s, g, 2, 2.1, QStringLiteral(" 又は種類"));
-    printAt(s, g, 35, 1.6, QStringLiteral("方　式　・　規　格　等"));
-    s.FontSize = 8;
-    printAt(s, g, 75.5, 1.2, QStringLiteral("組合わせて"));
-    printAt(s, g, 75.5, 1.7, QStringLiteral("使用する"));
-    printAt(s, g, 75.5, 2.2, QStringLiteral("送信機番号"));
+    w.dividedPen(3);
+    w.label(2, 1.3, QStringLiteral("装置の名称"));
+    w.label(2, 2.1, QStringLiteral(" 又は種類"));
+    w.label(35, 1.6, QStringLiteral("方　式　・　規　格　等"));
+    w.size(8);
+    w.label(75.5, 1.2, QStringLiteral("組合わせて"));
+    w.label(75.5, 1.7, QStringLiteral("使用する"));
+    w.label(75.5, 2.2, QStringLiteral("送信機番号"));
 
     for (int i = 0; i < 11; ++i) {
         const double y = 45.2 + 0.7 * i;
-        printAt(s, g, 1, y, QString::fromUtf8(kDeviceNotesLeft[i]));
-        printAt(s, g, 43, y, QString::fromUtf8(kDeviceNotesRight[i]));
+        w.label(1, y, QString::fromUtf8(kDeviceNotesLeft[i]));
+        w.label(43, y, QString::fromUtf8(kDeviceNotesRight[i]));
     }
-    s.FontSize = 12;
-    s.FontBold = true;
-    printAt(s, g, 2, 43.5, QStringLiteral("備　考"));
-    s.FontBold = false;
+    w.size(12);
+    w.bold(true);
+    w.label(2, 43.5, QStringLiteral("備　考"));
+    w.bold(false);
 }
 
-void deviceSheet(PageSurface& s, int divisor, const AppState& st, int pageNo) {
-    const DeviceSheetLayout& layout = kDeviceSheets[pageNo];
-    const StationRecord& r = st.record;
-    const Grid g = beginPage(s, st, layout.routine);
-    const Rgb black = labelColor(st, layout.routine), input = inputColor(st);
+void deviceSheet(PageWriter& w, const StationRecord& r, int pageNo) {
+    // Every field of the sheet is recorded, empty ones too.
+    w.keepEmptyValues();
+    drawDeviceFrame(w);
+    drawDeviceLabels(w, pageNo);
 
-    drawDeviceFrame(s, g, black, divisor);
-    s.ForeColor = black;
-    drawDeviceLabels(s, g, layout, divisor);
-
-    s.FontSize = 10;
+    const int document = doc::FuzokuSouchi + pageNo;
+    const auto field = [document](Field member) { return printedField(member, document).box; };
     for (int d = 0; d < kDevicesPerPage; ++d) {
         const AttachedDevice& dev = r.devices[kDevicesPerPage * pageNo + d];
         const double D = kDeviceRows * d;
-        s.ForeColor = isSet(dev.TssFuzokuAddChg) ? kRed : input;
-        printAt(s, g, 1, 4.25 + D, dev.TssFuzokuName);
-        s.ForeColor = input;
+        w.value(field(Field::TssFuzokuName), 4.25 + D, dev.TssFuzokuName,
+                isSet(dev.TssFuzokuAddChg) ? Ink::Red : Ink::Input);
         for (int j = 0; j < kDeviceLines; ++j) {
             const double y = 3.2 + j + D;
-            printAt(s, g, 16, y, dev.TssFuzokuKikaku[j]);
-            printAt(s, g, 49, y, dev.TssFuzokuData[j]);
-            printAt(s, g, 78.5, y, dev.TssFuzokuTrx[j]);
+            w.value(field(Field::TssFuzokuKikaku), y, dev.TssFuzokuKikaku[j]);
+            w.value(field(Field::TssFuzokuData), y, dev.TssFuzokuData[j]);
+            w.value(field(Field::TssFuzokuTrx), y, dev.TssFuzokuTrx[j]);
         }
     }
-    s.FontSize = 11;
-    printAt(s, g, 11, 43.5, r.ShogenRmk[pageNo]);
-    s.ForeColor = black;
+    w.size(11);
+    w.text(11, 43.5, r.ShogenRmk[pageNo], Ink::Input);
 }
 
 }  // namespace
 
-HARUNIRE_DOC(SekkeiSho1) { designSheet(s, divisor, st, 0); }
-HARUNIRE_DOC(SekkeiSho2) { designSheet(s, divisor, st, 1); }
-HARUNIRE_DOC(SekkeiSho3) { designSheet(s, divisor, st, 2); }
-HARUNIRE_DOC(SekkeiSho4) { designSheet(s, divisor, st, 3); }
-HARUNIRE_DOC(FuzokuSouchi) { deviceSheet(s, divisor, st, 0); }
-HARUNIRE_DOC(FuzokuSouchi2) { deviceSheet(s, divisor, st, 1); }
-HARUNIRE_DOC(FuzokuSouchi3) { deviceSheet(s, divisor, st, 2); }
-HARUNIRE_DOC(FuzokuSouchi4) { deviceSheet(s, divisor, st, 3); }
+void SekkeiSho1(PageWriter& w, const DocumentInput& in) { designSheet(w, in.st.record, 0); }
+void SekkeiSho2(PageWriter& w, const DocumentInput& in) { designSheet(w, in.st.record, 1); }
+void SekkeiSho3(PageWriter& w, const DocumentInput& in) { designSheet(w, in.st.record, 2); }
+void SekkeiSho4(PageWriter& w, const DocumentInput& in) { designSheet(w, in.st.record, 3); }
+void FuzokuSouchi(PageWriter& w, const DocumentInput& in) { deviceSheet(w, in.st.record, 0); }
+void FuzokuSouchi2(PageWriter& w, const DocumentInput& in) { deviceSheet(w, in.st.record, 1); }
+void FuzokuSouchi3(PageWriter& w, const DocumentInput& in) { deviceSheet(w, in.st.record, 2); }
+void FuzokuSouchi4(PageWriter& w, const DocumentInput& in) { deviceSheet(w, in.st.record, 3); }
 
 }  // namespace harunire

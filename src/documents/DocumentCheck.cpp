@@ -1,8 +1,8 @@
 #include "documents/DocumentCheck.h"
 
 #include "calc/Numbers.h"
+#include "documents/Catalog.h"
 #include "documents/Documents.h"
-#include "print/Catalog.h"
 #include "print/PrintValues.h"
 #include "print/RecordingSurface.h"
 #include "station-data/AppState.h"

@@ -1,9 +1,9 @@
 #pragma once
-// The document routines. Each draws exactly one page of its form onto the
-// surface from the program state; `divisor` is 1 for the printer and 3 for
-// the preview. None of them changes any data.
+// The document routines. Each draws exactly one page of its form with the
+// page writer its catalog row sets up, from the program state; none of
+// them changes any data. They are registered in the catalog (Catalog.h).
 
-#include "print/PageSurface.h"
+#include "print/PageWriter.h"
 
 #include <QString>
 
@@ -12,73 +12,74 @@ namespace harunire {
 struct AppState;
 struct PrintValues;
 
-#define HARUNIRE_DOC(name) void name(PageSurface& s, int divisor, const AppState& st)
-// Envelopes also read the print dialog's marks; `category` is its dispatch
-// or reply text, as the catalog entry says.
-#define HARUNIRE_ENVELOPE(name)                                                       \
-    void name(PageSurface& s, int divisor, const AppState& st, const PrintValues& pv, \
-              const QString& category)
+// What a routine draws from besides its page.
+struct DocumentInput {
+    const AppState& st;
+    const PrintValues& print;  // the print dialog's envelope marks
+    int band;                  // EmeCalc: the band 0 to 6 of the catalog row
+    QString category;          // envelopes: the dispatch or reply text of the row
+};
 
 // Applications.cpp: licence, change and re-licence applications
-HARUNIRE_DOC(KaiKyoku);
-HARUNIRE_DOC(HenKou);
-HARUNIRE_DOC(SaiMen);
+void KaiKyoku(PageWriter& w, const DocumentInput& in);
+void HenKou(PageWriter& w, const DocumentInput& in);
+void SaiMen(PageWriter& w, const DocumentInput& in);
 // AbolitionReissue.cpp: reissue application and abolition notices
-HARUNIRE_DOC(SaiKoufu);
-HARUNIRE_DOC(HaiShi);
-HARUNIRE_DOC(HaiShiShibo);
+void SaiKoufu(PageWriter& w, const DocumentInput& in);
+void HaiShi(PageWriter& w, const DocumentInput& in);
+void HaiShiShibo(PageWriter& w, const DocumentInput& in);
 // Notices.cpp: completion and test-transmission notices
-HARUNIRE_DOC(Rakusei);
-HARUNIRE_DOC(ShikenDenpa);
+void Rakusei(PageWriter& w, const DocumentInput& in);
+void ShikenDenpa(PageWriter& w, const DocumentInput& in);
 // ConsentEnglish.cpp: English certificate requests and consent forms
-HARUNIRE_DOC(EngJumen);
-HARUNIRE_DOC(EngLisence);
-HARUNIRE_DOC(DouiSho);
-HARUNIRE_DOC(KyoYoSho);
+void EngJumen(PageWriter& w, const DocumentInput& in);
+void EngLisence(PageWriter& w, const DocumentInput& in);
+void DouiSho(PageWriter& w, const DocumentInput& in);
+void KyoYoSho(PageWriter& w, const DocumentInput& in);
 // StationMatters.cpp
-HARUNIRE_DOC(JikouSho);
+void JikouSho(PageWriter& w, const DocumentInput& in);
 // DesignSheets.cpp: construction design and attached-device sheets
-HARUNIRE_DOC(SekkeiSho1);
-HARUNIRE_DOC(SekkeiSho2);
-HARUNIRE_DOC(SekkeiSho3);
-HARUNIRE_DOC(SekkeiSho4);
-HARUNIRE_DOC(FuzokuSouchi);
-HARUNIRE_DOC(FuzokuSouchi2);
-HARUNIRE_DOC(FuzokuSouchi3);
-HARUNIRE_DOC(FuzokuSouchi4);
+void SekkeiSho1(PageWriter& w, const DocumentInput& in);
+void SekkeiSho2(PageWriter& w, const DocumentInput& in);
+void SekkeiSho3(PageWriter& w, const DocumentInput& in);
+void SekkeiSho4(PageWriter& w, const DocumentInput& in);
+void FuzokuSouchi(PageWriter& w, const DocumentInput& in);
+void FuzokuSouchi2(PageWriter& w, const DocumentInput& in);
+void FuzokuSouchi3(PageWriter& w, const DocumentInput& in);
+void FuzokuSouchi4(PageWriter& w, const DocumentInput& in);
 // CertificationRequests.cpp: requests to JARD and TSS
-HARUNIRE_DOC(KaikyokuNintei);
-HARUNIRE_DOC(HenkoNintei);
-HARUNIRE_DOC(KaikyokuNintei2);
-HARUNIRE_DOC(HenkoNintei2);
+void KaikyokuNintei(PageWriter& w, const DocumentInput& in);
+void HenkoNintei(PageWriter& w, const DocumentInput& in);
+void KaikyokuNintei2(PageWriter& w, const DocumentInput& in);
+void HenkoNintei2(PageWriter& w, const DocumentInput& in);
 // Spurious.cpp: spurious-emission confirmation papers
-HARUNIRE_DOC(SpuriousNintei);
-HARUNIRE_DOC(SpuriousTodoke);
+void SpuriousNintei(PageWriter& w, const DocumentInput& in);
+void SpuriousTodoke(PageWriter& w, const DocumentInput& in);
 // BlockDiagrams.cpp: transmitter and attached-device block diagrams
-HARUNIRE_DOC(FuzokuKeitozu);
-HARUNIRE_DOC(TxKeitozu);
-HARUNIRE_DOC(TxKeitozu2);
-HARUNIRE_DOC(TxKeitozu3);
-HARUNIRE_DOC(TxKeitozu4);
-HARUNIRE_DOC(TxKeitozu5);
+void FuzokuKeitozu(PageWriter& w, const DocumentInput& in);
+void TxKeitozu(PageWriter& w, const DocumentInput& in);
+void TxKeitozu2(PageWriter& w, const DocumentInput& in);
+void TxKeitozu3(PageWriter& w, const DocumentInput& in);
+void TxKeitozu4(PageWriter& w, const DocumentInput& in);
+void TxKeitozu5(PageWriter& w, const DocumentInput& in);
 // Protection.cpp: protection guideline cover and calculation sheet
-HARUNIRE_DOC(BogoHyoshi);
-HARUNIRE_DOC(BogoShiShin);
-// Eme.cpp: moon-bounce reason sheet and calculation sheets (band 0..6)
-HARUNIRE_DOC(EmeHyoshi);
-void EmeCalc(PageSurface& s, int divisor, const AppState& st, int band);
+void BogoHyoshi(PageWriter& w, const DocumentInput& in);
+void BogoShiShin(PageWriter& w, const DocumentInput& in);
+// Eme.cpp: moon-bounce reason sheet and the calculation sheet of one band
+void EmeHyoshi(PageWriter& w, const DocumentInput& in);
+void EmeCalc(PageWriter& w, const DocumentInput& in);
 // Envelopes.cpp
-HARUNIRE_ENVELOPE(FutoSotu_A4);
-HARUNIRE_ENVELOPE(FutoHenshinA4);
-HARUNIRE_ENVELOPE(FutoSotu);
-HARUNIRE_ENVELOPE(FutoJard);
-HARUNIRE_ENVELOPE(FutoTss);
-HARUNIRE_ENVELOPE(FutoHenshin);
+void FutoSotu_A4(PageWriter& w, const DocumentInput& in);
+void FutoHenshinA4(PageWriter& w, const DocumentInput& in);
+void FutoSotu(PageWriter& w, const DocumentInput& in);
+void FutoJard(PageWriter& w, const DocumentInput& in);
+void FutoTss(PageWriter& w, const DocumentInput& in);
+void FutoHenshin(PageWriter& w, const DocumentInput& in);
 
-// Draws document `number` of the catalog with its routine and extra
-// argument. Numbers outside 0..48 draw nothing. A fault inside the routine
-// ends its drawing, is reported on stderr and is never passed on: the
-// caller still shows or prints the page as drawn so far.
+// Draws catalog document `number` with its routine, set-up and extra
+// argument. Numbers outside the catalog draw nothing. A fault inside the
+// routine ends its drawing, is reported on stderr and is never passed on:
+// the caller still shows or prints the page as drawn so far.
 void drawDocument(int number, PageSurface& s, int divisor, const AppState& st,
                   const PrintValues& pv);
 void drawDocument(int number, PageSurface& s, int divisor, const AppState& st);

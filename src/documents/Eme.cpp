@@ -34,16 +34,14 @@ DevicePlaces placesFor(int divisor) {
 
 }  // namespace
 
-HARUNIRE_DOC(EmeHyoshi) {
-    (void)divisor;
-    FormWriter w(s, st, "EmeHyoshi");
-    const StationRecord& rec = st.record;
+void EmeHyoshi(PageWriter& w, const DocumentInput& in) {
+    const StationRecord& rec = in.st.record;
 
     w.size(18);
     w.label(22, 1, calc::emeReasonTitle(rec.ShinseiShurui));
 
-    s.FontSize = 11;
-    w.dateStamp(90, 4);
+    w.size(11);
+    w.dateStamp(DateStampKind::Wide, 90, 4);
 
     w.size(12);
     w.label(10, 12, QString::fromUtf16(calc::kEmeReasonHeading));
@@ -63,15 +61,15 @@ HARUNIRE_DOC(EmeHyoshi) {
     }
 }
 
-void EmeCalc(PageSurface& s, int divisor, const AppState& st, int band) {
-    FormWriter w(s, st, "EmeCalc");
-    const DevicePlaces dp = placesFor(divisor);
+void EmeCalc(PageWriter& w, const DocumentInput& in) {
+    const int band = in.band;
+    const DevicePlaces dp = placesFor(w.divisor());
     const bool validBand = band >= 0 && band < kEmeRows;
-    const EmeRow row = validBand ? st.record.eme[band] : EmeRow{};
+    const EmeRow row = validBand ? in.st.record.eme[band] : EmeRow{};
     const EmeCase& first = row[0];
 
     // Frame: title band, heading band and eleven value bands.
-    w.pen(pen(3, divisor));
+    w.dividedPen(3);
     w.box(0, 24, 124, 50);
     for (double col : {22.0, 56.0, 90.0}) w.rule(col, 24, col, 50);
     for (double col : {16.0, 31.0, 36.0, 65.0, 70.0, 99.0, 104.0}) w.rule(col, 26, col, 50);
@@ -81,11 +79,11 @@ void EmeCalc(PageSurface& s, int divisor, const AppState& st, int band) {
 
     w.size(18);
     w.at(10, 1);
-    if (validBand) w.piece(QString::fromUtf8(kBandPhrases[band]), w.form);
-    s.Print(QStringLiteral("空中線電力５０Ｗを越えるアマチュア無線局の通信回線設計書"));
+    if (validBand) w.piece(QString::fromUtf8(kBandPhrases[band]));
+    w.piece(QStringLiteral("空中線電力５０Ｗを越えるアマチュア無線局の通信回線設計書"));
 
     // Symbol legend.
-    s.FontSize = 11;
+    w.size(11);
     const char* legend[] = {"λ　: 波長            [m]",     "Po　: 送信電力        [dBW]",
                             "Lt　: 送信給電線損失  [dB]",   "Gt　: 送信空中線利得  [dBi]",
                             "EIRP: 実効輻射電力    [dBW]",  "Γ　: 伝播損失        [dB]",
@@ -120,13 +118,13 @@ void EmeCalc(PageSurface& s, int divisor, const AppState& st, int band) {
     for (int n = 0; n < 11; ++n) w.label(30, 5 + 1.25 * n, constants[n]);
     w.label(dp.tfClose, 11.25, QStringLiteral("K]"));
     w.label(dp.taClose + extraDigits, 12.5, QStringLiteral("K]"));
-    s.FontSize = 7;
+    w.size(7);
     const char* exponents[] = {"-23", "8", "6"};
     for (int n = 0; n < 3; ++n)
         w.label(dp.expCol, dp.expRow0 + 1.25 * n, QString::fromLatin1(exponents[n]));
 
     // Notes.
-    s.FontSize = 11;
+    w.size(11);
     w.label(69, 5, QStringLiteral("アンテナ雑音温度は宇宙雑音温度や過去の例から暫定値です。"));
     w.label(69, 6.25, QStringLiteral("給電線の損失はメーカーのデータから近似値を算出しています。"));
     w.label(69, 7.5, QStringLiteral("受信空中線端にプリアンプ設置の場合は受信空中線損失なしで"));
@@ -139,13 +137,13 @@ void EmeCalc(PageSurface& s, int divisor, const AppState& st, int band) {
     w.label(69, 18, QStringLiteral("④ Γ = 10Log{η*("));
     w.label(dp.lambdaD, 17.4, QStringLiteral("λ*D"));
     w.label(dp.fracText, 18.5, QStringLiteral("16*π*d"));
-    w.pen(pen(3, divisor));
+    w.dividedPen(3);
     w.rule(dp.barFrom, 18.5, dp.barTo, 18.5);
     w.label(dp.bracket, 18, QStringLiteral(")}"));
-    s.FontSize = 7;
+    w.size(7);
     w.label(dp.dExp, 18.45, QStringLiteral("2"));
     w.label(dp.bracketExp, 17.45, QStringLiteral("2"));
-    s.FontSize = 11;
+    w.size(11);
     w.label(69, 20, QStringLiteral("⑤ Tr = (NF-1)*290"));
     w.label(98, 12, QStringLiteral("⑥ L  = 10^(-Lr/10)"));
     w.label(98, 14, QStringLiteral("⑦ Ts = Tr+Ta/L+Tf*(1-1/L)"));
@@ -215,8 +213,8 @@ void EmeCalc(PageSurface& s, int divisor, const AppState& st, int band) {
             if (value.size() <= 7)
                 w.value(23 + o, y, (QStringLiteral("       ") + value).right(7));
             else
-                w.number(22.2 + o, 23 + o + s.TextWidth(QStringLiteral("       ")) / w.g.col, y,
-                         value);
+                w.number(22.2 + o, 23 + o + w.textWidth(QStringLiteral("       ")) / w.grid().col,
+                         y, value);
             w.label((unit == QLatin1String("dB") ? 32.5 : 32) + o, y, unit);
             w.value(37 + o, y, bands[n].remark, 56 + o);  // the next band's rule
         }

@@ -53,7 +53,6 @@ struct SenderLayout {
 };
 
 struct EnvelopeLayout {
-    const char* routine;
     AddresseeLayout addressee;
     Position category;
     const SenderLayout* sender;  // dispatch envelopes only
@@ -67,31 +66,25 @@ constexpr SenderLayout kCertificationSender{{30, 12},   {65, 17.5}, 31,         
 constexpr SenderLayout kA4Sender{{2, 22},   {38, 27.5}, 4,         37, {23.25, 25.5},
                                  {5, 22.5}, {5, 23.5},  {9, 24.5}, 24, {10, 25.75}};
 
-constexpr EnvelopeLayout kFutoSotu{
-    "FutoSotu", {Addressee::Bureau, 5, {}, ""}, {32, 11}, &kBureauSender, 13.6};
+constexpr EnvelopeLayout kFutoSotu{{Addressee::Bureau, 5, {}, ""}, {32, 11}, &kBureauSender, 13.6};
 constexpr EnvelopeLayout kFutoTss{
-    "FutoTss", {Addressee::Tss, 0, {}, ""}, {32, 10}, &kCertificationSender, 12.6};
+    {Addressee::Tss, 0, {}, ""}, {32, 10}, &kCertificationSender, 12.6};
 constexpr EnvelopeLayout kFutoJard{
-    "FutoJard", {Addressee::Jard, 0, {}, ""}, {32, 10}, &kCertificationSender, 12.6};
-constexpr EnvelopeLayout kFutoSotuA4{
-    "FutoSotu_A4", {Addressee::Bureau, 5, {}, ""}, {3, 18}, &kA4Sender, 12.6};
+    {Addressee::Jard, 0, {}, ""}, {32, 10}, &kCertificationSender, 12.6};
+constexpr EnvelopeLayout kFutoSotuA4{{Addressee::Bureau, 5, {}, ""}, {3, 18}, &kA4Sender, 12.6};
 constexpr EnvelopeLayout kFutoHenshin{
-    "FutoHenshin", {Addressee::Applicant, 4, {4, 6.5}, "　様"}, {2, 11.5}, nullptr, 0};
+    {Addressee::Applicant, 4, {4, 6.5}, "　様"}, {2, 11.5}, nullptr, 0};
 constexpr EnvelopeLayout kFutoHenshinA4{
-    "FutoHenshinA4", {Addressee::Applicant, 5, {0, 5}, "  様"}, {3, 11}, nullptr, 0};
+    {Addressee::Applicant, 5, {0, 5}, "  様"}, {3, 11}, nullptr, 0};
 
 // Envelope texts are black; an empty text prints nothing.
-void line(FormWriter& w, double col, double row, const QString& text) {
-    if (!text.isEmpty()) w.text(col, row, text, kBlack);
+void line(PageWriter& w, double col, double row, const QString& text) {
+    if (!text.isEmpty()) w.text(col, row, text, Ink::Black);
 }
 
 // A line of the sender's box: it ends at the box's right side.
-void boxedLine(FormWriter& w, double col, double row, const QString& text, double endCol) {
-    if (text.isEmpty()) return;
-    w.s.ForeColor = kBlack;
-    w.at(col, row);
-    w.s.printWithin(text, w.g.x(endCol));
-    w.s.ForeColor = w.form;
+void boxedLine(PageWriter& w, double col, double row, const QString& text, double endCol) {
+    w.value(col, row, text, endCol, Ink::Black);
 }
 
 struct DestinationLines {
@@ -110,8 +103,9 @@ DestinationLines destinationLines(const Destinations& d, Addressee who) {
 // A destination printed as the destinations file holds it; only the bureau
 // gets "御中", on the line of its second name line or, for the high-power
 // desk, on a line of its own.
-void drawDestination(FormWriter& w, const AddresseeLayout& a, bool highPower) {
-    const DestinationLines d = destinationLines(w.st.dest, a.who);
+void drawDestination(PageWriter& w, const Destinations& dest, const AddresseeLayout& a,
+                     bool highPower) {
+    const DestinationLines d = destinationLines(dest, a.who);
     w.size(14);
     line(w, 0, 0, d.zip);
     line(w, 0, 1.5, d.address);
@@ -129,8 +123,7 @@ void drawDestination(FormWriter& w, const AddresseeLayout& a, bool highPower) {
 }
 
 // The applicant on a return envelope; the honorific only with a name.
-void drawApplicant(FormWriter& w, const AddresseeLayout& a) {
-    const StationRecord& r = w.st.record;
+void drawApplicant(PageWriter& w, const StationRecord& r, const AddresseeLayout& a) {
     w.size(14);
     if (!r.ShinseiZip.isEmpty()) line(w, 0, 0, QStringLiteral("〒 ") + r.ShinseiZip);
     line(w, 0, 1.5, r.ShinseiAdress);
@@ -140,9 +133,8 @@ void drawApplicant(FormWriter& w, const AddresseeLayout& a) {
         line(w, a.name.col, a.name.row, r.ShinseiName + QString::fromUtf8(a.honorific));
 }
 
-void drawSender(FormWriter& w, int divisor, const SenderLayout& l) {
-    const StationRecord& r = w.st.record;
-    w.pen(pen(6, divisor));
+void drawSender(PageWriter& w, const StationRecord& r, const SenderLayout& l) {
+    w.dividedPen(6);
     w.box(l.boxTopLeft.col, l.boxTopLeft.row, l.boxBottomRight.col, l.boxBottomRight.row);
     for (double row : l.ruleRows) w.dotted(l.ruleLeft, row, l.ruleRight, row);
 
@@ -159,40 +151,40 @@ void drawSender(FormWriter& w, int divisor, const SenderLayout& l) {
     boxedLine(w, l.name.col, l.name.row, r.ShinseiName, end);
 }
 
-void drawRegisteredMark(FormWriter& w, int divisor, double top) {
-    w.pen(pen(6, divisor));
-    w.s.Line(w.g.x(0.2), w.g.y(top), w.g.x(14.9), w.g.y(top + 2), kRed, LineShape::Box);
+void drawRegisteredMark(PageWriter& w, double top) {
+    w.dividedPen(6);
+    w.box(0.2, top, 14.9, top + 2, Ink::Red);
     w.size(18);
-    w.text(2, top + 0.4, QStringLiteral("簡易書留"), kRed);
+    w.text(2, top + 0.4, QStringLiteral("簡易書留"), Ink::Red);
 }
 
-void drawEnvelope(PageSurface& s, int divisor, const AppState& st, const PrintValues& pv,
-                  const QString& category, const EnvelopeLayout& e) {
-    FormWriter w(s, st, e.routine);
-    const EnvelopeFlags flags = envelopeFlags(pv);
+void drawEnvelope(PageWriter& w, const DocumentInput& in, const EnvelopeLayout& e) {
+    const AppState& st = in.st;
+    const QString& category = in.category;
+    const EnvelopeFlags flags = envelopeFlags(in.print);
 
     if (e.addressee.who == Addressee::Applicant)
-        drawApplicant(w, e.addressee);
+        drawApplicant(w, st.record, e.addressee);
     else
-        drawDestination(w, e.addressee, flags.highPower);
+        drawDestination(w, st.dest, e.addressee, flags.highPower);
 
     if (!category.isEmpty()) {
         w.size(16);
-        w.text(e.category.col, e.category.row, category, kRed);
+        w.text(e.category.col, e.category.row, category, Ink::Red);
     }
 
     if (!e.sender) return;  // return envelopes: no sender, never registered
-    drawSender(w, divisor, *e.sender);
-    if (flags.registeredMail) drawRegisteredMark(w, divisor, e.markTop);
+    drawSender(w, st.record, *e.sender);
+    if (flags.registeredMail) drawRegisteredMark(w, e.markTop);
 }
 
 }  // namespace
 
-HARUNIRE_ENVELOPE(FutoSotu) { drawEnvelope(s, divisor, st, pv, category, kFutoSotu); }
-HARUNIRE_ENVELOPE(FutoJard) { drawEnvelope(s, divisor, st, pv, category, kFutoJard); }
-HARUNIRE_ENVELOPE(FutoTss) { drawEnvelope(s, divisor, st, pv, category, kFutoTss); }
-HARUNIRE_ENVELOPE(FutoSotu_A4) { drawEnvelope(s, divisor, st, pv, category, kFutoSotuA4); }
-HARUNIRE_ENVELOPE(FutoHenshin) { drawEnvelope(s, divisor, st, pv, category, kFutoHenshin); }
-HARUNIRE_ENVELOPE(FutoHenshinA4) { drawEnvelope(s, divisor, st, pv, category, kFutoHenshinA4); }
+void FutoSotu(PageWriter& w, const DocumentInput& in) { drawEnvelope(w, in, kFutoSotu); }
+void FutoJard(PageWriter& w, const DocumentInput& in) { drawEnvelope(w, in, kFutoJard); }
+void FutoTss(PageWriter& w, const DocumentInput& in) { drawEnvelope(w, in, kFutoTss); }
+void FutoSotu_A4(PageWriter& w, const DocumentInput& in) { drawEnvelope(w, in, kFutoSotuA4); }
+void FutoHenshin(PageWriter& w, const DocumentInput& in) { drawEnvelope(w, in, kFutoHenshin); }
+void FutoHenshinA4(PageWriter& w, const DocumentInput& in) { drawEnvelope(w, in, kFutoHenshinA4); }
 
 }  // namespace harunire

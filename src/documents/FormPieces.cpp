@@ -1,6 +1,6 @@
 #include "documents/FormPieces.h"
 
-#include "station-data/AppState.h"
+#include "station-data/StationRecord.h"
 
 namespace harunire {
 
@@ -9,116 +9,7 @@ QString fullWidthDatePart(int number, const QString& pad) {
     return digits.size() == 1 ? digits + pad : digits;
 }
 
-FormWriter::FormWriter(PageSurface& surface, const AppState& state, const char* routine)
-    : s(surface),
-      st(state),
-      g(beginPage(surface, state, routine)),
-      form(labelColor(state, routine)),
-      input(inputColor(state)) {}
-
-void FormWriter::at(double col, double row) {
-    s.CurrentX = g.x(col);
-    s.CurrentY = g.y(row);
-}
-
-void FormWriter::text(double col, double row, const QString& t, Rgb color) {
-    s.ForeColor = color;
-    printAt(s, g, col, row, t);
-    s.ForeColor = form;
-}
-
-void FormWriter::value(double col, double row, const QString& t) {
-    valueTo(col, row, t, s.printableRight());
-}
-
-void FormWriter::valueTo(double col, double row, const QString& t, double right) {
-    if (t.isEmpty()) return;
-    s.ForeColor = input;
-    at(col, row);
-    s.printWithin(t, right);
-    s.ForeColor = form;
-}
-
-void FormWriter::number(double startCol, double endCol, double row, const QString& t) {
-    if (t.isEmpty()) return;
-    s.ForeColor = input;
-    s.CurrentY = g.y(row);
-    s.printRightAligned(t, g.x(startCol), g.x(endCol));
-    s.ForeColor = form;
-}
-
-void FormWriter::tick(double col, double row, const QString& prefix) {
-    text(col, row, prefix + QStringLiteral("■"), input);
-}
-
-void FormWriter::struck(double col, double row, const QString& t, Rgb color) {
-    s.FontStrikethru = true;
-    text(col, row, t, color);
-    s.FontStrikethru = false;
-}
-
-void FormWriter::piece(const QString& t, Rgb color) {
-    if (t.isEmpty()) return;
-    s.ForeColor = color;
-    s.Print(t, true);
-    s.ForeColor = form;
-}
-
-void FormWriter::valuePiece(const QString& t, double endCol) {
-    if (t.isEmpty()) return;
-    s.ForeColor = input;
-    s.printWithin(t, g.x(endCol), true);
-    s.ForeColor = form;
-}
-
-void FormWriter::rule(double c1, double r1, double c2, double r2) {
-    s.Line(g.x(c1), g.y(r1), g.x(c2), g.y(r2), form);
-}
-
-void FormWriter::box(double c1, double r1, double c2, double r2) {
-    s.Line(g.x(c1), g.y(r1), g.x(c2), g.y(r2), form, LineShape::Box);
-}
-
-void FormWriter::dotted(double c1, double r1, double c2, double r2) {
-    dottedShape(c1, r1, c2, r2, LineShape::Plain);
-}
-
-void FormWriter::dottedBox(double c1, double r1, double c2, double r2) {
-    dottedShape(c1, r1, c2, r2, LineShape::Box);
-}
-
-void FormWriter::dottedShape(double c1, double r1, double c2, double r2, LineShape shape) {
-    const int width = s.DrawWidth, style = s.DrawStyle;
-    s.DrawWidth = 1;
-    s.DrawStyle = 2;
-    s.Line(g.x(c1), g.y(r1), g.x(c2), g.y(r2), form, shape);
-    s.DrawWidth = width;
-    s.DrawStyle = style;
-}
-
-void FormWriter::strike(double upperRow, double lowerRow, double c1, double c2) {
-    const int width = s.DrawWidth;
-    s.DrawWidth = 1;
-    s.Line(g.x(c1), g.y(upperRow), g.x(c2), g.y(upperRow), kGrey);
-    s.Line(g.x(c1), g.y(lowerRow), g.x(c2), g.y(lowerRow), kGrey);
-    s.DrawWidth = width;
-}
-
-void FormWriter::dateStamp(double col, double row) {
-    DateStamp(s, st, g, DateStampKind::Wide, g.x(col), g.y(row));
-}
-
-void FormWriter::dateStamp(double col, double row, double blankRow) {
-    const double blankY = g.y(blankRow);
-    DateStamp(s, st, g, DateStampKind::Wide, g.x(col), g.y(row), nullptr, &blankY);
-}
-
-void FormWriter::narrowDateStamp(double col, double row) {
-    DateStamp(s, st, g, DateStampKind::Narrow, g.x(col), g.y(row));
-}
-
-void drawNameBlock(FormWriter& w, const NameBlockRows& rows) {
-    const StationRecord& r = w.st.record;
+void drawNameBlock(PageWriter& w, const StationRecord& r, const NameBlockRows& rows) {
     const bool club = r.ShaDan == 1;
     w.size(8);
     w.value(36, rows.reading,
@@ -134,17 +25,17 @@ void drawNameBlock(FormWriter& w, const NameBlockRows& rows) {
     w.size(11.5);
 }
 
-void drawSplitPostalCode(FormWriter& w, double col, double row, const QString& zip) {
+void drawSplitPostalCode(PageWriter& w, double col, double row, const QString& zip) {
     w.at(col, row);
     if (zip.isEmpty()) {
-        w.piece(QStringLiteral("(〒     －      )"), w.form);
+        w.piece(QStringLiteral("(〒     －      )"));
         return;
     }
-    w.piece(QStringLiteral("(〒 "), w.form);
-    w.piece(zip.left(3), w.input);
-    w.piece(QStringLiteral(" － "), w.form);
-    w.piece(zip.mid(4), w.input);
-    w.piece(QStringLiteral(" )"), w.form);
+    w.piece(QStringLiteral("(〒 "));
+    w.piece(zip.left(3), Ink::Input);
+    w.piece(QStringLiteral(" － "));
+    w.piece(zip.mid(4), Ink::Input);
+    w.piece(QStringLiteral(" )"));
 }
 
 }  // namespace harunire

@@ -19,24 +19,23 @@ constexpr double kRuleEnd = 84;  // the dotted rules under the licensee's addres
 // Prints era year, month and day of a date text into a run, each number
 // full-width and padded to two characters with `pad`; the labels between
 // them in the form colour. False when the text is no date.
-bool printDateNumbers(FormWriter& w, const QString& dateText, const QString& pad,
+bool printDateNumbers(PageWriter& w, const QString& dateText, const QString& pad,
                       const QString& dayLabel) {
     const auto date = era::parse(dateText);
     if (!date) return false;
-    w.piece(fullWidthDatePart(era::eraOf(*date).year, pad), w.input);
-    w.piece(QStringLiteral("年"), w.form);
-    w.piece(fullWidthDatePart(date->month(), pad), w.input);
-    w.piece(QStringLiteral("月"), w.form);
-    w.piece(fullWidthDatePart(date->day(), pad), w.input);
-    w.piece(dayLabel, w.form);
+    w.piece(fullWidthDatePart(era::eraOf(*date).year, pad), Ink::Input);
+    w.piece(QStringLiteral("年"));
+    w.piece(fullWidthDatePart(date->month(), pad), Ink::Input);
+    w.piece(QStringLiteral("月"));
+    w.piece(fullWidthDatePart(date->day(), pad), Ink::Input);
+    w.piece(dayLabel);
     return true;
 }
 
 }  // namespace
 
-HARUNIRE_DOC(Rakusei) {
-    (void)divisor;
-    FormWriter w(s, st, "Rakusei");
+void Rakusei(PageWriter& w, const DocumentInput& in) {
+    const AppState& st = in.st;
     const StationRecord& r = st.record;
     w.pen(1);
 
@@ -47,13 +46,12 @@ HARUNIRE_DOC(Rakusei) {
     w.dotted(1, 31.2, 16, 31.2);
     w.dotted(38, 31.2, 60, 31.2);
     for (double row : {12.5, 17.5, 22.5}) w.dotted(40, row, 84, row);
-    s.DrawStyle = 0;
 
     w.size(19);
     w.label(27, 0, QStringLiteral("無 線 局 工 事 落 成 届"));
 
     w.size(11);
-    w.dateStamp(56, 3);
+    w.dateStamp(DateStampKind::Wide, 56, 3);
     w.label(28, 11, QStringLiteral("免　許　人"));
     drawSplitPostalCode(w, 40, 11.3, r.ShinseiZip);
     w.label(40, 13, QStringLiteral("住　　所"));
@@ -68,7 +66,7 @@ HARUNIRE_DOC(Rakusei) {
                                     : QStringLiteral("で許可されたアマチュア局（呼出符号");
         if (!r.ShinseiPreMenDate.isEmpty()) {
             w.valueTo(2, 28, r.ShinseiPreMenDate,
-                      w.g.x(0) + s.TextWidth(QStringLiteral("　　　　　　　　　　　")));
+                      w.grid().x(0) + w.textWidth(QStringLiteral("　　　　　　　　　　　")));
             w.label(0, 28,
                     QStringLiteral("　　　　　　　　　　　付　　　　　　　　　　　　") + granted);
         } else {
@@ -78,7 +76,7 @@ HARUNIRE_DOC(Rakusei) {
         // The call sign fills the blank before "）" (one blank shorter after a change).
         const int callBlank = r.ShinseiShurui == kNewStation ? 8 : 7;
         w.valueTo(0, 30, toUpperFullWidth(r.ShinseiCallSign),
-                  w.g.x(0) + s.TextWidth(QString(callBlank, QChar(0x3000))));
+                  w.grid().x(0) + w.textWidth(QString(callBlank, QChar(0x3000))));
         if (r.ShinseiShurui == kNewStation) {
             w.label(
                 0, 30,
@@ -91,8 +89,8 @@ HARUNIRE_DOC(Rakusei) {
                     QStringLiteral(
                         "　　　　　　　）の無線設備の変更工事は　　　　　　　　　　　落成したので，電波法第"));
                 w.valueTo(40, 30, r.ShinseiRakuseiDate,
-                          w.g.x(0) +
-                              s.TextWidth(QStringLiteral(
+                          w.grid().x(0) +
+                              w.textWidth(QStringLiteral(
                                   "　　　　　　　）の無線設備の変更工事は　　　　　　　　　　　")));
             } else {
                 w.label(
@@ -103,9 +101,9 @@ HARUNIRE_DOC(Rakusei) {
             w.label(0, 32, QStringLiteral("18条の規定によりお届けします。"));
         }
     }
-    w.valueTo(
-        25, 28, r.ShinseiPreMenNo,
-        w.g.x(0) + s.TextWidth(QStringLiteral("　　　　　　　　　　　付　　　　　　　　　　　　")));
+    w.valueTo(25, 28, r.ShinseiPreMenNo,
+              w.grid().x(0) +
+                  w.textWidth(QStringLiteral("　　　　　　　　　　　付　　　　　　　　　　　　")));
 
     w.size(16);
     w.label(4, 7.5, st.dest.AreaSouTsu);
@@ -118,28 +116,26 @@ HARUNIRE_DOC(Rakusei) {
     w.value(42, 20.5, r.ShinseiName, kRuleEnd);
 }
 
-HARUNIRE_DOC(ShikenDenpa) {
-    (void)divisor;
-    FormWriter w(s, st, "ShikenDenpa");
+void ShikenDenpa(PageWriter& w, const DocumentInput& in) {
+    const AppState& st = in.st;
     const StationRecord& r = st.record;
     w.pen(1);
 
     // The addressee prints larger than the rule under it is measured.
-    const double addresseeRule = 4 + s.TextWidth(st.dest.AreaSouTsu) / w.g.col;
+    const double addresseeRule = 4 + w.textWidth(st.dest.AreaSouTsu) / w.grid().col;
     w.dotted(4, 5.25, addresseeRule, 5.25);
     for (double row : {9.0, 13.0, 17.0}) w.dotted(40, row, 84, row);
     w.dotted(1, 24.7, 24, 24.7);
     w.dotted(26, 24.7, 48, 24.7);
     w.dotted(18, 26.7, 30, 26.7);
     for (double row : {43.2, 44.7, 46.2}) w.dotted(32, row, 76, row);
-    s.DrawStyle = 0;
 
     w.size(16);
     w.label(28, 0, QStringLiteral("試 験 電 波 発 射 届"));
     w.label(4, 3.75, st.dest.AreaSouTsu);
 
     w.size(11.5);
-    w.dateStamp(56, 3);
+    w.dateStamp(DateStampKind::Wide, 56, 3);
     w.label(40, 7, QStringLiteral("事務所の住所地(個人の場合は住所)"));
     drawSplitPostalCode(w, 40, 8, r.ShinseiZip);
     w.label(40, 13.5, QStringLiteral("氏名又は名称及び代表者の氏名"));
@@ -148,31 +144,29 @@ HARUNIRE_DOC(ShikenDenpa) {
     if (r.ShinseiShurui == kNewStation || r.ShinseiShurui == kChange) {
         const bool fresh = r.ShinseiShurui == kNewStation;
         w.at(0, 23.5);
-        w.piece(QStringLiteral("  ") + era::eraOf(st.ApplicationDate).name, w.form);
+        w.piece(QStringLiteral("  ") + era::eraOf(st.ApplicationDate).name);
         const QString dated = QStringLiteral("日付　");
         if (r.ShinseiPreMenDate.isEmpty()) {
-            w.piece(QStringLiteral("　　年　　月　　日付　"), w.form);
+            w.piece(QStringLiteral("　　年　　月　　日付　"));
         } else if (!printDateNumbers(w, r.ShinseiPreMenDate, QStringLiteral("　"), dated)) {
             // Not a date: shown as stored rather than lost.
-            w.piece(r.ShinseiPreMenDate, w.input);
-            w.piece(QStringLiteral("付　"), w.form);
+            w.piece(r.ShinseiPreMenDate, Ink::Input);
+            w.piece(QStringLiteral("付　"));
         }
         if (!r.ShinseiPreMenNo.isEmpty())
-            w.piece(r.ShinseiPreMenNo, w.input);
+            w.piece(r.ShinseiPreMenNo, Ink::Input);
         else
-            w.piece(QStringLiteral("　　第　　　　　　号"), w.form);
+            w.piece(QStringLiteral("　　第　　　　　　号"));
         w.piece(fresh ? QStringLiteral("　で予備免許されたアマチュア局（呼出符")
-                      : QStringLiteral("　で無線設備の変更工事の許可を受けたアマ"),
-                w.form);
+                      : QStringLiteral("　で無線設備の変更工事の許可を受けたアマ"));
 
         if (!r.ShinseiCallSign.isEmpty()) {
             w.at(0, 25.5);
-            w.piece(fresh ? QStringLiteral("号") : QStringLiteral("チュア局（呼出符号"), w.form);
-            w.piece(toUpperFullWidth(r.ShinseiCallSign), w.input);
-            w.piece(fresh
-                        ? QStringLiteral("）は，下記のとおり試験電波を発射しますからお届けします。")
-                        : QStringLiteral("）は，下記のとおり試験電波を発射しますからお届けします｡"),
-                    w.form);
+            w.piece(fresh ? QStringLiteral("号") : QStringLiteral("チュア局（呼出符号"));
+            w.piece(toUpperFullWidth(r.ShinseiCallSign), Ink::Input);
+            w.piece(
+                fresh ? QStringLiteral("）は，下記のとおり試験電波を発射しますからお届けします。")
+                      : QStringLiteral("）は，下記のとおり試験電波を発射しますからお届けします｡"));
         } else {
             w.label(
                 0, 25.5,

@@ -37,17 +37,15 @@ QString cellFormat(const QString& cell, const char* pattern) {
 
 }  // namespace
 
-HARUNIRE_DOC(BogoHyoshi) {
-    (void)divisor;
-    FormWriter w(s, st, "BogoHyoshi");
+void BogoHyoshi(PageWriter& w, const DocumentInput& in) {
+    const AppState& st = in.st;
     const StationRecord& rec = st.record;
 
     w.size(18);
     w.label(38, 1, QStringLiteral("電波防護指針に係る適合確認の計算書"));
 
     w.size(11);
-    const DateStampColumns fields{4, 10, 18};
-    DateStamp(s, st, w.g, DateStampKind::Wide, w.g.x(90), w.g.y(4), &fields);
+    w.dateStamp(DateStampKind::Wide, 90, 4, DateStampColumns{4, 10, 18});
 
     w.size(12);
     w.label(10, 9, QStringLiteral("算出条件"));
@@ -68,12 +66,12 @@ HARUNIRE_DOC(BogoHyoshi) {
         if (!free.isEmpty()) line(QStringLiteral("．") + free);
 }
 
-HARUNIRE_DOC(BogoShiShin) {
-    FormWriter w(s, st, "BogoShiShin");
+void BogoShiShin(PageWriter& w, const DocumentInput& in) {
+    const AppState& st = in.st;
     const StationRecord& rec = st.record;
 
     // Frame: a header band 17R-20R over 13 data bands of 2R.
-    w.pen(pen(3, divisor));
+    w.dividedPen(3);
     w.box(0, 17, 126, 46);
     w.pen(1);
     for (int row = 20; row <= 44; row += 2) w.rule(0, row, 126, row);
@@ -81,10 +79,10 @@ HARUNIRE_DOC(BogoShiShin) {
     for (double col : {16.0, 20.0, 26.0, 36.0, 41.0, 46.0, 68.0, 73.5, 85.5, 95.0, 99.0, 110.0})
         w.rule(col, 20, col, 46);
 
-    s.FontSize = 18;
+    w.size(18);
     w.label(40, 1, QStringLiteral("電波防護指針に係る適合確認の計算書"));
 
-    s.FontSize = 11;
+    w.size(11);
     w.label(5, 3.5,
             QStringLiteral("  電波防護のための基準値を満たしているかどうかを総務省の [ "
                            "電波防護のための基準への適合確認の手引き ] より下記の計算式で"));
@@ -96,9 +94,9 @@ HARUNIRE_DOC(BogoShiShin) {
     w.label(5, 11.25, QStringLiteral("Ｋ　:　大地反射係数  ＝　４"));
     w.label(5, 12.5, QStringLiteral("Ｒ　:　空中線から対象地点までの距離 [m]"));
     w.at(5, 13.75);
-    w.piece(QStringLiteral("ｈ　:　空中線の地上高 - "), w.form);
-    w.piece(toFullWidth(QString::number(rec.BogoGnd2LebelH)), w.form);
-    s.Print(QStringLiteral("ｍ [m]"));
+    w.piece(QStringLiteral("ｈ　:　空中線の地上高 - "));
+    w.piece(toFullWidth(QString::number(rec.BogoGnd2LebelH)));
+    w.piece(QStringLiteral("ｍ [m]"));
     w.label(5, 15, QStringLiteral("Ｌ　:　空中線の真下から対象地点までの距離 [m]"));
 
     // Formulas on the right.
@@ -109,11 +107,11 @@ HARUNIRE_DOC(BogoShiShin) {
     w.label(87, 13.7, QStringLiteral("40πＲ"));
     w.label(96, 13, QStringLiteral("Ｋ"));
     w.label(104, 13, QStringLiteral("Ｅ ＝   3770 x Ｓ"));
-    s.FontSize = 7;
+    w.size(7);
     w.label(89, 9.4, QStringLiteral("2"));
     w.label(94, 9.4, QStringLiteral("2"));
     w.label(92.7, 13.6, QStringLiteral("2"));
-    w.pen(pen(3, divisor));
+    w.dividedPen(3);
     w.rule(86, 9.8, 86.5, 10.5);
     w.rule(86.5, 10.5, 87, 9.3);
     w.rule(87, 9.3, 95, 9.3);
@@ -121,14 +119,12 @@ HARUNIRE_DOC(BogoShiShin) {
     w.rule(110.5, 14, 111, 12.8);
     w.rule(111, 12.8, 120.5, 12.8);
     w.rule(86, 13.5, 94, 13.5);
-    w.pen(pen(7, divisor));
-    s.ForeColor = kBlack;
-    s.PSet(w.g.x(95), w.g.y(13.5));
-    s.ForeColor = w.form;
+    w.dividedPen(7);
+    w.point(95, 13.5, Ink::Black);
     w.pen(1);
 
     // Header of the table.
-    s.FontSize = 10;
+    w.size(10);
     const auto headers = [&](double row,
                              std::initializer_list<std::pair<double, const char*>> items) {
         for (const auto& [col, text] : items) w.label(col, row, QString::fromUtf8(text));
@@ -140,7 +136,7 @@ HARUNIRE_DOC(BogoShiShin) {
                    {93, "空中線設備"},
                    {107, "電界強度"}});
     headers(18.8, {{11, "名称"}, {58, "型式"}, {119, "判定"}});
-    s.FontSize = 8;
+    w.size(8);
     headers(18.4, {{0.6, "周波数"},
                    {5.8, "電波"},
                    {16.8, "長さ"},
@@ -178,58 +174,59 @@ HARUNIRE_DOC(BogoShiShin) {
                    {111.5, "[V/m]"}});
 
     // Rows, as stored.
+    using C = ProtectionColumn;
     const bool withCable = isSet(rec.BogoCoaxRoss);
     for (std::size_t i = 0; i < rec.BogoShishin.size(); ++i) {
         const ProtectionRow& c = rec.BogoShishin[i];
         const double row = 18.5 + 2 * double(i + 1);
-        s.FontSize = 11;
+        w.size(11);
         // A right-aligned cell: `k` places ending at col + k half-width
         // blanks; a longer number grows left to the column's rule.
         const auto cell = [&](double col, const QString& t, int k, double leftRule) {
             if (t.size() <= k) {
                 w.value(col, row, rightIn(t, k));
             } else {
-                const double end = col + s.TextWidth(QString(k, QLatin1Char(' '))) / w.g.col;
+                const double end = col + w.textWidth(QString(k, QLatin1Char(' '))) / w.grid().col;
                 w.number(leftRule + 0.2, end, row, t);
             }
         };
-        cell(0.8, c[0], 4, 0);
-        w.value(5.8, row, c[1], 9);
+        cell(0.8, c[C::Band], 4, 0);
+        w.value(5.8, row, c[C::Emission], 9);
         if (withCable) {
-            w.value(9.8, row, c[2], 16);
-            cell(16.8, c[3], 3, 16);
+            w.value(9.8, row, c[C::Cable], 16);
+            cell(16.8, c[C::CableLength], 3, 16);
         }
-        cell(20.8, cellFormat(c[4], "#0.00"), 5, 20);
-        w.value(26.8, row, cellFormat(c[5], "#0.00"), 31);
-        cell(31.8, c[6], 4, 31);
-        cell(36.8, c[7], 4, 36);
-        w.value(41.6, row, cellFormat(c[8], "#0.00"), 46);
-        cell(46.8, c[9], 4, 46);
+        cell(20.8, cellFormat(c[C::FeederLossDb], "#0.00"), 5, 20);
+        w.value(26.8, row, cellFormat(c[C::FeederLossRatio], "#0.00"), 31);
+        cell(31.8, c[C::Power], 4, 31);
+        cell(36.8, c[C::AntennaInputPower], 4, 36);
+        w.value(41.6, row, cellFormat(c[C::PowerRatio], "#0.00"), 46);
+        cell(46.8, c[C::AveragePower], 4, 46);
 
         // The antenna type shrinks in half points until it fits its column.
         double size = 10;
         for (; size >= 3; size -= 0.5) {
-            s.FontSize = size;
-            if (s.TextWidth(c[10]) < w.g.x(16.5)) break;
+            w.size(size);
+            if (w.textWidth(c[C::Antenna]) < w.grid().x(16.5)) break;
         }
         if (size < 3) size = 3;
-        s.FontSize = size;
-        w.value(51.8, size != 10 ? row + (10 - size) / 18 : row, c[10], 68);
-        s.FontSize = 11;
+        w.size(size);
+        w.value(51.8, size != 10 ? row + (10 - size) / 18 : row, c[C::Antenna], 68);
+        w.size(11);
 
-        cell(68.3, cellFormat(c[11], "#0.00"), 5, 68);
-        cell(73.8, cellFormat(c[12], "#0.00"), 6, 73.5);
-        cell(80.3, cellFormat(c[13], "#0.00"), 5, 80);
-        cell(85.8, cellFormat(c[14], "#0.00"), 5, 85.5);
-        cell(91.8, c[15], 3, 91);
-        cell(95.8, c[16], 3, 95);
-        cell(99.8, cellFormat(c[17], "#0.0"), 4, 99);
-        cell(104.8, cellFormat(c[18], "#0.0"), 5, 104);
-        cell(110.8, cellFormat(c[19], "#0.0"), 5, 110);
-        s.FontSize = 10;
-        w.value(116.8, row, c[20], 126);
+        cell(68.3, cellFormat(c[C::GainDb], "#0.00"), 5, 68);
+        cell(73.8, cellFormat(c[C::GainRatio], "#0.00"), 6, 73.5);
+        cell(80.3, cellFormat(c[C::DepressionDb], "#0.00"), 5, 80);
+        cell(85.8, cellFormat(c[C::DepressionRatio], "#0.00"), 5, 85.5);
+        cell(91.8, c[C::Height], 3, 91);
+        cell(95.8, c[C::Distance], 3, 95);
+        cell(99.8, cellFormat(c[C::SlantDistance], "#0.0"), 4, 99);
+        cell(104.8, cellFormat(c[C::FieldStrength], "#0.0"), 5, 104);
+        cell(110.8, cellFormat(c[C::Limit], "#0.0"), 5, 110);
+        w.size(10);
+        w.value(116.8, row, c[C::Verdict], 126);
     }
-    s.FontSize = 11;
+    w.size(11);
 }
 
 }  // namespace harunire

@@ -1,63 +1,28 @@
 #include "documents/RequestPieces.h"
 
-#include "station-data/AppState.h"
-#include "station-data/EraDate.h"
-
 namespace harunire {
 
-void drawTexts(FormWriter& w, std::span<const FormText> texts) {
+void drawTexts(PageWriter& w, std::span<const FormText> texts) {
     for (const FormText& t : texts) {
         w.size(t.size);
         w.label(t.col, t.row, QString::fromUtf8(t.text));
     }
 }
 
-void drawRules(FormWriter& w, std::span<const FormRule> rules) {
+void drawRules(PageWriter& w, std::span<const FormRule> rules) {
     for (const FormRule& r : rules) w.rule(r.c1, r.r1, r.c2, r.r2);
 }
 
-void drawCheckMark(FormWriter& w, double col, double row, double side, int divisor) {
-    const int previous = w.s.DrawWidth;
-    w.pen(pen(6, divisor));
-    const double x = w.g.x(col), y = w.g.y(row), d = w.g.x(side);
-    w.s.Line(x, y + d / 2, x + d / 2, y + d, w.input);
-    w.s.Line(x + d / 2, y + d, x + d, y, w.input);
-    w.pen(previous);
-}
-
-void drawSmallBox(FormWriter& w, double col, double row) {
-    const double x = w.g.x(col), y = w.g.y(row), d = w.g.y(1.3);
-    w.s.Line(x, y, x + d, y + d, w.form, LineShape::Box);
-}
-
-void drawVerticalCaption(FormWriter& w, double col, double firstRow, double step,
+void drawVerticalCaption(PageWriter& w, double col, double firstRow, double step,
                          const QString& caption) {
     for (qsizetype i = 0; i < caption.size(); ++i)
         w.label(col, firstRow + step * i, caption.mid(i, 1));
 }
 
-void drawDateBlock(FormWriter& w, const DateBlock& b) {
-    const QString open = QString::fromUtf8(b.open), close = QString::fromUtf8(b.close),
-                  pattern = QString::fromUtf8(b.pattern);
-    const QString date = era::format(w.st.ApplicationDate);
-    if (!isSet(w.st.record.ShinseiDayPrint) || date.size() < 2) {
-        w.label(b.blankCol, b.blankRow, open + QStringLiteral("令和") + close + pattern);
-        return;
-    }
-    w.label(b.col, b.row, open + date.left(2) + close + pattern);
-    const qsizetype nen = date.indexOf(QChar(u'年')), tsuki = date.indexOf(QChar(u'月')),
-                    hi = date.indexOf(QChar(u'日'));
-    const QString numbers[3] = {date.mid(2, nen - 2), date.mid(nen + 1, tsuki - nen - 1),
-                                date.mid(tsuki + 1, hi - tsuki - 1)};
-    for (int i = 0; i < 3; ++i)
-        w.value(b.numberCols[i], b.row,
-                (QStringLiteral("   ") + numbers[i] + QStringLiteral("  ")).right(6));
-}
-
-void drawPostalCells(FormWriter& w, const PostalCells& c, const QString& zip) {
+void drawPostalCells(PageWriter& w, const PostalCells& c, const QString& zip) {
     w.box(c.first, c.top, c.first + 3 * c.cell, c.bottom);
     w.box(c.second, c.top, c.second + 4 * c.cell, c.bottom);
-    const int previous = w.s.DrawWidth;
+    const int previous = w.penWidth();
     w.pen(1);
     for (int i = 1; i < 3; ++i) w.rule(c.first + i * c.cell, c.top, c.first + i * c.cell, c.bottom);
     for (int i = 1; i < 4; ++i)

@@ -1,10 +1,11 @@
 #pragma once
 // Pieces shared by the certification requests (documents 21, 22, 25, 26)
-// and the spurious confirmation papers (23, 24): forms ruled in black with
-// check marks of two strokes, small square boxes, captions written down the
-// margin, a date block of their own and the postal code in printed cells.
+// and the spurious confirmation papers (23, 24): forms ruled in black from
+// tables of texts and rules, captions written down the margin and the
+// postal code in printed cells (their check marks, small boxes and date
+// stamp are the writer's).
 
-#include "documents/FormPieces.h"
+#include "print/PageWriter.h"
 
 #include <QString>
 #include <span>
@@ -17,44 +18,18 @@ struct FormText {
     double col, row, size;
     const char* text;
 };
-void drawTexts(FormWriter& w, std::span<const FormText> texts);
+void drawTexts(PageWriter& w, std::span<const FormText> texts);
 
 // A straight rule from (c1, r1) to (c2, r2) with the current pen.
 struct FormRule {
     double c1, r1, c2, r2;
 };
-void drawRules(FormWriter& w, std::span<const FormRule> rules);
-
-// A check mark in the input colour at pen 6/divisor: two strokes inside a
-// square of `side` column units on both axes whose top-left corner is
-// (col, row), from the middle of its left side down to the middle of its
-// bottom and up to its top-right corner. The previous pen comes back.
-void drawCheckMark(FormWriter& w, double col, double row, double side, int divisor);
-
-// A square box of side 1.3 row units on both axes, top-left at (col, row),
-// with the current pen.
-void drawSmallBox(FormWriter& w, double col, double row);
+void drawRules(PageWriter& w, std::span<const FormRule> rules);
 
 // A caption down the margin: one character per line at column `col`, the
 // first on `firstRow`, each next one `step` rows lower.
-void drawVerticalCaption(FormWriter& w, double col, double firstRow, double step,
+void drawVerticalCaption(PageWriter& w, double col, double firstRow, double step,
                          const QString& caption);
-
-// The date of the request. With ShinseiDayPrint the era name of the
-// application date between `open` and `close`, followed by `pattern`, at
-// (col, row), and the era year, month and day in the input colour, each as
-// the last six characters of three blanks, the number and two blanks, at
-// the number columns; otherwise open + "令和" + close + pattern at
-// (blankCol, blankRow) and no numbers. Printed at the current font size.
-struct DateBlock {
-    double col, row;
-    const char* open;
-    const char* close;
-    const char* pattern;
-    double numberCols[3];
-    double blankCol, blankRow;
-};
-void drawDateBlock(FormWriter& w, const DateBlock& block);
 
 // The postal code in printed cells: a box of three cells from column
 // `first` and one of four from `second`, each cell `cell` columns wide,
@@ -65,6 +40,6 @@ void drawDateBlock(FormWriter& w, const DateBlock& block);
 struct PostalCells {
     double first, second, cell, top, bottom, inset, valueRow;
 };
-void drawPostalCells(FormWriter& w, const PostalCells& cells, const QString& zip);
+void drawPostalCells(PageWriter& w, const PostalCells& cells, const QString& zip);
 
 }  // namespace harunire

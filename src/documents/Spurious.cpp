@@ -165,24 +165,24 @@ const FormRule kNoticeRules[] = {
 
 }  // namespace
 
-HARUNIRE_DOC(SpuriousNintei) {
-    FormWriter w(s, st, "SpuriousNintei");
+void SpuriousNintei(PageWriter& w, const DocumentInput& in) {
+    const AppState& st = in.st;
     const StationRecord& r = st.record;
 
-    w.pen(pen(2, divisor));
+    w.dividedPen(2);
     w.box(0, 8, 125, 72.5);
     drawRules(w, kRequestRules);
     for (int k = 0; k < kUnits; ++k) w.rule(3, 28.5 + 3 * k, 95, 28.5 + 3 * k);
-    for (int k = 0; k < kUnits; ++k) drawSmallBox(w, 73, 29.25 + 3 * k);
-    drawSmallBox(w, 12.5, 66);
+    for (int k = 0; k < kUnits; ++k) w.smallBox(73, 29.25 + 3 * k);
+    w.smallBox(12.5, 66);
 
     drawTexts(w, kRequestTexts);
     w.size(10);
-    s.FontUnderline = true;
+    w.underline(true);
     w.label(0, 3, QStringLiteral("一般財団法人日本アマチュア無線振興協会　御中"));
-    s.FontUnderline = false;
+    w.underline(false);
     w.size(11.5);
-    drawDateBlock(w, {97, 5.9, "", "", "      年     月     日", {101, 108.5, 116.5}, 96.5, 5.9});
+    w.dateStamp({97, 5.9, "", "", "      年     月     日", {101, 108.5, 116.5}, 96.5, 5.9});
     w.size(8);
     drawVerticalCaption(w, 1, 13.5, 1.5, QStringLiteral("出願者"));
     drawVerticalCaption(w, 1, 27, 1.5, QStringLiteral("スプリアス確認保証を申し込む無線設備"));
@@ -228,35 +228,35 @@ HARUNIRE_DOC(SpuriousNintei) {
         w.value(33, y, u.SprGitekiNo, 54.5);
         w.value(55, y, u.SprTxSerialNo, 76.5);
         w.value(77, y, u.SprFukaName, 95);
-        if (isSet(u.SprFuzoku)) drawCheckMark(w, 73.25, 29.5 + 3 * k, kTickSide, divisor);
+        if (isSet(u.SprFuzoku)) w.checkMark(73.25, 29.5 + 3 * k, kTickSide);
     }
 
     w.size(11);
     if (isSet(r.SprTokureiYes)) {
-        drawCheckMark(w, 12.65, 66.25, kTickSide, divisor);
+        w.checkMark(12.65, 66.25, kTickSide);
         w.value(18, 65.5, r.SprTokurei);
     }
     w.value(115, 65.5, r.SprHoshoGaku);
     w.value(13, 69.5, r.SprHoshoRmks);
 }
 
-HARUNIRE_DOC(SpuriousTodoke) {
-    FormWriter w(s, st, "SpuriousTodoke");
+void SpuriousTodoke(PageWriter& w, const DocumentInput& in) {
+    const AppState& st = in.st;
     const StationRecord& r = st.record;
     const auto band = [](int k) { return 12.0 + 4 * k; };
 
-    w.pen(pen(2, divisor));
+    w.dividedPen(2);
     w.box(0, 21.5, 125, 74);
     drawRules(w, kNoticeRules);
     for (int k = 0; k < kUnits; ++k) {
         w.rule(0, 33.5 + 4 * k, 125, 33.5 + 4 * k);
-        drawSmallBox(w, 1, band(k) + 23);
+        w.smallBox(1, band(k) + 23);
     }
 
     drawTexts(w, kNoticeTexts);
     w.size(8);
     drawVerticalCaption(w, 1, 28, 1.25, QStringLiteral("保証対象"));
-    drawDateBlock(w, {100, 5, "", "", "      年     月     日", {103, 108.5, 114}, 100, 5.9});
+    w.dateStamp({100, 5, "", "", "      年     月     日", {103, 108.5, 114}, 100, 5.9});
 
     w.size(11);
     w.value(1, 7.5, st.dest.AreaName + QStringLiteral("長"));
@@ -273,7 +273,7 @@ HARUNIRE_DOC(SpuriousTodoke) {
         w.label(4.25, off + 22.9, QStringLiteral("第  送信機"));
         w.label(101, off + 23, QStringLiteral("V"));
         w.label(111, off + 23, QStringLiteral("W"));
-        if (isSet(u.SprHoshoYes)) drawCheckMark(w, 1.15, off + 23.25, kTickSide, divisor);
+        if (isSet(u.SprHoshoYes)) w.checkMark(1.15, off + 23.25, kTickSide);
         w.size(9);
         w.value(twoDigitKind(u.SprShubetu) ? 5.5 : 5.75, off + 22.8, u.SprShubetu);
         w.size(11);

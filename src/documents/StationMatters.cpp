@@ -1,6 +1,5 @@
 #include "documents/Documents.h"
 #include "documents/FormPieces.h"
-#include "documents/SheetPieces.h"
 #include "station-data/AppState.h"
 #include "station-data/BandTable.h"
 
@@ -9,8 +8,6 @@
 namespace harunire {
 
 namespace {
-
-using sheet::CheckSquare;
 
 constexpr double kBandTop = 30;  // rule above band row 0
 constexpr double kSlotSquareX = 28.5, kSlotLabelX = 30, kSlotStep = 8;
@@ -24,12 +21,13 @@ double slotColumn(int slot) { return kSlotLabelX + kSlotStep * slot; }
 // The power, right-aligned in five characters. A longer value is printed
 // whole: its last five characters stay where the column puts them and the
 // rest runs to the left, so no digit of a power is ever lost.
-void printPower(PageSurface& s, const Grid& g, double y, const QString& power) {
+void printPower(PageWriter& w, double y, const QString& power) {
     const QString overflow =
         power.size() > kPowerWidth ? power.left(power.size() - kPowerWidth) : QString();
-    s.CurrentX = g.x(kPowerX) - (overflow.isEmpty() ? 0.0 : s.TextWidth(overflow));
-    s.CurrentY = g.y(y);
-    s.Print(overflow.isEmpty() ? (QString(kPowerWidth, u' ') + power).right(kPowerWidth) : power);
+    w.at(kPowerX, y);
+    if (!overflow.isEmpty()) w.backUp(overflow);
+    w.piece(overflow.isEmpty() ? (QString(kPowerWidth, u' ') + power).right(kPowerWidth) : power,
+            Ink::Input);
 }
 
 std::vector<CheckSquare> checkSquares(const StationRecord& r) {
@@ -65,26 +63,22 @@ std::vector<CheckSquare> checkSquares(const StationRecord& r) {
     return q;
 }
 
-void drawFrame(PageSurface& s, const Grid& g, Rgb form, int divisor) {
-    using namespace sheet;
-    s.DrawWidth = pen(3, divisor);
-    box(s, g, 1, 1, 77, 62, form);
-    for (double y : {2, 3, 4, 5, 11, 14, 17, 18, 19, 20, 21, 26, 28, 58, 60})
-        hrule(s, g, 1, 77, y, form);
-    hrule(s, g, 30, 77, 10, form);
-    for (int row = 0; row < kBandRows; ++row) hrule(s, g, 15, 77, kBandTop + row, form);
-    vrule(s, g, 15, 21, 26, form);
-    vrule(s, g, 15, 28, 62, form);
-    vrule(s, g, 28, 2, 58, form);
-    vrule(s, g, 70, 28, 58, form);
-    for (double x : {26.0, 34.5, 43.0, 51.5, 60.0, 68.5}) vrule(s, g, x, 58, 60, form);
+void drawFrame(PageWriter& w) {
+    w.dividedPen(3);
+    w.box(1, 1, 77, 62);
+    for (double y : {2, 3, 4, 5, 11, 14, 17, 18, 19, 20, 21, 26, 28, 58, 60}) w.rule(1, y, 77, y);
+    w.rule(30, 10, 77, 10);
+    for (int row = 0; row < kBandRows; ++row) w.rule(15, kBandTop + row, 77, kBandTop + row);
+    w.rule(15, 21, 15, 26);
+    w.rule(15, 28, 15, 62);
+    w.rule(28, 2, 28, 58);
+    w.rule(70, 28, 70, 58);
+    for (double x : {26.0, 34.5, 43.0, 51.5, 60.0, 68.5}) w.rule(x, 58, x, 60);
     // Dotted in the preview only: the pen stays at 3/d (solid on paper).
-    s.DrawStyle = 2;
-    for (double y : {6, 9, 12, 22}) hrule(s, g, 28, 77, y, form);
-    s.DrawStyle = 0;
+    for (double y : {6, 9, 12, 22}) w.dottedAtPen(28, y, 77, y);
 }
 
-void drawLabels(PageSurface& s, const Grid& g) {
+void drawLabels(PageWriter& w) {
     static const struct {
         double x, y;
         const char* text;
@@ -143,51 +137,47 @@ void drawLabels(PageSurface& s, const Grid& g) {
         {30.5, 18.1, "アマチュア業務用"},
         {30.5, 19.1, "アマチュア業務に関する事項"},
     };
-    s.FontSize = 10;
-    for (const auto& l : labels) printAt(s, g, l.x, l.y, QString::fromUtf8(l.text));
+    w.size(10);
+    for (const auto& l : labels) w.label(l.x, l.y, QString::fromUtf8(l.text));
 
     const auto& table = bandTable();
     for (int row = 0; row < kBandRows; ++row) {
         const BandTableRow& bandRow = table[row];
-        if (!bandRow.namedByUser())
-            printAt(s, g, 17, bandTextY(row), QString::fromLatin1(bandRow.band));
+        if (!bandRow.namedByUser()) w.label(17, bandTextY(row), QString::fromLatin1(bandRow.band));
         for (int slot = 0; slot < bandRow.otherSlot; ++slot)
-            printAt(s, g, slotColumn(slot), bandTextY(row),
+            w.label(slotColumn(slot), bandTextY(row),
                     toFullWidth(QString::fromLatin1(bandRow.classes[slot])));
     }
 }
 
-void drawData(PageSurface& s, const Grid& g, const StationRecord& r, Rgb input) {
-    s.ForeColor = input;
-    printField(s, g, 30.5, 2.1, toUpperFullWidth(r.ShinseiHarunireNo), kFrameRight);
-    printField(s, g, 32.5, 6.1, r.ShinseiZip, kFrameRight);
-    printField(s, g, 30.5, 7.1, r.ShinseiAdress, kFrameRight);
-    printField(s, g, 32.5, 8, r.ShinseiAdress2, kFrameRight);
-    printField(s, g, 36.5, 9.1, toUpperFullWidth(r.ShinseiTel), kFrameRight);
-    printField(s, g, 35, 10.1, r.JikoKokuSeki, kFrameRight);
+void drawData(PageWriter& w, const StationRecord& r) {
+    w.value(30.5, 2.1, toUpperFullWidth(r.ShinseiHarunireNo), kFrameRight);
+    w.value(32.5, 6.1, r.ShinseiZip, kFrameRight);
+    w.value(30.5, 7.1, r.ShinseiAdress, kFrameRight);
+    w.value(32.5, 8, r.ShinseiAdress2, kFrameRight);
+    w.value(36.5, 9.1, toUpperFullWidth(r.ShinseiTel), kFrameRight);
+    w.value(35, 10.1, r.JikoKokuSeki, kFrameRight);
     if (r.ShaDan == 1) {
-        s.FontSize = 7;
-        printField(s, g, 36, 11.1, r.ClubKana + QStringLiteral("  ") + r.ShinseiNameKana,
-                   kFrameRight);
-        s.FontSize = 10;
-        printField(s, g, 30.5, 12.6, r.ClubName + QStringLiteral("  ") + r.ShinseiName,
-                   kFrameRight);
+        w.size(7);
+        w.value(36, 11.1, r.ClubKana + QStringLiteral("  ") + r.ShinseiNameKana, kFrameRight);
+        w.size(10);
+        w.value(30.5, 12.6, r.ClubName + QStringLiteral("  ") + r.ShinseiName, kFrameRight);
     } else {
-        s.FontSize = 7;
-        printField(s, g, 36, 11.1, r.ShinseiNameKana, kFrameRight);
-        s.FontSize = 12;
-        printField(s, g, 30.5, 12.6, r.ShinseiName, kFrameRight);
+        w.size(7);
+        w.value(36, 11.1, r.ShinseiNameKana, kFrameRight);
+        w.size(12);
+        w.value(30.5, 12.6, r.ShinseiName, kFrameRight);
     }
-    s.FontSize = 10;
-    if (isSet(r.JikoRakuYotei1)) printField(s, g, 40, 14.1, r.JikoRakuYoteiBi1, kFrameRight);
-    if (isSet(r.JikoRakuYotei2)) printField(s, g, 46, 15.1, r.JikoRakuYoteiBi2, kFrameRight);
-    if (isSet(r.JikoRakuYotei3)) printField(s, g, 46, 16.1, r.JikoRakuYoteiBi3, kFrameRight);
-    printField(s, g, 30.5, 17.1, r.JikoLicenseNo, kFrameRight);
-    printField(s, g, 30.5, 20.1, toUpperFullWidth(r.ShinseiCallSign), kFrameRight);
-    printField(s, g, 30.5, 23, r.JikoRadioAdr, kFrameRight);
-    printField(s, g, 32.5, 24, r.JikoRadioAdr2, kFrameRight);
+    w.size(10);
+    if (isSet(r.JikoRakuYotei1)) w.value(40, 14.1, r.JikoRakuYoteiBi1, kFrameRight);
+    if (isSet(r.JikoRakuYotei2)) w.value(46, 15.1, r.JikoRakuYoteiBi2, kFrameRight);
+    if (isSet(r.JikoRakuYotei3)) w.value(46, 16.1, r.JikoRakuYoteiBi3, kFrameRight);
+    w.value(30.5, 17.1, r.JikoLicenseNo, kFrameRight);
+    w.value(30.5, 20.1, toUpperFullWidth(r.ShinseiCallSign), kFrameRight);
+    w.value(30.5, 23, r.JikoRadioAdr, kFrameRight);
+    w.value(32.5, 24, r.JikoRadioAdr2, kFrameRight);
 
-    s.FontSize = 9;
+    w.size(9);
     const struct {
         double y;
         const QString& text;
@@ -195,42 +185,35 @@ void drawData(PageSurface& s, const Grid& g, const StationRecord& r, Rgb input) 
     } remarks[] = {{60.1, r.JikoRmk1, r.JikoRmk1Red}, {61.1, r.JikoRmk2, r.JikoRmk2Red}};
     for (const auto& rm : remarks) {
         const bool red = isSet(rm.red);
-        s.ForeColor = red ? kRed : input;
-        s.FontBold = red;
-        printField(s, g, 16, rm.y, rm.text, kFrameRight);
-        s.FontBold = false;
+        w.bold(red);
+        w.value(16, rm.y, rm.text, kFrameRight, red ? Ink::Red : Ink::Input);
+        w.bold(false);
     }
-    s.ForeColor = input;
 
-    s.FontSize = 10;
+    w.size(10);
     const auto& table = bandTable();
     for (int row = 0; row < kBandRows; ++row) {
         const BandRow& b = r.bands[row];
         const double y = bandTextY(row);
-        if (table[row].namedByUser())
-            printField(s, g, 17, y, b.JikoExtBand, 28);  // the band column
-        if (isSet(b.JikoBand)) printPower(s, g, y, b.JikoPower);
-        printField(s, g, slotColumn(table[row].otherSlot), y, b.JikoExtMode,
-                   70);  // before the power
+        if (table[row].namedByUser()) w.value(17, y, b.JikoExtBand, 28);  // the band column
+        if (isSet(b.JikoBand)) printPower(w, y, b.JikoPower);
+        w.value(slotColumn(table[row].otherSlot), y, b.JikoExtMode, 70);  // before the power
     }
 }
 
 }  // namespace
 
-HARUNIRE_DOC(JikouSho) {
-    const StationRecord& r = st.record;
-    const Grid g = beginPage(s, st, "JikouSho");
-    const Rgb form = formColor(st), input = inputColor(st);
+void JikouSho(PageWriter& w, const DocumentInput& in) {
+    const AppState& st = in.st;
+    // Every field of the sheet is recorded, empty ones too.
+    w.keepEmptyValues();
 
-    drawFrame(s, g, form, divisor);
-    sheet::drawCheckSquares(s, g, checkSquares(r), input, form, divisor);
+    drawFrame(w);
+    drawCheckSquares(w, checkSquares(st.record));
     // "Ｗ" goes with the squares, at the base size.
-    s.ForeColor = form;
-    for (int row = 0; row < kBandRows; ++row)
-        printAt(s, g, 75, bandTextY(row), QStringLiteral("Ｗ"));
-    drawLabels(s, g);
-    drawData(s, g, r, input);
-    s.ForeColor = form;
+    for (int row = 0; row < kBandRows; ++row) w.label(75, bandTextY(row), QStringLiteral("Ｗ"));
+    drawLabels(w);
+    drawData(w, st.record);
 }
 
 }  // namespace harunire

@@ -1,7 +1,7 @@
 #include "output/PdfExport.h"
 
+#include "documents/Catalog.h"
 #include "documents/Documents.h"
-#include "print/Catalog.h"
 #include "print/PainterSurface.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"

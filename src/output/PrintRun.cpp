@@ -1,7 +1,7 @@
 #include "output/PrintRun.h"
 
+#include "documents/Catalog.h"
 #include "documents/Documents.h"
-#include "print/Catalog.h"
 #include "print/PainterSurface.h"
 
 #include <dlfcn.h>

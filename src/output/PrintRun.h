@@ -3,7 +3,7 @@
 // with divisor 1 on its own paper, ends the job and reports what the spooler
 // answered. The preview prints through it, and so can any other caller.
 
-#include "print/Catalog.h"
+#include "print/Paper.h"
 
 #include <QPageLayout>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "print-ui/frmPrint.h"
 
+#include "documents/Catalog.h"
 #include "documents/DocumentCheck.h"
 #include "editors/common/EditorPieces.h"
 #include "editors/common/UserPrompts.h"
 #include "print-ui/frmView.h"
-#include "print/Catalog.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
 

@@ -1,5 +1,6 @@
 #include "print-ui/frmView.h"
 
+#include "documents/Catalog.h"
 #include "editors/common/EditorPieces.h"
 #include "editors/common/ScreenPlace.h"
 #include "editors/common/UserPrompts.h"
@@ -7,7 +8,6 @@
 #include "output/PdfExport.h"
 #include "output/PrintRun.h"
 #include "print-ui/frmPrint.h"
-#include "print/Catalog.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
 

@@ -1,22 +1,18 @@
 #pragma once
-// The page set-up every document routine performs first: the coordinate
-// mapping with the user's offsets, the base font, the grid units and the
-// label colour, from one table row per routine.
+// The page set-up every document performs first (PageWriter does it): the
+// coordinate mapping with the user's offsets, the base font, the grid units
+// and the label colour. Each catalog row holds its document's set-up.
 
 #include "print/PageSurface.h"
 
 #include <QString>
-#include <array>
 
 namespace harunire {
-
-struct AppState;
 
 // Which offset moves the origin along one axis.
 enum class Offset { YohakuLeft, YohakuTop, FutoLeft, FutoTop };
 
-struct PageSetupRow {
-    const char* routine;
+struct PageSetup {
     double baseSize;      // points
     double columnFactor;  // × width of "M"
     double rowFactor;     // × height of "M"
@@ -27,10 +23,6 @@ struct PageSetupRow {
     bool blackLabels;  // frames and labels black instead of the form colour
 };
 
-// The set-up rows of all 43 routines.
-const PageSetupRow* pageSetupRow(const QString& routine);
-const std::array<PageSetupRow, 43>& pageSetupTable();
-
 // Grid units of a page, in logical units: every position of a document is
 // a multiple (possibly fractional) of these.
 struct Grid {
@@ -40,45 +32,16 @@ struct Grid {
     double y(double rows) const { return rows * row; }
 };
 
-// Prints `text` with its first cell at column `col`, row `row` of the grid,
-// in the surface's current font and colour; `cont` continues the line.
-void printAt(PageSurface& s, const Grid& g, double col, double row, const QString& text,
-             bool cont = false);
-
-// Prints a value of a field at column `col`, row `row` that ends at column
-// `endCol`: as printAt when it fits, else condensed (PageSurface::printWithin).
-void printField(PageSurface& s, const Grid& g, double col, double row, const QString& text,
-                double endCol);
-
-// A whole number of logical units, halves to the even neighbour.
-double roundHalfEven(double v);
-
-// Performs the set-up of `routine` on the surface: Scale from the offsets,
-// font "ＭＳ 明朝" at the base size, label colour, solid style; measures and
-// returns the grid units.
-Grid beginPage(PageSurface& s, const AppState& st, const char* routine);
-
-// The label colour of a routine: the form colour, or black.
-Rgb labelColor(const AppState& st, const char* routine);
-// Input colour (MojiColor) and form colour (frmColor).
-Rgb inputColor(const AppState& st);
-Rgb formColor(const AppState& st);
-
 // Pen width n / divisor rounded to the nearest whole pixel (at least 1).
 int pen(int n, int divisor);
 
-// Prints the application date or a blank date line (wide: six spaces
-// before each label, narrow: four) with its era label at (x, y). The number
-// fields lie at the label column plus 4, 12, 20 (wide) or 2, 8, 14
-// (narrow) columns unless given; the blank line stands on `blankY` when
-// given, else on y. Labels take the surface's colour at the call (the
-// routine's label colour); the numbers the input colour.
+// The two date stamps of the forms (PageWriter::dateStamp): wide with six
+// blanks before each of 年, 月, 日, narrow with four; the columns of the
+// era year, month and day relative to the era label.
 enum class DateStampKind { Wide, Narrow };
 struct DateStampColumns {
-    double year, month, day;  // column multipliers relative to the label
+    double year, month, day;
 };
-void DateStamp(PageSurface& s, const AppState& st, const Grid& g, DateStampKind kind, double x,
-               double y, const DateStampColumns* columns = nullptr, const double* blankY = nullptr);
 
 // Printed width of a text in half-width letters, measured in "ＭＳ 明朝" on
 // `device`; without one on the program's printer (see

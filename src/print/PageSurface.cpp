@@ -39,7 +39,7 @@ PageSurface::PageSurface(QSizeF paperTwips, QRectF drawableDevice, double dpi)
     sx_ = sy_ = dpi / 1440.0;
 }
 
-void PageSurface::Scale(double x1, double y1, double x2, double y2) {
+void PageSurface::scale(double x1, double y1, double x2, double y2) {
     // A degenerate rectangle keeps the previous mapping rather than divide by zero.
     if (x2 == x1 || y2 == y1) return;
     x1_ = x1;
@@ -49,31 +49,33 @@ void PageSurface::Scale(double x1, double y1, double x2, double y2) {
 }
 
 QFont PageSurface::currentFont() const {
-    QFont f(Font);
-    f.setPointSizeF(FontSize > 0 ? FontSize : 1);
-    f.setBold(FontBold);
-    f.setUnderline(FontUnderline);
-    f.setStrikeOut(FontStrikethru);
+    const DrawState& st = state_;
+    QFont f(st.font);
+    f.setPointSizeF(st.fontSize > 0 ? st.fontSize : 1);
+    f.setBold(st.bold);
+    f.setUnderline(st.underline);
+    f.setStrikeOut(st.strikethrough);
     // Unhinted outlines scale linearly, so a page measures the same at every
     // resolution and the preview matches the printer.
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
-    if (FontStretch != 100) f.setStretch(std::clamp(FontStretch, 1, 4000));
+    if (st.fontStretch != 100) f.setStretch(std::clamp(st.fontStretch, 1, 4000));
     return f;
 }
 
 const PageSurface::FontCache& PageSurface::fontCache() const {
     FontCache& c = fontCache_;
     const QPaintDevice* device = metricsDevice();
-    if (c.size != FontSize || c.bold != FontBold || c.underline != FontUnderline ||
-        c.strike != FontStrikethru || c.stretch != FontStretch || c.device != device ||
-        c.face != Font) {
-        c.face = Font;
-        c.size = FontSize;
-        c.bold = FontBold;
-        c.underline = FontUnderline;
-        c.strike = FontStrikethru;
-        c.stretch = FontStretch;
+    const DrawState& st = state_;
+    if (c.size != st.fontSize || c.bold != st.bold || c.underline != st.underline ||
+        c.strike != st.strikethrough || c.stretch != st.fontStretch || c.device != device ||
+        c.face != st.font) {
+        c.face = st.font;
+        c.size = st.fontSize;
+        c.bold = st.bold;
+        c.underline = st.underline;
+        c.strike = st.strikethrough;
+        c.stretch = st.fontStretch;
         c.device = device;
         c.font = currentFont();
         c.measured = &measuredFont(c.font, device);
@@ -93,30 +95,30 @@ double PageSurface::advancePixels(const QString& text) const {
     return *it;
 }
 
-double PageSurface::TextWidth(const QString& text) const { return advancePixels(text) / sx_; }
+double PageSurface::textWidth(const QString& text) const { return advancePixels(text) / sx_; }
 
 int PageSurface::stretchToFit(const QString& text, double rightEnd, int floor) const {
-    auto* self = const_cast<PageSurface*>(this);
-    const int saved = FontStretch;
-    self->FontStretch = 100;
-    const double room = rightEnd - CurrentX;
-    const double natural = TextWidth(text);
-    self->FontStretch = saved;
+    int& stretchNow = const_cast<PageSurface*>(this)->state_.fontStretch;
+    const int saved = stretchNow;
+    stretchNow = 100;
+    const double room = rightEnd - state_.currentX;
+    const double natural = textWidth(text);
+    stretchNow = saved;
     // A hair of tolerance keeps rounding from condensing a text that fits.
     if (natural <= room + 1e-6 * std::abs(rightEnd) || natural <= 0) return 100;
     if (room <= 0) return floor;
     int stretch = std::max(floor, int(std::floor(100 * room / natural)));
     // Outlines scale about linearly; step down where rounding says otherwise.
     for (; stretch > floor; --stretch) {
-        self->FontStretch = stretch;
-        if (TextWidth(text) <= room) break;
+        stretchNow = stretch;
+        if (textWidth(text) <= room) break;
     }
-    self->FontStretch = saved;
+    stretchNow = saved;
     return stretch;
 }
 
 double PageSurface::cellHeightPixels() const {
-    return (FontSize > 0 ? FontSize : 1) * metricsDevice()->logicalDpiY() / 72.0;
+    return (state_.fontSize > 0 ? state_.fontSize : 1) * metricsDevice()->logicalDpiY() / 72.0;
 }
 
 double PageSurface::cellAscentPixels() const {
@@ -125,56 +127,56 @@ double PageSurface::cellAscentPixels() const {
     return box > 0 ? fm.ascent() * cellHeightPixels() / box : cellHeightPixels();
 }
 
-double PageSurface::TextHeight(const QString& text) const {
+double PageSurface::textHeight(const QString& text) const {
     (void)text;
     return cellHeightPixels() / sy_;
 }
 
-void PageSurface::Print(const QString& text, bool continueLine) {
+void PageSurface::print(const QString& text, bool continueLine) {
     // Past the printable edge a text goes below kMinStretch rather than off the paper.
-    const int saved = FontStretch;
-    FontStretch = std::min(saved, stretchToFit(text, printableRight(), 1));
-    drawText(CurrentX, CurrentY, text);
+    const int saved = state_.fontStretch;
+    state_.fontStretch = std::min(saved, stretchToFit(text, printableRight(), 1));
+    drawText(state_.currentX, state_.currentY, text);
     if (continueLine) {
-        CurrentX += TextWidth(text);
+        state_.currentX += textWidth(text);
     } else {
-        CurrentX = x1_;
-        CurrentY += TextHeight(text);
+        state_.currentX = x1_;
+        state_.currentY += textHeight(text);
     }
-    FontStretch = saved;
+    state_.fontStretch = saved;
 }
 
 void PageSurface::printWithin(const QString& text, double rightEnd, bool continueLine) {
-    const int saved = FontStretch;
-    FontStretch = stretchToFit(text, rightEnd, kMinStretch);
+    const int saved = state_.fontStretch;
+    state_.fontStretch = stretchToFit(text, rightEnd, kMinStretch);
     fieldEnd_ = rightEnd;
-    Print(text, continueLine);
+    print(text, continueLine);
     fieldEnd_ = std::nan("");
-    FontStretch = saved;
+    state_.fontStretch = saved;
 }
 
 void PageSurface::printRightAligned(const QString& text, double leftEnd, double rightEnd) {
-    const double natural = TextWidth(text);
-    CurrentX = std::max(leftEnd, rightEnd - natural);
+    const double natural = textWidth(text);
+    state_.currentX = std::max(leftEnd, rightEnd - natural);
     printWithin(text, rightEnd);
 }
 
-void PageSurface::Line(double x1, double y1, double x2, double y2, Rgb color, LineShape shape) {
+void PageSurface::line(double x1, double y1, double x2, double y2, Rgb color, LineShape shape) {
     drawLine(x1, y1, x2, y2, color, shape);
-    CurrentX = x2;
-    CurrentY = y2;
+    state_.currentX = x2;
+    state_.currentY = y2;
 }
 
-void PageSurface::Circle(double x, double y, double radius, Rgb color) {
+void PageSurface::circle(double x, double y, double radius, Rgb color) {
     drawCircle(x, y, radius, color);
-    CurrentX = x;
-    CurrentY = y;
+    state_.currentX = x;
+    state_.currentY = y;
 }
 
-void PageSurface::PSet(double x, double y) {
+void PageSurface::point(double x, double y) {
     drawPoint(x, y);
-    CurrentX = x;
-    CurrentY = y;
+    state_.currentX = x;
+    state_.currentY = y;
 }
 
 void installFontSubstitutions() {

@@ -1,9 +1,10 @@
 #pragma once
-// The drawing target of a document routine. A routine sets up its page with
-// Scale and draws texts, lines, boxes, circles and points in logical units;
-// font sizes stay physical (points) whatever the mapping. The same routine
-// draws for the printer, the preview's page image, a PDF page and the
-// recording surface of the tests; it never knows which.
+// The drawing target of a document: the printer, the preview's page image,
+// a PDF page or the recording surface of the tests; a document never knows
+// which. Documents draw on it only through their page writer
+// (PageWriter.h), which maps the page with scale() and draws texts, lines,
+// boxes, circles and points in logical units; font sizes stay physical
+// (points) whatever the mapping.
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -28,57 +29,72 @@ class PageSurface {
 public:
     virtual ~PageSurface() = default;
 
-    // Drawing state, assigned directly by the routines.
-    double CurrentX = 0, CurrentY = 0;
-    QString Font = QStringLiteral("ＭＳ 明朝");
-    double FontSize = 12;  // points
-    bool FontBold = false, FontUnderline = false, FontStrikethru = false;
-    Rgb ForeColor = kBlack;
-    int DrawWidth = 1;      // device pixels
-    int DrawStyle = 0;      // 0 solid, 2 dotted (only at DrawWidth 1)
-    int FontStretch = 100;  // horizontal size in percent, the height unchanged
-
     // The narrowest a value is condensed to keep inside its field; a value
     // that needs less is printed at this stretch and reported by the check.
     static constexpr int kMinStretch = 60;
 
     // Paper size in twips for the current orientation.
-    double Width() const { return paperTwips_.width(); }
-    double Height() const { return paperTwips_.height(); }
+    double width() const { return paperTwips_.width(); }
+    double height() const { return paperTwips_.height(); }
+    // The edges of the printable area, in logical units.
+    double printableLeft() const { return x1_; }
+    double printableRight() const { return x1_ + drawable_.width() / sx_; }
+    // Device pixels per logical unit along each axis, after scale().
+    double scaleX() const { return sx_; }
+    double scaleY() const { return sy_; }
+    QPointF toDevice(double x, double y) const {
+        return {drawable_.left() + (x - x1_) * sx_, drawable_.top() + (y - y1_) * sy_};
+    }
+    // The device text is measured on (and drawn on, for painting surfaces).
+    virtual const QPaintDevice* metricsDevice() const = 0;
+
+protected:
+    // paperTwips: the page; drawableDevice: the drawable area in device
+    // pixels relative to the paper's top-left corner; dpi: device
+    // resolution. Until scale() is called one logical unit is one twip.
+    PageSurface(QSizeF paperTwips, QRectF drawableDevice, double dpi);
+
+    // The drawing state: set by the page writer (the only way documents
+    // draw), read by the drawing targets.
+    struct DrawState {
+        double currentX = 0, currentY = 0;  // logical units
+        QString font = QStringLiteral("ＭＳ 明朝");
+        double fontSize = 12;  // points, physical whatever the mapping
+        bool bold = false, underline = false, strikethrough = false;
+        Rgb foreColor = kBlack;  // of texts and points
+        int drawWidth = 1;       // device pixels
+        int drawStyle = 0;       // 0 solid, 2 dotted (only at drawWidth 1)
+        int fontStretch = 100;   // horizontal size in percent, the height unchanged
+    };
+    DrawState state_;
 
     // Logical x1 falls on the left edge of the drawable area, x2 on the
     // right, y1 on the top and y2 on the bottom.
-    void Scale(double x1, double y1, double x2, double y2);
+    void scale(double x1, double y1, double x2, double y2);
 
-    double TextWidth(const QString& text) const;
-    double TextHeight(const QString& text) const;
+    double textWidth(const QString& text) const;
+    double textHeight(const QString& text) const;
 
-    // Draws text with the top-left of its first cell at (CurrentX, CurrentY).
-    // With `continueLine` CurrentX advances by the text's width; without it
-    // the line ends (CurrentX returns to the left edge, CurrentY moves one
-    // line down), as routines position every next text themselves.
+    // Draws text with the top-left of its first cell at the current
+    // position. With `continueLine` currentX advances by the text's width;
+    // without it the line ends (currentX returns to the left edge, currentY
+    // moves one line down), as the writer positions every next text itself.
     // No text leaves the printable area: one that would cross its right
     // edge is condensed until it ends there.
-    void Print(const QString& text, bool continueLine = false);
+    void print(const QString& text, bool continueLine = false);
     // Prints a value of a field ending at logical x `rightEnd` (its rule,
     // frame or the next printed label): a text that fits prints exactly as
-    // Print; a wider one is condensed (FontStretch) just enough, down to
-    // kMinStretch, never beyond the printable edge. FontStretch comes back.
+    // print; a wider one is condensed (fontStretch) just enough, down to
+    // kMinStretch, never beyond the printable edge. fontStretch comes back.
     void printWithin(const QString& text, double rightEnd, bool continueLine = false);
     // A number right-aligned on `rightEnd`: it grows to the left as far as
     // `leftEnd`, and is condensed only beyond that; every digit and sign stays.
     void printRightAligned(const QString& text, double leftEnd, double rightEnd);
-    // The right edge of the printable area, in logical units.
-    double printableRight() const { return x1_ + drawable_.width() / sx_; }
-    double printableLeft() const { return x1_; }
-    void Line(double x1, double y1, double x2, double y2, Rgb color,
+    void line(double x1, double y1, double x2, double y2, Rgb color,
               LineShape shape = LineShape::Plain);
-    void Circle(double x, double y, double radius, Rgb color);
-    void PSet(double x, double y);
+    void circle(double x, double y, double radius, Rgb color);
+    void point(double x, double y);
 
-    // Device pixels per logical unit along each axis, after Scale.
-    double scaleX() const { return sx_; }
-    double scaleY() const { return sy_; }
     // The font the current state describes (face substituted, size in points).
     QFont currentFont() const;
     // The character cell is one em high, as in "ＭＳ 明朝" (ascent + descent
@@ -86,33 +102,21 @@ public:
     // that rows measured from "M" keep the forms' proportions. In pixels:
     double cellHeightPixels() const;
     double cellAscentPixels() const;
-    // The device text is measured on (and drawn on, for painting surfaces).
-    virtual const QPaintDevice* metricsDevice() const = 0;
     // Metrics of the current font on metricsDevice(), kept per face, size,
     // weight, stretch and resolution.
     const QFontMetricsF& metrics() const;
     // Advance width of `text` in the current font, in device pixels (cached).
     double advancePixels(const QString& text) const;
 
-    QPointF toDevice(double x, double y) const {
-        return {drawable_.left() + (x - x1_) * sx_, drawable_.top() + (y - y1_) * sy_};
-    }
-
-protected:
-    // paperTwips: the page; drawableDevice: the drawable area in device
-    // pixels relative to the paper's top-left corner; dpi: device
-    // resolution. Until Scale is called one logical unit is one twip.
-    PageSurface(QSizeF paperTwips, QRectF drawableDevice, double dpi);
-
-    // Backends receive the logical coordinates the routine passed and the
-    // drawing state through the public members; toDevice maps them.
+    // Targets receive the logical coordinates the writer passed and the
+    // drawing state; toDevice maps them.
     virtual void drawText(double x, double y, const QString& text) = 0;
     virtual void drawLine(double x1, double y1, double x2, double y2, Rgb color,
                           LineShape shape) = 0;
     virtual void drawCircle(double x, double y, double radius, Rgb color) = 0;
     virtual void drawPoint(double x, double y) = 0;
 
-    // The stretch that brings `text` from CurrentX to `rightEnd`: 100 when
+    // The stretch that brings `text` from currentX to `rightEnd`: 100 when
     // it fits, else the largest that fits but not below `floor`.
     int stretchToFit(const QString& text, double rightEnd, int floor) const;
     // The field end of the value being printed (printWithin), else NaN.
@@ -130,6 +134,9 @@ protected:
     };
     const FontCache& fontCache() const;
     mutable FontCache fontCache_;
+
+private:
+    friend class PageWriter;
 
     QSizeF paperTwips_;
     QRectF drawable_;

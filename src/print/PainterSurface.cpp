@@ -28,9 +28,9 @@ PainterSurface PainterSurface::wholeDevice(QPainter& painter, QSizeF paperTwips)
 
 QPen PainterSurface::pen(Rgb color) const {
     QPen p(toQColor(color));
-    p.setWidth(std::max(1, DrawWidth));
+    p.setWidth(std::max(1, state_.drawWidth));
     // Dotted only with the thinnest pen; a wider pen draws solid.
-    p.setStyle(DrawStyle == 2 && DrawWidth <= 1 ? Qt::DotLine : Qt::SolidLine);
+    p.setStyle(state_.drawStyle == 2 && state_.drawWidth <= 1 ? Qt::DotLine : Qt::SolidLine);
     p.setCapStyle(Qt::FlatCap);
     p.setJoinStyle(Qt::MiterJoin);
     return p;
@@ -43,7 +43,7 @@ void PainterSurface::drawText(double x, double y, const QString& text) {
         painter_.setFont(c.font);
         painterFont_ = c.measured;
     }
-    painter_.setPen(toQColor(ForeColor));
+    painter_.setPen(toQColor(state_.foreColor));
     const QPointF p = toDevice(x, y);
     painter_.drawText(QPointF(p.x(), p.y() + cellAscentPixels()), text);
 }
@@ -78,8 +78,8 @@ void PainterSurface::drawCircle(double x, double y, double radius, Rgb color) {
 }
 
 void PainterSurface::drawPoint(double x, double y) {
-    QPen p(toQColor(ForeColor));
-    p.setWidth(std::max(1, DrawWidth));
+    QPen p(toQColor(state_.foreColor));
+    p.setWidth(std::max(1, state_.drawWidth));
     painter_.setPen(p);
     painter_.drawPoint(toDevice(x, y));
 }

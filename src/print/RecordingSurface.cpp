@@ -16,15 +16,15 @@ void RecordingSurface::drawText(double x, double y, const QString& text) {
     op.x1 = x;
     op.y1 = y;
     op.text = text;
-    op.size = FontSize;
-    op.bold = FontBold;
-    op.underline = FontUnderline;
-    op.strike = FontStrikethru;
-    op.color = ForeColor;
-    op.width = DrawWidth;
-    op.style = DrawStyle;
-    op.drawnWidth = TextWidth(text);
-    op.stretch = FontStretch;
+    op.size = state_.fontSize;
+    op.bold = state_.bold;
+    op.underline = state_.underline;
+    op.strike = state_.strikethrough;
+    op.color = state_.foreColor;
+    op.width = state_.drawWidth;
+    op.style = state_.drawStyle;
+    op.drawnWidth = textWidth(text);
+    op.stretch = state_.fontStretch;
     op.fieldEnd = fieldEnd_;
     ops_.push_back(op);
 }
@@ -39,8 +39,8 @@ void RecordingSurface::drawLine(double x1, double y1, double x2, double y2, Rgb 
     op.y2 = y2;
     op.color = color;
     op.shape = shape;
-    op.width = DrawWidth;
-    op.style = DrawStyle;
+    op.width = state_.drawWidth;
+    op.style = state_.drawStyle;
     ops_.push_back(op);
 }
 
@@ -51,8 +51,8 @@ void RecordingSurface::drawCircle(double x, double y, double radius, Rgb color) 
     op.y1 = y;
     op.x2 = radius;
     op.color = color;
-    op.width = DrawWidth;
-    op.style = DrawStyle;
+    op.width = state_.drawWidth;
+    op.style = state_.drawStyle;
     ops_.push_back(op);
 }
 
@@ -61,8 +61,8 @@ void RecordingSurface::drawPoint(double x, double y) {
     op.kind = DrawOp::Point;
     op.x1 = x;
     op.y1 = y;
-    op.color = ForeColor;
-    op.width = DrawWidth;
+    op.color = state_.foreColor;
+    op.width = state_.drawWidth;
     ops_.push_back(op);
 }
 

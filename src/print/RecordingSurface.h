@@ -19,8 +19,8 @@ struct DrawOp {
     bool bold = false, underline = false, strike = false;
     Rgb color = 0;
     LineShape shape = LineShape::Plain;
-    int width = 1;  // DrawWidth at the call
-    int style = 0;  // DrawStyle at the call
+    int width = 1;  // the pen at the call
+    int style = 0;  // the line style at the call
     // Text: its drawn width in logical units and the stretch it was drawn at.
     double drawnWidth = 0;
     int stretch = 100;

@@ -16,6 +16,7 @@
 #include "shell/frmDenshiShinsei.h"
 #include "shell/frmHelp.h"
 #include "shell/frmOptions.h"
+#include "station-data/AbridgedList.h"
 #include "station-data/AppState.h"
 #include "station-data/DataFile.h"
 #include "station-data/EraDate.h"
@@ -361,14 +362,13 @@ void frmMain::dropEvent(QDropEvent* event) {
 // can be saved over them (saving asks again, field by field).
 void frmMain::warnUndecodable(const std::vector<int>& lines) {
     if (lines.empty()) return;
-    constexpr std::size_t kShown = 20;
     QStringList numbers;
-    for (std::size_t k = 0; k < lines.size() && k < kShown; ++k)
-        numbers << QString::number(lines[k]);
+    for (int line : lines) numbers << QString::number(line);
+    const AbridgedList list = abridged(numbers, QStringLiteral("行"));
     QString text =
         QStringLiteral("ファイルの次の行にシフトJISとして読めない文字があります。\n\n%1 行目")
-            .arg(numbers.join(QStringLiteral(", ")));
-    if (lines.size() > kShown) text += QStringLiteral(" ほか %1 行").arg(lines.size() - kShown);
+            .arg(list.shown.join(QStringLiteral(", ")));
+    if (!list.rest.isEmpty()) text += QLatin1Char(' ') + list.rest;
     text += QStringLiteral("\n\nこれらの文字は「�」と表示され、保存すると「〓」に置き換わります。");
     message(text, QMessageBox::Ok, QMessageBox::Warning);
 }
@@ -445,12 +445,12 @@ bool frmMain::saveTo(const QString& path) {
     if (!bad.empty()) {
         QString text =
             QStringLiteral("次の項目にはファイルに保存できない文字が含まれています。\n\n");
-        constexpr std::size_t kShown = 20;
-        for (std::size_t k = 0; k < bad.size() && k < kShown; ++k) {
-            text += QStringLiteral("%1： %2\n")
-                        .arg(bad[k].key, bad[k].characters.join(QStringLiteral(" ")));
-        }
-        if (bad.size() > kShown) text += QStringLiteral("ほか %1 項目\n").arg(bad.size() - kShown);
+        QStringList fields;
+        for (const UnrepresentableField& f : bad)
+            fields << QStringLiteral("%1： %2").arg(f.key, f.characters.join(QStringLiteral(" ")));
+        const AbridgedList list = abridged(fields, QStringLiteral("項目"));
+        for (const QString& field : list.shown) text += field + QLatin1Char('\n');
+        if (!list.rest.isEmpty()) text += list.rest + QLatin1Char('\n');
         text += QStringLiteral("\nこれらの文字を「〓」に置き換えて保存しますか？");
         if (message(text, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Warning) !=
             QMessageBox::Yes) {

@@ -20,6 +20,8 @@ constexpr int kBandRows = 28;
 constexpr int kBandSlots = 5;
 constexpr int kTransmitters = 12;
 constexpr int kDesignPages = 4;
+// Transmitters 3k to 3k + 2 share design page k.
+constexpr int kTxPerDesignPage = kTransmitters / kDesignPages;
 constexpr int kTssRows = 10;
 constexpr int kSpuriousRows = 10;
 constexpr int kAttachedDevices = 20;
@@ -110,8 +112,38 @@ struct AttachedDevice {
 };
 
 // One finished result row of the protection calculator: the 21 columns of
-// its grid, as texts.
+// its grid, as texts, indexed by ProtectionColumn.
 using ProtectionRow = std::array<QString, kProtectionColumns>;
+
+// The columns of a protection result row, in the order of the calculator's
+// grid and of the file (BogoShishin j 0 to 20).
+struct ProtectionColumn {
+    enum : int {
+        Band,               // frequency [MHz]
+        Emission,           // emission class
+        Cable,              // feeder cable
+        CableLength,        // [m]
+        FeederLossDb,       // [dB]
+        FeederLossRatio,    // [真数]
+        Power,              // transmitter output [W]
+        AntennaInputPower,  // [W]
+        PowerRatio,         // average power ratio
+        AveragePower,       // [W]
+        Antenna,            // antenna type
+        GainDb,             // [dBi]
+        GainRatio,          // [真数]
+        DepressionDb,       // depression attenuation [dB]
+        DepressionRatio,    // [真数]
+        Height,             // antenna height [m]
+        Distance,           // ground distance to the point [m]
+        SlantDistance,      // antenna to the point [m]
+        FieldStrength,      // computed [V/m]
+        Limit,              // guideline value [V/m]
+        Verdict,            // within or above the guideline
+        Count
+    };
+};
+static_assert(ProtectionColumn::Count == kProtectionColumns);
 
 struct DiagramRecord {
     Int KeitozuTx = 0;

@@ -2,9 +2,9 @@
 // 7, 17, 18), checked on what they draw where, in grid units: what a clerk
 // at the bureau looks at first.
 
+#include "documents/Catalog.h"
 #include "documents/Documents.h"
 #include "documents/FormPieces.h"
-#include "print/Catalog.h"
 #include "print/PageSetup.h"
 #include "print/RecordingSurface.h"
 #include "station-data/AppState.h"
@@ -96,8 +96,7 @@ protected:
     Page render(int number) const {
         Page p;
         const QSizeF a4 = paperTwipsOf(PageKind::A4Portrait);
-        RecordingSurface probe(a4);
-        p.g = beginPage(probe, st, catalog()[number].routine);
+        p.g = gridOf(number, st);
         p.s = std::make_unique<RecordingSurface>(a4);
         drawDocument(number, *p.s, 3, st);
         return p;
@@ -567,8 +566,8 @@ TEST_F(ApplicationForms, TestNoticeRuleUnderTheAddresseeIsMeasuredAtTheBaseSize)
     ASSERT_NE(rule, nullptr);
     EXPECT_EQ(rule->style, 2);
     RecordingSurface probe(paperTwipsOf(PageKind::A4Portrait));
-    beginPage(probe, st, "ShikenDenpa");
-    EXPECT_NEAR(rule->x2 - rule->x1, probe.TextWidth(st.dest.AreaSouTsu), 0.01);
+    const PageWriter w(probe, st, catalog()[doc::ShikenDenpa].setup, 1);
+    EXPECT_NEAR(rule->x2 - rule->x1, w.textWidth(st.dest.AreaSouTsu), 0.01);
 }
 
 TEST(FullWidth, UpperCaseAndFullWidthValues) {

@@ -21,13 +21,9 @@ struct Diagram : ::testing::Test, SheetRecording {
     Diagram() : SheetRecording(QSizeF(16838, 11906)) {}  // A4 landscape
 
     DiagramRecord& record(int d) { return st.record.diagrams[d]; }
-    void single(int d = 0, int divisor = 1) {
-        static const Routine routines[] = {TxKeitozu, TxKeitozu2, TxKeitozu3, TxKeitozu4};
-        static const char* names[] = {"TxKeitozu", "TxKeitozu2", "TxKeitozu3", "TxKeitozu4"};
-        draw(names[d], routines[d], divisor);
-    }
-    void composite() { draw("TxKeitozu5", TxKeitozu5); }
-    void devices() { draw("FuzokuKeitozu", FuzokuKeitozu); }
+    void single(int d = 0, int divisor = 1) { draw(doc::TxKeitozu + d, divisor); }
+    void composite() { draw(doc::TxKeitozu5); }
+    void devices() { draw(doc::FuzokuKeitozu); }
 
     bool near(double logical, double units, double unit) const { return at(logical, units, unit); }
     // A plain line between the two points, drawn either way.

@@ -1,7 +1,10 @@
-// The catalog of the 49 documents, their paper, and the PDF export.
+// The catalog of the 49 documents, their paper, the PDF export and the
+// paper of a print job.
+#include "OpenSurface.h"
+#include "documents/Catalog.h"
 #include "documents/Documents.h"
 #include "output/PdfExport.h"
-#include "print/Catalog.h"
+#include "output/PrintRun.h"
 #include "print/PageSetup.h"
 #include "print/PainterSurface.h"
 #include "print/PrintValues.h"
@@ -12,6 +15,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -24,38 +28,33 @@ TEST(Catalog, EntriesNameTheirCaptionPaperAndRoutine) {
         int n;
         const char* caption;
         PageKind kind;
-        const char* routine;
+        DocumentRoutine routine;
         int band;
         CategoryArg category;
     };
     const Case cases[] = {
-        {0, "免許（開局）申請書", PageKind::A4Portrait, "KaiKyoku", -1, CategoryArg::None},
-        {20, "無線局設備共用同意書", PageKind::A4Portrait, "KyoYoSho", -1, CategoryArg::None},
-        {21, "保証認定書（開局）JARD", PageKind::A4Landscape, "KaikyokuNintei", -1,
+        {0, "免許（開局）申請書", PageKind::A4Portrait, KaiKyoku, -1, CategoryArg::None},
+        {20, "無線局設備共用同意書", PageKind::A4Portrait, KyoYoSho, -1, CategoryArg::None},
+        {21, "保証認定書（開局）JARD", PageKind::A4Landscape, KaikyokuNintei, -1,
          CategoryArg::None},
-        {23, "ｽﾌﾟﾘｱｽ確認保証願JARD", PageKind::A4Landscape, "SpuriousNintei", -1,
-         CategoryArg::None},
-        {36, "EME計算書  50メガ", PageKind::A4Landscape, "EmeCalc", 0, CategoryArg::None},
-        {42, "EME計算書 10.1ギガ", PageKind::A4Landscape, "EmeCalc", 6, CategoryArg::None},
-        {43, "封筒（総通宛用）A4", PageKind::A4Landscape, "FutoSotu_A4", -1, CategoryArg::Dispatch},
-        {44, "封筒（返信用）A4", PageKind::A4Landscape, "FutoHenshinA4", -1, CategoryArg::Reply},
-        {47, "封筒（TSS）長型3号", PageKind::LongEnvelope3, "FutoTss", -1, CategoryArg::Dispatch},
-        {48, "封筒（返信用)長型3号", PageKind::LongEnvelope3, "FutoHenshin", -1,
-         CategoryArg::Reply},
+        {23, "ｽﾌﾟﾘｱｽ確認保証願JARD", PageKind::A4Landscape, SpuriousNintei, -1, CategoryArg::None},
+        {36, "EME計算書  50メガ", PageKind::A4Landscape, EmeCalc, 0, CategoryArg::None},
+        {42, "EME計算書 10.1ギガ", PageKind::A4Landscape, EmeCalc, 6, CategoryArg::None},
+        {43, "封筒（総通宛用）A4", PageKind::A4Landscape, FutoSotu_A4, -1, CategoryArg::Dispatch},
+        {44, "封筒（返信用）A4", PageKind::A4Landscape, FutoHenshinA4, -1, CategoryArg::Reply},
+        {47, "封筒（TSS）長型3号", PageKind::LongEnvelope3, FutoTss, -1, CategoryArg::Dispatch},
+        {48, "封筒（返信用)長型3号", PageKind::LongEnvelope3, FutoHenshin, -1, CategoryArg::Reply},
     };
     for (const Case& c : cases) {
         const CatalogEntry& e = catalog()[c.n];
         EXPECT_EQ(e.number, c.n);
         EXPECT_EQ(QString::fromUtf8(e.caption), QString::fromUtf8(c.caption)) << c.n;
         EXPECT_EQ(e.kind, c.kind) << c.n;
-        EXPECT_STREQ(e.routine, c.routine);
+        EXPECT_EQ(e.routine, c.routine) << c.n;
         EXPECT_EQ(e.band, c.band) << c.n;
         EXPECT_EQ(e.category, c.category) << c.n;
     }
-}
-
-TEST(Catalog, EveryRoutineHasItsPageSetUp) {
-    for (const CatalogEntry& e : catalog()) EXPECT_NE(pageSetupRow(e.routine), nullptr) << e.number;
+    for (int n = 0; n < kDocumentCount; ++n) EXPECT_EQ(catalog()[n].number, n);
 }
 
 TEST(Catalog, PaperInTwipsFollowsTheOrientation) {
@@ -111,6 +110,42 @@ TEST(PdfExport, EachPageTakesThePaperOfItsDocument) {
     }
 }
 
+// The print run gives each job the paper and orientation of its document,
+// whatever the printer's properties were left at, and hands the printer its
+// layout back. Printed to a PDF file: no spooler is needed.
+TEST(PrintRun, EveryPageKindPrintsOnItsPaperWhateverThePrinterIsSetTo) {
+    struct Case {
+        int document;
+        QSizeF points;  // the page, in its orientation
+    };
+    const Case cases[] = {{doc::KaiKyoku, {595.3, 841.9}},
+                          {doc::KaikyokuNintei, {841.9, 595.3}},
+                          {doc::FutoJard, {666.1, 340.2}}};
+    const QPageSize::PageSizeId papers[] = {QPageSize::A4, QPageSize::Letter};
+    const QPageLayout::Orientation orientations[] = {QPageLayout::Portrait, QPageLayout::Landscape};
+    AppState st;
+    for (const Case& c : cases)
+        for (const auto paper : papers)
+            for (const auto orientation : orientations) {
+                SCOPED_TRACE(testing::Message() << "document " << c.document << ", paper "
+                                                << int(paper) << ", orientation " << orientation);
+                QTemporaryDir dir;
+                QPrinter printer(QPrinter::HighResolution);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(dir.filePath(QStringLiteral("job.pdf")));
+                const QPageLayout chosen(QPageSize(paper), orientation, QMarginsF(5, 5, 5, 5),
+                                         QPageLayout::Millimeter);
+                printer.setPageLayout(chosen);
+                EXPECT_EQ(PrintRun(printer).print(c.document, st, PrintValues{}),
+                          PrintRun::Result::Printed);
+                const auto boxes = mediaBoxes(dir.filePath(QStringLiteral("job.pdf")));
+                ASSERT_EQ(boxes.size(), 1u);
+                EXPECT_NEAR(boxes[0].width(), c.points.width(), 0.5);
+                EXPECT_NEAR(boxes[0].height(), c.points.height(), 0.5);
+                EXPECT_TRUE(printer.pageLayout().isEquivalentTo(chosen));
+            }
+}
+
 TEST(PdfExport, AllFortyNineDocumentsMakeFortyNinePages) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("all.pdf"));
@@ -145,13 +180,13 @@ TEST(PdfExport, TextStaysSelectable) {
             QPageLayout(pageSizeOf(PageKind::A4Portrait), QPageLayout::Portrait, QMarginsF()));
         QPainter painter(&writer);
         const QSizeF paper = paperTwipsOf(PageKind::A4Portrait);
-        PainterSurface s(
+        test::OpenPainterSurface s(
             painter, paper,
             QRectF(0, 0, paper.width() * kPdfDpi / 1440, paper.height() * kPdfDpi / 1440), kPdfDpi);
-        s.CurrentX = 1440;
-        s.CurrentY = 1440;
-        s.FontSize = 12;
-        s.Print(QStringLiteral("無線局免許申請書"));
+        s.state_.currentX = 1440;
+        s.state_.currentY = 1440;
+        s.state_.fontSize = 12;
+        s.print(QStringLiteral("無線局免許申請書"));
     }
     QProcess p;
     p.start(pdftotext, {path, QStringLiteral("-")});

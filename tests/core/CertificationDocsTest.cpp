@@ -18,15 +18,15 @@ const QSizeF kA4Landscape(16838, 11906);
 
 struct Form {
     const char* name;
-    void (*fn)(PageSurface&, int, const AppState&);
+    int number;
     double tickSide;  // column units on both axes
 };
-const Form kJardOpening{"KaikyokuNintei", KaikyokuNintei, 1};
-const Form kJardChange{"HenkoNintei", HenkoNintei, 1};
-const Form kTssOpening{"KaikyokuNintei2", KaikyokuNintei2, 1.5};
-const Form kTssChange{"HenkoNintei2", HenkoNintei2, 1.5};
-const Form kSprRequest{"SpuriousNintei", SpuriousNintei, 1};
-const Form kSprNotice{"SpuriousTodoke", SpuriousTodoke, 1};
+const Form kJardOpening{"KaikyokuNintei", doc::KaikyokuNintei, 1};
+const Form kJardChange{"HenkoNintei", doc::HenkoNintei, 1};
+const Form kTssOpening{"KaikyokuNintei2", doc::KaikyokuNintei2, 1.5};
+const Form kTssChange{"HenkoNintei2", doc::HenkoNintei2, 1.5};
+const Form kSprRequest{"SpuriousNintei", doc::SpuriousNintei, 1};
+const Form kSprNotice{"SpuriousTodoke", doc::SpuriousTodoke, 1};
 const Form kAllForms[] = {kJardOpening, kJardChange, kSprRequest,
                           kSprNotice,   kTssOpening, kTssChange};
 
@@ -34,7 +34,7 @@ struct FormPage : SheetRecording {
     explicit FormPage(int year = 2022, int month = 5, int day = 17) : SheetRecording(kA4Landscape) {
         st.ApplicationDate = QDate(year, month, day);
     }
-    void draw(const Form& f, int divisor = 1) { SheetRecording::draw(f.name, f.fn, divisor); }
+    void draw(const Form& f, int divisor = 1) { SheetRecording::draw(f.number, divisor); }
 
     // Top-left corners (col, row) of the check marks drawn: a mark starts
     // with a stroke down to the right from the middle of its square's

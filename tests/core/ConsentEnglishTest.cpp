@@ -16,7 +16,7 @@ namespace {
 
 struct Form {
     const char* name;
-    void (*fn)(PageSurface&, int, const AppState&);
+    int number;
 };
 
 struct ConsentEnglish : ::testing::Test, SheetRecording {
@@ -61,7 +61,7 @@ TEST_F(ConsentEnglish, SharingConsentCentresTheCoUsersValuesInTheirBlanks) {
         SCOPED_TRACE(c.call.toStdString() + " / " + c.licence.toStdString());
         r.ShinseiKyoYuCall = c.call;
         r.ShinseiKyoYuMenKyo = c.licence;
-        draw("KyoYoSho", KyoYoSho);
+        draw(doc::KyoYoSho);
         const auto run = row(24);
         ASSERT_EQ(run.size(), 4u);
         EXPECT_TRUE(at(run[0]->x1, 0, g.col));
@@ -83,7 +83,7 @@ TEST_F(ConsentEnglish, SharingConsentCentresTheCoUsersValuesInTheirBlanks) {
 TEST_F(ConsentEnglish, SharingConsentLeavesBlanksWithoutCoUser) {
     r.ShinseiKyoYuCall = "  ";
     r.ShinseiKyoYuMenKyo = QStringLiteral("　");
-    draw("KyoYoSho", KyoYoSho);
+    draw(doc::KyoYoSho);
     const auto run = row(24);
     ASSERT_EQ(run.size(), 4u);
     EXPECT_EQ(run[1]->text, QStringLiteral("　").repeated(6));
@@ -98,7 +98,7 @@ TEST_F(ConsentEnglish, SharingConsentFillsBothStationsFromTheRecord) {
     r.ShinseiKyoYuAdd2 = "宮町ビル2階";
     r.ShinseiKyoYuYaku = "クラブ代表";
     r.ShinseiKyoYuName = "佐藤　一郎";
-    draw("KyoYoSho", KyoYoSho);
+    draw(doc::KyoYoSho);
     struct Expected {
         double col, row;
         QString text;
@@ -129,8 +129,8 @@ struct ConsentForm {
     double placeRow1, placeRow2;
 };
 const ConsentForm kConsentForms[] = {
-    {{"DouiSho", DouiSho}, 7.5, 8.5},
-    {{"KyoYoSho", KyoYoSho}, 6.25, 7.5},
+    {{"DouiSho", doc::DouiSho}, 7.5, 8.5},
+    {{"KyoYoSho", doc::KyoYoSho}, 6.25, 7.5},
 };
 
 TEST_F(ConsentEnglish, ConsentFormsPrintTheInstallationPlaceOrTheApplicantsAddress) {
@@ -140,7 +140,7 @@ TEST_F(ConsentEnglish, ConsentFormsPrintTheInstallationPlaceOrTheApplicantsAddre
         SCOPED_TRACE(f.routine.name);
         r.JikoRadioAdr = " 長野県軽井沢町大字軽井沢1番地";
         r.JikoRadioAdr2 = "別荘";
-        draw(f.routine.name, f.routine.fn);
+        draw(f.routine.number);
         EXPECT_EQ(stringAt(22, f.placeRow1), "長野県軽井沢町大字軽井沢1番地");
         EXPECT_EQ(stringAt(24, f.placeRow2), "別荘");
         EXPECT_EQ(textAt(22, f.placeRow1)->color, kInput);
@@ -148,7 +148,7 @@ TEST_F(ConsentEnglish, ConsentFormsPrintTheInstallationPlaceOrTheApplicantsAddre
 
         // Nothing recorded (blanks only): the applicant's address, trimmed.
         r.JikoRadioAdr = "　 ";
-        draw(f.routine.name, f.routine.fn);
+        draw(f.routine.number);
         EXPECT_EQ(stringAt(22, f.placeRow1), "東京都小金井市本町一丁目2番3号");
         EXPECT_EQ(stringAt(24, f.placeRow2), "ハルニレハイツ101");
         EXPECT_EQ(s.findText("別荘"), nullptr);
@@ -157,7 +157,7 @@ TEST_F(ConsentEnglish, ConsentFormsPrintTheInstallationPlaceOrTheApplicantsAddre
 
 TEST_F(ConsentEnglish, PremisesConsentSentenceAndApplicant) {
     r.ShinseiName = "山田　太郎";
-    draw("DouiSho", DouiSho);
+    draw(doc::DouiSho);
     EXPECT_EQ(stringAt(24, 0), "アマチュア局開設同意書");
     EXPECT_EQ(textAt(24, 0)->size, 21);
     EXPECT_EQ(stringAt(0, 26), "　上記の者が開設するアマチュア局を");
@@ -176,12 +176,14 @@ TEST_F(ConsentEnglish, ConsentFormsRuleDotted) {
         int rules;
         std::vector<std::array<double, 3>> spans;  // c1, c2, row
     } const forms[] = {
-        {{"DouiSho", DouiSho}, 8, {{20, 66, 10}, {20, 66, 46.5}, {34, 58, 27.3}}},
-        {{"KyoYoSho", KyoYoSho}, 9, {{20, 66, 9}, {20, 66, 16}, {28, 44, 25.2}, {64, 84, 25.2}}},
+        {{"DouiSho", doc::DouiSho}, 8, {{20, 66, 10}, {20, 66, 46.5}, {34, 58, 27.3}}},
+        {{"KyoYoSho", doc::KyoYoSho},
+         9,
+         {{20, 66, 9}, {20, 66, 16}, {28, 44, 25.2}, {64, 84, 25.2}}},
     };
     for (const Blank& f : forms) {
         SCOPED_TRACE(f.routine.name);
-        draw(f.routine.name, f.routine.fn, 3);
+        draw(f.routine.number, 3);
         EXPECT_EQ(count(LineShape::Plain), f.rules);
         for (const DrawOp& op : s.ops())
             if (op.kind == DrawOp::Line) {
@@ -193,13 +195,13 @@ TEST_F(ConsentEnglish, ConsentFormsRuleDotted) {
     }
 }
 
-const Form kRequests[] = {{"EngJumen", EngJumen}, {"EngLisence", EngLisence}};
+const Form kRequests[] = {{"EngJumen", doc::EngJumen}, {"EngLisence", doc::EngLisence}};
 
 TEST_F(ConsentEnglish, EnglishRequestsDateStamp) {
     for (const Form& routine : kRequests) {
         SCOPED_TRACE(routine.name);
         r.ShinseiDayPrint = 0;
-        draw(routine.name, routine.fn);
+        draw(routine.number);
         const DrawOp* blank = textAt(56, 3);
         ASSERT_NE(blank, nullptr);
         EXPECT_EQ(blank->text, "令和    年    月    日");
@@ -208,7 +210,7 @@ TEST_F(ConsentEnglish, EnglishRequestsDateStamp) {
         EXPECT_EQ(textAt(58, 3), nullptr);
 
         r.ShinseiDayPrint = 1;
-        draw(routine.name, routine.fn);
+        draw(routine.number);
         EXPECT_EQ(stringAt(56, 3), "令和    年    月    日");
         EXPECT_EQ(stringAt(58, 3), "   6  ");
         EXPECT_EQ(stringAt(64, 3), "   5  ");
@@ -226,7 +228,7 @@ TEST_F(ConsentEnglish, EnglishRequestsAddressTheChosenBureau) {
     const double rows[] = {4, 5.5};
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(kRequests[i].name);
-        draw(kRequests[i].name, kRequests[i].fn);
+        draw(kRequests[i].number);
         const DrawOp* to = textAt(1, rows[i]);
         ASSERT_NE(to, nullptr);
         EXPECT_EQ(to->text, st.dest.AreaSouTsu);
@@ -239,12 +241,12 @@ TEST_F(ConsentEnglish, OperatorsRequestPrintsOnlyTheFirstAddressLine) {
     r.ShinseiZip = "184-0004";
     r.ShinseiAdress = "東京都小金井市本町一丁目2番3号";
     r.ShinseiAdress2 = "ハルニレハイツ101";
-    draw("EngJumen", EngJumen);
+    draw(doc::EngJumen);
     EXPECT_EQ(stringAt(40, 7.4), "〒184-0004");
     EXPECT_EQ(stringAt(40, 8.6), "東京都小金井市本町一丁目2番3号");
     EXPECT_EQ(s.findText("ハルニレハイツ101"), nullptr);
 
-    draw("EngLisence", EngLisence);
+    draw(doc::EngLisence);
     EXPECT_EQ(stringAt(50, 8), "〒184-0004");
     EXPECT_EQ(stringAt(44, 9), "東京都小金井市本町一丁目2番3号");
     EXPECT_EQ(stringAt(44, 10), "ハルニレハイツ101");
@@ -252,9 +254,9 @@ TEST_F(ConsentEnglish, OperatorsRequestPrintsOnlyTheFirstAddressLine) {
 
     // Without a postal code no "〒" either.
     r.ShinseiZip.clear();
-    draw("EngJumen", EngJumen);
+    draw(doc::EngJumen);
     EXPECT_EQ(textAt(40, 7.4), nullptr);
-    draw("EngLisence", EngLisence);
+    draw(doc::EngLisence);
     EXPECT_EQ(textAt(50, 8), nullptr);
 }
 
@@ -272,7 +274,7 @@ TEST_F(ConsentEnglish, OperatorsRequestFillsTheLicenceTableAndThePurpose) {
     r.ShinseiJjKikan1 = "令和9年3月1日";
     r.ShinseiJjKikan2 = "令和9年3月31日";
     r.ShinseiJjTokoDate = "令和9年2月28日";
-    draw("EngJumen", EngJumen);
+    draw(doc::EngJumen);
     struct Expected {
         double col, row;
         QString text;
@@ -304,7 +306,7 @@ TEST_F(ConsentEnglish, OperatorsRequestFillsTheLicenceTableAndThePurpose) {
     // No period recorded: no lone "～".
     r.ShinseiJjKikan1.clear();
     r.ShinseiJjKikan2.clear();
-    draw("EngJumen", EngJumen);
+    draw(doc::EngJumen);
     EXPECT_EQ(textAt(37, 23), nullptr);
 }
 
@@ -312,7 +314,7 @@ TEST_F(ConsentEnglish, StationRequestNamesTheCallSignInItsSentence) {
     r.ShinseiCallSign = "jr1abc";
     r.ShinseiName = "山田　太郎";
     r.ShinseiKkMokuteki = "運用許可申請のため";
-    draw("EngLisence", EngLisence);
+    draw(doc::EngLisence);
     const auto run = row(15);
     ASSERT_EQ(run.size(), 3u);
     EXPECT_TRUE(at(run[0]->x1, 2, g.col));
@@ -331,7 +333,7 @@ TEST_F(ConsentEnglish, StationRequestNamesTheCallSignInItsSentence) {
 TEST_F(ConsentEnglish, EnglishRequestsKeepTheirPensInThePreview) {
     for (int divisor : {1, 3}) {
         SCOPED_TRACE(divisor);
-        draw("EngJumen", EngJumen, divisor);
+        draw(doc::EngJumen, divisor);
         struct Pen {
             double c1, r1, c2, r2;
             int width;
@@ -352,7 +354,7 @@ TEST_F(ConsentEnglish, EnglishRequestsKeepTheirPensInThePreview) {
         }
         EXPECT_EQ(count(LineShape::Plain), 18);
 
-        draw("EngLisence", EngLisence, divisor);
+        draw(doc::EngLisence, divisor);
         const DrawOp* rule = hruleAt(0, 78, 35.25);
         ASSERT_NE(rule, nullptr);
         EXPECT_EQ(rule->width, 3);

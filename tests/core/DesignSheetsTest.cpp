@@ -11,23 +11,10 @@ using namespace harunire::test;
 
 namespace {
 
-struct SheetRoutine {
-    const char* name;
-    void (*fn)(PageSurface&, int, const AppState&);
-};
-const SheetRoutine kDesign[] = {{"SekkeiSho1", SekkeiSho1},
-                                {"SekkeiSho2", SekkeiSho2},
-                                {"SekkeiSho3", SekkeiSho3},
-                                {"SekkeiSho4", SekkeiSho4}};
-const SheetRoutine kDevices[] = {{"FuzokuSouchi", FuzokuSouchi},
-                                 {"FuzokuSouchi2", FuzokuSouchi2},
-                                 {"FuzokuSouchi3", FuzokuSouchi3},
-                                 {"FuzokuSouchi4", FuzokuSouchi4}};
-
 void drawDesign(SheetRecording& p, int sheet, int divisor = 1) {
-    p.draw(kDesign[sheet].name, kDesign[sheet].fn, divisor);
+    p.draw(doc::SekkeiSho1 + sheet, divisor);
 }
-void drawDevices(SheetRecording& p, int page) { p.draw(kDevices[page].name, kDevices[page].fn); }
+void drawDevices(SheetRecording& p, int page) { p.draw(doc::FuzokuSouchi + page); }
 
 TxDesign transmitter(int i, int repeat = 1) {
     TxDesign t;

@@ -18,13 +18,8 @@ using test::kInput;
 
 struct EmePage : ::testing::Test, test::SheetRecording {
     EmePage() : SheetRecording(QSizeF(16838, 11906)) {}  // A4 landscape
-    void reason() { draw("EmeHyoshi", EmeHyoshi); }
-    void sheet(int band, int divisor = 1) {
-        draw(
-            "EmeCalc",
-            [band](PageSurface& s, int d, const AppState& st) { EmeCalc(s, d, st, band); },
-            divisor);
-    }
+    void reason() { draw(doc::EmeHyoshi); }
+    void sheet(int band, int divisor = 1) { draw(doc::EmeCalc + band, divisor); }
     QString at(double col, double row) const {
         const DrawOp* op = textAt(col, row);
         return op ? op->text : QStringLiteral("<nothing>");
@@ -120,8 +115,7 @@ TEST_F(EmePage, DesignSheetOfTheLastBand) {
     // A longer number keeps its sign: it grows left from the cell's end.
     const DrawOp* noise = s.findText("-1234.50");
     ASSERT_TRUE(noise);
-    s.FontSize = noise->size;
-    EXPECT_NEAR(noise->right(), g.x(23) + s.TextWidth("       "),
+    EXPECT_NEAR(noise->right(), g.x(23) + textWidth("       ", noise->size),
                 noise->drawnWidth / 100);  // stretch steps of 1 %
     EXPECT_GT(noise->x1, g.x(22));
     // Ta has three digits beyond the first: its "K]" moves three columns.

@@ -2,8 +2,8 @@
 // registered-mail mark, in the grid units of each envelope.
 #include "SheetRecording.h"
 
+#include "documents/Catalog.h"
 #include "documents/Documents.h"
-#include "print/Catalog.h"
 #include "print/PrintValues.h"
 
 #include <gtest/gtest.h>
@@ -13,21 +13,22 @@ using namespace harunire::test;
 
 namespace {
 
-using EnvelopeFn = void (*)(PageSurface&, int, const AppState&, const PrintValues&, const QString&);
-
 struct Envelope {
     const char* name;
-    EnvelopeFn fn;
+    int number;
     PageKind paper;
     double categoryCol, categoryRow;
+    bool reply;  // takes the reply category, else the dispatch category
 };
 
-const Envelope kFutoSotuA4{"FutoSotu_A4", FutoSotu_A4, PageKind::A4Landscape, 3, 18};
-const Envelope kFutoHenshinA4{"FutoHenshinA4", FutoHenshinA4, PageKind::A4Landscape, 3, 11};
-const Envelope kFutoSotu{"FutoSotu", FutoSotu, PageKind::LongEnvelope3, 32, 11};
-const Envelope kFutoJard{"FutoJard", FutoJard, PageKind::LongEnvelope3, 32, 10};
-const Envelope kFutoTss{"FutoTss", FutoTss, PageKind::LongEnvelope3, 32, 10};
-const Envelope kFutoHenshin{"FutoHenshin", FutoHenshin, PageKind::LongEnvelope3, 2, 11.5};
+const Envelope kFutoSotuA4{"FutoSotu_A4", doc::FutoSotu_A4, PageKind::A4Landscape, 3, 18, false};
+const Envelope kFutoHenshinA4{
+    "FutoHenshinA4", doc::FutoHenshinA4, PageKind::A4Landscape, 3, 11, true};
+const Envelope kFutoSotu{"FutoSotu", doc::FutoSotu, PageKind::LongEnvelope3, 32, 11, false};
+const Envelope kFutoJard{"FutoJard", doc::FutoJard, PageKind::LongEnvelope3, 32, 10, false};
+const Envelope kFutoTss{"FutoTss", doc::FutoTss, PageKind::LongEnvelope3, 32, 10, false};
+const Envelope kFutoHenshin{"FutoHenshin", doc::FutoHenshin, PageKind::LongEnvelope3, 2, 11.5,
+                            true};
 const Envelope kAll[] = {kFutoSotuA4, kFutoHenshinA4, kFutoSotu, kFutoJard, kFutoTss, kFutoHenshin};
 
 const QString kHighPower = QStringLiteral("アマチュア局　ハイパワー担当　御中");
@@ -56,11 +57,12 @@ struct EnvelopePage : SheetRecording {
         r.ShinseiAdress2 = "ハルニレハイツ101";
         r.ShinseiName = "山田　太郎";
     }
+    // The category reaches the envelope as the print dialog's text its
+    // catalog row names; the other text must never show.
     void draw(const QString& category = {}, int divisor = 1) {
-        const EnvelopeFn fn = env.fn;
-        SheetRecording::draw(
-            env.name, [&](PageSurface& s, int d, const AppState& a) { fn(s, d, a, pv, category); },
-            divisor);
+        (env.reply ? pv.replyCategory : pv.dispatchCategory) = category;
+        (env.reply ? pv.dispatchCategory : pv.replyCategory) = QStringLiteral("もう一方の区分");
+        SheetRecording::draw(env.number, divisor);
     }
     // Checks a black text of the given size at (col, row).
     void expectText(double col, double row, const QString& text, double size) const {
@@ -77,7 +79,6 @@ struct EnvelopePage : SheetRecording {
         return out;
     }
     const Envelope& env;
-    PrintValues pv;  // the print dialog's marks
 };
 
 }  // namespace
@@ -152,7 +153,7 @@ TEST(Envelopes, EachEnvelopeTakesItsOwnSetUp) {
         p.st.settings.FutoTop = 4;
         p.draw();
         RecordingSurface own(p.paper);
-        beginPage(own, p.st, e.name);
+        PageWriter setUp(own, p.st, catalog()[e.number].setup, 1);
         EXPECT_EQ(p.s.toDevice(0, 0), own.toDevice(0, 0)) << e.name;
     }
 }

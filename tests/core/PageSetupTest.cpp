@@ -1,6 +1,10 @@
 // The page set-up shared by every document: origin and offsets, grid units,
 // pens, the date stamp and the half-width measure.
+#include "OpenSurface.h"
+#include "calc/Numbers.h"
+#include "documents/Catalog.h"
 #include "print/PageSetup.h"
+#include "print/PageWriter.h"
 #include "print/RecordingSurface.h"
 #include "station-data/AppState.h"
 
@@ -15,49 +19,41 @@ constexpr double kMargin = 300;
 
 struct Page {
     AppState st;
-    RecordingSurface s{QSizeF(kA4W, kA4H), kMargin};
-    Grid begin(const char* routine) { return beginPage(s, st, routine); }
+    test::OpenRecordingSurface s{QSizeF(kA4W, kA4H), kMargin};
+    Grid begin(int document) { return PageWriter(s, st, catalog()[document].setup, 1).grid(); }
 };
 
 }  // namespace
 
-TEST(PageSetup, EveryRoutineHasOneRow) {
-    const auto& t = pageSetupTable();
-    for (size_t i = 0; i < t.size(); ++i)
-        for (size_t j = i + 1; j < t.size(); ++j) EXPECT_STRNE(t[i].routine, t[j].routine);
-    EXPECT_NE(pageSetupRow("EmeCalc"), nullptr);
-    EXPECT_EQ(pageSetupRow("NoSuchForm"), nullptr);
-}
-
 TEST(PageSetup, OriginLiesRightAndBelowThePrintableCorner) {
     struct Case {
-        const char* routine;
+        int document;
         double right, below;
     };
     const Case cases[] = {
-        {"KaiKyoku", 1100, 700}, {"JikouSho", 1350, 1000}, {"FutoSotu", 3000, 800}};
+        {doc::KaiKyoku, 1100, 700}, {doc::JikouSho, 1350, 1000}, {doc::FutoSotu, 3000, 800}};
     for (const Case& c : cases) {
         Page p;
-        p.begin(c.routine);
+        p.begin(c.document);
         const double cornerPx = kMargin * 1200.0 / 1440.0;
         const QPointF o = p.s.toDevice(0, 0);
-        EXPECT_NEAR((o.x() - cornerPx) / p.s.scaleX(), c.right, 1e-6) << c.routine;
-        EXPECT_NEAR((o.y() - cornerPx) / p.s.scaleY(), c.below, 1e-6) << c.routine;
+        EXPECT_NEAR((o.x() - cornerPx) / p.s.scaleX(), c.right, 1e-6) << c.document;
+        EXPECT_NEAR((o.y() - cornerPx) / p.s.scaleY(), c.below, 1e-6) << c.document;
     }
 }
 
 TEST(PageSetup, OffsetStepsMoveTheAxisTheirRoutineNames) {
     struct Case {
-        const char* routine;
+        int document;
         int yohakuLeft, yohakuTop, futoLeft, futoTop;
         double dx, dy;  // logical units the origin moves
     };
     const Case cases[] = {
-        {"JikouSho", 1, 0, 0, 0, 10, 0},  // documents 8-20: LEFT moves right
-        {"KaiKyoku", 1, 0, 0, 0, 0, 10},  // the others: LEFT moves down
-        {"KaiKyoku", 0, 2, 0, 0, 20, 0},    {"Rakusei", 0, -3, 0, 0, 0, -30},
-        {"FutoSotu_A4", 0, 1, 5, 5, 10, 0},  // A4 envelopes follow the documents
-        {"FutoJard", 3, 3, 1, 2, 10, 20},    // long envelopes use their own steps
+        {doc::JikouSho, 1, 0, 0, 0, 10, 0},  // documents 8-20: LEFT moves right
+        {doc::KaiKyoku, 1, 0, 0, 0, 0, 10},  // the others: LEFT moves down
+        {doc::KaiKyoku, 0, 2, 0, 0, 20, 0},    {doc::Rakusei, 0, -3, 0, 0, 0, -30},
+        {doc::FutoSotu_A4, 0, 1, 5, 5, 10, 0},  // A4 envelopes follow the documents
+        {doc::FutoJard, 3, 3, 1, 2, 10, 20},    // long envelopes use their own steps
     };
     for (const Case& c : cases) {
         Page base, moved;
@@ -65,8 +61,8 @@ TEST(PageSetup, OffsetStepsMoveTheAxisTheirRoutineNames) {
         moved.st.settings.YohakuTop = c.yohakuTop;
         moved.st.settings.FutoLeft = c.futoLeft;
         moved.st.settings.FutoTop = c.futoTop;
-        base.begin(c.routine);
-        moved.begin(c.routine);
+        base.begin(c.document);
+        moved.begin(c.document);
         // Logical units between the printable corner and the origin.
         const double corner = kMargin * 1200.0 / 1440.0;
         const auto fromCorner = [corner](const RecordingSurface& s) {
@@ -74,42 +70,37 @@ TEST(PageSetup, OffsetStepsMoveTheAxisTheirRoutineNames) {
             return QPointF((o.x() - corner) / s.scaleX(), (o.y() - corner) / s.scaleY());
         };
         const QPointF a = fromCorner(base.s), b = fromCorner(moved.s);
-        EXPECT_NEAR(b.x() - a.x(), c.dx, 1e-6) << c.routine;
-        EXPECT_NEAR(b.y() - a.y(), c.dy, 1e-6) << c.routine;
+        EXPECT_NEAR(b.x() - a.x(), c.dx, 1e-6) << c.document;
+        EXPECT_NEAR(b.y() - a.y(), c.dy, 1e-6) << c.document;
     }
 }
 
 TEST(PageSetup, GridUnitsAreWholeAndFollowTheFactors) {
-    EXPECT_EQ(roundHalfEven(2.5), 2);
-    EXPECT_EQ(roundHalfEven(3.5), 4);
-    EXPECT_EQ(roundHalfEven(-2.5), -2);
-    EXPECT_EQ(roundHalfEven(7.49), 7);
-
     Page p;
-    const Grid g = p.begin("KaiKyoku");
-    EXPECT_EQ(p.s.FontSize, 11);
-    EXPECT_EQ(p.s.Font, QStringLiteral("ＭＳ 明朝"));
-    EXPECT_EQ(g.col, roundHalfEven(p.s.TextWidth("M")));
-    EXPECT_EQ(g.row, roundHalfEven(p.s.TextHeight("M") * 1.1));
+    const Grid g = p.begin(doc::KaiKyoku);
+    EXPECT_EQ(p.s.state_.fontSize, 11);
+    EXPECT_EQ(p.s.state_.font, QStringLiteral("ＭＳ 明朝"));
+    EXPECT_EQ(g.col, num::roundHalfEven(p.s.textWidth("M"), 0));
+    EXPECT_EQ(g.row, num::roundHalfEven(p.s.textHeight("M") * 1.1, 0));
     // About an eleven-point letter: half an em wide in a Japanese face.
     EXPECT_GT(g.col, 80);
     EXPECT_LT(g.col, 150);
 
     Page q;
-    const Grid h = q.begin("SpuriousNintei");
-    EXPECT_EQ(h.col, roundHalfEven(q.s.TextWidth("M") * 0.952));
-    EXPECT_EQ(h.row, roundHalfEven(q.s.TextHeight("M") * 0.495));
+    const Grid h = q.begin(doc::SpuriousNintei);
+    EXPECT_EQ(h.col, num::roundHalfEven(q.s.textWidth("M") * 0.952, 0));
+    EXPECT_EQ(h.row, num::roundHalfEven(q.s.textHeight("M") * 0.495, 0));
 }
 
 TEST(PageSetup, LabelColourIsTheFormColourOrBlack) {
     Page p;
     p.st.settings.frmColor = 0x123456;
-    p.begin("KaiKyoku");
-    EXPECT_EQ(p.s.ForeColor, 0x123456);
-    p.begin("FuzokuSouchi");
-    EXPECT_EQ(p.s.ForeColor, kBlack);
-    p.begin("FutoSotu");
-    EXPECT_EQ(p.s.ForeColor, kBlack);
+    p.begin(doc::KaiKyoku);
+    EXPECT_EQ(p.s.state_.foreColor, 0x123456);
+    p.begin(doc::FuzokuSouchi);
+    EXPECT_EQ(p.s.state_.foreColor, kBlack);
+    p.begin(doc::FutoSotu);
+    EXPECT_EQ(p.s.state_.foreColor, kBlack);
 }
 
 TEST(PageSetup, PenWidthsDivideAndRound) {
@@ -145,8 +136,9 @@ TEST(DateStamp, PrintsTheApplicationDateIntoTheBlanks) {
         p.st.settings.MojiColor = 0x00BB00;
         p.st.record.ShinseiDayPrint = 1;
         p.st.ApplicationDate = c.date;
-        const Grid g = p.begin("KaiKyoku");
-        DateStamp(p.s, p.st, g, c.kind, g.x(30), g.y(5));
+        PageWriter w(p.s, p.st, catalog()[doc::KaiKyoku].setup, 1);
+        const Grid& g = w.grid();
+        w.dateStamp(c.kind, 30, 5);
         const auto t = p.s.texts();
         ASSERT_EQ(t.size(), 4u);
         EXPECT_EQ(t[0]->text, c.label);
@@ -159,20 +151,20 @@ TEST(DateStamp, PrintsTheApplicationDateIntoTheBlanks) {
             EXPECT_DOUBLE_EQ(t[i + 1]->x1, g.x(30 + cols[i]));
             EXPECT_DOUBLE_EQ(t[i + 1]->y1, g.y(5));
         }
-        EXPECT_EQ(p.s.ForeColor, 0x0000AA);
+        EXPECT_EQ(p.s.state_.foreColor, 0x0000AA);
     }
 }
 
 TEST(DateStamp, BlankLineWithoutTheDayPrintFlag) {
     Page p;
     p.st.ApplicationDate = QDate(2022, 5, 17);
-    const Grid g = p.begin("KaiKyoku");
-    const double blankRow = g.y(7);
-    DateStamp(p.s, p.st, g, DateStampKind::Narrow, g.x(3), g.y(5), nullptr, &blankRow);
+    PageWriter w(p.s, p.st, catalog()[doc::KaiKyoku].setup, 1);
+    const Grid& g = w.grid();
+    w.dateStamp(DateStampKind::Narrow, 3, 5, {}, 7);
     const auto t = p.s.texts();
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0]->text, QStringLiteral("令和    年    月    日"));
-    EXPECT_DOUBLE_EQ(t[0]->y1, blankRow);
+    EXPECT_DOUBLE_EQ(t[0]->y1, g.y(7));
     EXPECT_DOUBLE_EQ(t[0]->x1, g.x(3));
 }
 
@@ -186,26 +178,37 @@ TEST(HalfWidthCount, CountsHalfWidthLetters) {
 
 TEST(PageSurface, PrintContinuesOrEndsTheLine) {
     Page p;
-    const Grid g = p.begin("JikouSho");
-    p.s.CurrentX = g.x(10);
-    p.s.CurrentY = g.y(2);
-    p.s.Print("ab", true);
-    EXPECT_DOUBLE_EQ(p.s.CurrentX, g.x(10) + p.s.TextWidth("ab"));
-    p.s.ForeColor = kGrey;
-    p.s.Print("cd");
-    EXPECT_DOUBLE_EQ(p.s.CurrentY, g.y(2) + p.s.TextHeight("cd"));
+    const Grid g = p.begin(doc::JikouSho);
+    p.s.state_.currentX = g.x(10);
+    p.s.state_.currentY = g.y(2);
+    p.s.print("ab", true);
+    EXPECT_DOUBLE_EQ(p.s.state_.currentX, g.x(10) + p.s.textWidth("ab"));
+    p.s.state_.foreColor = kGrey;
+    p.s.print("cd");
+    EXPECT_DOUBLE_EQ(p.s.state_.currentY, g.y(2) + p.s.textHeight("cd"));
     const auto t = p.s.texts();
     ASSERT_EQ(t.size(), 2u);
-    EXPECT_DOUBLE_EQ(t[1]->x1, g.x(10) + p.s.TextWidth("ab"));
+    EXPECT_DOUBLE_EQ(t[1]->x1, g.x(10) + p.s.textWidth("ab"));
     EXPECT_EQ(t[1]->color, kGrey);
 }
 
+// A value whose run has already passed its field's end still prints, at
+// the narrowest stretch, rather than at full width over what follows.
+TEST(PageSurface, AFieldWithNoRoomLeftTakesTheNarrowestStretch) {
+    Page p;
+    const Grid g = p.begin(doc::KaiKyoku);
+    p.s.state_.currentX = g.x(20);
+    p.s.printWithin(QStringLiteral("ＪＡ１ＹＫＺ"), g.x(18));
+    ASSERT_EQ(p.s.texts().size(), 1u);
+    EXPECT_EQ(p.s.texts()[0]->stretch, PageSurface::kMinStretch);
+}
+
 TEST(PageSurface, FontSizeIsPhysicalWhateverTheMapping) {
-    RecordingSurface a(QSizeF(kA4W, kA4H)), b(QSizeF(kA4W, kA4H));
-    a.Scale(0, 0, kA4W, kA4H);
-    b.Scale(0, 0, kA4W * 2, kA4H * 2);  // twice as many logical units per page
-    a.FontSize = b.FontSize = 12;
-    EXPECT_NEAR(b.TextWidth("M") / a.TextWidth("M"), 2.0, 1e-6);
+    test::OpenRecordingSurface a(QSizeF(kA4W, kA4H)), b(QSizeF(kA4W, kA4H));
+    a.scale(0, 0, kA4W, kA4H);
+    b.scale(0, 0, kA4W * 2, kA4H * 2);  // twice as many logical units per page
+    a.state_.fontSize = b.state_.fontSize = 12;
+    EXPECT_NEAR(b.textWidth("M") / a.textWidth("M"), 2.0, 1e-6);
     // 12 pt = 240 twips high for the em box of a Japanese face.
-    EXPECT_NEAR(a.TextWidth(QStringLiteral("あ")), 240, 12);
+    EXPECT_NEAR(a.textWidth(QStringLiteral("あ")), 240, 12);
 }

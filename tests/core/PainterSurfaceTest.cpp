@@ -1,12 +1,13 @@
 // Painting surfaces: mapping, colours, pens and text placement on a page
 // image, and physical font sizes whatever the device resolution.
-#include "print/PainterSurface.h"
-#include "print/RecordingSurface.h"
+#include "OpenSurface.h"
 
 #include <gtest/gtest.h>
 #include <QPainter>
 
 using namespace harunire;
+using test::OpenPainterSurface;
+using test::OpenRecordingSurface;
 
 namespace {
 constexpr double kW = 11906, kH = 16838;  // A4 portrait, twips
@@ -15,8 +16,9 @@ constexpr double kW = 11906, kH = 16838;  // A4 portrait, twips
 struct ImagePage {
     QImage img = makePageImage(QSizeF(kW, kH), 96);
     QPainter painter{&img};
-    PainterSurface s = PainterSurface::wholeDevice(painter, QSizeF(kW, kH));
-    ImagePage() { s.Scale(0, 0, 1000, 1000); }
+    OpenPainterSurface s{painter, QSizeF(kW, kH), QRectF(0, 0, img.width(), img.height()),
+                         double(img.logicalDpiX())};
+    ImagePage() { s.scale(0, 0, 1000, 1000); }
     QImage done() {
         painter.end();
         return img;
@@ -37,8 +39,8 @@ TEST(PainterSurface, ImageHasTheResolutionOfItsPaper) {
 
 TEST(PainterSurface, FilledBoxLandsWhereTheMappingPutsItInItsColour) {
     ImagePage p;
-    p.s.Line(100, 200, 300, 400, kRed, LineShape::Filled);
-    p.s.Line(600, 600, 700, 700, 0xFF0000, LineShape::Filled);  // blue: red is the low byte
+    p.s.line(100, 200, 300, 400, kRed, LineShape::Filled);
+    p.s.line(600, 600, 700, 700, 0xFF0000, LineShape::Filled);  // blue: red is the low byte
     const QImage img = p.done();
     EXPECT_EQ(img.pixel(p.px(200, 300)), qRgb(255, 0, 0));
     EXPECT_EQ(img.pixel(p.px(650, 650)), qRgb(0, 0, 255));
@@ -54,9 +56,9 @@ TEST(PainterSurface, DottedOnlyWithTheThinnestPen) {
     };
     for (const Case c : {Case{1, true}, Case{2, false}, Case{3, false}}) {
         ImagePage p;
-        p.s.DrawWidth = c.width;
-        p.s.DrawStyle = 2;
-        p.s.Line(100, 500, 900, 500, kBlack);
+        p.s.state_.drawWidth = c.width;
+        p.s.state_.drawStyle = 2;
+        p.s.line(100, 500, 900, 500, kBlack);
         const QImage img = p.done();
         const int y = p.px(0, 500).y();
         int inked = 0, from = p.px(150, 0).x(), to = p.px(850, 0).x();
@@ -76,13 +78,13 @@ TEST(PainterSurface, DottedOnlyWithTheThinnestPen) {
 
 TEST(PainterSurface, TextHangsFromItsTopLeftCorner) {
     ImagePage p;
-    p.s.FontSize = 24;
-    p.s.ForeColor = kBlack;
-    p.s.CurrentX = 200;
-    p.s.CurrentY = 300;
-    const double w = p.s.TextWidth(QStringLiteral("■")), h = p.s.TextHeight(QStringLiteral("■"));
-    p.s.Print(QStringLiteral("■"), true);
-    EXPECT_DOUBLE_EQ(p.s.CurrentX, 200 + w);
+    p.s.state_.fontSize = 24;
+    p.s.state_.foreColor = kBlack;
+    p.s.state_.currentX = 200;
+    p.s.state_.currentY = 300;
+    const double w = p.s.textWidth(QStringLiteral("■")), h = p.s.textHeight(QStringLiteral("■"));
+    p.s.print(QStringLiteral("■"), true);
+    EXPECT_DOUBLE_EQ(p.s.state_.currentX, 200 + w);
     const QImage img = p.done();
     QRect ink;
     for (int y = 0; y < img.height(); ++y)
@@ -102,24 +104,24 @@ TEST(PainterSurface, FontSizesArePhysicalAtEveryResolution) {
     // The same mapping on a 96 dpi image and a 1200 dpi recording: text
     // measures the same number of logical units on both.
     ImagePage screen;
-    RecordingSurface printer(QSizeF(kW, kH));
-    printer.Scale(0, 0, 1000, 1000);
+    OpenRecordingSurface printer(QSizeF(kW, kH));
+    printer.scale(0, 0, 1000, 1000);
     for (double size : {11.0, 12.0, 14.0}) {
-        screen.s.FontSize = printer.FontSize = size;
+        screen.s.state_.fontSize = printer.state_.fontSize = size;
         const QString text = QStringLiteral("無線局M");
-        EXPECT_NEAR(screen.s.TextWidth(text), printer.TextWidth(text),
-                    printer.TextWidth(text) * 0.03)
+        EXPECT_NEAR(screen.s.textWidth(text), printer.textWidth(text),
+                    printer.textWidth(text) * 0.03)
             << size;
-        EXPECT_NEAR(screen.s.TextHeight(text), printer.TextHeight(text),
-                    printer.TextHeight(text) * 0.05)
+        EXPECT_NEAR(screen.s.textHeight(text), printer.textHeight(text),
+                    printer.textHeight(text) * 0.05)
             << size;
     }
 }
 
 TEST(PainterSurface, CirclesStayRoundOnAStretchedMapping) {
     ImagePage p;
-    p.s.Scale(0, 0, 1000, 2000);  // y units half as large as x units
-    p.s.Circle(500, 1000, 100, kBlack);
+    p.s.scale(0, 0, 1000, 2000);  // y units half as large as x units
+    p.s.circle(500, 1000, 100, kBlack);
     const QImage img = p.done();
     const QPoint c = p.px(500, 1000);
     const int r = int(100 * p.s.scaleX());
@@ -133,11 +135,11 @@ TEST(PainterSurface, CirclesStayRoundOnAStretchedMapping) {
 TEST(PainterSurface, CondensedTextsInkEndsAtTheFieldEnd) {
     const QString value = QStringLiteral("北海道上川郡東神楽町ひじり野北一条西三丁目");
     ImagePage p;
-    p.s.FontSize = 12;
-    const double natural = p.s.TextWidth(value);
+    p.s.state_.fontSize = 12;
+    const double natural = p.s.textWidth(value);
     const double end = 100 + natural * 0.8;
-    p.s.CurrentX = 100;
-    p.s.CurrentY = 100;
+    p.s.state_.currentX = 100;
+    p.s.state_.currentY = 100;
     p.s.printWithin(value, end);
     const QImage img = p.done();
     const auto inkRight = [&img](int top, int bottom) {

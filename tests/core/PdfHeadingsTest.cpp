@@ -2,8 +2,8 @@
 // the heading of its own document (read back from the file with pdftotext).
 #include "ShippedData.h"
 
+#include "documents/Catalog.h"
 #include "output/PdfExport.h"
-#include "print/Catalog.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
 

@@ -2,8 +2,8 @@
 // refusals with line numbers, the user's own copy, and the fees the forms
 // print on either side of the 2025-10-01 change.
 #include "core/ShippedData.h"
+#include "documents/Catalog.h"
 #include "documents/Documents.h"
-#include "print/Catalog.h"
 #include "print/RecordingSurface.h"
 #include "station-data/AppState.h"
 #include "station-data/Cp932.h"

@@ -38,7 +38,7 @@ ProtectionRow sampleRow() {
 TEST_F(Page, CoverWithoutConditions) {
     st.record.ShinseiCallSign = "jr1abc";
     st.record.ShinseiName = "山田　太郎";
-    draw("BogoHyoshi", BogoHyoshi);
+    draw(doc::BogoHyoshi);
     EXPECT_EQ(at(38, 1), "電波防護指針に係る適合確認の計算書");
     EXPECT_EQ(textAt(38, 1)->size, 18);
     EXPECT_EQ(at(10, 9), "算出条件");
@@ -53,7 +53,7 @@ TEST_F(Page, CoverWithoutConditions) {
 
 TEST_F(Page, CoverDateFields) {
     st.record.ShinseiDayPrint = 1;
-    draw("BogoHyoshi", BogoHyoshi);
+    draw(doc::BogoHyoshi);
     EXPECT_EQ(at(90, 4), "令和      年      月      日");
     EXPECT_EQ(at(94, 4), "   6  ");
     EXPECT_EQ(at(100, 4), "   5  ");
@@ -63,14 +63,14 @@ TEST_F(Page, CoverDateFields) {
 TEST_F(Page, CoverNumbersOnlyPrintedConditions) {
     st.record.BogoHyoshiFlags[2] = 1;
     st.record.BogoHyoshiTexts[4] = "自由記述";
-    draw("BogoHyoshi", BogoHyoshi);
+    draw(doc::BogoHyoshi);
     EXPECT_EQ(at(10, 12), "１．算出地点の周辺にビル、鉄塔等強い反射の恐れがないものとします。");
     EXPECT_EQ(at(10, 15), "２．自由記述");
     EXPECT_EQ(at(10, 18), "<nothing>");
 
     st.record.BogoHyoshiFlags.fill(1);
     for (auto& t : st.record.BogoHyoshiTexts) t = "追加";
-    draw("BogoHyoshi", BogoHyoshi);
+    draw(doc::BogoHyoshi);
     EXPECT_EQ(at(10, 12), "１．周辺に複数の無線局が無いものとします。");
     EXPECT_EQ(at(10, 12 + 3 * 8), "９．追加");
     EXPECT_EQ(at(10, 12 + 3 * 9), "10．追加");
@@ -81,7 +81,7 @@ TEST_F(Page, SheetCellsAndFormats) {
     st.record.BogoCoaxRoss = 1;
     st.record.BogoGnd2LebelH = 2;
     st.record.BogoShishin = {sampleRow()};
-    draw("BogoShiShin", BogoShiShin);
+    draw(doc::BogoShiShin);
     const double y = 20.5;
     const struct {
         double col;
@@ -103,8 +103,7 @@ TEST_F(Page, SheetCellsAndFormats) {
     // number growing left from the cell's right end to its rule, then condensed.
     const DrawOp* loss = s.findText("-12.50");
     ASSERT_TRUE(loss);
-    s.FontSize = loss->size;
-    EXPECT_NEAR(loss->right(), g.x(80.3) + s.TextWidth("     "),
+    EXPECT_NEAR(loss->right(), g.x(80.3) + textWidth("     ", loss->size),
                 loss->drawnWidth / 100);  // stretch steps of 1 %
     EXPECT_GT(loss->x1, g.x(80));
     EXPECT_GE(loss->stretch, 80);
@@ -122,7 +121,7 @@ TEST_F(Page, SheetWithoutFeederLossLeavesCableBlank) {
     r[5] = "1";
     st.record.BogoCoaxRoss = 0;
     st.record.BogoShishin = {r, r};
-    draw("BogoShiShin", BogoShiShin);
+    draw(doc::BogoShiShin);
     EXPECT_EQ(at(9.8, 20.5), "<nothing>");
     EXPECT_EQ(at(16.8, 20.5), "<nothing>");
     EXPECT_EQ(at(20.8, 22.5), " 0.00");
@@ -133,7 +132,7 @@ TEST_F(Page, LongAntennaTypeShrinksAndDrops) {
     ProtectionRow r = sampleRow();
     r[10] = "ずっと長い名前の自作フェーズドアレイアンテナ";
     st.record.BogoShishin = {r};
-    draw("BogoShiShin", BogoShiShin);
+    draw(doc::BogoShiShin);
     const DrawOp* op = nullptr;
     for (const DrawOp* t : s.texts())
         if (t->text == r[10]) op = t;
@@ -143,14 +142,12 @@ TEST_F(Page, LongAntennaTypeShrinksAndDrops) {
     EXPECT_NEAR(op->x1, 51.8 * g.col, 0.01);
     EXPECT_NEAR(op->y1, (20.5 + (10 - op->size) / 18) * g.row, 0.01);
     // It fits below 16.5 columns, and half a point larger would not.
-    s.FontSize = op->size;
-    EXPECT_LT(s.TextWidth(r[10]), 16.5 * g.col);
-    s.FontSize = op->size + 0.5;
-    EXPECT_GE(s.TextWidth(r[10]), 16.5 * g.col);
+    EXPECT_LT(textWidth(r[10], op->size), 16.5 * g.col);
+    EXPECT_GE(textWidth(r[10], op->size + 0.5), 16.5 * g.col);
 }
 
 TEST_F(Page, SheetFrameAndPens) {
-    draw("BogoShiShin", BogoShiShin, 3);
+    draw(doc::BogoShiShin, 3);
     int boxes = 0, thinRules = 0;
     for (const DrawOp& op : s.ops()) {
         if (op.kind != DrawOp::Line) continue;

@@ -2,12 +2,12 @@
 // Draws one form onto a recording surface and finds what it drew by its
 // position in the sheet's grid units.
 
-#include "print/PageSetup.h"
+#include "documents/Catalog.h"
+#include "print/PrintValues.h"
 #include "print/RecordingSurface.h"
 #include "station-data/AppState.h"
 
 #include <cmath>
-#include <functional>
 #include <vector>
 
 namespace harunire::test {
@@ -16,13 +16,12 @@ inline constexpr Rgb kInput = 0x00AA00;  // distinct input and form colours
 inline constexpr Rgb kForm = 0x8000FF;
 
 struct SheetRecording {
-    using Routine = std::function<void(PageSurface&, int, const AppState&)>;
-
     AppState st;
+    PrintValues pv;  // the print dialog's envelope values
     QSizeF paper;
     RecordingSurface s;
     Grid g;
-    const char* routine = "";
+    int document = -1;
 
     // Paper in twips; A4 portrait unless given.
     explicit SheetRecording(QSizeF paperTwips = QSizeF(11906, 16838))
@@ -31,12 +30,21 @@ struct SheetRecording {
         st.settings.frmColor = kForm;
     }
 
-    void draw(const char* name, const Routine& fn, int divisor = 1) {
-        routine = name;
-        RecordingSurface probe{paper};
-        g = beginPage(probe, st, name);
+    // Draws catalog document `number` as printing or the preview does.
+    void draw(int number, int divisor = 1) {
+        document = number;
+        g = gridOf(number, st);
         s.clearOps();
-        fn(s, divisor, st);
+        drawDocument(number, s, divisor, st, pv);
+    }
+
+    // The width of `text` at `size` points on the page of the document
+    // drawn last, in logical units.
+    double textWidth(const QString& text, double size) const {
+        RecordingSurface probe(paper);
+        PageWriter w(probe, st, catalog()[document].setup, 1);
+        w.size(size);
+        return w.textWidth(text);
     }
 
     bool at(double logical, double units, double unit) const {

@@ -19,7 +19,7 @@ double squareY(int row) { return 30.2 + row; }
 double slotX(int slot) { return 28.5 + 8 * slot; }
 
 struct JikouSheet : SheetRecording {
-    void draw(int divisor = 1) { SheetRecording::draw("JikouSho", JikouSho, divisor); }
+    void draw(int divisor = 1) { SheetRecording::draw(doc::JikouSho, divisor); }
 };
 
 }  // namespace
@@ -231,17 +231,45 @@ TEST(StationMattersSheet, CallSignLicenceAndTelephoneInFullWidthCapitals) {
     EXPECT_EQ(p.stringAt(36.5, 9.1), QStringLiteral("０３－１２３４－５６７８　ＥＸＴ"));
 }
 
-TEST(StationMattersSheet, CompletionDatesOnlyForTheChosenOption) {
-    JikouSheet p;
-    StationRecord& r = p.st.record;
-    r.JikoRakuYotei2 = 1;
-    r.JikoRakuYoteiBi1 = QStringLiteral("令和5年1月1日");
-    r.JikoRakuYoteiBi2 = QStringLiteral("3");
-    p.draw();
-    EXPECT_EQ(p.textAt(40, 14.1), nullptr);
-    EXPECT_EQ(p.stringAt(46, 15.1), QStringLiteral("3"));
-    EXPECT_FALSE(p.filled(28.5, 14.2));
-    EXPECT_TRUE(p.filled(28.5, 15.2));
+// 工事落成の予定期日: three options on three rows, each with its square, its
+// wording and the blank its value goes into; only the chosen one is filled.
+TEST(StationMattersSheet, CompletionDateOptionsEachOnTheirOwnRow) {
+    const struct {
+        Flag StationRecord::*chosen;
+        QString StationRecord::*value;
+        double valueCol, row;
+        const char* wording;
+        const char* stored;
+    } options[] = {
+        {&StationRecord::JikoRakuYotei1, &StationRecord::JikoRakuYoteiBi1, 40, 14.1,
+         "日付指定:      .     .      .", "令和7年3月31日"},
+        {&StationRecord::JikoRakuYotei2, &StationRecord::JikoRakuYoteiBi2, 46, 15.1,
+         "予備免許の日から　　月目の日", "3"},
+        {&StationRecord::JikoRakuYotei3, &StationRecord::JikoRakuYoteiBi3, 46, 16.1,
+         "予備免許の日から　　日目の日", "90"},
+    };
+    for (int chosen = 0; chosen < 3; ++chosen) {
+        SCOPED_TRACE(chosen + 1);
+        JikouSheet p;
+        StationRecord& r = p.st.record;
+        for (const auto& o : options) r.*o.value = QString::fromUtf8(o.stored);
+        r.*options[chosen].chosen = 1;
+        p.draw();
+        for (int k = 0; k < 3; ++k) {
+            const auto& o = options[k];
+            EXPECT_EQ(p.stringAt(30.5, o.row), QString::fromUtf8(o.wording)) << k + 1;
+            EXPECT_TRUE(p.outlined(28.5, o.row + 0.1)) << k + 1;
+            EXPECT_EQ(p.filled(28.5, o.row + 0.1), k == chosen) << k + 1;
+            const DrawOp* value = p.textAt(o.valueCol, o.row);
+            if (k == chosen) {
+                ASSERT_TRUE(value) << k + 1;
+                EXPECT_EQ(value->text, QString::fromUtf8(o.stored));
+                EXPECT_EQ(value->color, kInput);
+            } else {
+                EXPECT_EQ(value, nullptr) << k + 1;
+            }
+        }
+    }
 }
 
 TEST(StationMattersSheet, LongPowerKeepsEveryDigit) {
@@ -258,8 +286,7 @@ TEST(StationMattersSheet, LongPowerKeepsEveryDigit) {
     ASSERT_TRUE(longOp && shortOp);
     EXPECT_EQ(longOp->text, QStringLiteral("1000.5"));
     // Its last five characters fall where a five-character power would be.
-    p.s.FontSize = 10;
-    EXPECT_NEAR(longOp->x1 + p.s.TextWidth(QStringLiteral("1")), shortOp->x1, 0.01);
+    EXPECT_NEAR(longOp->x1 + p.textWidth(QStringLiteral("1"), 10), shortOp->x1, 0.01);
 }
 
 TEST(StationMattersSheet, FramePensAndDottedRules) {

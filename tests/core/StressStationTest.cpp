@@ -2,8 +2,8 @@
 // address, club name, names, remarks, five-digit bands, negative losses):
 // on every document every text stays on the printable area and every value
 // inside its field.
+#include "documents/Catalog.h"
 #include "documents/Documents.h"
-#include "print/Catalog.h"
 #include "print/RecordingSurface.h"
 #include "station-data/AppState.h"
 

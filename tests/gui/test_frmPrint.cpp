@@ -1,8 +1,8 @@
 // The print dialog: categories, flags, selection and the way into the preview.
+#include "documents/Catalog.h"
 #include "gui/ScriptedPrompts.h"
 #include "print-ui/frmPrint.h"
 #include "print-ui/frmView.h"
-#include "print/Catalog.h"
 #include "print/PageSurface.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"

@@ -1,11 +1,11 @@
 // The preview: the page it draws on the document's own paper, zoom steps,
 // scroll bars, the wheel, next page, geometry stored on close and saving PDFs.
+#include "documents/Catalog.h"
 #include "documents/Documents.h"
 #include "gui/ScriptedPrompts.h"
 #include "output/PdfExport.h"
 #include "print-ui/frmPrint.h"
 #include "print-ui/frmView.h"
-#include "print/Catalog.h"
 #include "print/PainterSurface.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"

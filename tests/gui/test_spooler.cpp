@@ -2,11 +2,11 @@
 // job of one page on the document's own paper to the CUPS queue "HarunirePDF"
 // (scripts/cups-setup.sh makes it; cups-pdf writes each job as a PDF). Other
 // programs may print to the queue meanwhile: a job is known by its title.
+#include "documents/Catalog.h"
 #include "gui/ScriptedPrompts.h"
 #include "output/PdfExport.h"
 #include "print-ui/frmPrint.h"
 #include "print-ui/frmView.h"
-#include "print/Catalog.h"
 #include "print/PageSurface.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"

@@ -17,13 +17,13 @@ const QColor kOverColor(255, 128, 128);  // pink: the text will not fit its box
 WidthMeter::WidthMeter(QLabel* count, QLabel* limit, QObject* parent)
     : QObject(parent), count_(count), limit_(limit) {}
 
-void WidthMeter::watch(QLineEdit* edit, std::function<int()> limit, QWidget* holder) {
+void WidthMeter::watch(QLineEdit* edit, FieldOf field, QWidget* holder) {
     if (!paletteTaken_) {
         normal_ = edit->palette();
         paletteTaken_ = true;
     }
     if (!holder) holder = edit;
-    fields_.push_back({edit, holder, std::move(limit)});
+    fields_.push_back({edit, holder, std::move(field)});
     holder->installEventFilter(this);
     connect(edit, &QLineEdit::textChanged, this, [this, edit] {
         const Field* f = fieldOf(edit);
@@ -35,11 +35,6 @@ void WidthMeter::watch(QLineEdit* edit, std::function<int()> limit, QWidget* hol
         else
             colour(*f, HalfWidthCount(edit->text(), nullptr));
     });
-}
-
-void WidthMeter::watch(QLineEdit* edit, int limit, QWidget* holder) {
-    watch(
-        edit, [limit] { return limit; }, holder);
 }
 
 void WidthMeter::recheck() {

@@ -1,10 +1,13 @@
 #pragma once
 // The width meter of the design and certification editors. Each watched
-// field has the number of half-width letters its printed box holds. On
-// every change the count label shows the field's printed width
-// (HalfWidthCount); when the field gets the focus the limit label shows its
-// limit. A field wider than its limit turns pink and the limit label red
-// (blue otherwise). Nothing is cut off.
+// entry is measured against its printed field (PrintedFields.h), whose row
+// gives the number of half-width letters the editor takes. On every change
+// the count label shows the entry's printed width (HalfWidthCount); when the
+// entry gets the focus the limit label shows its limit. An entry wider than
+// its limit turns pink and the limit label red (blue otherwise). Nothing is
+// cut off.
+
+#include "documents/PrintedFields.h"
 
 #include <QObject>
 #include <QPalette>
@@ -21,11 +24,12 @@ class WidthMeter : public QObject {
 public:
     WidthMeter(QLabel* count, QLabel* limit, QObject* parent);
 
-    // `limit` is asked at every measurement, so it may follow other choices
-    // of the window. `holder` is the control that takes the focus for the
-    // field when that is not the field itself (an editable combo box).
-    void watch(QLineEdit* edit, std::function<int()> limit, QWidget* holder = nullptr);
-    void watch(QLineEdit* edit, int limit, QWidget* holder = nullptr);
+    // `field` is asked at every measurement, so it may follow other choices
+    // of the window (the document the entry will print on). `holder` is the
+    // control that takes the focus for the entry when that is not the entry
+    // itself (an editable combo box).
+    using FieldOf = std::function<const PrintedField&()>;
+    void watch(QLineEdit* edit, FieldOf field, QWidget* holder = nullptr);
 
     // After the limits changed: colours every field anew, and the labels
     // for the field that has the focus.
@@ -38,7 +42,8 @@ private:
     struct Field {
         QLineEdit* edit;
         QWidget* holder;  // takes the focus for the field
-        std::function<int()> limit;
+        FieldOf field;
+        int limit() const { return field().editorLimit; }
     };
     const Field* fieldOf(const QObject* o) const;
     bool editing() const;  // one of the fields has the focus

@@ -51,9 +51,21 @@ const char* const kHeaders[kProtectionColumns] = {
     "ANT高\n[m]",       "ANT横幅\n[m]",      "ANT距離\n[m]",
     "電界強度\n[V/m]",  "基準値\n[V/m]",     "判定"};
 
-bool centred(int col) { return col == 0 || col == 1 || col == 2 || col == 10 || col == 20; }
+using Column = ProtectionColumn;
+
+bool centred(int col) {
+    return col == Column::Band || col == Column::Emission || col == Column::Cable ||
+           col == Column::Antenna || col == Column::Verdict;
+}
 // The least width of a column; fitColumns() widens it to its texts.
-int widthTwips(int col) { return col == 2 ? 800 : col == 10 ? 1100 : col == 20 ? 1000 : 600; }
+int widthTwips(int col) {
+    switch (col) {
+    case Column::Cable: return 800;
+    case Column::Antenna: return 1100;
+    case Column::Verdict: return 1000;
+    default: return 600;
+    }
+}
 
 }  // namespace
 
@@ -391,7 +403,8 @@ void frmBogo::EditProtectionRow(int mode) {
             return;
         }
         grid1_->setCurrentCell(sel - 1, 0);
-        const QString text = grid_.rows()[sel - 1][0] + QStringLiteral(" を削除しますか？");
+        const QString text =
+            grid_.rows()[sel - 1][Column::Band] + QStringLiteral(" を削除しますか？");
         if (message(QStringLiteral("データの削除"), text, true) != QMessageBox::Yes) return;
         result = grid_.remove();
         break;

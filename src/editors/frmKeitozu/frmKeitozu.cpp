@@ -1,5 +1,6 @@
 #include "editors/frmKeitozu/frmKeitozu.h"
 
+#include "documents/Catalog.h"
 #include "editors/common/CalcWindow.h"
 #include "editors/common/EditorPieces.h"
 #include "editors/common/UpDown.h"
@@ -26,8 +27,6 @@ namespace harunire {
 namespace {
 
 constexpr int kListedTransmitters = 20;  // 第１送信機 .. 第２０送信機
-constexpr int kBoxLineBytes = 28;
-constexpr int kRemarkBytes = 40;
 const QColor kLongColor(255, 192, 128);  // orange: the text will run past its printed box
 
 QString numbered(int n, const QString& tail) {
@@ -162,11 +161,13 @@ void frmKeitozu::showEvent(QShowEvent* e) {
 }
 
 void frmKeitozu::addText(SketchCanvas* canvas, const QString& name, QString DiagramRecord::*field,
-                         int limit, const QRectF& at) {
-    QLineEdit* edit = gothicTextBox(nullptr, name, limit == kBoxLineBytes ? 8.25 : 9);
-    if (limit == kBoxLineBytes) edit->setAlignment(Qt::AlignHCenter);
+                         Field printed, const QRectF& at) {
+    // The lines of a box are centred in it, as the diagram prints them.
+    const bool boxLine = printed != Field::KeitoXvRmk && printed != Field::KeitoAmpRmk;
+    QLineEdit* edit = gothicTextBox(nullptr, name, boxLine ? 8.25 : 9);
+    if (boxLine) edit->setAlignment(Qt::AlignHCenter);
     canvas->place(edit, at);
-    lines_.push_back({edit, field, limit});
+    lines_.push_back({edit, field, printed});
     const BoxLine line = lines_.back();
     connect(edit, &QLineEdit::textChanged, this, [this, line](const QString& text) {
         warnIfLong(line);
@@ -276,28 +277,33 @@ QWidget* frmKeitozu::buildDiagramPage() {
                           Int R::*field) {
         addTick(c, QLatin1String(name), caption, field, threeLine::header(box, 130));
     };
-    const auto lines = [&](const QRectF& box, const char* name,
+    const auto lines = [&](const QRectF& box, const char* name, Field printed,
                            const std::array<QString R::*, 3>& fields) {
         for (int i = 0; i < 3; ++i)
-            addText(c, controlName(QLatin1String(name), i), fields[i], kBoxLineBytes,
+            addText(c, controlName(QLatin1String(name), i), fields[i], printed,
                     threeLine::line(box, i));
     };
-    const auto remark = [&](const QRectF& box, bool above, const char* name, QString R::*field) {
+    const auto remark = [&](const QRectF& box, bool above, const char* name, Field printed,
+                            QString R::*field) {
         const QRectF row = remarkRow(box, above);
         c->caption(QRectF(row.topLeft(), QSizeF(kRemarkLabel, kRemarkHeight)),
                    QStringLiteral("備考"));
-        addText(c, QLatin1String(name), field, kRemarkBytes, row.adjusted(kRemarkLabel, 0, 0, 0));
+        addText(c, QLatin1String(name), field, printed, row.adjusted(kRemarkLabel, 0, 0, 0));
     };
-    lines(tx, "Text1", {&R::KeitozuTxName1, &R::KeitozuTxName2, &R::KeitozuTxName3});
+    lines(tx, "Text1", Field::KeitozuTxName,
+          {&R::KeitozuTxName1, &R::KeitozuTxName2, &R::KeitozuTxName3});
     tick(xv, "Check9", QStringLiteral("トランスバーター"), &R::KeitozuXV);
-    lines(xv, "Text4", {&R::KeitozuXVName1, &R::KeitozuXVName2, &R::KeitozuXVName3});
-    remark(xv, false, "Text7", &R::KeitoXvRmk);
+    lines(xv, "Text4", Field::KeitozuXVName,
+          {&R::KeitozuXVName1, &R::KeitozuXVName2, &R::KeitozuXVName3});
+    remark(xv, false, "Text7", Field::KeitoXvRmk, &R::KeitoXvRmk);
     tick(ampA, "Check4", QStringLiteral("リニアアンプ　Ａ"), &R::KeitozuAmp1);
-    lines(ampA, "Text2", {&R::KeitozuAmp1Name1, &R::KeitozuAmp1Name2, &R::KeitozuAmp1Name3});
-    remark(ampA, true, "Text5", &R::KeitoAmp1Rmk);
+    lines(ampA, "Text2", Field::KeitozuAmpName,
+          {&R::KeitozuAmp1Name1, &R::KeitozuAmp1Name2, &R::KeitozuAmp1Name3});
+    remark(ampA, true, "Text5", Field::KeitoAmpRmk, &R::KeitoAmp1Rmk);
     tick(ampB, "Check8", QStringLiteral("リニアアンプ　Ｂ"), &R::KeitozuAmp2);
-    lines(ampB, "Text3", {&R::KeitozuAmp2Name1, &R::KeitozuAmp2Name2, &R::KeitozuAmp2Name3});
-    remark(ampB, false, "Text6", &R::KeitoAmp2Rmk);
+    lines(ampB, "Text3", Field::KeitozuAmpName,
+          {&R::KeitozuAmp2Name1, &R::KeitozuAmp2Name2, &R::KeitozuAmp2Name3});
+    remark(ampB, false, "Text6", Field::KeitoAmpRmk, &R::KeitoAmp2Rmk);
 
     return framed(QStringLiteral("送信機系統図データ"), c);
 }
@@ -401,7 +407,10 @@ void frmKeitozu::showRecord(int d) {
 void frmKeitozu::warnIfLong(const BoxLine& line) {
     // An empty palette gives the field back the window's own colours.
     QPalette p;
-    if (cp932::encode(line.edit->text()).size() > line.limit)
+    // Measured in Shift-JIS bytes, as the diagram centres its lines; the
+    // record shown prints on its own diagram.
+    if (cp932::encode(line.edit->text()).size() >
+        printedField(line.printed, doc::TxKeitozu + current_).editorLimit)
         p.setColor(QPalette::Base, kLongColor);
     line.edit->setPalette(p);
 }

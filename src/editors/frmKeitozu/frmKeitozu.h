@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/PrintedFields.h"
 #include "station-data/StationRecord.h"
 
 #include <QDialog>
@@ -36,7 +37,7 @@ private:
     struct BoxLine {
         QLineEdit* edit;
         QString DiagramRecord::*field;
-        int limit;  // Shift-JIS bytes the printed line holds
+        Field printed;  // its field on the diagram
     };
     struct Tick {
         QCheckBox* box;
@@ -47,7 +48,7 @@ private:
     QWidget* buildCompositePage();
     QWidget* buildDevicePage();
     void addText(SketchCanvas* canvas, const QString& name, QString DiagramRecord::*field,
-                 int limit, const QRectF& at);
+                 Field printed, const QRectF& at);
     void addTick(SketchCanvas* canvas, const QString& name, const QString& caption,
                  Int DiagramRecord::*field, const QRectF& at);
     void showRecord(int d);

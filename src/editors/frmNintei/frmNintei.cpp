@@ -1,5 +1,6 @@
 #include "editors/frmNintei/frmNintei.h"
 
+#include "documents/Catalog.h"
 #include "editors/common/EditorPieces.h"
 #include "editors/common/UserPrompts.h"
 #include "editors/common/WidthMeter.h"
@@ -252,9 +253,16 @@ QWidget* frmNintei::buildTransmitterPage() {
         g->addWidget(Check3_[i], row, 6, Qt::AlignCenter);
         g->addWidget(Check10_[i], row, 7, Qt::AlignCenter);
 
-        transmitterMeter_->watch(Text1_[i], [this] { return transmitterNameLimit(); });
-        transmitterMeter_->watch(Text17_[i], 26);
-        transmitterMeter_->watch(Text2_[i], [this] { return boosterNameLimit(); });
+        transmitterMeter_->watch(Text1_[i], [this]() -> const PrintedField& {
+            return printedField(Field::TssTrxName, requestDocument(Check4_->isChecked()));
+        });
+        // Only JARD's requests print the conformity number.
+        transmitterMeter_->watch(Text17_[i], [this]() -> const PrintedField& {
+            return printedField(Field::TssNinteiNo, requestDocument(true));
+        });
+        transmitterMeter_->watch(Text2_[i], [this]() -> const PrintedField& {
+            return printedField(Field::TssFukaSochi, requestDocument(Check4_->isChecked()));
+        });
         upperCaseAsTyped(Text1_[i]);
         upperCaseAsTyped(Text17_[i]);
     }
@@ -398,7 +406,13 @@ QWidget* frmNintei::buildDevicePage() {
     g->addWidget(limit, 0, 3, 1, 2);
 
     Text26_ = gothicTextBox(frame, QStringLiteral("Text26"));
-    meter->watch(Text26_, 14);
+    // Each entry against its field on the attached-device sheet of the device shown.
+    const auto on = [this](Field member) {
+        return [this, member]() -> const PrintedField& {
+            return printedField(member, doc::FuzokuSouchi + deviceShown_ / kDevicesPerGroup);
+        };
+    };
+    meter->watch(Text26_, on(Field::TssFuzokuName));
     // Headings as the attached-device sheet prints them.
     g->addWidget(caption(QStringLiteral("装置の名称又は種類"), frame), 1, 0);
     g->addWidget(Text26_, 1, 1, 1, 2);
@@ -421,9 +435,9 @@ QWidget* frmNintei::buildDevicePage() {
         g->addWidget(Combo3_[i], 3 + i, 0, 1, 2);
         g->addWidget(Text3_[i], 3 + i, 2);
         g->addWidget(Text25_[i], 3 + i, 3);
-        meter->watch(Combo3_[i]->lineEdit(), 45, Combo3_[i]);
-        meter->watch(Text3_[i], 28);
-        meter->watch(Text25_[i], 5);
+        meter->watch(Combo3_[i]->lineEdit(), on(Field::TssFuzokuKikaku), Combo3_[i]);
+        meter->watch(Text3_[i], on(Field::TssFuzokuData));
+        meter->watch(Text25_[i], on(Field::TssFuzokuTrx));
     }
 
     Text18_ = gothicTextBox(frame, QStringLiteral("Text18"));
@@ -509,17 +523,12 @@ void frmNintei::applyJardSwitch(bool jard) {
     transmitterMeter_->recheck();
 }
 
-// Half-width letters the request forms hold: they differ between JARD's
-// and TSS's forms and between an opening and a change.
-int frmNintei::transmitterNameLimit() const {
+// The request the transmitter rows print on, JARD's or TSS's, for an
+// opening or a change (the station matters' application kind).
+int frmNintei::requestDocument(bool jard) const {
     const bool change = state_.record.ShinseiShurui == 1;
-    if (Check4_->isChecked()) return change ? 15 : 20;
-    return change ? 27 : 32;
-}
-
-int frmNintei::boosterNameLimit() const {
-    if (Check4_->isChecked()) return 26;
-    return state_.record.ShinseiShurui == 1 ? 20 : 28;
+    if (jard) return change ? doc::HenkoNintei : doc::KaikyokuNintei;
+    return change ? doc::HenkoNintei2 : doc::KaikyokuNintei2;
 }
 
 void frmNintei::quoteApplication() {

@@ -43,8 +43,7 @@ private:
     void load();
     void store();
     void applyJardSwitch(bool jard);
-    int transmitterNameLimit() const;
-    int boosterNameLimit() const;
+    int requestDocument(bool jard) const;
     void quoteApplication();
     // The text controls of a shown record beside the fields they show.
     using TextFields = std::vector<std::pair<QLineEdit*, QString*>>;

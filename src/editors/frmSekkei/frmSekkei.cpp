@@ -1,5 +1,6 @@
 #include "editors/frmSekkei/frmSekkei.h"
 
+#include "documents/Catalog.h"
 #include "editors/common/EditorPieces.h"
 #include "editors/common/ScreenPlace.h"
 #include "editors/common/WidthMeter.h"
@@ -105,15 +106,21 @@ frmSekkei::frmSekkei(AppState& state, QWidget* parent) : QDialog(parent), state_
     layout->addWidget(frame);
     layout->addLayout(buttons);
 
+    // Each entry against its field on the design sheet of the transmitter shown.
     auto* meter = new WidthMeter(Label7_, Label8_, this);
-    meter->watch(Text5_, 4);
-    meter->watch(Text1_, 22);
-    for (QLineEdit* e : Text3_) meter->watch(e, 69);
-    meter->watch(Text2_, 58);
-    for (QLineEdit* e : Text7_) meter->watch(e, 32);
-    for (QLineEdit* e : Text9_) meter->watch(e, 22);
-    for (QLineEdit* e : Text4_) meter->watch(e, 49);
-    meter->watch(Text44_, 54);
+    const auto on = [this](Field member) {
+        return [this, member]() -> const PrintedField& {
+            return printedField(member, doc::SekkeiSho1 + current_ / kTxPerDesignPage);
+        };
+    };
+    meter->watch(Text5_, on(Field::SekkeiTxNo));
+    meter->watch(Text1_, on(Field::SekkeiGiteki));
+    for (QLineEdit* e : Text3_) meter->watch(e, on(Field::SekkeiHani));
+    meter->watch(Text2_, on(Field::SekkeiHencho));
+    for (QLineEdit* e : Text7_) meter->watch(e, on(Field::SekkeiKosu));
+    for (QLineEdit* e : Text9_) meter->watch(e, on(Field::SekkeiDenatsu));
+    for (QLineEdit* e : Text4_) meter->watch(e, on(Field::SekkeiPower));
+    meter->watch(Text44_, on(Field::SekkeiAntType));
 
     upperCaseAsTyped(Text1_);
     for (int i = 0; i < 2; ++i)
@@ -165,7 +172,7 @@ void frmSekkei::showTransmitter(int t) {
         Text9_[i]->setText(d.SekkeiDenatsu[i]);
         Text4_[i]->setText(d.SekkeiPower[i]);
     }
-    const DesignPage& p = pages_[t / 3];
+    const DesignPage& p = pages_[t / kTxPerDesignPage];
     Text44_->setText(p.SekkeiAntType);
     Check2_[0]->setChecked(isSet(p.SekkeiChFreY));
     Check2_[1]->setChecked(isSet(p.SekkeiChFreN));
@@ -185,7 +192,7 @@ void frmSekkei::storeTransmitter(int t) {
         d.SekkeiDenatsu[i] = Text9_[i]->text();
         d.SekkeiPower[i] = Text4_[i]->text();
     }
-    DesignPage& p = pages_[t / 3];
+    DesignPage& p = pages_[t / kTxPerDesignPage];
     p.SekkeiAntType = Text44_->text();
     p.SekkeiChFreY = Check2_[0]->isChecked() ? 1 : 0;
     p.SekkeiChFreN = Check2_[1]->isChecked() ? 1 : 0;
