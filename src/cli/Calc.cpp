@@ -9,8 +9,6 @@
 #include "cli/Commands.h"
 #include "cli/Options.h"
 
-#include <QTextStream>
-
 #include <cmath>
 #include <map>
 #include <optional>
@@ -39,9 +37,12 @@ struct Input {
     int min, max;
 };
 
-void printValues(const std::vector<std::pair<const char*, QString>>& values) {
-    QTextStream out(stdout);
-    for (const auto& [key, value] : values) out << key << "=" << value << "\n";
+// "KEY=value" lines on standard output; false when they could not be written.
+bool printValues(const CommandOptions& table,
+                 const std::vector<std::pair<const char*, QString>>& values) {
+    QByteArray text;
+    for (const auto& [key, value] : values) text += key + ("=" + value.toUtf8()) + "\n";
+    return printOut(messagePrefix(table), text);
 }
 
 const QStringList kProtectionRequired{"band",       "power",  "ratio",  "gain",
@@ -172,6 +173,7 @@ int protection(const QStringList& args) {
     if (withCable) calc.setArrow(ProtectionCalculator::CableLength, values[6]);
     calc.setRefHeight(values[7]);
 
+    if (const QString why = calc.rangeProblem(); !why.isEmpty()) return badInput(kProtection, why);
     if (calc.verdict != ProtectionCalculator::Verdict::Within &&
         calc.verdict != ProtectionCalculator::Verdict::Above)
         return badInput(
@@ -180,17 +182,17 @@ int protection(const QStringList& args) {
                 ? QStringLiteral("電界強度が出ません: 空中線から対象地点までの距離が 0 です"
                                  "（空中線が地上高の真上にあります）")
                 : QStringLiteral("電界強度が出ません: 値のない入力があります"));
-    printValues({{"R", calc.slantDistance},
-                 {"G", calc.gainRatio},
-                 {"D", calc.depressionRatio},
-                 {"LossDb", calc.feederLossDb},
-                 {"LossRatio", calc.feederLossRatio},
-                 {"AntennaPower", calc.antennaInputPower},
-                 {"AveragePower", calc.averagePower},
-                 {"Limit", calc.limitText},
-                 {"E", calc.fieldStrength},
-                 {"Verdict", calc.verdictText}});
-    return 0;
+    const bool printed = printValues(kProtection, {{"R", calc.slantDistance},
+                                                   {"G", calc.gainRatio},
+                                                   {"D", calc.depressionRatio},
+                                                   {"LossDb", calc.feederLossDb},
+                                                   {"LossRatio", calc.feederLossRatio},
+                                                   {"AntennaPower", calc.antennaInputPower},
+                                                   {"AveragePower", calc.averagePower},
+                                                   {"Limit", calc.limitText},
+                                                   {"E", calc.fieldStrength},
+                                                   {"Verdict", calc.verdictText}});
+    return printed ? 0 : kExitFailed;
 }
 
 int eme(const QStringList& args) {
@@ -275,8 +277,8 @@ int eme(const QStringList& args) {
         return badInput(kEme,
                         QStringLiteral("%1 の結果が出ません: %2").arg(QLatin1String(key), why));
     }
-    printValues(results);
-    return 0;
+    if (const QString why = calc.rangeProblem(); !why.isEmpty()) return badInput(kEme, why);
+    return printValues(kEme, results) ? 0 : kExitFailed;
 }
 
 }  // namespace harunire::cli

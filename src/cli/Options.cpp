@@ -4,6 +4,7 @@
 #include "station-data/Destinations.h"
 #include "station-data/EraDate.h"
 #include "station-data/Settings.h"
+#include "station-data/StationDocument.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -105,24 +106,25 @@ bool makeState(const CommandOptions& table, const CommandLine& cl, AppState& sta
         fail(prefix + QStringLiteral("警告: %1 がありません。書類に宛先が印刷されません")
                           .arg(QLatin1String(kDestinationsFile)));
     };
-    state.DataClear();
-    if (cl.date.isValid()) state.ApplicationDate = cl.date;
     return true;
 }
 
 int loadStation(const CommandOptions& table, const QStringList& args, CommandLine& cl,
-                AppState& state, std::vector<int>* undecodable) {
+                AppState& state, ReadReport* report) {
     QString error;
     if (!parseCommandLine(table, args, cl, &error) || !makeState(table, cl, state, &error)) {
         fail(error);
         return kExitFailed;
     }
     const QString station = cl.positional.value(0);
-    if (!QFileInfo(station).isFile() || !state.DataRead(station, undecodable)) {
+    const ReadReport read = StationDocument(state).open(station);
+    if (!read) {
         fail(messagePrefix(table) +
-             QStringLiteral("局のデータファイルを読めません: %1").arg(station));
+             QStringLiteral("局のデータファイルを読めません: %1: %2").arg(station, read.refusal));
         return kExitFailed;
     }
+    if (cl.date.isValid()) state.ApplicationDate = cl.date;
+    if (report) *report = read;
     return 0;
 }
 

@@ -59,18 +59,17 @@ bool parseCommandLine(const CommandOptions& table, const QStringList& args, Comm
 // The prefix of every message of a command: "harunire-cli pdf: ".
 QString messagePrefix(const CommandOptions& table);
 
-// Builds the program state the command line describes: data folder,
-// settings, cleared record with its destinations, application date. False
-// with a message when the data folder does not exist or the --ini file
-// cannot be read.
+// Builds the program state the command line describes: data folder and
+// settings (the station file, read by loadStation, brings the record, its
+// destinations and the application date). False with a message when the
+// data folder does not exist or the --ini file cannot be read.
 bool makeState(const CommandOptions& table, const CommandLine& cl, AppState& state, QString* error);
 
-// Parses the arguments, builds the state and reads the station file named
-// by the first positional argument. On failure prints the message and
-// returns kExitFailed; 0 when all is ready.
-// `undecodable` receives the numbers of lines with bytes the code page does
-// not map.
+// Parses the arguments, builds the state and opens the station file named
+// by the first positional argument (see StationDocument). On failure prints
+// the message and returns kExitFailed; 0 when all is ready. `report`
+// receives what the read found (lines that could not be read).
 int loadStation(const CommandOptions& table, const QStringList& args, CommandLine& cl,
-                AppState& state, std::vector<int>* undecodable = nullptr);
+                AppState& state, ReadReport* report = nullptr);
 
 }  // namespace harunire::cli

@@ -14,7 +14,6 @@
 
 #include <QFileInfo>
 #include <cmath>
-#include <cstdio>
 #include <set>
 #include <vector>
 
@@ -128,7 +127,9 @@ QByteArray opLine(const DrawOp& op) {
 int pdf(const QStringList& args) {
     CommandLine cl;
     AppState st;
-    if (int rc = loadStation(kPdf, args, cl, st)) return rc;
+    ReadReport report;
+    if (int rc = loadStation(kPdf, args, cl, st, &report)) return rc;
+    warnReadProblems(messagePrefix(kPdf), cl.positional[0], report);
     std::vector<int> docs;
     QString error;
     if (cl.has("docs")) {
@@ -148,7 +149,8 @@ int pdf(const QStringList& args) {
 int ops(const QStringList& args) {
     CommandLine cl;
     AppState st;
-    if (int rc = loadStation(kOps, args, cl, st)) return rc;
+    ReadReport report;
+    if (int rc = loadStation(kOps, args, cl, st, &report)) return rc;
     bool ok = false;
     const int doc = cl.value("doc").toInt(&ok);
     if (!cl.has("doc")) return badInput(kOps, QStringLiteral("--doc N がありません"));
@@ -175,15 +177,15 @@ int ops(const QStringList& args) {
                       ",\"height\":" + num(paper.height()) + ",\"col\":" + num(grid.col) +
                       ",\"row\":" + num(grid.row) + "}\n";
     for (const DrawOp& op : surface.ops()) text += opLine(op);
-    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-    std::fflush(stdout);
-    return 0;
+    warnReadProblems(messagePrefix(kOps), cl.positional[0], report);
+    return printOut(messagePrefix(kOps), text) ? 0 : kExitFailed;
 }
 
 int check(const QStringList& args) {
     CommandLine cl;
     AppState st;
-    if (int rc = loadStation(kCheck, args, cl, st)) return rc;
+    ReadReport report;
+    if (int rc = loadStation(kCheck, args, cl, st, &report)) return rc;
     std::vector<int> docs;
     QString error;
     if (cl.has("docs")) {
@@ -193,11 +195,14 @@ int check(const QStringList& args) {
     }
     const std::vector<CheckFinding> findings = checkDocuments(st, docs);
     QByteArray text;
+    // What could not be read from the file comes first, in the same columns.
+    const QString station = cl.positional[0];
+    for (const QString& problem : readProblems(report))
+        text += QStringLiteral("-\t局のデータファイル\t%1\t%2\n").arg(station, problem).toUtf8();
     for (const CheckFinding& f : findings) text += checkLine(f).toUtf8() + "\n";
-    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-    std::fflush(stdout);
+    if (!printOut(messagePrefix(kCheck), text)) return kExitFailed;
     // Like diff and grep: 1 when there is something to report.
-    return findings.empty() ? 0 : 1;
+    return text.isEmpty() ? 0 : 1;
 }
 
 }  // namespace harunire::cli

@@ -2,39 +2,47 @@
 #include "cli/Options.h"
 
 #include "station-data/DataFile.h"
+#include "station-data/FileOutput.h"
 
 namespace harunire::cli {
 
 namespace {
-const CommandOptions kResave{"resave", {}, {"replace-undecodable"},
-                             2,        2,  "IN OUT [--replace-undecodable] [共通オプション]"};
+const CommandOptions kResave{
+    "resave", {}, {"replace-undecodable", "drop-unconvertible"},
+    2,        2,  "IN OUT [--replace-undecodable] [--drop-unconvertible] [共通オプション]"};
 }
 
 // resave IN OUT: reads a document (".mnd" numbering when IN ends in .mnd)
-// and writes it in the current layout. Bytes that are not CP932 would be
-// lost: nothing is written unless --replace-undecodable allows 〓 for them.
+// and writes it in the current layout. What could not be read would be
+// lost: nothing is written unless --replace-undecodable allows 〓 for bytes
+// that are not CP932 and --drop-unconvertible the lines whose number did
+// not convert. OUT is never IN itself.
 int resave(const QStringList& args) {
     CommandLine cl;
     AppState state;
-    std::vector<int> undecodable;
-    if (int rc = loadStation(kResave, args, cl, state, &undecodable)) return rc;
+    ReadReport report;
+    if (int rc = loadStation(kResave, args, cl, state, &report)) return rc;
     const QString in = cl.positional[0], out = cl.positional[1];
-    if (!undecodable.empty() && !cl.flag("replace-undecodable")) {
-        constexpr std::size_t kShown = 20;
-        QStringList lines;
-        for (std::size_t k = 0; k < undecodable.size() && k < kShown; ++k)
-            lines << QString::number(undecodable[k]);
-        if (undecodable.size() > kShown)
-            lines << QStringLiteral("ほか %1 行").arg(undecodable.size() - kShown);
-        fail(messagePrefix(kResave) +
-             QStringLiteral("%1: %2 行目に CP932 でないバイトがあります。何も書きません"
-                            "（--replace-undecodable で 〓 にして書きます）")
-                 .arg(in, lines.join(QStringLiteral(", "))));
+    const QString prefix = messagePrefix(kResave);
+    if (const QString why = replacesInput(out, in); !why.isEmpty()) {
+        fail(prefix + QStringLiteral("書き込めません: %1: %2").arg(out, why));
+        return kExitFailed;
+    }
+    if (!report.undecodableLines.empty() && !cl.flag("replace-undecodable")) {
+        fail(prefix + QStringLiteral("%1: %2に CP932 でないバイトがあります。何も書きません"
+                                     "（--replace-undecodable で 〓 にして書きます）")
+                          .arg(in, lineNumbersText(report.undecodableLines)));
+        return kExitFailed;
+    }
+    if (!report.unconvertedLines.empty() && !cl.flag("drop-unconvertible")) {
+        fail(prefix + QStringLiteral("%1: %2の値を数として読めません。何も書きません"
+                                     "（--drop-unconvertible でその行を除いて書きます）")
+                          .arg(in, lineNumbersText(report.unconvertedLines)));
         return kExitFailed;
     }
     QString error;
     if (!DataSave(out, state.record, &error)) {
-        fail(messagePrefix(kResave) + QStringLiteral("書き込めません: %1: %2").arg(out, error));
+        fail(prefix + QStringLiteral("書き込めません: %1: %2").arg(out, error));
         return kExitFailed;
     }
     return 0;

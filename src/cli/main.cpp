@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 #include "cli/Options.h"
 #include "print/PageSurface.h"
+#include "station-data/FileOutput.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,8 @@ void fail(const QString& message) {
 }  // namespace harunire::cli
 
 int main(int argc, char** argv) {
+    // Before any file is opened: none may take the number of a closed stream.
+    reserveStandardStreams();
     // Fonts are measured and drawn without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Errors are one line on stderr: keep Qt's own chatter about the
@@ -39,8 +42,10 @@ int main(int argc, char** argv) {
         if (runtimeDir->isValid()) qputenv("XDG_RUNTIME_DIR", runtimeDir->path().toLocal8Bit());
     }
     // Past a file-size limit a write fails with its reason instead of the
-    // signal ending the process.
+    // signal ending the process; so does a write into a closed pipe.
     std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+    removeTemporaryFileOnTermination();
     QGuiApplication app(argc, argv);
     installFontSubstitutions();
     QStringList args = app.arguments().mid(1);

@@ -1,7 +1,5 @@
 #include "station-data/AppState.h"
 
-#include "station-data/DataFile.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -73,10 +71,14 @@ bool AppState::takeOverSettings() const {
 }
 
 void AppState::DataClear() {
+    clearForRead();
+    SouTsuRead();
+}
+
+void AppState::clearForRead() {
     record.clear();
     ApplicationDate = QDate::currentDate();
     fees = readFees(dataPath(QString::fromLatin1(kFeesFile)));
-    SouTsuRead();
 }
 
 void AppState::SouTsuRead() {
@@ -85,10 +87,10 @@ void AppState::SouTsuRead() {
     if (r == SouTsuResult::FileMissing && onDestinationsMissing) onDestinationsMissing();
 }
 
-bool AppState::DataRead(const QString& path, std::vector<int>* undecodableLines) {
-    const bool ok = harunire::DataRead(path, record, undecodableLines);
+ReadReport AppState::DataRead(const QString& path) {
+    ReadReport report = harunire::DataRead(path, record);
     SouTsuRead();
-    return ok;
+    return report;
 }
 
 bool AppState::DataSave(const QString& path, QString* error) {

@@ -3,6 +3,7 @@
 // record) and the values that live beside it. The windows and the command
 // line tool work on one AppState; document routines only read it.
 
+#include "station-data/DataFile.h"
 #include "station-data/Destinations.h"
 #include "station-data/Fees.h"
 #include "station-data/Settings.h"
@@ -59,12 +60,15 @@ struct AppState {
     // Clears the record, sets the application date to today and reloads the
     // destination data of the cleared bureau (関東) and the fees.
     void DataClear();
+    // DataClear without the destinations, for a read that loads those of
+    // the bureau it reads (the destinations file is then read once).
+    void clearForRead();
     // Reloads the destination data for record.ShinseiArea.
     void SouTsuRead();
     // Reads a document file into the (already cleared) record and reloads the
-    // destinations; false when the file cannot be opened. Lines holding bytes
-    // the code page does not map are listed as harunire::DataRead lists them.
-    bool DataRead(const QString& path, std::vector<int>* undecodableLines = nullptr);
+    // destinations; see harunire::DataRead for what is refused and reported.
+    // The StationDocument reads files for the windows and the command line.
+    ReadReport DataRead(const QString& path);
     // Writes the record (see harunire::DataSave) and on success clears
     // DataChanged; on failure DataChanged keeps its value.
     bool DataSave(const QString& path, QString* error = nullptr);
