@@ -34,6 +34,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 #include <cmath>
 #include <memory>
@@ -477,7 +478,23 @@ void frmMain::openAbout() {
     prompts().run(dlg);
 }
 
+void frmMain::endWithoutSaving(int status) {
+    ending_ = true;
+    // Leaves every event loop, those of the dialogs open included: each
+    // returns as if cancelled, and no new one starts.
+    QCoreApplication::exit(status);
+    // During start-up the program's own loop has not started yet: it ends
+    // as soon as it runs.
+    auto* again = new QTimer(this);
+    connect(again, &QTimer::timeout, this, [status] { QCoreApplication::exit(status); });
+    again->start(0);
+}
+
 void frmMain::closeEvent(QCloseEvent* event) {
+    if (ending_) {
+        event->accept();
+        return;
+    }
     if (!maySaveChanges(QStringLiteral("ハルニレの終了"))) {
         event->ignore();
         return;

@@ -51,6 +51,12 @@ public:
     // The recent station files, newest first, as the File menu lists them.
     const QStringList& recentFiles() const;
 
+    // Ends the program at once, as a termination signal asks: every dialog
+    // and message box open is left, nothing is asked and nothing written
+    // (neither the document nor the settings); the program exits with
+    // `status`.
+    void endWithoutSaving(int status);
+
     // Steps the application date by whole days.
     void stepDate(int days);
 
@@ -96,6 +102,7 @@ private:
     UpDown* upDown1_ = nullptr;
     QLabel* status_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    bool ending_ = false;  // endWithoutSaving was called
 };
 
 }  // namespace harunire
