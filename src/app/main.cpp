@@ -19,8 +19,9 @@
 
 namespace {
 // A termination request (the session ends, `kill`, `timeout`) ends the
-// program at once, whatever dialog is open, asking and saving nothing; the
-// signal handler only wakes the event loop with the signal's number.
+// program at once, whatever dialog is open, asking nothing and saving no
+// document (see frmMain::endAtOnce); the signal handler only wakes the
+// event loop with the signal's number.
 int signalPipe[2] = {-1, -1};
 void onTerminate(int signal) {
     const char c = char(signal);
@@ -33,7 +34,7 @@ void closeOnTerminate(harunire::frmMain& window) {
     QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
         char c = 0;
         [[maybe_unused]] const auto read = ::read(signalPipe[0], &c, 1);
-        window.endWithoutSaving(128 + c);
+        window.endAtOnce(128 + c);
     });
     std::signal(SIGTERM, onTerminate);
     std::signal(SIGHUP, onTerminate);

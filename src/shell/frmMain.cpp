@@ -225,8 +225,17 @@ void frmMain::stepDate(int days) {
 
 void frmMain::startUp() {
     state_.takeOverSettings();
-    if (SettingsRead(settingsPath(), state_.settings) == SettingsReadResult::FileMissing) {
+    QString reason;
+    switch (SettingsRead(settingsPath(), state_.settings, &reason)) {
+    case SettingsReadResult::FileMissing:
         message(QStringLiteral("haruNire.ini が有りません"));
+        break;
+    case SettingsReadResult::Unreadable:
+        message(QStringLiteral("haruNire.ini を読めません。初期値で起動します。\n%1\n%2")
+                    .arg(settingsPath(), reason),
+                QMessageBox::Ok, QMessageBox::Warning);
+        break;
+    case SettingsReadResult::Read: break;
     }
     state_.MenkyoData = state_.settings.MenkyoData;
     buildRecentMenu();
@@ -478,8 +487,10 @@ void frmMain::openAbout() {
     prompts().run(dlg);
 }
 
-void frmMain::endWithoutSaving(int status) {
+void frmMain::endAtOnce(int status) {
+    if (ending_) return;
     ending_ = true;
+    writeSettings();
     // Leaves every event loop, those of the dialogs open included: each
     // returns as if cancelled, and no new one starts.
     QCoreApplication::exit(status);
@@ -488,6 +499,18 @@ void frmMain::endWithoutSaving(int status) {
     auto* again = new QTimer(this);
     connect(again, &QTimer::timeout, this, [status] { QCoreApplication::exit(status); });
     again->start(0);
+}
+
+void frmMain::writeSettings() {
+    Settings& s = state_.settings;
+    s.MainLeft = pixelsToTwips(x());
+    s.MainTop = pixelsToTwips(y());
+    s.MenkyoData = state_.MenkyoData;
+    QString error;
+    if (!SettingsWrite(settingsPath(), s, &error) && !ending_) {
+        message(QStringLiteral("設定を保存できませんでした。\n%1\n%2").arg(settingsPath(), error),
+                QMessageBox::Ok, QMessageBox::Critical);
+    }
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -499,15 +522,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    Settings& s = state_.settings;
-    s.MainLeft = pixelsToTwips(x());
-    s.MainTop = pixelsToTwips(y());
-    s.MenkyoData = state_.MenkyoData;
-    QString error;
-    if (!SettingsWrite(settingsPath(), s, &error)) {
-        message(QStringLiteral("設定を保存できませんでした。\n%1\n%2").arg(settingsPath(), error),
-                QMessageBox::Ok, QMessageBox::Critical);
-    }
+    writeSettings();
     // The other windows still open go from the newest back.
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {

@@ -51,11 +51,11 @@ public:
     // The recent station files, newest first, as the File menu lists them.
     const QStringList& recentFiles() const;
 
-    // Ends the program at once, as a termination signal asks: every dialog
-    // and message box open is left, nothing is asked and nothing written
-    // (neither the document nor the settings); the program exits with
-    // `status`.
-    void endWithoutSaving(int status);
+    // Ends the program at once, as a termination signal (a logout, kill)
+    // asks: every dialog and message box open is left as if cancelled,
+    // nothing is asked and the document is not saved; the settings are
+    // written as at every exit. The program exits with `status`.
+    void endAtOnce(int status);
 
     // Steps the application date by whole days.
     void stepDate(int days);
@@ -77,6 +77,9 @@ private:
     // false when the user cancels or the save does not happen.
     bool maySaveChanges(const QString& title);
     bool saveTo(const QString& path);
+    // The unload step of every exit: the window's place and the document's
+    // name into the settings file.
+    void writeSettings();
     // Reads station file `path` into the record after checking its name;
     // false, with the user told why, when it is refused.
     bool loadDocument(const QString& path);
@@ -102,7 +105,7 @@ private:
     UpDown* upDown1_ = nullptr;
     QLabel* status_ = nullptr;
     QMenu* recentMenu_ = nullptr;
-    bool ending_ = false;  // endWithoutSaving was called
+    bool ending_ = false;  // endAtOnce was called
 };
 
 }  // namespace harunire

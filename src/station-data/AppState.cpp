@@ -84,7 +84,8 @@ void AppState::clearForRead() {
 void AppState::SouTsuRead() {
     const SouTsuResult r = harunire::SouTsuRead(dataPath(QString::fromLatin1(kDestinationsFile)),
                                                 record.ShinseiArea, dest);
-    if (r == SouTsuResult::FileMissing && onDestinationsMissing) onDestinationsMissing();
+    // A file that cannot be read gives no addressee either.
+    if (r != SouTsuResult::Loaded && onDestinationsMissing) onDestinationsMissing();
 }
 
 ReadReport AppState::DataRead(const QString& path) {

@@ -36,8 +36,8 @@ struct AppState {
     // settings live with the shipped data.
     QString configDir;
 
-    // Called when the destinations file is missing (the shell shows
-    // "申請先データファイルが有りません"); may stay empty.
+    // Called when the destinations file is missing or cannot be read (the
+    // shell shows "申請先データファイルが有りません"); may stay empty.
     std::function<void()> onDestinationsMissing;
 
     // The folders a data file is looked up in, first match wins: the user's

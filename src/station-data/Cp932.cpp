@@ -153,20 +153,24 @@ QString withGeta(const QString& text) {
     return out;
 }
 
-QStringList decodeLines(const QByteArray& bytes) {
+void forEachLine(const QByteArray& bytes, const std::function<void(const QString&)>& visit) {
     // Split first and decode line by line: CR and LF never occur inside a
-    // double-byte character, and no decoded copy of the whole file is kept.
-    QStringList lines;
+    // double-byte character.
     const char* d = bytes.constData();
     const qsizetype n = bytes.size();
     qsizetype start = 0;
     for (qsizetype k = 0; k < n; ++k) {
         if (d[k] != '\r' && d[k] != '\n') continue;
-        lines << decode(d + start, k - start);
+        visit(decode(d + start, k - start));
         if (d[k] == '\r' && k + 1 < n && d[k + 1] == '\n') ++k;
         start = k + 1;
     }
-    if (start < n) lines << decode(d + start, n - start);
+    if (start < n) visit(decode(d + start, n - start));
+}
+
+QStringList decodeLines(const QByteArray& bytes) {
+    QStringList lines;
+    forEachLine(bytes, [&lines](const QString& line) { lines << line; });
     return lines;
 }
 

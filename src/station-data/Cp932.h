@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace harunire::cp932 {
 
@@ -39,6 +40,9 @@ bool readLines(const QString& path, QStringList& lines, QString* reason = nullpt
                qint64 limit = kMaxTextFileBytes);
 // Splits bytes into lines the same way and decodes each.
 QStringList decodeLines(const QByteArray& bytes);
+// The same lines handed to `visit` one at a time, none kept: a large file
+// costs its bytes and one line.
+void forEachLine(const QByteArray& bytes, const std::function<void(const QString&)>& visit);
 
 // Writes lines, each ended with CR LF, through a temporary file that
 // replaces `path` only when everything was written: a failure leaves the

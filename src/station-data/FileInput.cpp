@@ -15,12 +15,12 @@ bool failWith(QString* reason, const QString& text) {
     if (reason) *reason = text;
     return false;
 }
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
 QString megabytes(qint64 bytes) {
     return QString::number(double(bytes) / (1 << 20), 'f', bytes < (qint64(10) << 20) ? 1 : 0);
 }
 }  // namespace
+
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 QString tooLargeReason(qint64 size, qint64 limit) {
     return QStringLiteral("ファイルが大きすぎます（%1 MB。読むのは %2 MB までです）")

@@ -21,4 +21,7 @@ bool readWholeFile(const QString& path, QByteArray& bytes, QString* reason = nul
 // The refusal of a file above `limit` bytes.
 QString tooLargeReason(qint64 size, qint64 limit);
 
+// The system's description of an errno value ("Permission denied").
+QString systemReason(int error);
+
 }  // namespace harunire

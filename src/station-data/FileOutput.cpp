@@ -1,5 +1,7 @@
 #include "station-data/FileOutput.h"
 
+#include "station-data/FileInput.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,8 +26,6 @@ bool failWith(QString* reason, const QString& text) {
     if (reason) *reason = text;
     return false;
 }
-
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 bool failWithErrno(QString* reason, int error) { return failWith(reason, systemReason(error)); }
 

@@ -1,5 +1,6 @@
 // The document file (".md4"): layout, reading rules, round trips, failures.
 #include "core/ShippedData.h"
+#include "core/TestFiles.h"
 #include "station-data/AppState.h"
 #include "station-data/Cp932.h"
 #include "station-data/DataFile.h"
@@ -19,17 +20,6 @@ using namespace harunire;
 namespace {
 
 QString u(const char16_t* s) { return QString::fromUtf16(s); }
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // Document lines in the file's columns.
 QString single(const QString& key, const QString& value) {
@@ -543,8 +533,10 @@ TEST(DataFileSave, FailureReportsTheReasonAndKeepsThePreviousFile) {
         EXPECT_EQ(state.DataChanged, 1);
     }
 
-    // A disk that fills up while writing (a file size limit works for root too).
-    const QString path = dir.filePath("station.md4");
+    // A disk that fills up while writing (a file size limit works for root
+    // too): the folder holds the station file as it was, nothing else.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("full"));
+    const QString path = dir.filePath("full/station.md4");
     StationRecord old;
     old.ShinseiName = "old";
     ASSERT_TRUE(DataSave(path, old));
@@ -563,6 +555,7 @@ TEST(DataFileSave, FailureReportsTheReasonAndKeepsThePreviousFile) {
     EXPECT_FALSE(saved_ok);
     EXPECT_EQ(error, "File too large");  // the system's reason, not "Unknown error"
     EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(namesIn(dir.filePath("full")), QStringList{"station.md4"});
     EXPECT_EQ(state.DataChanged, 1);
 
     EXPECT_TRUE(state.DataSave(path, &error));

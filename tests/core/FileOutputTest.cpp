@@ -1,6 +1,7 @@
 // Saving and exporting write only regular files (or new ones) the user may
 // replace, whole or not at all, never over their own input, and say the
 // system's reason when they cannot.
+#include "core/TestFiles.h"
 #include "output/PdfExport.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
@@ -27,11 +28,6 @@ using namespace harunire;
 
 namespace {
 
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 mode_t modeOf(const QString& path) {
     struct stat st {};
     lstat(QFile::encodeName(path).constData(), &st);
@@ -42,18 +38,6 @@ struct stat statOf(const QString& path) {
     struct stat st {};
     stat(QFile::encodeName(path).constData(), &st);
     return st;
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-// Every name in a folder, hidden ones (the temporary files) included.
-QStringList namesIn(const QString& dir) {
-    return QDir(dir).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 constexpr uid_t kNobody = 65534;
@@ -265,26 +249,6 @@ TEST(FileOutput, TheWholeChainOfLinksIsFollowed) {
     EXPECT_FALSE(writeWholeFile(dir.filePath("loop-a"), "x", &error));
     EXPECT_EQ(error, "Too many levels of symbolic links");
     EXPECT_EQ(namesIn(dir.filePath("real")), QStringList({"new.md4", "station.md4"}));
-}
-
-TEST(FileOutput, AFailedSaveLeavesOnlyTheStationFile) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("station.md4");
-    writeBytes(path, "old");
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    QString error;
-    const bool written = DataSave(path, StationRecord{}, &error);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
-    EXPECT_FALSE(written);
-    EXPECT_EQ(error, "File too large");
-    EXPECT_EQ(fileBytes(path), "old");
-    EXPECT_EQ(namesIn(dir.path()), QStringList{"station.md4"});
 }
 
 TEST(FileOutput, StaleTemporaryFilesOfTheProgramAreSwept) {

@@ -1,4 +1,5 @@
 // The main window's file flows, driven headlessly with the dialogs replaced.
+#include "core/TestFiles.h"
 #include "editors/common/UpDown.h"
 #include "gui/ScriptedPrompts.h"
 #include "shell/frmHelp.h"
@@ -87,23 +88,6 @@ struct Harness {
     }
 };
 
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) qWarning("could not write %s", qPrintable(path));
-    f.write(bytes);
-}
-
-// Every name in a folder, hidden ones (temporary files) included.
-QStringList namesIn(const QString& dir) {
-    return QDir(dir).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 // Root may write anything: as root a save is made as user nobody
 // (effective ids), otherwise as the user running the tests.
 struct AsOrdinaryUser {
@@ -157,6 +141,8 @@ private slots:
     void savesTheUserMayNotMakeAreRefused_data();
     void savesTheUserMayNotMakeAreRefused();
     void theImportedFileIsNeverWritten();
+    // Last: it ends the event loops of this process.
+    void aTerminationRequestEndsAtOnceWhateverIsOpen();
 };
 
 void TestFrmMain::windowHasItsControlsAndMenus() {
@@ -768,7 +754,7 @@ void TestFrmMain::hostileFilesAreRefusedOnOpen() {
     QCOMPARE(h.state.MenkyoData, open);
     QCOMPARE(h.state.record.ShinseiCallSign, QStringLiteral("JA1OPN"));
     QCOMPARE(h.status(), open);
-    if (bytes != "fifo" && bytes != "huge") QCOMPARE(bytesOf(bad), bytes);
+    if (bytes != "fifo" && bytes != "huge") QCOMPARE(fileBytes(bad), bytes);
 }
 
 void TestFrmMain::numbersThatDoNotConvertAreNamedOnOpen() {
@@ -801,7 +787,7 @@ void TestFrmMain::aRefusedLastDocumentIsNotSavedOver() {
     QVERIFY(!h.w->fileSave());
     QCOMPARE(h.fileDialogs.size(), 1);
     QVERIFY(h.fileDialogs[0].startsWith(QStringLiteral("save|")));
-    QCOMPARE(bytesOf(last), bytes);
+    QCOMPARE(fileBytes(last), bytes);
 }
 
 void TestFrmMain::savesTheUserMayNotMakeAreRefused_data() {
@@ -835,7 +821,7 @@ void TestFrmMain::savesTheUserMayNotMakeAreRefused() {
         QCOMPARE(link(QFile::encodeName(doc).constData(),
                       QFile::encodeName(folder + QStringLiteral("/copy.md4")).constData()),
                  0);
-    const QByteArray before = bytesOf(doc);
+    const QByteArray before = fileBytes(doc);
     const QStringList names = namesIn(folder);
     h.state.MenkyoData = doc;
     h.state.record.ShinseiCallSign = QStringLiteral("JA1NEW");
@@ -852,7 +838,7 @@ void TestFrmMain::savesTheUserMayNotMakeAreRefused() {
         QStringLiteral("ハルニレ4|保存できませんでした。\n%1\n%2").arg(doc, reason.arg(folder));
     QVERIFY2(h.messages[0].startsWith(expected), qPrintable(h.messages[0]));
     QCOMPARE(h.state.DataChanged, 1);
-    QCOMPARE(bytesOf(doc), before);
+    QCOMPARE(fileBytes(doc), before);
     QCOMPARE(namesIn(folder), names);
 }
 
@@ -873,8 +859,36 @@ void TestFrmMain::theImportedFileIsNeverWritten() {
     QVERIFY2(
         h.messages[0].contains(QStringLiteral("出力先は入力のファイル %1 そのものです").arg(old)),
         qPrintable(h.messages[0]));
-    QCOMPARE(bytesOf(old), QByteArray("JikoCallSign            :JA1OLD\r\n"));
+    QCOMPARE(fileBytes(old), QByteArray("JikoCallSign            :JA1OLD\r\n"));
     QCOMPARE(h.state.DataChanged, 1);
+}
+
+// A logout while an editor is open, with unsaved changes: the editor's loop
+// ends, nothing is asked, the document is not written, the settings are.
+void TestFrmMain::aTerminationRequestEndsAtOnceWhateverIsOpen() {
+    Harness h;
+    const QString doc = h.writeDocument(QStringLiteral("局.md4"), QStringLiteral("JA1OLD"));
+    h.writeSettings(doc);
+    h.w->startUp();
+    const QByteArray before = fileBytes(doc);
+    h.state.record.ShinseiCallSign = QStringLiteral("JA1NEW");
+    h.state.DataChanged = 1;
+    bool ended = false;
+    h.prompts.runDialog = [&](QDialog& dialog) {
+        QTimer::singleShot(0, h.w.get(), [&] { h.w->endAtOnce(143); });
+        const int result = dialog.exec();  // returns only when its loop is ended
+        ended = true;
+        return result;
+    };
+    h.w->openEditor(0);
+    QVERIFY(ended);
+    QVERIFY(h.messages.isEmpty());
+    QCOMPARE(fileBytes(doc), before);
+    QVERIFY(readAll(h.path(QString::fromLatin1(kSettingsFile)))
+                .contains(QStringLiteral("MenkyoData=%1\r\n").arg(doc)));
+    // Closing the window afterwards asks nothing either.
+    QVERIFY(h.w->close());
+    QVERIFY(h.messages.isEmpty());
 }
 
 QTEST_MAIN(TestFrmMain)
