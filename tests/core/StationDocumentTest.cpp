@@ -30,7 +30,9 @@ struct DataFolder {
         for (const char* name : {"ShinSeiSaki.dat", "Fees.dat"})
             QFile::copy(QDir(shippedDataDir()).filePath(name), dir.filePath(name));
         state.dataDir = dir.path();
-        inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_OPEN);
+        // Closes watched too: identical events in a row would be counted once.
+        inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(),
+                          IN_OPEN | IN_CLOSE_NOWRITE);
     }
     ~DataFolder() { ::close(watch); }
     QString path(const char* name) const { return dir.filePath(name); }
@@ -41,7 +43,7 @@ struct DataFolder {
         for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;)
             for (char* p = buffer; p < buffer + n;) {
                 const auto* e = reinterpret_cast<const inotify_event*>(p);
-                if (e->len) ++count[QString::fromLocal8Bit(e->name)];
+                if (e->len && (e->mask & IN_OPEN)) ++count[QString::fromLocal8Bit(e->name)];
                 p += sizeof(inotify_event) + e->len;
             }
         return count;

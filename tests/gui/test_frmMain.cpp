@@ -873,6 +873,7 @@ void TestFrmMain::aTerminationRequestEndsAtOnceWhateverIsOpen() {
     const QByteArray before = fileBytes(doc);
     h.state.record.ShinseiCallSign = QStringLiteral("JA1NEW");
     h.state.DataChanged = 1;
+    h.w->move(200, 100);  // written into the settings of this exit
     bool ended = false;
     h.prompts.runDialog = [&](QDialog& dialog) {
         QTimer::singleShot(0, h.w.get(), [&] { h.w->endAtOnce(143); });
@@ -884,8 +885,12 @@ void TestFrmMain::aTerminationRequestEndsAtOnceWhateverIsOpen() {
     QVERIFY(ended);
     QVERIFY(h.messages.isEmpty());
     QCOMPARE(fileBytes(doc), before);
-    QVERIFY(readAll(h.path(QString::fromLatin1(kSettingsFile)))
-                .contains(QStringLiteral("MenkyoData=%1\r\n").arg(doc)));
+    const QString settings = readAll(h.path(QString::fromLatin1(kSettingsFile)));
+    // The place of the moved window (give or take its frame), not the 0 read.
+    QVERIFY2(settings.startsWith(QStringLiteral("MainLeft=")) &&
+                 !settings.startsWith(QStringLiteral("MainLeft=0\r\n")),
+             qPrintable(settings));
+    QVERIFY(settings.contains(QStringLiteral("MenkyoData=%1\r\n").arg(doc)));
     // Closing the window afterwards asks nothing either.
     QVERIFY(h.w->close());
     QVERIFY(h.messages.isEmpty());
