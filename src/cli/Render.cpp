@@ -129,7 +129,6 @@ int pdf(const QStringList& args) {
     AppState st;
     ReadReport report;
     if (int rc = loadStation(kPdf, args, cl, st, &report)) return rc;
-    warnReadProblems(messagePrefix(kPdf), cl.positional[0], report);
     std::vector<int> docs;
     QString error;
     if (cl.has("docs")) {
@@ -137,6 +136,7 @@ int pdf(const QStringList& args) {
     } else {
         for (int n = 0; n < kDocumentCount; ++n) docs.push_back(n);
     }
+    warnReadProblems(messagePrefix(kPdf), cl.positional[0], report);
     const QString out = cl.positional[1];
     QString reason;
     if (!exportPdf(out, docs, st, cl.print, &error, &reason)) {

@@ -716,12 +716,13 @@ QString encodingRefusal(const QByteArray& bytes) {
         {QByteArray("\xFF\xFE"), "UTF-16"},
         {QByteArray("\xFE\xFF"), "UTF-16"},
     };
-    const QString kind = QStringLiteral(
-        "ハルニレのファイルはシフトJIS（CP932）です。読むとすべての項目が空になるため読みません");
+    const QString why = QStringLiteral(
+        "ハルニレのファイルはシフトJIS（CP932）です。このまま読むと項目が空になったり文字化け"
+        "したりするため読みません");
     for (const auto& m : kMarks)
         if (bytes.startsWith(m.mark))
             return QStringLiteral("%1 で書かれたファイルです（バイト順マーク）。%2")
-                .arg(QLatin1String(m.name), kind);
+                .arg(QLatin1String(m.name), why);
     // Text in UTF-16 or UTF-32 without a mark has NULs between the letters
     // of every key.
     const char* d = bytes.constData();
@@ -744,7 +745,7 @@ QString encodingRefusal(const QByteArray& bytes) {
                        "%1 行目のキーに NUL 文字があります（UTF-16 など、シフトJIS"
                        "（CP932）でない文字コードのファイルです）。%2")
                 .arg(lineNumber)
-                .arg(kind);
+                .arg(why);
         if (++column >= 25) atKey = false;  // the key columns end at the colon
     }
     return {};

@@ -363,7 +363,8 @@ void frmBogo::refreshGrid() {
 
 void frmBogo::EditProtectionRow(int mode) {
     using R = calc::ProtectionGrid::Result;
-    // A row is a result: one without a field strength the tables can give is refused.
+    // A feeder loss the cable table does not give makes no row: its field
+    // strength would be no result.
     static const char16_t* const kTitles[] = {u"データの追加", u"データの挿入", u"データの書換"};
     if (mode <= 2) {
         if (const QString why = calc_.rangeProblem(); !why.isEmpty()) {
