@@ -106,9 +106,15 @@ public:
 
     void ShowEmeBand();
     void ShowEmeCase(int band, int kase);
-    // "データ記入": false (nothing written) when no band or case is chosen
-    // or a shown value is not a number.
+    // "データ記入": false (nothing written) when no band or case is chosen,
+    // a shown value is not a number or the result is refused (rangeProblem).
     bool WriteEmeCase();
+
+    // Why the current results are not a link budget: a feeder loss the
+    // cable table does not give (see feederProblem) or a noise temperature
+    // that is not above 0 K; the text names the input and its range. Empty
+    // when there is none.
+    QString rangeProblem() const;
     // "データ消去"
     void ClearEmeCase();
 

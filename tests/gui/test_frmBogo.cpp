@@ -172,6 +172,43 @@ private slots:
         QCOMPARE(text(f, "Label29"), QString("1"));
     }
 
+    // The cable table gives losses near its 1 and 30 MHz values only, and a
+    // feeder passing less than 1/100 of the power gives no verdict.
+    void feederLossTheCableTableDoesNotGiveIsRefused() {
+        frmBogo f(st);
+        auto* grid = find<QTableWidget>(f, "Grid1");
+        QTest::mouseClick(find<QCheckBox>(f, "Check1"), Qt::LeftButton);
+        choose(f, "Combo4", "1.5D-2V");
+        const struct {
+            const char* band;
+            const char* reason;  // empty: a result
+        } cases[] = {
+            {"77000",
+             "周波数 77000 MHz は COAX.dat の値（1 MHz と 30 MHz）から給電線損失を求め"
+             "られる範囲 0.01〜3000 MHz の外です"},
+            {"1200",
+             "ケーブル長 25 m では給電線損失が 22.67 dB になり、上限 20 dB を超えます"
+             "（1.5D-2V は 1200 MHz で 22 m まで）"},
+            {"144", ""},
+        };
+        for (const auto& c : cases) {
+            prompts.messages.clear();
+            prompts.titled.clear();
+            choose(f, "Combo1", c.band);
+            click(f, "Command3(0)");
+            if (*c.reason == 0) {
+                QVERIFY(messages.isEmpty());
+                QCOMPARE(grid->item(0, 0)->text(), QString(c.band));
+                continue;
+            }
+            QCOMPARE(text(f, "Label25"), QString("計算不可"));
+            QCOMPARE(text(f, "Label24"), QString());
+            QCOMPARE(find<QLabel>(f, "Label25")->toolTip(), QString(c.reason));
+            QCOMPARE(titles, QStringList{QString("データの追加|") + c.reason});
+            QCOMPARE(grid->item(0, 0)->text(), QString());  // still the empty placeholder
+        }
+    }
+
     void coverPairsExcludeEachOther() {
         frmBogo f(st);
         auto* c5 = find<QCheckBox>(f, "Check5");

@@ -149,6 +149,24 @@ private slots:
         QVERIFY(find<QTableWidget>(f, "Grid1")->item(0, 1)->text().isEmpty());
     }
 
+    // 500 m of thin cable at 10.1 GHz loses 1049.98 dB: no link budget.
+    void feederLossBeyondTheBoundIsNotWritten() {
+        frmEme f(st);
+        choose(f, "Combo1", "10100");
+        choose(f, "Combo2", "3D-2V");
+        step(f, "UpDown1(1)", true, 495);
+        QCOMPARE(text(f, "Label1(3)"), QString("-1049.98"));
+        click(f, "Command2");
+        QCOMPARE(messages,
+                 QStringList{"送信給電線長 500 m では給電線損失が 1049.98 dB になり、上限 "
+                             "20 dB を超えます（3D-2V は 10100 MHz で 9 m まで）"});
+        QVERIFY(find<QTableWidget>(f, "Grid1")->item(0, 1)->text().isEmpty());
+        step(f, "UpDown1(1)", false, 491);
+        click(f, "Command2");
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(find<QTableWidget>(f, "Grid1")->item(0, 1)->text(), QString("10100"));
+    }
+
     void writeClearOkAndCancel() {
         st.record.EmeBand[2] = 1;
         {

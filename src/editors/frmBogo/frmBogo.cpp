@@ -349,6 +349,7 @@ void frmBogo::refresh() {
     label23_->setText(calc_.limitText);
     label24_->setText(calc_.fieldStrength);
     label25_->setText(calc_.verdictText);
+    label25_->setToolTip(calc_.rangeProblem());
     const bool alarm =
         calc_.verdict == Calc::Verdict::Above || calc_.verdict == Calc::Verdict::Undefined;
     for (QLabel* l : {label24_, label25_}) {
@@ -374,6 +375,15 @@ void frmBogo::refreshGrid() {
 
 void frmBogo::EditProtectionRow(int mode) {
     using R = calc::ProtectionGrid::Result;
+    // A feeder loss the cable table does not give makes no row: its field
+    // strength would be no result.
+    static const char16_t* const kTitles[] = {u"データの追加", u"データの挿入", u"データの書換"};
+    if (mode <= 2) {
+        if (const QString why = calc_.rangeProblem(); !why.isEmpty()) {
+            message(QString::fromUtf16(kTitles[mode]), why);
+            return;
+        }
+    }
     const ProtectionRow row = calc_.row();
     R result = R::Done;
     switch (mode) {

@@ -270,9 +270,12 @@ void frmEme::buildDesign(QWidget* panel) {
             [this](const QString& t) { calc_.rxAntenna = t; });
     connect(write, &QPushButton::clicked, this, [this] {
         // A case is written whole or not at all.
-        if (!calc_.WriteEmeCase())
-            message(QStringLiteral("データ記入"),
-                    QStringLiteral("計算できない値があるため記入できません！！"));
+        if (!calc_.WriteEmeCase()) {
+            const QString why = calc_.rangeProblem();
+            message(
+                QStringLiteral("データ記入"),
+                why.isEmpty() ? QStringLiteral("計算できない値があるため記入できません！！") : why);
+        }
         refresh();
     });
     connect(clear, &QPushButton::clicked, this, [this] {
