@@ -3,6 +3,7 @@
 // centred on the main window.
 #include "editors/common/ScreenPlace.h"
 #include "gui/ScriptedPrompts.h"
+#include "print-ui/CurrentPrinter.h"
 #include "print-ui/frmView.h"
 #include "print/PrintValues.h"
 #include "shell/frmMain.h"
@@ -110,7 +111,8 @@ void TestScreenPlace::previewFromAnUnpluggedMonitorComesBack() {
     state.settings.ViewHeight = 20000;
     PrintValues print;
     print.selection[0] = 1;
-    QPointer<frmView> v = frmView::showSelection(state, print, nullptr);
+    CurrentPrinter printer;
+    QPointer<frmView> v = frmView::showSelection(state, print, printer, nullptr);
     QVERIFY(v);
     QVERIFY(QTest::qWaitForWindowExposed(v));
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();

@@ -1,6 +1,7 @@
 #include "editors/common/ScreenPlace.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -23,6 +24,111 @@ int pullInside(int start, int length, int low, int high) {
     return std::max(low, std::min(start, high - length));
 }
 
+// The frame the window system draws round `window`: its own when it has been
+// shown, else that of another window of the program (one window manager
+// draws them all alike), else the style's title bar and a thin border.
+QMargins frameOf(const QWidget* window) {
+    auto known = [](const QWidget* w) {
+        const QWindow* handle = w->windowHandle();
+        return handle && w->isVisible() ? handle->frameMargins() : QMargins();
+    };
+    if (const QMargins own = known(window); !own.isNull()) return own;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == window || other->windowType() == Qt::Popup) continue;
+        if (const QMargins m = known(other); !m.isNull()) return m;
+    }
+    const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    return QMargins(4, title + 4, 4, 4);
+}
+
+// The size inside the frame `window` opens at.
+QSize insideOf(const QWidget* window) { return window->size().expandedTo(window->sizeHint()); }
+
+// A window the user sizes is made small enough for the screen its frame at
+// `at` goes onto; a fixed one keeps its size.
+QSize fitToScreen(QWidget* window, QSize inside, QPoint at, const QMargins& frame,
+                  const QList<QRect>& available) {
+    if (window->minimumSize() == window->maximumSize()) return inside;
+    const QRect outer(at, inside.grownBy(frame));
+    for (const QRect& area : available) {
+        if (!area.intersects(outer)) continue;
+        inside = inside.boundedTo(area.size().shrunkBy(frame)).expandedTo(window->minimumSize());
+        window->resize(inside);
+        break;
+    }
+    return inside;
+}
+
+// Puts the frame's top-left corner at `at`. Before the window exists in the
+// window system a move is taken as the frame's place; after, the window's
+// handle is told so in as many words.
+void moveFrame(QWidget* window, QPoint at) {
+    if (window->testAttribute(Qt::WA_WState_Created) && window->windowHandle())
+        window->windowHandle()->setFramePosition(at);
+    else
+        window->move(at);
+}
+
+// Once the window is on the screen and its real frame is known, puts the
+// frame where it was meant to go (pulled onto the screen with that frame),
+// should the window system have placed it otherwise; then goes.
+class FrameKeeper : public QObject {
+public:
+    FrameKeeper(QWidget* window, QPoint at) : QObject(window), window_(window), at_(at) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Show && window_->windowHandle())
+            window_->windowHandle()->installEventFilter(this);
+        if (watched == window_->windowHandle() && event->type() == QEvent::Expose &&
+            window_->windowHandle()->isExposed()) {
+            QWindow* handle = window_->windowHandle();
+            const QPoint at =
+                placeFrame(at_, window_->size(), handle->frameMargins(), availableAreas());
+            if (handle->framePosition() != at) handle->setFramePosition(at);
+            handle->removeEventFilter(this);
+            window_->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    QPoint at_;
+};
+
+// Centres `window` on its owner every time it is shown.
+class OwnerCentring : public QObject {
+public:
+    explicit OwnerCentring(QWidget* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Show && !window_->isMinimized()) {
+            const QList<QRect> available = availableAreas();
+            const QWidget* owner =
+                window_->parentWidget() ? window_->parentWidget()->window() : nullptr;
+            const QRect ownerFrame =
+                owner && owner->isVisible() ? owner->frameGeometry() : available.value(0);
+            const QMargins frame = frameOf(window_);
+            QSize inside = insideOf(window_);
+            inside =
+                fitToScreen(window_, inside, centredFrame(ownerFrame, inside, frame, available),
+                            frame, available);
+            moveFrame(window_, centredFrame(ownerFrame, inside, frame, available));
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
 }  // namespace
 
 QPoint placeFrame(QPoint stored, QSize inside, const QMargins& frame,
@@ -44,35 +150,44 @@ QPoint placeFrame(QPoint stored, QSize inside, const QMargins& frame,
         pullInside(outer.top(), outer.height(), screen.top(), screen.top() + screen.height()));
 }
 
-void restorePlace(QWidget* window, QPoint stored) {
-    QList<QRect> available;
-    if (const QScreen* primary = QGuiApplication::primaryScreen())
-        available << primary->availableGeometry();
-    for (const QScreen* s : QGuiApplication::screens()) {
-        if (s != QGuiApplication::primaryScreen()) available << s->availableGeometry();
-    }
-    // Before the window is first shown the frame is not known yet: the title
-    // bar is taken at the style's height and a thin border round it.
-    QMargins frame;
-    if (const QWindow* handle = window->windowHandle()) frame = handle->frameMargins();
-    if (frame.isNull()) {
-        const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
-        frame = QMargins(4, title + 4, 4, 4);
-    }
-    QSize inside = window->size().expandedTo(window->sizeHint());
-    if (window->minimumSize() != window->maximumSize()) {
-        // A window the user sizes, kept from a larger screen, is cut to the
-        // screen it goes onto.
-        const QPoint at = placeFrame(stored, inside, frame, available);
-        for (const QRect& area : available) {
-            if (!area.contains(at)) continue;
-            inside =
-                inside.boundedTo(area.size().shrunkBy(frame)).expandedTo(window->minimumSize());
-            window->resize(inside);
-            break;
-        }
-    }
-    window->move(placeFrame(stored, inside, frame, available));
+QPoint centredFrame(const QRect& owner, QSize inside, const QMargins& frame,
+                    const QList<QRect>& available) {
+    const QSize outer = inside.grownBy(frame);
+    // Centres in whole pixels as QRect::center() does.
+    const QPoint centre(owner.left() + (owner.width() - 1) / 2,
+                        owner.top() + (owner.height() - 1) / 2);
+    const QPoint corner = centre - QPoint((outer.width() - 1) / 2, (outer.height() - 1) / 2);
+    return placeFrame(corner, inside, frame, available);
 }
+
+QList<QRect> availableAreas() {
+    QList<QRect> available;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary) available << primary->availableGeometry();
+    for (const QScreen* s : QGuiApplication::screens())
+        if (s != primary) available << s->availableGeometry();
+    return available;
+}
+
+void restorePlace(QWidget* window, QPoint stored) {
+    const QList<QRect> available = availableAreas();
+    const QMargins frame = frameOf(window);
+    const QSize inside =
+        fitToScreen(window, insideOf(window),
+                    placeFrame(stored, insideOf(window), frame, available), frame, available);
+    const QPoint at = placeFrame(stored, inside, frame, available);
+    moveFrame(window, at);
+    if (!window->isVisible()) new FrameKeeper(window, at);
+}
+
+void centreOnScreen(QWidget* window) {
+    const QList<QRect> available = availableAreas();
+    if (available.isEmpty()) return;
+    const QMargins frame = frameOf(window);
+    const QSize inside = insideOf(window);
+    restorePlace(window, centredFrame(available.front(), inside, frame, available));
+}
+
+void centreOnOwner(QWidget* window) { new OwnerCentring(window); }
 
 }  // namespace harunire
