@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace harunire {
 
@@ -41,8 +43,12 @@ QMargins frameOf(const QWidget* window) {
     return QMargins(4, title + 4, 4, 4);
 }
 
-// The size inside the frame `window` opens at.
-QSize insideOf(const QWidget* window) { return window->size().expandedTo(window->sizeHint()); }
+// The size inside the frame `window` opens at: its layout, not yet run
+// before the window is first shown, sets it first.
+QSize insideOf(QWidget* window) {
+    if (QLayout* layout = window->layout()) layout->activate();
+    return window->size().expandedTo(window->sizeHint());
+}
 
 // A window the user sizes is made small enough for the screen its frame at
 // `at` goes onto; a fixed one keeps its size.
@@ -69,12 +75,16 @@ void moveFrame(QWidget* window, QPoint at) {
         window->move(at);
 }
 
+// Where a frame goes, given the frame's margins and the screens' areas.
+using FramePlace = std::function<QPoint(const QMargins& frame, const QList<QRect>& available)>;
+
 // Once the window is on the screen and its real frame is known, puts the
-// frame where it was meant to go (pulled onto the screen with that frame),
-// should the window system have placed it otherwise; then goes.
+// frame where it was meant to go with that frame, should the window system
+// have placed it otherwise; then goes.
 class FrameKeeper : public QObject {
 public:
-    FrameKeeper(QWidget* window, QPoint at) : QObject(window), window_(window), at_(at) {
+    FrameKeeper(QWidget* window, FramePlace place)
+        : QObject(window), window_(window), place_(std::move(place)) {
         window->installEventFilter(this);
     }
 
@@ -85,8 +95,7 @@ protected:
         if (watched == window_->windowHandle() && event->type() == QEvent::Expose &&
             window_->windowHandle()->isExposed()) {
             QWindow* handle = window_->windowHandle();
-            const QPoint at =
-                placeFrame(at_, window_->size(), handle->frameMargins(), availableAreas());
+            const QPoint at = place_(handle->frameMargins(), availableAreas());
             if (handle->framePosition() != at) handle->setFramePosition(at);
             handle->removeEventFilter(this);
             window_->removeEventFilter(this);
@@ -97,8 +106,20 @@ protected:
 
 private:
     QWidget* window_;
-    QPoint at_;
+    FramePlace place_;
 };
+
+// Sizes `window` for the screen it goes onto and puts its frame where
+// `place` says, now with the frame as far as it is known, and again once
+// the window is shown with its real frame.
+void placeWindow(QWidget* window, const FramePlace& place) {
+    const QList<QRect> available = availableAreas();
+    if (available.isEmpty()) return;
+    const QMargins frame = frameOf(window);
+    fitToScreen(window, insideOf(window), place(frame, available), frame, available);
+    moveFrame(window, place(frame, available));
+    if (!window->isVisible()) new FrameKeeper(window, place);
+}
 
 // Centres `window` on its owner every time it is shown.
 class OwnerCentring : public QObject {
@@ -170,22 +191,15 @@ QList<QRect> availableAreas() {
 }
 
 void restorePlace(QWidget* window, QPoint stored) {
-    const QList<QRect> available = availableAreas();
-    const QMargins frame = frameOf(window);
-    const QSize inside =
-        fitToScreen(window, insideOf(window),
-                    placeFrame(stored, insideOf(window), frame, available), frame, available);
-    const QPoint at = placeFrame(stored, inside, frame, available);
-    moveFrame(window, at);
-    if (!window->isVisible()) new FrameKeeper(window, at);
+    placeWindow(window, [window, stored](const QMargins& frame, const QList<QRect>& available) {
+        return placeFrame(stored, window->size(), frame, available);
+    });
 }
 
 void centreOnScreen(QWidget* window) {
-    const QList<QRect> available = availableAreas();
-    if (available.isEmpty()) return;
-    const QMargins frame = frameOf(window);
-    const QSize inside = insideOf(window);
-    restorePlace(window, centredFrame(available.front(), inside, frame, available));
+    placeWindow(window, [window](const QMargins& frame, const QList<QRect>& available) {
+        return centredFrame(available.front(), window->size(), frame, available);
+    });
 }
 
 void centreOnOwner(QWidget* window) { new OwnerCentring(window); }
