@@ -78,25 +78,34 @@ void moveFrame(QWidget* window, QPoint at) {
 // Where a frame goes, given the frame's margins and the screens' areas.
 using FramePlace = std::function<QPoint(const QMargins& frame, const QList<QRect>& available)>;
 
-// Once the window is on the screen and its real frame is known, puts the
-// frame where it was meant to go with that frame, should the window system
-// have placed it otherwise; then goes.
+// Once the window is on the screen and its real frame is known, sizes and
+// puts it again with that frame, should the window system have placed it
+// otherwise (a window manager that puts the inside where the frame was asked
+// for); then goes.
 class FrameKeeper : public QObject {
 public:
     FrameKeeper(QWidget* window, FramePlace place)
         : QObject(window), window_(window), place_(std::move(place)) {
-        window->installEventFilter(this);
+        // A window being shown has its handle; one not yet shown gets it then.
+        if (QWindow* handle = window->windowHandle())
+            handle->installEventFilter(this);
+        else
+            window->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_ && event->type() == QEvent::Show && window_->windowHandle())
             window_->windowHandle()->installEventFilter(this);
-        if (watched == window_->windowHandle() && event->type() == QEvent::Expose &&
-            window_->windowHandle()->isExposed()) {
-            QWindow* handle = window_->windowHandle();
-            const QPoint at = place_(handle->frameMargins(), availableAreas());
-            if (handle->framePosition() != at) handle->setFramePosition(at);
+        QWindow* handle = window_->windowHandle();
+        if (watched == handle && event->type() == QEvent::Expose && handle->isExposed()) {
+            const QList<QRect> available = availableAreas();
+            const QMargins frame = handle->frameMargins();
+            if (!available.isEmpty()) {
+                fitToScreen(window_, window_->size(), place_(frame, available), frame, available);
+                const QPoint at = place_(frame, available);
+                if (handle->framePosition() != at) handle->setFramePosition(at);
+            }
             handle->removeEventFilter(this);
             window_->removeEventFilter(this);
             deleteLater();
@@ -111,14 +120,15 @@ private:
 
 // Sizes `window` for the screen it goes onto and puts its frame where
 // `place` says, now with the frame as far as it is known, and again once
-// the window is shown with its real frame.
+// the window is on the screen with its real frame.
 void placeWindow(QWidget* window, const FramePlace& place) {
     const QList<QRect> available = availableAreas();
     if (available.isEmpty()) return;
     const QMargins frame = frameOf(window);
     fitToScreen(window, insideOf(window), place(frame, available), frame, available);
     moveFrame(window, place(frame, available));
-    if (!window->isVisible()) new FrameKeeper(window, place);
+    const QWindow* handle = window->windowHandle();
+    if (!handle || !handle->isExposed()) new FrameKeeper(window, place);
 }
 
 // Centres `window` on its owner every time it is shown.
@@ -131,17 +141,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_ && event->type() == QEvent::Show && !window_->isMinimized()) {
-            const QList<QRect> available = availableAreas();
-            const QWidget* owner =
-                window_->parentWidget() ? window_->parentWidget()->window() : nullptr;
-            const QRect ownerFrame =
-                owner && owner->isVisible() ? owner->frameGeometry() : available.value(0);
-            const QMargins frame = frameOf(window_);
-            QSize inside = insideOf(window_);
-            inside =
-                fitToScreen(window_, inside, centredFrame(ownerFrame, inside, frame, available),
-                            frame, available);
-            moveFrame(window_, centredFrame(ownerFrame, inside, frame, available));
+            QWidget* window = window_;
+            placeWindow(window, [window](const QMargins& frame, const QList<QRect>& available) {
+                const QWidget* owner =
+                    window->parentWidget() ? window->parentWidget()->window() : nullptr;
+                const QRect ownerFrame =
+                    owner && owner->isVisible() ? owner->frameGeometry() : available.front();
+                return centredFrame(ownerFrame, window->size(), frame, available);
+            });
         }
         return false;
     }
