@@ -176,7 +176,7 @@ private slots:
         const QStringList before = pdfsIn(out_);
         frmView* v = openOn(0);
         QVERIFY(v);
-        QCOMPARE(v->windowTitle(), kQueue);
+        QCOMPARE(v->windowTitle(), QStringLiteral("免許（開局）申請書 (1/1) - ") + kQueue);
         QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
         QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(QLatin1Char('|'))));
 
