@@ -70,6 +70,17 @@ shot about alt+h a
 shot print ctrl+p
 shot online alt+f d
 shot help F1
+# The printer's properties: Enter on ﾌﾟﾛﾊﾟﾃｨ, the second in the focus chain.
+xdotool windowfocus --sync "$main" key ctrl+p
+other print
+xdotool key --delay 150 Tab Return
+props=$(xdotool search --sync --onlyvisible --pid "$APP" --name 'プリンタのプロパティ' | head -n 1)
+sleep 1
+shoot properties "$props"
+xdotool windowfocus --sync "$props" key Escape
+sleep 1
+xdotool windowfocus --sync "$win" key Escape
+sleep 1
 # The preview: the print dialog, its first document ticked, then 印　刷.
 xdotool windowfocus --sync "$main" key ctrl+p
 other print

@@ -39,7 +39,7 @@ frmPrinterProperties::frmPrinterProperties(const QString& printerName,
     form->addRow(QStringLiteral("色"), color_);
 
     auto* note = new QLabel(
-        QStringLiteral("用紙と向きは書類ごとに決まります（Ａ４縦・Ａ４横・長形３号横）。\n"
+        QStringLiteral("用紙と向きは書類ごとに決まります（Ａ４縦置・Ａ４横置・長型３号横置）。\n"
                        "給紙トレイ、印刷品質、両面印刷などは、システムのプリンタの設定\n"
                        "のとおりに印刷されます。"),
         this);
