@@ -11,10 +11,12 @@
 #include "gui/ScriptedPrompts.h"
 #include "print-ui/CurrentPrinter.h"
 #include "print-ui/frmPrint.h"
+#include "print-ui/frmPrinterProperties.h"
 #include "print-ui/frmView.h"
 #include "print/PageSurface.h"
 #include "print/PrintValues.h"
 #include "shell/frmAbout.h"
+#include "shell/frmDenshiShinsei.h"
 #include "shell/frmOptions.h"
 #include "station-data/AppState.h"
 
@@ -75,6 +77,12 @@ const Window kWindows[] = {
     {"frmPrint",
      [](AppState& st, PrintValues& pv) -> QWidget* { return new frmPrint(st, pv, printer()); },
      "キャンセル", true},
+    {"frmPrinterProperties",
+     [](AppState&, PrintValues&) -> QWidget* {
+         return new frmPrinterProperties(QStringLiteral("HarunirePDF"), PrinterOptions{3});
+     },
+     "キャンセル", true},
+    {"frmDenshiShinsei", dialog<frmDenshiShinsei>(), "閉じる", false},
     {"frmView",
      [](AppState& st, PrintValues& pv) -> QWidget* {
          pv.selection.fill(0);
