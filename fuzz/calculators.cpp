@@ -1,7 +1,7 @@
 // Both calculators fed from a station file on the shipped tables: the
 // protection rows loaded back into the window one by one, every EME band
-// and case shown and written back. No fault, and no verdict without a
-// field strength.
+// and case shown and written back. No fault, no verdict without a field
+// strength, and no result from a feeder loss the cable tables do not give.
 #include "FuzzSupport.h"
 #include "calc/EmeLink.h"
 #include "calc/Protection.h"
@@ -50,6 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool verdict = protection.verdict == ProtectionCalculator::Verdict::Within ||
                              protection.verdict == ProtectionCalculator::Verdict::Above;
         if (verdict && protection.fieldStrength.isEmpty()) std::abort();
+        // No verdict from a feeder loss the cable table does not give.
+        if (verdict && !protection.rangeProblem().isEmpty()) std::abort();
         (void)protection.row();
     }
 
@@ -59,7 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         eme.chooseBand(band);
         for (int kase = 0; kase < kEmeCases; ++kase) {
             eme.chooseCase(kase);
-            eme.WriteEmeCase();
+            // A case written holds a feeder loss within the bound.
+            if (eme.WriteEmeCase() && (eme.work[band][kase].EmeTxCoaxLoss < -kMaxFeederLossDb ||
+                                       eme.work[band][kase].EmeRxCoaxLoss < -kMaxFeederLossDb))
+                std::abort();
         }
     }
     return 0;

@@ -1,5 +1,8 @@
 // Save → read → save gives the same file: whatever a file held, what the
-// program writes reads back to the same record.
+// program writes reads back to a record that is written the same. Each
+// record is saved as the lines of the fields the input changed (the rest
+// are those of the empty record, which DataFileTest round-trips whole), so
+// a run costs the input's size, not the 5,200 lines of a whole file.
 #include "FuzzSupport.h"
 #include "station-data/Cp932.h"
 #include "station-data/DataFile.h"
@@ -10,27 +13,29 @@
 using namespace harunire;
 
 namespace {
-// The bytes DataSave writes (see cp932::writeLines), kept in memory.
+// The bytes DataSave writes for those lines (see cp932::writeLines).
 QByteArray saved(const StationRecord& rec) {
+    static const StationRecord empty;
     QByteArray bytes;
-    for (const QString& line : documentLines(rec)) bytes += cp932::encode(line) + "\r\n";
+    for (const QString& line : changedDocumentLines(rec, empty))
+        bytes += cp932::encode(line) + "\r\n";
     return bytes;
 }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     StationRecord first;
-    readDocumentBytes(fuzz::bytesOf(data, size), FileKind::Current, first);
+    if (!readDocumentBytes(fuzz::bytesOf(data, size), FileKind::Current, first)) return 0;
     const QByteArray once = saved(first);
     StationRecord second;
-    readDocumentBytes(once, FileKind::Current, second);
+    if (!readDocumentBytes(once, FileKind::Current, second)) std::abort();  // its own file refused
     const QByteArray twice = saved(second);
     if (once != twice) {
         const QList<QByteArray> a = once.split('\n'), b = twice.split('\n');
-        for (qsizetype k = 0; k < std::min(a.size(), b.size()); ++k)
-            if (a[k] != b[k]) {
+        for (qsizetype k = 0; k < std::max(a.size(), b.size()); ++k)
+            if (a.value(k) != b.value(k)) {
                 std::fprintf(stderr, "line %lld differs:\n  %s\n  %s\n", (long long)k + 1,
-                             a[k].toHex(' ').constData(), b[k].toHex(' ').constData());
+                             a.value(k).toHex(' ').constData(), b.value(k).toHex(' ').constData());
                 break;
             }
         std::abort();

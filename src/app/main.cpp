@@ -4,6 +4,7 @@
 #include "print/PageSurface.h"
 #include "shell/frmMain.h"
 #include "station-data/AppState.h"
+#include "station-data/FileOutput.h"
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -19,22 +20,23 @@
 #include <cstdio>
 
 namespace {
-// A termination request (the session ends, `kill`) closes the main window as
-// the user would, so that the settings are written; the signal handler only
-// wakes the event loop.
+// A termination request (the session ends, `kill`, `timeout`) ends the
+// program at once, whatever dialog is open, asking nothing and saving no
+// document (see frmMain::endAtOnce); the signal handler only wakes the
+// event loop with the signal's number.
 int signalPipe[2] = {-1, -1};
-void onTerminate(int) {
-    const char c = 1;
+void onTerminate(int signal) {
+    const char c = char(signal);
     [[maybe_unused]] const auto written = ::write(signalPipe[1], &c, 1);
 }
 
-void closeOnTerminate(QWidget& window) {
+void closeOnTerminate(harunire::frmMain& window) {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &window);
     QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
-        char c;
+        char c = 0;
         [[maybe_unused]] const auto read = ::read(signalPipe[0], &c, 1);
-        window.close();
+        window.endAtOnce(128 + c);
     });
     std::signal(SIGTERM, onTerminate);
     std::signal(SIGHUP, onTerminate);
@@ -122,6 +124,8 @@ bool stationArgument(const QStringList& args, QString& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before any file is opened: none may take the number of a closed stream.
+    harunire::reserveStandardStreams();
     // Help and version are answered before a window or a display is needed.
     for (int k = 1; k < argc; ++k) {
         const QByteArray a(argv[k]);

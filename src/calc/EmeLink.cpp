@@ -79,6 +79,10 @@ QString EmeCalculator::arrowText(int k, int value) {
     return QString::number(value);
 }
 
+num::TypedInput EmeCalculator::typedInput(int k) {
+    return {kArrows[k].min, kArrows[k].max, k == Gt || k == NF || k == Gr ? 0.01 : 1};
+}
+
 QString EmeCalculator::noiseFigureCaption() const {
     return preamp ? QStringLiteral("プリアンプ雑音指数(dB)") : QStringLiteral("受信機雑音指数(dB)");
 }
@@ -170,17 +174,23 @@ void EmeCalculator::chooseCase(int index) {
     ShowEmeCase(band, kase);
 }
 
+int EmeCalculator::shownPlace(int k) {
+    static constexpr std::array<int, ArrowCount> kPlaces{
+        TxPowerW,
+        TxFeederLength,
+        TxGain,
+        kTransmitValues + RxNoiseFigure,
+        kTransmitValues + RxFeederLength,
+        kTransmitValues + RxGain,
+        kTransmitValues + RxAntennaTemp,
+        kTransmitValues + RxBandwidth,
+    };
+    return kPlaces[k];
+}
+
 QString& EmeCalculator::arrowLabel(int k) {
-    switch (k) {
-    case Pwr: return transmit[TxPowerW];
-    case TxLength: return transmit[TxFeederLength];
-    case Gt: return transmit[TxGain];
-    case NF: return receive[RxNoiseFigure];
-    case RxLength: return receive[RxFeederLength];
-    case Gr: return receive[RxGain];
-    case Ta: return receive[RxAntennaTemp];
-    default: return receive[RxBandwidth];  // Bandwidth
-    }
+    const int place = shownPlace(k);
+    return place < kTransmitValues ? transmit[place] : receive[place - kTransmitValues];
 }
 
 void EmeCalculator::setArrow(int k, int value) {
@@ -353,8 +363,34 @@ void EmeCalculator::ShowEmeCase(int j, int i) {
     setArrow(Bandwidth, c.EmeRxBandWidth);
 }
 
+QString EmeCalculator::rangeProblem() const {
+    if (band < 0 || band >= int(bands.size())) return {};
+    const auto valid = [&](int c) { return c >= 0 && c < int(cables.size()); };
+    QString why;
+    if (valid(txCable))
+        why = feederProblem(kEmeCables, cables[txCable], bandFreq(), arrow[TxLength],
+                            QStringLiteral("送信給電線長"));
+    if (why.isEmpty() && !preamp && valid(rxCable))
+        why = feederProblem(kEmeCables, cables[rxCable], bandFreq(), arrow[RxLength],
+                            QStringLiteral("受信給電線長"));
+    if (!why.isEmpty()) return why;
+    // Noise temperatures are above 0 K; (10^(NF/10) - 1) x 290 and the
+    // feeder's share are never negative, so 0 K comes only from NF 0 dB
+    // with an antenna at 0 K.
+    const auto tr = num::shownValue(receive[RxReceiverTemp]);
+    const auto ts = num::shownValue(receive[RxSystemTemp]);
+    if ((tr && *tr < 0) || (ts && !(*ts > 0)))
+        return QStringLiteral(
+                   "システム雑音温度 %1 K は 0 K より大きくなければなりません（受信機"
+                   "雑音指数 %2 dB、アンテナ雑音温度 %3 K: どちらかを 0 より大きく"
+                   "してください）")
+            .arg(receive[RxSystemTemp], receive[RxNoiseFigure], receive[RxAntennaTemp]);
+    return {};
+}
+
 bool EmeCalculator::WriteEmeCase() {
     if (band < 0 || band >= kEmeRows || kase < 0 || kase >= kEmeCases) return false;
+    if (!rangeProblem().isEmpty()) return false;
     const QStringList texts{bandText(),
                             wavelength,
                             pathLoss,

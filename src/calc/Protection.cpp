@@ -26,6 +26,27 @@ double lossPerKm(double f, double f1, double a1, double f2, double a2) {
     return std::pow(10.0, slope * lf + intercept);
 }
 
+QString feederProblem(const CableTable& table, const CableEntry& cable, double f, int length,
+                      const QString& lengthCaption) {
+    if (length <= 0) return {};  // no cable, no loss
+    const double low = table.f1 / kCableRangeFactor, high = table.f2 * kCableRangeFactor;
+    if (!(f >= low && f <= high))
+        return QStringLiteral(
+                   "周波数 %1 MHz は %2 の値（%3 MHz と %4 MHz）から給電線損失を"
+                   "求められる範囲 %5〜%6 MHz の外です")
+            .arg(num::plainText(f), QLatin1String(table.file), num::plainText(table.f1),
+                 num::plainText(table.f2), num::plainText(low), num::plainText(high));
+    const double perMetre = lossPerKm(f, table.f1, cable.lossLow, table.f2, cable.lossHigh) / 1000;
+    const double loss = perMetre * length;
+    if (loss <= kMaxFeederLossDb) return {};
+    return QStringLiteral(
+               "%1 %2 m では給電線損失が %3 dB になり、上限 %4 dB を超えます"
+               "（%5 は %6 MHz で %7 m まで）")
+        .arg(lengthCaption, QString::number(length), num::format(loss, QStringLiteral("##0.00")),
+             num::plainText(kMaxFeederLossDb), cable.name, num::plainText(f),
+             QString::number(std::floor(kMaxFeederLossDb / perMetre), 'f', 0));
+}
+
 const std::array<ProtectionCalculator::ArrowRange, ProtectionCalculator::ArrowCount>
     ProtectionCalculator::kArrows{{
         {0, 2000, 1000},  // power, W
@@ -48,6 +69,11 @@ QString ProtectionCalculator::arrowText(int k, int value) {
     case Depression: return num::plainText(num::roundHalfEven(value / -10.0, 1));
     default: return QString::number(value);
     }
+}
+
+num::TypedInput ProtectionCalculator::typedInput(int k) {
+    const double unit = k == Ratio || k == Gain ? 0.01 : k == Depression ? -0.1 : 1;
+    return {kArrows[k].min, kArrows[k].max, unit};
 }
 
 QString ProtectionCalculator::bandText() const {
@@ -208,7 +234,20 @@ void ProtectionCalculator::computePowers() {
     averagePower = num::plainText(num::roundHalfEven(double(average), 0));
 }
 
+QString ProtectionCalculator::rangeProblem() const {
+    if (!coaxLoss || cable < 0 || cable >= int(cables.size())) return {};
+    const auto len = num::shownInteger(arrowTexts[CableLength]);
+    if (!len) return {};
+    return feederProblem(kProtectionCables, cables[cable], num::leadingNumber(bandText()),
+                         int(*len), QStringLiteral("ケーブル長"));
+}
+
 void ProtectionCalculator::computeFieldStrength() {
+    if (!rangeProblem().isEmpty()) {
+        // A loss the cable table does not give: no field strength to judge.
+        showUncomputable();
+        return;
+    }
     const auto pav = num::shownInteger(averagePower);
     const auto g = num::shownValue(gainRatio);
     const auto d = num::shownValue(depressionRatio);

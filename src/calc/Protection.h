@@ -5,6 +5,7 @@
 // inputs back from the shown texts, so a printed row can be checked by hand. frmBogo and
 // `harunire-cli protection` both drive this class.
 
+#include "calc/Numbers.h"
 #include "calc/ReferenceTables.h"
 #include "station-data/StationRecord.h"
 
@@ -28,6 +29,10 @@ public:
     };
     static const std::array<ArrowRange, ArrowCount> kArrows;
     static constexpr int kRefHeightMax = 1000;  // reference-plane height arrow
+    // What may be typed for arrow k (its range, in the units it shows), and
+    // for the reference-plane height.
+    static num::TypedInput typedInput(int k);
+    static num::TypedInput typedRefHeight() { return {0, kRefHeightMax, 1}; }
 
     enum class Verdict { None, Within, Above, Undefined };
 
@@ -99,12 +104,41 @@ public:
     void showLimit();
     // No field strength and the verdict "計算不可".
     void showUncomputable();
+
+    // Why the feeder loss of the current inputs cannot be used (see
+    // feederProblem): no field strength is computed then, and no row added.
+    // Empty when it can.
+    QString rangeProblem() const;
 };
 
 // Feeder loss per km at f MHz on the straight line in log-log coordinates
 // through (f1, a1) and (f2, a2). A logarithm that does not exist (a value
 // of 0 or less) counts as 0, as the window's continue-on-error steps leave it.
 double lossPerKm(double f, double f1, double a1, double f2, double a2);
+
+// A cable table: the file and the two frequencies (MHz) of its values.
+struct CableTable {
+    const char* file;
+    double f1, f2;
+};
+inline constexpr CableTable kProtectionCables{kCableFile, 1, 30};
+inline constexpr CableTable kEmeCables{kEmeCableFile, 30, 2300};
+// The straight line through a table's two values describes a real cable
+// only near them: it is used from a hundredth of the lower frequency to a
+// hundred times the upper one (above, the loss of the insulation, which the
+// line leaves out, takes over and coaxial cable stops working as a feeder).
+// A feeder that loses more than kMaxFeederLossDb passes less than a
+// hundredth of the power: the line is not followed that far (the protection
+// sheet's true value would show 0.00 and the field strength 0).
+inline constexpr int kCableRangeFactor = 100;
+inline constexpr double kMaxFeederLossDb = 20;
+
+// Why the loss of `length` metres of cable `cable` at f MHz is not given:
+// the frequency lies outside the table's range, or the loss beyond the
+// bound; the text names the input (`lengthCaption`: "ケーブル長") and the
+// range. Empty when the loss may be used.
+QString feederProblem(const CableTable& table, const CableEntry& cable, double f, int length,
+                      const QString& lengthCaption);
 
 // The rows the grid holds, with the placeholder row of an empty grid and
 // the selected row (1-based, 0 = none).

@@ -54,11 +54,12 @@ private:
 };
 
 template <typename Parse>
-auto readWith(const QString& path, int* badLine, Parse parse)
+auto readWith(const QString& path, int* badLine, QString* reason, Parse parse)
     -> std::optional<typename decltype(parse(QStringList(), badLine))::value_type> {
     QStringList lines;
     if (badLine) *badLine = 0;
-    if (!QFileInfo(path).isFile() || !cp932::readLines(path, lines)) return std::nullopt;
+    if (!QFileInfo::exists(path) || !cp932::readLines(path, lines, reason, kMaxTableBytes))
+        return std::nullopt;
     return parse(lines, badLine);
 }
 
@@ -115,22 +116,26 @@ std::optional<std::vector<EmeBandEntry>> parseEmeBands(const QStringList& lines,
     return out;
 }
 
-std::optional<std::vector<BandEntry>> readBands(const QString& path, int* badLine) {
-    return readWith(path, badLine, parseBands);
+std::optional<std::vector<BandEntry>> readBands(const QString& path, int* badLine,
+                                                QString* reason) {
+    return readWith(path, badLine, reason, parseBands);
 }
-std::optional<std::vector<EmissionEntry>> readEmissions(const QString& path, int* badLine) {
-    return readWith(path, badLine, parseEmissions);
+std::optional<std::vector<EmissionEntry>> readEmissions(const QString& path, int* badLine,
+                                                        QString* reason) {
+    return readWith(path, badLine, reason, parseEmissions);
 }
-std::optional<QStringList> readAntennas(const QString& path, int* badLine) {
-    return readWith(path, badLine, [](const QStringList& lines, int*) {
+std::optional<QStringList> readAntennas(const QString& path, int* badLine, QString* reason) {
+    return readWith(path, badLine, reason, [](const QStringList& lines, int*) {
         return std::optional<QStringList>(parseAntennas(lines));
     });
 }
-std::optional<std::vector<CableEntry>> readCables(const QString& path, int* badLine) {
-    return readWith(path, badLine, parseCables);
+std::optional<std::vector<CableEntry>> readCables(const QString& path, int* badLine,
+                                                  QString* reason) {
+    return readWith(path, badLine, reason, parseCables);
 }
-std::optional<std::vector<EmeBandEntry>> readEmeBands(const QString& path, int* badLine) {
-    return readWith(path, badLine, parseEmeBands);
+std::optional<std::vector<EmeBandEntry>> readEmeBands(const QString& path, int* badLine,
+                                                      QString* reason) {
+    return readWith(path, badLine, reason, parseEmeBands);
 }
 
 QString missingFileMessage(const QString& fileName) {
@@ -138,6 +143,8 @@ QString missingFileMessage(const QString& fileName) {
 }
 
 QString problemMessage(const TableProblem& problem) {
+    if (problem.line == 0 && !problem.reason.isEmpty())
+        return QStringLiteral("%1 を読めません（%2）！！").arg(problem.file, problem.reason);
     if (problem.line == 0) return missingFileMessage(problem.file);
     return QStringLiteral("%1 の %2 行目の値が正しくありません！！")
         .arg(problem.file)
@@ -155,11 +162,12 @@ template <typename Table, typename Reader>
 void load(const DataLocator& locate, const char* name, Table& table, Reader reader,
           std::vector<TableProblem>& problems) {
     int badLine = 0;
-    const auto read = reader(locate(QString::fromLatin1(name)), &badLine);
+    QString reason;
+    const auto read = reader(locate(QString::fromLatin1(name)), &badLine, &reason);
     if (read)
         table = *read;
     else
-        problems.push_back({QString::fromLatin1(name), badLine});
+        problems.push_back({QString::fromLatin1(name), badLine, reason});
 }
 
 DataLocator inFolder(const QString& dir) {

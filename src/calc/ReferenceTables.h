@@ -51,26 +51,36 @@ std::optional<std::vector<CableEntry>> parseCables(const QStringList& lines,
 std::optional<std::vector<EmeBandEntry>> parseEmeBands(const QStringList& lines,
                                                        int* badLine = nullptr);
 
-// File readers: nullopt when the file does not exist, cannot be read or is
-// refused (then `badLine` names the row).
-std::optional<std::vector<BandEntry>> readBands(const QString& path, int* badLine = nullptr);
-std::optional<std::vector<EmissionEntry>> readEmissions(const QString& path,
-                                                        int* badLine = nullptr);
-std::optional<QStringList> readAntennas(const QString& path, int* badLine = nullptr);
-std::optional<std::vector<CableEntry>> readCables(const QString& path, int* badLine = nullptr);
-std::optional<std::vector<EmeBandEntry>> readEmeBands(const QString& path, int* badLine = nullptr);
+// The tables hold tens of rows: a file above this is no table (and would
+// fill the memory with rows).
+inline constexpr qint64 kMaxTableBytes = qint64(1) << 20;
+
+// File readers: nullopt when the file does not exist, cannot be read (then
+// `reason` says why: too large, not a regular file) or is refused (then
+// `badLine` names the row).
+std::optional<std::vector<BandEntry>> readBands(const QString& path, int* badLine = nullptr,
+                                                QString* reason = nullptr);
+std::optional<std::vector<EmissionEntry>> readEmissions(const QString& path, int* badLine = nullptr,
+                                                        QString* reason = nullptr);
+std::optional<QStringList> readAntennas(const QString& path, int* badLine = nullptr,
+                                        QString* reason = nullptr);
+std::optional<std::vector<CableEntry>> readCables(const QString& path, int* badLine = nullptr,
+                                                  QString* reason = nullptr);
+std::optional<std::vector<EmeBandEntry>> readEmeBands(const QString& path, int* badLine = nullptr,
+                                                      QString* reason = nullptr);
 
 // The message of a missing reference file: "BAND.dat がありません！！".
 QString missingFileMessage(const QString& fileName);
 
-// A table a calculator opens without: its file is missing (line 0) or
-// refused for the bad row on `line`.
+// A table a calculator opens without: its file is missing (line 0), cannot
+// be read (`reason`) or is refused for the bad row on `line`.
 struct TableProblem {
     QString file;
     int line = 0;
+    QString reason;
 };
-// What the window says: the missing-file message, or
-// "BAND.dat の 3 行目の値が正しくありません！！".
+// What the window says: the missing-file message, "BAND.dat を読めません（…）！！"
+// or "BAND.dat の 3 行目の値が正しくありません！！".
 QString problemMessage(const TableProblem& problem);
 // The problem of `fileName` in the list, or null.
 const TableProblem* problemOf(const std::vector<TableProblem>& problems, const char* fileName);

@@ -9,8 +9,6 @@
 #include "cli/Commands.h"
 #include "cli/Options.h"
 
-#include <QTextStream>
-
 #include <cmath>
 #include <map>
 #include <optional>
@@ -22,9 +20,11 @@ namespace {
 using calc::EmeCalculator;
 using calc::ProtectionCalculator;
 
-void printValues(const std::vector<std::pair<const char*, QString>>& values) {
-    QTextStream out(stdout);
-    for (const auto& [key, value] : values) out << key << "=" << value << "\n";
+// "KEY=value" lines on standard output; false when they could not be written.
+bool printValues(const Command& self, const std::vector<std::pair<const char*, QString>>& values) {
+    QByteArray text;
+    for (const auto& [key, value] : values) text += key + ("=" + value.toUtf8()) + "\n";
+    return printOut(messagePrefix(self), text);
 }
 
 // Shared start of both commands: data folder, settings, reference tables.
@@ -100,6 +100,7 @@ int protection(const Command& self, CommandLine& a) {
     if (withCable) calc.setArrow(ProtectionCalculator::CableLength, a.step("length"));
     calc.setRefHeight(a.step("ground"));
 
+    if (const QString why = calc.rangeProblem(); !why.isEmpty()) return refuse(self, why);
     if (calc.verdict != ProtectionCalculator::Verdict::Within &&
         calc.verdict != ProtectionCalculator::Verdict::Above)
         return refuse(
@@ -107,17 +108,18 @@ int protection(const Command& self, CommandLine& a) {
                       ? QStringLiteral("電界強度が出ません: 空中線から対象地点までの距離が 0 です"
                                        "（空中線が地上高の真上にあります）")
                       : QStringLiteral("電界強度が出ません: 値のない入力があります"));
-    printValues({{"R", calc.slantDistance},
-                 {"G", calc.gainRatio},
-                 {"D", calc.depressionRatio},
-                 {"LossDb", calc.feederLossDb},
-                 {"LossRatio", calc.feederLossRatio},
-                 {"AntennaPower", calc.antennaInputPower},
-                 {"AveragePower", calc.averagePower},
-                 {"Limit", calc.limitText},
-                 {"E", calc.fieldStrength},
-                 {"Verdict", calc.verdictText}});
-    return 0;
+    return printValues(self, {{"R", calc.slantDistance},
+                              {"G", calc.gainRatio},
+                              {"D", calc.depressionRatio},
+                              {"LossDb", calc.feederLossDb},
+                              {"LossRatio", calc.feederLossRatio},
+                              {"AntennaPower", calc.antennaInputPower},
+                              {"AveragePower", calc.averagePower},
+                              {"Limit", calc.limitText},
+                              {"E", calc.fieldStrength},
+                              {"Verdict", calc.verdictText}})
+               ? 0
+               : kExitFailed;
 }
 
 int eme(const Command& self, CommandLine& a) {
@@ -179,16 +181,16 @@ int eme(const Command& self, CommandLine& a) {
         {"Pn", calc.receive[EmeCalculator::RxNoisePower]},
         {"Pr", calc.receive[EmeCalculator::RxSignalPower]},
         {"SN", calc.receive[EmeCalculator::RxSnr]}};
+    // An input beyond what the tables cover says so before anything that
+    // follows from it.
+    if (const QString why = calc.rangeProblem(); !why.isEmpty()) return refuse(self, why);
     // The first value without a result, and why: the later ones follow from it.
     const auto zero = [](const QString& shown) {
         const auto v = num::shownValue(shown);
         return v && *v <= 0;
     };
-    QStringList noNoise;  // why k·Ts·B has no logarithm
-    if (zero(calc.receive[EmeCalculator::RxSystemTemp]))
-        noNoise << QStringLiteral(
-            "システム雑音温度 Ts が 0 K です（--nf も --ta も 0 で、"
-            "受信側の給電線損失もありません）");
+    // Why k·Ts·B has no logarithm (a system temperature of 0 K is refused above).
+    QStringList noNoise;
     if (zero(calc.receive[EmeCalculator::RxBandwidth]))
         noNoise << QStringLiteral("受信機バンド幅が 0 Hz です（--bw 0）");
     const std::map<QString, QString> reasons{
@@ -204,8 +206,7 @@ int eme(const Command& self, CommandLine& a) {
             reason != reasons.end() ? reason->second : QStringLiteral("必要な値がありません");
         return refuse(self, QStringLiteral("%1 の結果が出ません: %2").arg(QLatin1String(key), why));
     }
-    printValues(results);
-    return 0;
+    return printValues(self, results) ? 0 : kExitFailed;
 }
 
 }  // namespace harunire::cli

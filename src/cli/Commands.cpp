@@ -49,7 +49,9 @@ std::vector<Command> makeCommands() {
          .summary =
              "局のデータファイルを読み、今の形式で書き直します（IN が .mnd なら旧形式として読みます）",
          .options = {flag("replace-undecodable",
-                          "CP932 でないバイトを 〓 にして書きます（ないときは何も書きません）")},
+                          "CP932 でないバイトを 〓 にして書きます（ないときは何も書きません）"),
+                     flag("drop-unconvertible",
+                          "数として読めない値の行を除いて書きます（ないときは何も書きません）")},
          .example = "sample.md4 copy.md4",
          .run = resave},
         {.name = "pdf",

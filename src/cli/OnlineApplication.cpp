@@ -24,8 +24,7 @@ int eapp(const Command& self, CommandLine& cl) {
     if (int rc = loadStation(self, cl, st)) return rc;
     QStringList lines;
     for (const OnlineItem& item : onlineApplicationItems(st)) lines << onlineItemLine(item);
-    writeOut(linesText(lines));
-    return 0;
+    return printOut(messagePrefix(self), linesText(lines)) ? 0 : kExitFailed;
 }
 
 int attachments(const Command& self, CommandLine& cl) {
@@ -36,7 +35,7 @@ int attachments(const Command& self, CommandLine& cl) {
     const bool ok = exportAttachments(cl.positional[1], st, written, &error);
     QStringList lines;
     for (const WrittenAttachment& f : written) lines << attachmentLine(f);
-    writeOut(linesText(lines));
+    if (!printOut(messagePrefix(self), linesText(lines))) return kExitFailed;
     if (!ok) return refuse(self, error.replace(QLatin1Char('\n'), QLatin1Char(' ')));
     if (written.empty())
         fail(messagePrefix(self) +

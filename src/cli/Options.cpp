@@ -4,6 +4,7 @@
 #include "station-data/Destinations.h"
 #include "station-data/EraDate.h"
 #include "station-data/Settings.h"
+#include "station-data/StationDocument.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -294,31 +295,28 @@ bool makeState(const Command& command, const CommandLine& cl, AppState& state, Q
         fail(prefix + QStringLiteral("警告: ") +
              QString(message).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     };
-    state.DataClear();
-    if (cl.date.isValid()) state.ApplicationDate = cl.date;
     return true;
 }
 
-int loadStation(const Command& command, CommandLine& cl, AppState& state,
-                std::vector<int>* undecodable) {
+int loadStation(const Command& command, CommandLine& cl, AppState& state, ReadReport* report) {
     QString error;
     if (!makeState(command, cl, state, &error)) {
         fail(error);
         return kExitFailed;
     }
+    const QString station = cl.positional.value(0);
+    const ReadReport read = StationDocument(state).open(station);
+    if (!read)
+        return refuse(
+            command,
+            QStringLiteral("局のデータファイルを読めません: %1: %2").arg(station, read.refusal));
+    if (cl.date.isValid()) state.ApplicationDate = cl.date;
+    if (report) *report = read;
     // The reply envelope says what comes back on the application date.
     if (command.envelope && !cl.has("reply-category"))
         cl.print.replyCategory =
             state.rules.text(Rule::ReplyCategory, state.ApplicationDate).value_or(QString());
-    const QString station = cl.positional.value(0);
-    if (!QFileInfo(station).isFile() || !state.DataRead(station, undecodable))
-        return refuse(command, QStringLiteral("局のデータファイルを読めません: %1").arg(station));
     return 0;
-}
-
-bool writeOut(const QByteArray& text) {
-    return std::fwrite(text.constData(), 1, size_t(text.size()), stdout) == size_t(text.size()) &&
-           std::fflush(stdout) == 0 && !std::ferror(stdout);
 }
 
 }  // namespace harunire::cli

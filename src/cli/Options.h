@@ -117,21 +117,17 @@ QString messagePrefix(const Command& command);
 // Prints the message with the prefix and returns kExitFailed.
 int refuse(const Command& command, const QString& message);
 
-// Builds the program state the command line describes: data folder,
-// settings, cleared record with its destinations, application date. False
-// with a message when the data folder does not exist or the --ini file
-// cannot be read.
+// Builds the program state the command line describes: data folder and
+// settings (the station file, read by loadStation, brings the record, its
+// destinations and the application date). False with a message when the
+// data folder does not exist or the --ini file cannot be read.
 bool makeState(const Command& command, const CommandLine& cl, AppState& state, QString* error);
 
-// Builds the state and reads the station file named by the first
-// positional argument. On failure prints the message and returns
-// kExitFailed; 0 when all is ready.
-// `undecodable` receives the numbers of lines with bytes the code page does
-// not map.
+// Builds the state and opens the station file named by the first
+// positional argument (see StationDocument). On failure prints the message
+// and returns kExitFailed; 0 when all is ready. `report` receives what the
+// read found (lines that could not be read).
 int loadStation(const Command& command, CommandLine& cl, AppState& state,
-                std::vector<int>* undecodable = nullptr);
-
-// Writes text to standard output; false when it could not be written whole.
-bool writeOut(const QByteArray& text);
+                ReadReport* report = nullptr);
 
 }  // namespace harunire::cli

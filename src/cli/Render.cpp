@@ -13,7 +13,6 @@
 
 #include <QFileInfo>
 #include <cmath>
-#include <cstdio>
 #include <set>
 #include <vector>
 
@@ -114,7 +113,8 @@ QByteArray opLine(const DrawOp& op) {
 
 int pdf(const Command& self, CommandLine& cl) {
     AppState st;
-    if (int rc = loadStation(self, cl, st)) return rc;
+    ReadReport report;
+    if (int rc = loadStation(self, cl, st, &report)) return rc;
     std::vector<int> docs;
     QString error;
     if (cl.has("docs")) {
@@ -122,6 +122,7 @@ int pdf(const Command& self, CommandLine& cl) {
     } else {
         for (int n = 0; n < kDocumentCount; ++n) docs.push_back(n);
     }
+    warnReadProblems(messagePrefix(self), cl.positional[0], report);
     const QString out = cl.positional[1];
     QString reason;
     if (!exportPdf(out, docs, st, cl.print, &error, &reason))
@@ -131,7 +132,8 @@ int pdf(const Command& self, CommandLine& cl) {
 
 int ops(const Command& self, CommandLine& cl) {
     AppState st;
-    if (int rc = loadStation(self, cl, st)) return rc;
+    ReadReport report;
+    if (int rc = loadStation(self, cl, st, &report)) return rc;
     const int doc = cl.step("doc");
     int divisor = 1;
     if (cl.has("divisor")) {
@@ -154,14 +156,14 @@ int ops(const Command& self, CommandLine& cl) {
                       ",\"height\":" + num(paper.height()) + ",\"col\":" + num(grid.col) +
                       ",\"row\":" + num(grid.row) + "}\n";
     for (const DrawOp& op : surface.ops()) text += opLine(op);
-    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-    std::fflush(stdout);
-    return 0;
+    warnReadProblems(messagePrefix(self), cl.positional[0], report);
+    return printOut(messagePrefix(self), text) ? 0 : kExitFailed;
 }
 
 int check(const Command& self, CommandLine& cl) {
     AppState st;
-    if (int rc = loadStation(self, cl, st)) return rc;
+    ReadReport report;
+    if (int rc = loadStation(self, cl, st, &report)) return rc;
     std::vector<int> docs;
     QString error;
     if (cl.has("docs")) {
@@ -171,12 +173,15 @@ int check(const Command& self, CommandLine& cl) {
     }
     const std::vector<CheckFinding> findings = checkDocuments(st, docs, cl.print);
     QByteArray text;
+    // What could not be read from the file comes first, in the same columns.
+    const QString station = cl.positional[0];
+    for (const QString& problem : readProblems(report))
+        text += QStringLiteral("-\t局のデータファイル\t%1\t%2\n").arg(station, problem).toUtf8();
     for (const CheckFinding& f : findings) text += checkLine(f).toUtf8() + "\n";
-    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-    std::fflush(stdout);
-    // Like diff and grep: 1 when there is something to report (notes, such
-    // as the postage, are listed but do not count).
-    return anyFault(findings) ? 1 : 0;
+    if (!printOut(messagePrefix(self), text)) return kExitFailed;
+    // Like diff and grep: 1 when there is something to report (lines of the
+    // file that could not be read count; notes, such as the postage, do not).
+    return anyFault(findings) || !readProblems(report).isEmpty() ? 1 : 0;
 }
 
 }  // namespace harunire::cli

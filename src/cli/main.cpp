@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 #include "cli/Options.h"
 #include "print/PageSurface.h"
+#include "station-data/FileOutput.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -25,9 +26,7 @@ namespace {
 
 // Help and version go to standard output; a failed write is a failure.
 int print(const QString& text) {
-    if (cli::writeOut(text.toUtf8())) return 0;
-    cli::fail(QStringLiteral("harunire-cli: 書き込めません: 標準出力"));
-    return cli::kExitFailed;
+    return cli::printOut(QStringLiteral("harunire-cli: "), text.toUtf8()) ? 0 : cli::kExitFailed;
 }
 
 QString commandNames() {
@@ -39,6 +38,8 @@ QString commandNames() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before any file is opened: none may take the number of a closed stream.
+    reserveStandardStreams();
     // Help, version and bad arguments are answered before anything of the
     // display or the fonts is set up.
     QStringList args;
@@ -85,8 +86,10 @@ int main(int argc, char** argv) {
         if (runtimeDir->isValid()) qputenv("XDG_RUNTIME_DIR", runtimeDir->path().toLocal8Bit());
     }
     // Past a file-size limit a write fails with its reason instead of the
-    // signal ending the process.
+    // signal ending the process; so does a write into a closed pipe.
     std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+    removeTemporaryFileOnTermination();
     QGuiApplication app(argc, argv);
     installFontSubstitutions();
     return command->run(*command, line);

@@ -60,8 +60,9 @@ bool exportPdf(const QString& path, const std::vector<int>& documents, const App
 
     // Drawn in memory, then written whole or not at all: a failed export
     // leaves no broken file and never replaces anything but a regular file.
-    QString why;
-    if (!isRegularFileOrNew(path, &why)) return failWith(error, reason, path, why);
+    // Never over the station file it is drawn from.
+    QString why = replacesInput(path, st.MenkyoData);
+    if (!why.isEmpty() || !canWriteWholeFile(path, &why)) return failWith(error, reason, path, why);
     QBuffer file;
     file.open(QIODevice::WriteOnly);
     QPdfWriter writer(&file);

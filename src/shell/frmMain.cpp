@@ -37,6 +37,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 #include <cmath>
 #include <memory>
@@ -55,16 +56,6 @@ const QString kSaveQuestion = QStringLiteral("書類データを保存します�
 
 bool endsWith(const QString& name, QLatin1String ext) {
     return name.right(4).compare(ext, Qt::CaseInsensitive) == 0;
-}
-
-// Checks before the record is cleared that the chosen file can be read at
-// all, so that an unreadable file never replaces the document by an empty
-// one that a later save would write back under the file's name.
-bool readable(const QString& path, QString* reason) {
-    QFile f(path);
-    if (f.open(QIODevice::ReadOnly)) return true;
-    *reason = f.errorString();
-    return false;
 }
 
 }  // namespace
@@ -251,29 +242,46 @@ void frmMain::stepDate(int days) {
 
 void frmMain::startUp() {
     state_.takeOverSettings();
-    if (SettingsRead(settingsPath(), state_.settings) == SettingsReadResult::FileMissing) {
+    QString reason;
+    switch (SettingsRead(settingsPath(), state_.settings, &reason)) {
+    case SettingsReadResult::FileMissing:
         message(QStringLiteral("haruNire.ini が有りません"));
+        break;
+    case SettingsReadResult::Unreadable:
+        message(QStringLiteral("haruNire.ini を読めません。初期値で起動します。\n%1\n%2")
+                    .arg(settingsPath(), reason),
+                QMessageBox::Ok, QMessageBox::Warning);
+        break;
+    case SettingsReadResult::Read: break;
     }
     state_.MenkyoData = state_.settings.MenkyoData;
     buildRecentMenu();
 
-    state_.DataClear();
+    // Opening the last document clears the record itself: the fees and
+    // destinations files are read once.
+    const bool lastExists = !state_.MenkyoData.isEmpty() && QFileInfo::exists(state_.MenkyoData);
+    if (!lastExists) state_.DataClear();
     restorePlace(this, QPoint(twipsToPixels(state_.settings.MainLeft),
                               twipsToPixels(state_.settings.MainTop)));
     state_.ApplicationDate = QDate::currentDate();
     showDate();
     state_.DataChanged = 0;
 
-    if (!state_.MenkyoData.isEmpty()) {
-        if (QFileInfo::exists(state_.MenkyoData)) {
-            std::vector<int> undecodable;
-            state_.DataRead(state_.MenkyoData, &undecodable);
-            setStatus(state_.MenkyoData);
-            warnUndecodable(undecodable);
+    if (lastExists) {
+        const QString last = state_.MenkyoData;
+        const ReadReport report = document_.open(last);
+        if (report) {
+            setStatus(last);
+            warnReadProblems(report);
         } else {
-            // The path is kept: a plain save writes the document there.
-            message(QStringLiteral("免許データが見つかりません"));
+            // Not kept: a plain save must not write the blank record over it.
+            state_.MenkyoData.clear();
+            state_.DataClear();
+            refuseRead(last, report);
         }
+    } else if (!state_.MenkyoData.isEmpty()) {
+        // The path is kept: a plain save writes the document there.
+        message(QStringLiteral("免許データが見つかりません"));
     }
 }
 
@@ -304,22 +312,21 @@ bool frmMain::loadDocument(const QString& path) {
         message(QStringLiteral("ハルニレのファイルではありません"));
         return false;
     }
-    QString reason;
-    if (!readable(path, &reason)) {
-        message(QStringLiteral("ファイルを読み込めません。\n%1\n%2").arg(path, reason),
-                QMessageBox::Ok, QMessageBox::Warning);
+    const ReadReport report = document_.open(path);
+    if (!report) {
+        refuseRead(path, report);
         return false;
     }
-    state_.MenkyoData = path;
-    state_.DataClear();
-    std::vector<int> undecodable;
-    state_.DataRead(path, &undecodable);
-    state_.DataChanged = 0;
     showDate();
     setStatus(state_.MenkyoData);
     rememberRecent(path);
-    warnUndecodable(undecodable);
+    warnReadProblems(report);
     return true;
+}
+
+void frmMain::refuseRead(const QString& path, const ReadReport& report) {
+    message(QStringLiteral("ファイルを読み込めません。\n%1\n%2").arg(path, report.refusal),
+            QMessageBox::Ok, QMessageBox::Warning);
 }
 
 const QStringList& frmMain::recentFiles() const { return state_.settings.RecentFiles; }
@@ -358,19 +365,15 @@ void frmMain::dropEvent(QDropEvent* event) {
     openFile(urls.first().toLocalFile());
 }
 
-// Bytes the code page does not map were read as "�": said before anything
-// can be saved over them (saving asks again, field by field).
-void frmMain::warnUndecodable(const std::vector<int>& lines) {
-    if (lines.empty()) return;
-    QStringList numbers;
-    for (int line : lines) numbers << QString::number(line);
-    const AbridgedList list = abridged(numbers, QStringLiteral("行"));
-    QString text =
-        QStringLiteral("ファイルの次の行にシフトJISとして読めない文字があります。\n\n%1 行目")
-            .arg(list.shown.join(QStringLiteral(", ")));
-    if (!list.rest.isEmpty()) text += QLatin1Char(' ') + list.rest;
-    text += QStringLiteral("\n\nこれらの文字は「�」と表示され、保存すると「〓」に置き換わります。");
-    message(text, QMessageBox::Ok, QMessageBox::Warning);
+// What could not be read is said before anything can be saved over it
+// (saving asks again for the characters, field by field).
+void frmMain::warnReadProblems(const ReadReport& report) {
+    QStringList parts;
+    for (const QString& part :
+         {StationDocument::undecodableText(report), StationDocument::unconvertedText(report)})
+        if (!part.isEmpty()) parts << part;
+    if (!parts.isEmpty())
+        message(parts.join(QStringLiteral("\n\n")), QMessageBox::Ok, QMessageBox::Warning);
 }
 
 void frmMain::fileImport() {
@@ -386,30 +389,22 @@ void frmMain::fileImport() {
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Question) != QMessageBox::Yes) {
         return;
     }
-    QString reason;
-    if (!readable(source, &reason)) {
-        message(QStringLiteral("ファイルを読み込めません。\n%1\n%2").arg(source, reason),
-                QMessageBox::Ok, QMessageBox::Warning);
-        return;
-    }
     // The old file is never written: the document gets the name of a new
     // ".md4" beside it, written at the next save.
-    state_.MenkyoData = source.left(source.size() - 4) + QStringLiteral(".md4");
-    state_.DataClear();
-    std::vector<int> undecodable;
-    state_.DataRead(source, &undecodable);
+    const ReadReport report = document_.import(source);
+    if (!report) {
+        refuseRead(source, report);
+        return;
+    }
     showDate();
     setStatus(state_.MenkyoData);
-    state_.DataChanged = 1;
-    warnUndecodable(undecodable);
+    warnReadProblems(report);
 }
 
 void frmMain::fileClose() {
     if (!maySaveChanges(QString())) return;
-    state_.DataClear();
-    state_.MenkyoData.clear();
     // The changes were saved or the user chose to drop them.
-    state_.DataChanged = 0;
+    document_.close();
     showDate();
     setStatus(QString());
 }
@@ -458,7 +453,7 @@ bool frmMain::saveTo(const QString& path) {
         }
     }
     QString error;
-    if (!state_.DataSave(path, &error)) {
+    if (!document_.save(path, &error)) {
         message(QStringLiteral("保存できませんでした。\n%1\n%2").arg(path, error), QMessageBox::Ok,
                 QMessageBox::Critical);
         return false;
@@ -515,20 +510,42 @@ void frmMain::openAbout() {
     prompts().run(dlg);
 }
 
-void frmMain::closeEvent(QCloseEvent* event) {
-    if (!maySaveChanges(QStringLiteral("ハルニレの終了"))) {
-        event->ignore();
-        return;
-    }
+void frmMain::endAtOnce(int status) {
+    if (ending_) return;
+    ending_ = true;
+    writeSettings();
+    // Leaves every event loop, those of the dialogs open included: each
+    // returns as if cancelled, and no new one starts.
+    QCoreApplication::exit(status);
+    // During start-up the program's own loop has not started yet: it ends
+    // as soon as it runs.
+    auto* again = new QTimer(this);
+    connect(again, &QTimer::timeout, this, [status] { QCoreApplication::exit(status); });
+    again->start(0);
+}
+
+void frmMain::writeSettings() {
     Settings& s = state_.settings;
     s.MainLeft = pixelsToTwips(x());
     s.MainTop = pixelsToTwips(y());
     s.MenkyoData = state_.MenkyoData;
     QString error;
-    if (!SettingsWrite(settingsPath(), s, &error)) {
+    if (!SettingsWrite(settingsPath(), s, &error) && !ending_) {
         message(QStringLiteral("設定を保存できませんでした。\n%1\n%2").arg(settingsPath(), error),
                 QMessageBox::Ok, QMessageBox::Critical);
     }
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (ending_) {
+        event->accept();
+        return;
+    }
+    if (!maySaveChanges(QStringLiteral("ハルニレの終了"))) {
+        event->ignore();
+        return;
+    }
+    writeSettings();
     // The other windows still open go from the newest back.
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {

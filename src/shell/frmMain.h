@@ -3,11 +3,11 @@
 // the document file, and opens every other window.
 
 #include "print/PrintValues.h"
+#include "station-data/StationDocument.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
 #include <array>
-#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -55,6 +55,12 @@ public:
     // The recent station files, newest first, as the File menu lists them.
     const QStringList& recentFiles() const;
 
+    // Ends the program at once, as a termination signal (a logout, kill)
+    // asks: every dialog and message box open is left as if cancelled,
+    // nothing is asked and the document is not saved; the settings are
+    // written as at every exit. The program exits with `status`.
+    void endAtOnce(int status);
+
     // Steps the application date by whole days.
     void stepDate(int days);
 
@@ -75,14 +81,20 @@ private:
     // false when the user cancels or the save does not happen.
     bool maySaveChanges(const QString& title);
     bool saveTo(const QString& path);
-    // Reads station file `path` into the record after checking its name and
-    // that it can be read; false, with the user told why, when it cannot.
+    // The unload step of every exit: the window's place and the document's
+    // name into the settings file.
+    void writeSettings();
+    // Reads station file `path` into the record after checking its name;
+    // false, with the user told why, when it is refused.
     bool loadDocument(const QString& path);
+    // Tells why a file was not read.
+    void refuseRead(const QString& path, const ReadReport& report);
     // Puts `path` first in the recent files and rebuilds their menu.
     void rememberRecent(const QString& path);
     void buildRecentMenu();
-    // Names the lines of the file just read whose bytes were not CP932.
-    void warnUndecodable(const std::vector<int>& lines);
+    // Names the lines of the file just read that could not be read: bytes
+    // that were not CP932, numbers that did not convert.
+    void warnReadProblems(const ReadReport& report);
     QString programDir() const;
     QString openDir() const;
     void showDate();
@@ -91,11 +103,13 @@ private:
     void buildControls();
 
     AppState& state_;
+    StationDocument document_{state_};
     PrintValues print_;  // the print dialog's values, kept while the program runs
     QLabel* label7_ = nullptr;
     UpDown* upDown1_ = nullptr;
     QLabel* status_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    bool ending_ = false;  // endAtOnce was called
 };
 
 }  // namespace harunire

@@ -1,7 +1,5 @@
 #include "station-data/AppState.h"
 
-#include "station-data/DataFile.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -82,10 +80,14 @@ bool AppState::takeOverSettings() const {
 }
 
 void AppState::DataClear() {
+    clearForRead();
+    SouTsuRead();
+}
+
+void AppState::clearForRead() {
     record.clear();
     ApplicationDate = QDate::currentDate();
     loadRules();
-    SouTsuRead();
 }
 
 void AppState::loadRules() {
@@ -103,13 +105,14 @@ void AppState::loadRules() {
 void AppState::SouTsuRead() {
     const SouTsuResult r = harunire::SouTsuRead(dataPath(QString::fromLatin1(kDestinationsFile)),
                                                 record.ShinseiArea, dest);
-    if (r == SouTsuResult::FileMissing && onDestinationsMissing) onDestinationsMissing();
+    // A file that cannot be read gives no addressee either.
+    if (r != SouTsuResult::Loaded && onDestinationsMissing) onDestinationsMissing();
 }
 
-bool AppState::DataRead(const QString& path, std::vector<int>* undecodableLines) {
-    const bool ok = harunire::DataRead(path, record, undecodableLines);
+ReadReport AppState::DataRead(const QString& path) {
+    ReadReport report = harunire::DataRead(path, record);
     SouTsuRead();
-    return ok;
+    return report;
 }
 
 bool AppState::DataSave(const QString& path, QString* error) {

@@ -3,6 +3,7 @@
 // record) and the values that live beside it. The windows and the command
 // line tool work on one AppState; document routines only read it.
 
+#include "station-data/DataFile.h"
 #include "station-data/Destinations.h"
 #include "station-data/ProcedureRules.h"
 #include "station-data/Settings.h"
@@ -37,8 +38,8 @@ struct AppState {
     // settings live with the shipped data.
     QString configDir;
 
-    // Called when the destinations file is missing (the shell shows
-    // "申請先データファイルが有りません"); may stay empty.
+    // Called when the destinations file is missing or cannot be read (the
+    // shell shows "申請先データファイルが有りません"); may stay empty.
     std::function<void()> onDestinationsMissing;
     // Called with each thing the user must be told about the rules file (a
     // missing or unreadable file, a line refused); may stay empty.
@@ -69,12 +70,15 @@ struct AppState {
     void DataClear();
     // Reads Rules.dat: the shipped file, then the user's own copy.
     void loadRules();
+    // DataClear without the destinations, for a read that loads those of
+    // the bureau it reads (the destinations file is then read once).
+    void clearForRead();
     // Reloads the destination data for record.ShinseiArea.
     void SouTsuRead();
     // Reads a document file into the (already cleared) record and reloads the
-    // destinations; false when the file cannot be opened. Lines holding bytes
-    // the code page does not map are listed as harunire::DataRead lists them.
-    bool DataRead(const QString& path, std::vector<int>* undecodableLines = nullptr);
+    // destinations; see harunire::DataRead for what is refused and reported.
+    // The StationDocument reads files for the windows and the command line.
+    ReadReport DataRead(const QString& path);
     // Writes the record (see harunire::DataSave) and on success clears
     // DataChanged; on failure DataChanged keeps its value.
     bool DataSave(const QString& path, QString* error = nullptr);

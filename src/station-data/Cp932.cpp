@@ -1,8 +1,8 @@
 #include "station-data/Cp932.h"
 
+#include "station-data/FileInput.h"
 #include "station-data/FileOutput.h"
 
-#include <QFile>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -153,22 +153,31 @@ QString withGeta(const QString& text) {
     return out;
 }
 
-bool readLines(const QString& path, QStringList& lines) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QString text = decode(file.readAll());
-    lines.clear();
+void forEachLine(const QByteArray& bytes, const std::function<void(const QString&)>& visit) {
+    // Split first and decode line by line: CR and LF never occur inside a
+    // double-byte character.
+    const char* d = bytes.constData();
+    const qsizetype n = bytes.size();
     qsizetype start = 0;
-    const qsizetype n = text.size();
-    const QChar* d = text.constData();
     for (qsizetype k = 0; k < n; ++k) {
-        if (d[k] == u'\r' || d[k] == u'\n') {
-            lines << text.mid(start, k - start);
-            if (d[k] == u'\r' && k + 1 < n && d[k + 1] == u'\n') ++k;
-            start = k + 1;
-        }
+        if (d[k] != '\r' && d[k] != '\n') continue;
+        visit(decode(d + start, k - start));
+        if (d[k] == '\r' && k + 1 < n && d[k + 1] == '\n') ++k;
+        start = k + 1;
     }
-    if (start < n) lines << text.mid(start);
+    if (start < n) visit(decode(d + start, n - start));
+}
+
+QStringList decodeLines(const QByteArray& bytes) {
+    QStringList lines;
+    forEachLine(bytes, [&lines](const QString& line) { lines << line; });
+    return lines;
+}
+
+bool readLines(const QString& path, QStringList& lines, QString* reason, qint64 limit) {
+    QByteArray bytes;
+    if (!readWholeFile(path, bytes, reason, limit)) return false;
+    lines = decodeLines(bytes);
     return true;
 }
 

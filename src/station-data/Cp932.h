@@ -2,9 +2,12 @@
 // Windows-31J (code page 932) text, the encoding of every text file the
 // program reads or writes, and the CR LF line files built on it.
 
+#include "station-data/FileInput.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace harunire::cp932 {
 
@@ -30,9 +33,16 @@ QStringList unrepresentable(const QString& text);
 QString withGeta(const QString& text);
 
 // Reads a whole text file as lines (CR LF, LF or CR ends a line; a final
-// line break adds no empty line). Returns false when the file cannot be
-// opened.
-bool readLines(const QString& path, QStringList& lines);
+// line break adds no empty line). Returns false, with the reason in
+// `reason`, when the file cannot be read (see readWholeFile: only regular
+// files up to `limit` bytes).
+bool readLines(const QString& path, QStringList& lines, QString* reason = nullptr,
+               qint64 limit = kMaxTextFileBytes);
+// Splits bytes into lines the same way and decodes each.
+QStringList decodeLines(const QByteArray& bytes);
+// The same lines handed to `visit` one at a time, none kept: a large file
+// costs its bytes and one line.
+void forEachLine(const QByteArray& bytes, const std::function<void(const QString&)>& visit);
 
 // Writes lines, each ended with CR LF, through a temporary file that
 // replaces `path` only when everything was written: a failure leaves the

@@ -1,8 +1,9 @@
 #include "station-data/DataFile.h"
 
+#include "station-data/AbridgedList.h"
 #include "station-data/Cp932.h"
+#include "station-data/FileInput.h"
 
-#include <QFile>
 #include <QHash>
 #include <cmath>
 #include <limits>
@@ -504,8 +505,25 @@ bool isBandKey(QStringView key) {
            key == u"JikoExtMode" || key == u"JikoExtBand";
 }
 
-void readLine(QStringView line, FileKind kind, StationRecord& rec) {
-    if (line.isEmpty() || line.front() == u'\'') return;
+// What became of a line.
+enum class LineRead { Taken, Ignored, NotANumber };
+
+// A value that does not convert is ignored; one that holds something (not
+// only blanks) is reported, since what it held is lost.
+LineRead stored(const Ref& ref, QStringView value) {
+    if (store(ref, value)) return LineRead::Taken;
+    return trimSpaces(value).isEmpty() ? LineRead::Ignored : LineRead::NotANumber;
+}
+
+// Appends to a text in place: a key repeated many times costs no more than
+// the text it builds.
+void appendTo(QString& text, QChar separator, QStringView value) {
+    text.reserve(text.size() + 1 + value.size());
+    text.append(separator).append(value);
+}
+
+LineRead readLine(QStringView line, FileKind kind, StationRecord& rec) {
+    if (line.isEmpty() || line.front() == u'\'') return LineRead::Ignored;
     const QStringView key = trimSpaces(line.left(18));
     QStringView value = line.size() > 25 ? line.mid(25) : QStringView();
     while (!value.isEmpty() && value.back() == u' ') value.chop(1);
@@ -514,61 +532,63 @@ void readLine(QStringView line, FileKind kind, StationRecord& rec) {
     const auto found = index.constFind(key.toString());
     if (found == index.constEnd()) {
         if (kind == FileKind::Mnd && key == QLatin1String(kMndShaDan.key))
-            store(kMndShaDan.at(rec, 0, 0), value);
-        return;
+            return stored(kMndShaDan.at(rec, 0, 0), value);
+        return LineRead::Ignored;
     }
     const KeyEntry& e = *found;
 
     if (e.form == Form::Single) {
-        if (kind == FileKind::Mnd && key == u"JIkoShaDan") return;
+        if (kind == FileKind::Mnd && key == u"JIkoShaDan") return LineRead::Ignored;
         const Ref ref = e.field.at(rec, 0, 0);
-        if (e.append) {
-            QString& text = *std::get<QString*>(ref);
-            text = text + u' ' + value.toString();
-        } else {
-            store(ref, value);
-        }
-        return;
+        if (!e.append) return stored(ref, value);
+        // An empty part adds no space: a trailing space would not survive the
+        // next save.
+        if (!value.isEmpty()) appendTo(*std::get<QString*>(ref), u' ', value);
+        return LineRead::Taken;
     }
 
     int j = indexAt(line, 18, 2);
     const int i = e.form == Form::Table ? indexAt(line, 21, 2) : 0;
-    if (j < 0 || i < 0) return;
+    if (j < 0 || i < 0) return LineRead::Ignored;
 
     if (kind == FileKind::Mnd) {
         if (isBandKey(key)) {
             j += 2;  // the old rows began at 1.9MHz
         } else if (key == u"SekkeiHencho") {
             // Several lines a transmitter, joined.
-            if (!inRange(j, e.j) || indexAt(line, 21, 2) < 0) return;
-            if (trimSpaces(value).isEmpty()) return;
-            rec.tx[j].SekkeiHencho += withoutSpaces(value) + QLatin1String("  ");
-            return;
+            if (!inRange(j, e.j) || indexAt(line, 21, 2) < 0) return LineRead::Ignored;
+            if (trimSpaces(value).isEmpty()) return LineRead::Ignored;
+            QString& text = rec.tx[j].SekkeiHencho;
+            text += withoutSpaces(value);
+            text += QLatin1String("  ");
+            return LineRead::Taken;
         } else if (key == u"SekkeiPower" || key == u"SekkeiKosu" || key == u"SekkeiDenatsu") {
             // Six half lines, two to a current line.
-            if (!inRange(j, e.j) || !inRange(i, Range{0, 5})) return;
+            if (!inRange(j, e.j) || !inRange(i, Range{0, 5})) return LineRead::Ignored;
             QString& text = *std::get<QString*>(e.field.at(rec, j, i / 2));
             if (i % 2 == 0)
                 text = withoutSpaces(value);
+            else if (text.isEmpty())
+                text = value.toString();
             else
-                text = text.isEmpty() ? value.toString() : text + u' ' + value.toString();
-            return;
+                appendTo(text, u' ', value);
+            return LineRead::Taken;
         }
     }
 
-    if (!inRange(j, e.j) || !inRange(i, e.i)) return;
-    if (e.hasRow && !e.hasRow(j)) return;
+    if (!inRange(j, e.j) || !inRange(i, e.i)) return LineRead::Ignored;
+    if (e.hasRow && !e.hasRow(j)) return LineRead::Ignored;
     if (key == u"JikoMode" && !bandRowHasSlot(j, i))
-        return;  // a slot the band does not have stays 0
+        return LineRead::Ignored;  // a slot the band does not have stays 0
     if (e.protectionRows) {
         // The protection list takes the row count of the row just read.
         ProtectionRow cell;
-        if (!store(&cell[i], value)) return;
+        if (!store(&cell[i], value)) return LineRead::Ignored;
         rec.BogoShishin.resize(std::size_t(j));
         rec.BogoShishin[std::size_t(j - 1)][std::size_t(i)] = cell[i];
-        return;
+        return LineRead::Taken;
     }
-    store(e.field.at(rec, j, i), value);
+    return stored(e.field.at(rec, j, i), value);
 }
 
 bool isKnownKey(QStringView key) {
@@ -578,9 +598,10 @@ bool isKnownKey(QStringView key) {
 // Splits the bytes into lines (CR and LF never occur inside a double-byte
 // character) and decodes only the lines whose key is known, so that a huge
 // file of anything else costs little. Lines read whose bytes the code page
-// does not map are listed (1-based).
+// does not map, and lines whose number does not convert, are listed
+// (1-based).
 void readBytes(const char* data, qsizetype n, FileKind kind, StationRecord& rec,
-               std::vector<int>* undecodable) {
+               ReadReport& report) {
     constexpr qsizetype kKeyBytes = 36;  // 18 characters of at most two bytes
     qsizetype start = 0;
     int lineNumber = 1;
@@ -592,9 +613,10 @@ void readBytes(const char* data, qsizetype n, FileKind kind, StationRecord& rec,
             if (isKnownKey(trimSpaces(QStringView(head).left(18)))) {
                 const QString line =
                     length <= kKeyBytes ? head : cp932::decode(data + start, length);
-                if (undecodable && line.contains(QChar(cp932::kUndecodable)))
-                    undecodable->push_back(lineNumber);
-                readLine(line, kind, rec);
+                if (line.contains(QChar(cp932::kUndecodable)))
+                    report.undecodableLines.push_back(lineNumber);
+                if (readLine(line, kind, rec) == LineRead::NotANumber)
+                    report.unconvertedLines.push_back(lineNumber);
             }
         }
         if (k < n && data[k] == '\r' && k + 1 < n && data[k + 1] == '\n') ++k;
@@ -632,6 +654,42 @@ QStringList documentLines(const StationRecord& rec) {
     return lines;
 }
 
+namespace {
+// The key of the protection rows, as the layout holds it (compared by address).
+const char* protectionKey() {
+    static const char* const key = [] {
+        for (const Block& b : layout())
+            if (b.j && b.j->last == kProtectionRowsInRecord)
+                return b.items.front().fields.front().key;
+        return "";
+    }();
+    return key;
+}
+}  // namespace
+
+QStringList changedDocumentLines(const StationRecord& rec, const StationRecord& base) {
+    QStringList lines;
+    auto& r = const_cast<StationRecord&>(rec);
+    auto& b = const_cast<StationRecord&>(base);
+    const auto same = [](const Ref& x, const Ref& y) {
+        return std::visit(
+            [&y](auto* p) {
+                using P = decltype(p);
+                return *p == *std::get<P>(y);
+            },
+            x);
+    };
+    walk(rec, [&](const Field& f, Form form, int j, int i) {
+        if (!f.at) return;
+        // A protection row sets the number of rows: rows `base` lacks are
+        // written whole.
+        const bool newRow = f.key == protectionKey() && j > int(base.BogoShishin.size());
+        if (!newRow && same(f.at(r, j, i), f.at(b, j, i))) return;
+        lines << keyText(f, form, j, i) + valueText(f.at(r, j, i));
+    });
+    return lines;
+}
+
 std::vector<UnrepresentableField> findUnrepresentable(const StationRecord& rec) {
     std::vector<UnrepresentableField> found;
     auto& r = const_cast<StationRecord&>(rec);
@@ -659,24 +717,80 @@ FileKind fileKindOf(const QString& path) {
                                                                                : FileKind::Current;
 }
 
-bool DataRead(const QString& path, StationRecord& rec, std::vector<int>* undecodableLines) {
-    // Plain reads into memory: a file that shrinks while it is read ends the
-    // read early instead of faulting as a mapped file would.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return false;
-    readDocumentBytes(bytes, fileKindOf(path), rec, undecodableLines);
-    return true;
+QString encodingRefusal(const QByteArray& bytes) {
+    static const struct {
+        QByteArray mark;
+        const char* name;
+    } kMarks[] = {
+        // UTF-32 first: its little-endian mark begins like UTF-16's.
+        {QByteArray("\xFF\xFE\x00\x00", 4), "UTF-32"},
+        {QByteArray("\x00\x00\xFE\xFF", 4), "UTF-32"},
+        {QByteArray("\xEF\xBB\xBF"), "UTF-8"},
+        {QByteArray("\xFF\xFE"), "UTF-16"},
+        {QByteArray("\xFE\xFF"), "UTF-16"},
+    };
+    const QString why = QStringLiteral(
+        "ハルニレのファイルはシフトJIS（CP932）です。このまま読むと項目が空になったり文字化け"
+        "したりするため読みません");
+    for (const auto& m : kMarks)
+        if (bytes.startsWith(m.mark))
+            return QStringLiteral("%1 で書かれたファイルです（バイト順マーク）。%2")
+                .arg(QLatin1String(m.name), why);
+    // Text in UTF-16 or UTF-32 without a mark has NULs between the letters
+    // of every key.
+    const char* d = bytes.constData();
+    const qsizetype n = bytes.size();
+    int lineNumber = 1;
+    bool atKey = true;
+    qsizetype column = 0;
+    for (qsizetype k = 0; k < n; ++k) {
+        const char c = d[k];
+        if (c == '\n' || c == '\r') {
+            if (c == '\r' && k + 1 < n && d[k + 1] == '\n') ++k;
+            ++lineNumber;
+            atKey = true;
+            column = 0;
+            continue;
+        }
+        if (!atKey) continue;
+        if (c == '\0')
+            return QStringLiteral(
+                       "%1 行目のキーに NUL 文字があります（UTF-16 など、シフトJIS"
+                       "（CP932）でない文字コードのファイルです）。%2")
+                .arg(lineNumber)
+                .arg(why);
+        if (++column >= 25) atKey = false;  // the key columns end at the colon
+    }
+    return {};
 }
 
-void readDocumentBytes(const QByteArray& bytes, FileKind kind, StationRecord& rec,
-                       std::vector<int>* undecodableLines) {
-    readBytes(bytes.constData(), bytes.size(), kind, rec, undecodableLines);
+ReadReport DataRead(const QString& path, StationRecord& rec) {
+    // Plain reads into memory: a file that shrinks while it is read ends the
+    // read early instead of faulting as a mapped file would.
+    ReadReport report;
+    QByteArray bytes;
+    if (!readWholeFile(path, bytes, &report.refusal)) return report;
+    return readDocumentBytes(bytes, fileKindOf(path), rec);
+}
+
+ReadReport readDocumentBytes(const QByteArray& bytes, FileKind kind, StationRecord& rec) {
+    ReadReport report;
+    report.refusal = encodingRefusal(bytes);
+    if (report.refusal.isEmpty()) readBytes(bytes.constData(), bytes.size(), kind, rec, report);
+    return report;
 }
 
 void readDocumentLines(const QStringList& lines, FileKind kind, StationRecord& rec) {
     for (const QString& line : lines) readLine(line, kind, rec);
+}
+
+QString lineNumbersText(const std::vector<int>& lines) {
+    QStringList numbers;
+    for (int line : lines) numbers << QString::number(line);
+    const AbridgedList list = abridged(numbers, QStringLiteral("行"));
+    QString text = list.shown.join(QStringLiteral(", ")) + QStringLiteral(" 行目");
+    if (!list.rest.isEmpty()) text += QLatin1Char(' ') + list.rest;
+    return text;
 }
 
 }  // namespace harunire

@@ -13,6 +13,13 @@ namespace harunire {
 // The lines DataSave writes for a record, in file order (without CR LF).
 QStringList documentLines(const StationRecord& rec);
 
+// The lines of documentLines for the fields whose values differ from those
+// of `base` (section lines left out), in file order: read into a copy of
+// `base` they give a record that saves as `rec` does. A record that differs
+// in a few fields costs a few lines, so the round-trip fuzzer saves
+// thousands a second.
+QStringList changedDocumentLines(const StationRecord& rec, const StationRecord& base);
+
 // A text field whose value holds characters the code page cannot store.
 struct UnrepresentableField {
     QString key;  // e.g. "ShinseiName" or "SekkeiHani 3 1"
@@ -29,18 +36,37 @@ bool DataSave(const QString& path, const StationRecord& rec, QString* error = nu
 enum class FileKind { Current, Mnd };  // ".mnd" has its own band and line numbering
 FileKind fileKindOf(const QString& path);
 
-// Reads the file into a record the caller has cleared. Returns false when
-// the file cannot be opened or read (the record is then unchanged). The
-// numbers (from 1) of the lines read whose bytes the code page does not map
-// go to `undecodableLines`: those characters became U+FFFD, which cannot be
-// saved unchanged.
-bool DataRead(const QString& path, StationRecord& rec,
-              std::vector<int>* undecodableLines = nullptr);
+// What reading a station file found. A refused file is not read at all and
+// leaves the record as it was; `refusal` says why.
+struct ReadReport {
+    QString refusal;
+    // Lines (numbered from 1) whose bytes the code page does not map: those
+    // characters became U+FFFD, which cannot be saved unchanged.
+    std::vector<int> undecodableLines;
+    // Lines of a number field whose value is no number of the field's kind
+    // (text, a number out of range, NaN): the line was ignored and its
+    // value is lost on the next save.
+    std::vector<int> unconvertedLines;
+    explicit operator bool() const { return refusal.isEmpty(); }
+};
+
+// Reads the file into a record the caller has cleared. Refused when the file
+// cannot be read (see readWholeFile: a regular file of at most 64 MB) or
+// is no CP932 text at all (see encodingRefusal).
+ReadReport DataRead(const QString& path, StationRecord& rec);
 // Reads a file's bytes already in memory (the same rules).
-void readDocumentBytes(const QByteArray& bytes, FileKind kind, StationRecord& rec,
-                       std::vector<int>* undecodableLines = nullptr);
-// Reads lines already in memory (the same rules).
+ReadReport readDocumentBytes(const QByteArray& bytes, FileKind kind, StationRecord& rec);
+// Reads lines already in memory (the same rules, no report).
 void readDocumentLines(const QStringList& lines, FileKind kind, StationRecord& rec);
+
+// Why `bytes` are refused as a station file: a byte-order mark (UTF-8,
+// UTF-16, UTF-32) or NUL bytes in the key columns (UTF-16 without a mark);
+// the reason names the encoding. Empty when they may be read.
+QString encodingRefusal(const QByteArray& bytes);
+
+// "3, 7, 12 行目" for the line numbers of a report: the first 20, then
+// "ほか N 行".
+QString lineNumbersText(const std::vector<int>& lines);
 
 // Real-number text of the file: shortest form with up to 15 significant
 // digits (144.1, 0, -3.25, 1.5E-05); 17 where 15 would not read back (next

@@ -1,6 +1,7 @@
 #include "station-data/Destinations.h"
 
 #include "station-data/Cp932.h"
+#include "station-data/FileInput.h"
 
 #include <QFileInfo>
 #include <array>
@@ -63,19 +64,19 @@ SouTsuResult SouTsuRead(const QString& path, int area, Destinations& dest) {
     }
     const QChar code = bureauCode(area);
     if (!QFileInfo::exists(path)) return SouTsuResult::FileMissing;
-    QStringList lines;
-    if (!cp932::readLines(path, lines)) return SouTsuResult::Loaded;  // like an empty file
-    for (const QString& line : lines) {
+    QByteArray bytes;
+    if (!readWholeFile(path, bytes)) return SouTsuResult::Unreadable;
+    cp932::forEachLine(bytes, [&](const QString& line) {
         const qsizetype eq = line.indexOf(u'=');
-        if (eq < 0) continue;
+        if (eq < 0) return;
         QString key = line.left(eq);
         const QString value = line.mid(eq + 1);
         if (!code.isNull() && !line.isEmpty() && line.front() == code) {
             key = key.mid(1);
-            if (store(kBureauKeys, key, value, dest)) continue;
+            if (store(kBureauKeys, key, value, dest)) return;
         }
         store(kCommonKeys, key, value, dest);
-    }
+    });
     return SouTsuResult::Loaded;
 }
 

@@ -18,7 +18,8 @@ inline constexpr const char* kDestinationsFile = "ShinSeiSaki.dat";
 // Code character of a bureau index 0..10 ("1".."9", "0", "+"); null outside.
 QChar bureauCode(int area);
 
-enum class SouTsuResult { Loaded, FileMissing };
+// Unreadable: the file is there but not read (a FIFO, above 64 MB).
+enum class SouTsuResult { Loaded, FileMissing, Unreadable };
 
 // Loads the destination data of bureau `area` from the file at `path`.
 // Empties the bureau and TSS values first; the JARD values keep what the

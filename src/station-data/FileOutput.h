@@ -1,22 +1,55 @@
 #pragma once
-// Writing a whole file safely: only a regular file (or a new one) is ever
-// replaced, and a failure names the system's reason.
+// Writing a whole file safely. The new content goes to a temporary file in
+// the target's folder that replaces the target only when everything was
+// written, so a failure (full disk, file-size limit, a crash) leaves the
+// previous file as it was. Before anything is written the target must be a
+// file the user may replace: a regular file (or none yet), writable, in a
+// writable folder, and not hard-linked. Hard-linked files are refused
+// rather than written in place: replacing one would leave its other names
+// with the old content, and writing it in place would leave it broken when
+// the write fails half-way.
 
 #include <QByteArray>
 #include <QString>
 
 namespace harunire {
 
-// False, with the reason in `reason`, when `path` names something other
-// than a regular file or nothing (a FIFO, a device, a folder): writing
-// there would replace it with a file. A link counts as what it points to.
-bool isRegularFileOrNew(const QString& path, QString* reason = nullptr);
+// The file a save of `path` writes: the last file of its chain of symbolic
+// links (it need not exist yet), or `path` itself. Empty, with the reason,
+// for a loop of links.
+QString finalTarget(const QString& path, QString* reason = nullptr);
 
-// Writes `bytes` through a temporary file beside `path` that replaces it
-// only when everything was written: a failure leaves the previous file
-// untouched and `reason` holds the system's reason ("No space left on
-// device", "File too large", "Permission denied", ...). The file keeps the
-// permissions of the one it replaces.
+// False, with the reason in `reason`, when a whole-file write of `path`
+// would be refused: the target is not a regular file (a FIFO, a device, a
+// folder), is hard-linked, may not be written or replaced by this user, or
+// its folder may not be written (the reason then names the folder).
+bool canWriteWholeFile(const QString& path, QString* reason = nullptr);
+
+// Writes `bytes` as the new content of `path` (through every link). On
+// failure the previous file is untouched and `reason` holds the system's
+// reason ("No space left on device", "File too large", ...). The file keeps
+// the mode of the one it replaces and, where the user may set it, its owner
+// and group. Temporary files are removed on every failure; those left by a
+// crash in the same folder are swept first.
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
+
+// Output never replaces its own input: the reason when writing `output`
+// would replace `input` (the same name, a link to it or a hard link of it);
+// empty otherwise (also when either does not exist).
+QString replacesInput(const QString& output, const QString& input);
+
+// Prefix of the temporary files the program writes beside a target; a name
+// of this form in the folder is the program's own.
+inline constexpr const char* kTemporaryPrefix = ".harunire-save-";
+
+// A termination signal (SIGINT, SIGTERM, SIGHUP) during a write removes the
+// temporary file before the program ends by the signal as it would have.
+// For programs that do not handle those signals themselves.
+void removeTemporaryFileOnTermination();
+
+// Keeps the standard streams 0, 1 and 2 taken when the program was started
+// with one of them closed, so that no file the program opens gets their
+// number (a message would land in it). A closed output stays unwritable.
+void reserveStandardStreams();
 
 }  // namespace harunire

@@ -69,10 +69,10 @@ QString text(const Settings& s, const Ref& member) {
 
 }  // namespace
 
-SettingsReadResult SettingsRead(const QString& path, Settings& settings) {
+SettingsReadResult SettingsRead(const QString& path, Settings& settings, QString* reason) {
     if (!QFileInfo::exists(path)) return SettingsReadResult::FileMissing;
     QStringList lines;
-    if (!cp932::readLines(path, lines)) return SettingsReadResult::Unreadable;
+    if (!cp932::readLines(path, lines, reason)) return SettingsReadResult::Unreadable;
     QString recent[kRecentFileCount];
     for (const QString& line : lines) {
         const qsizetype eq = line.indexOf(u'=');

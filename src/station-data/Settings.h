@@ -31,7 +31,8 @@ enum class SettingsReadResult { Read, FileMissing, Unreadable };
 // Values read from the file are brought into the options dialog's ranges: an
 // offset beyond ±1000 stands at the limit, a colour that is not 24-bit keeps
 // its previous value.
-SettingsReadResult SettingsRead(const QString& path, Settings& settings);
+// Unreadable (the file a folder, a FIFO, above 64 MB) says why in `reason`.
+SettingsReadResult SettingsRead(const QString& path, Settings& settings, QString* reason = nullptr);
 bool SettingsWrite(const QString& path, const Settings& settings, QString* error = nullptr);
 
 }  // namespace harunire

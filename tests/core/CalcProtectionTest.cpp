@@ -280,3 +280,39 @@ TEST_F(Fixture, HugeValuesFromFilesGiveNoVerdict) {
         workedExample();
     }
 }
+
+// The cable tables' lines are used from 1/100 of the lower data frequency to
+// 100 times the upper one, for losses up to 20 dB; both calculators refuse
+// the rest, naming the input and its range.
+TEST(FeederProblem, FrequencyAndLossWithinTheTablesReach) {
+    const CableEntry thin{"1.5D-2V", 25, 140};  // dB/km at 1 and 30 MHz
+    const struct {
+        CableTable table;
+        double f;
+        int length;
+        const char* problem;  // empty: the loss is given
+    } cases[] = {
+        {kProtectionCables, 0.01, 500, ""},
+        {kProtectionCables, 0.0099, 500, "周波数 0.0099 MHz は COAX.dat の値（1 MHz と 30 MHz）"},
+        {kProtectionCables, 3000, 1, ""},
+        {kProtectionCables, 3001, 1, "範囲 0.01〜3000 MHz の外です"},
+        {kProtectionCables, 77000, 0, ""},  // no cable, no loss
+        {kProtectionCables, 144, 64, ""},   // 19.83 dB
+        {kProtectionCables, 144, 65,
+         "ケーブル長 65 m では給電線損失が 20.14 dB になり、上限 20 dB を超えます（1.5D-2V は 144 "
+         "MHz で 64 m まで）"},
+        {kEmeCables, 0.3, 1, ""},
+        {kEmeCables, 230001, 1,
+         "CoaxEme.dat の値（30 MHz と 2300 MHz）から給電線損失を求められる"
+         "範囲 0.3〜230000 MHz の外です"},
+    };
+    for (const auto& c : cases) {
+        const QString why =
+            feederProblem(c.table, thin, c.f, c.length, QStringLiteral("ケーブル長"));
+        if (*c.problem == 0)
+            EXPECT_TRUE(why.isEmpty()) << c.f << " " << c.length << ": " << why.toStdString();
+        else
+            EXPECT_TRUE(why.contains(QString::fromUtf8(c.problem)))
+                << c.f << " " << c.length << ": " << why.toStdString();
+    }
+}

@@ -89,8 +89,8 @@ TEST(CalcReferenceData, RowsWithoutTheirValuesRefuseTheTable) {
         EXPECT_TRUE(refused) << c.lines.join('|').toStdString();
         EXPECT_EQ(badLine, c.badLine) << c.lines.join('|').toStdString();
     }
-    EXPECT_EQ(problemMessage({"BAND.dat", 3}), "BAND.dat の 3 行目の値が正しくありません！！");
-    EXPECT_EQ(problemMessage({"BAND.dat", 0}), "BAND.dat がありません！！");
+    EXPECT_EQ(problemMessage({"BAND.dat", 3, {}}), "BAND.dat の 3 行目の値が正しくありません！！");
+    EXPECT_EQ(problemMessage({"BAND.dat", 0, {}}), "BAND.dat がありません！！");
 }
 
 TEST(CalcReferenceData, ARefusedTableIsListedAndStaysEmpty) {

@@ -1,5 +1,6 @@
 // The document file (".md4"): layout, reading rules, round trips, failures.
 #include "core/ShippedData.h"
+#include "core/TestFiles.h"
 #include "station-data/AppState.h"
 #include "station-data/Cp932.h"
 #include "station-data/DataFile.h"
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <csignal>
 
 using namespace harunire;
@@ -19,17 +21,6 @@ using namespace harunire;
 namespace {
 
 QString u(const char16_t* s) { return QString::fromUtf16(s); }
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // Document lines in the file's columns.
 QString single(const QString& key, const QString& value) {
@@ -571,8 +562,10 @@ TEST(DataFileSave, FailureReportsTheReasonAndKeepsThePreviousFile) {
         EXPECT_EQ(state.DataChanged, 1);
     }
 
-    // A disk that fills up while writing (a file size limit works for root too).
-    const QString path = dir.filePath("station.md4");
+    // A disk that fills up while writing (a file size limit works for root
+    // too): the folder holds the station file as it was, nothing else.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("full"));
+    const QString path = dir.filePath("full/station.md4");
     StationRecord old;
     old.ShinseiName = "old";
     ASSERT_TRUE(DataSave(path, old));
@@ -591,44 +584,160 @@ TEST(DataFileSave, FailureReportsTheReasonAndKeepsThePreviousFile) {
     EXPECT_FALSE(saved_ok);
     EXPECT_EQ(error, "File too large");  // the system's reason, not "Unknown error"
     EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(namesIn(dir.filePath("full")), QStringList{"station.md4"});
     EXPECT_EQ(state.DataChanged, 1);
 
     EXPECT_TRUE(state.DataSave(path, &error));
     EXPECT_EQ(state.DataChanged, 0);
 }
 
-TEST(DataFileRead, LinesWithBytesTheCodePageDoesNotMapAreNamed) {
+TEST(DataFileRead, LinesThatCannotBeReadAreNamed) {
     const QByteArray fullWidthJaInUtf8("\xEF\xBC\xAA\xEF\xBC\xA1");
     const struct {
         QByteArray bytes;
-        std::vector<int> lines;
+        std::vector<int> undecodable, unconverted;
     } cases[] = {
-        {"ShinseiName             :" + fullWidthJaInUtf8 + "\r\n", {1}},
+        {"ShinseiName             :" + fullWidthJaInUtf8 + "\r\n", {1}, {}},
         {"ShinseiName             :ok\r\n'\xEB\x40 comment\r\nUnknownKey              :\xEB\x40\r\n",
+         {},
          {}},
         // CR LF, LF and CR each end one line.
         {"a\r\nShinseiTel              :\xEB\x40\nJikoRmk1                :ok\rJikoRmk2                :\x82",
-         {2, 4}},
-        {"ShinseiName             :\x80\xA0\xFD\xFE\xFF\r\n", {}},  // mapped as Windows maps them
+         {2, 4},
+         {}},
+        {"ShinseiName             :\x80\xA0\xFD\xFE\xFF\r\n",
+         {},
+         {}},  // mapped as Windows maps them
+        // Numbers of the wrong kind or size are named; an empty value holds
+        // nothing to lose.
+        {"ShaDan                  :99999999999999999999\r\n"
+         "EmeFreq            0  0 :NaN\r\n"
+         "EmeHacho           0  0 :inf\r\n"
+         "ShinseiShurui           :1e308\r\n"
+         "ShinseiArea             :0x10\r\n"
+         "ShinseiHenkouNo         :\r\n"
+         "JikoBand           3    :  \r\n"
+         "EmeFreq            1  0 :1e308\r\n"
+         "JikoPower          3    :50\r\n",
+         {},
+         {1, 2, 3, 4, 5}},
+        {"JikoBand           3    :\x82\r\n", {1}, {1}},
     };
     for (const auto& c : cases) {
         StationRecord rec;
-        std::vector<int> lines;
-        readDocumentBytes(c.bytes, FileKind::Current, rec, &lines);
-        EXPECT_EQ(lines, c.lines) << c.bytes.toHex(' ').constData();
+        const ReadReport report = readDocumentBytes(c.bytes, FileKind::Current, rec);
+        EXPECT_TRUE(report) << c.bytes.toHex(' ').constData();
+        EXPECT_EQ(report.undecodableLines, c.undecodable) << c.bytes.toHex(' ').constData();
+        EXPECT_EQ(report.unconvertedLines, c.unconverted) << c.bytes.toHex(' ').constData();
     }
+    EXPECT_EQ(lineNumbersText({1, 3}), u(u"1, 3 行目"));
+    std::vector<int> many(25);
+    for (int k = 0; k < 25; ++k) many[k] = k + 1;
+    EXPECT_TRUE(lineNumbersText(many).endsWith(u(u"19, 20 行目 ほか 5 行")));
 
     QTemporaryDir dir;
     const QString path = dir.filePath("utf8.md4");
     writeBytes(path, "ShinseiName             :" + fullWidthJaInUtf8 + "\r\n");
     AppState state;
     state.dataDir = dir.path();
-    std::vector<int> lines;
-    ASSERT_TRUE(state.DataRead(path, &lines));
-    EXPECT_EQ(lines, std::vector<int>{1});
+    const ReadReport report = state.DataRead(path);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report.undecodableLines, std::vector<int>{1});
     // Saving would turn them into 〓: the save asks first, field by field.
     ASSERT_EQ(findUnrepresentable(state.record).size(), 1u);
     EXPECT_EQ(findUnrepresentable(state.record)[0].key, "ShinseiName");
+}
+
+TEST(DataFileRead, TextInAnotherEncodingIsRefused) {
+    const QByteArray line = "ShinseiName             :JA\r\n";
+    const auto utf16 = [&](bool little) {
+        QByteArray out;
+        for (char c : line) out += little ? QByteArray(1, c) + '\0' : '\0' + QByteArray(1, c);
+        return out;
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;  // empty: read
+    } cases[] = {
+        {"UTF-8 with a mark", "\xEF\xBB\xBF" + line, "UTF-8 で書かれたファイルです"},
+        {"UTF-16 LE with a mark", "\xFF\xFE" + utf16(true), "UTF-16 で書かれたファイルです"},
+        {"UTF-16 BE with a mark", "\xFE\xFF" + utf16(false), "UTF-16 で書かれたファイルです"},
+        {"UTF-32 LE with a mark", QByteArray("\xFF\xFE\0\0", 4) + "S", "UTF-32"},
+        {"UTF-16 without a mark", utf16(true), "1 行目のキーに NUL 文字があります"},
+        {"a NUL on line 2's key", line + QByteArray("Shinsei\0Tel", 11), "2 行目のキーに NUL"},
+        {"a NUL in a value", line + QByteArray("ShinseiTel              :0\0 3", 29), ""},
+        {"a mark's bytes later on", line + "\xFF\xFE", ""},
+    };
+    for (const auto& c : cases) {
+        StationRecord rec;
+        rec.ShinseiName = "keep";
+        const ReadReport report = readDocumentBytes(c.bytes, FileKind::Current, rec);
+        if (*c.reason == 0) {
+            EXPECT_TRUE(report) << c.name << report.refusal.toStdString();
+            EXPECT_EQ(rec.ShinseiName, "JA") << c.name;
+            continue;
+        }
+        EXPECT_FALSE(report) << c.name;
+        EXPECT_TRUE(report.refusal.contains(QString::fromUtf8(c.reason)))
+            << c.name << ": " << report.refusal.toStdString();
+        EXPECT_TRUE(report.refusal.contains(u(u"シフトJIS"))) << c.name;
+        EXPECT_EQ(rec.ShinseiName, "keep") << c.name << ": nothing read";
+    }
+}
+
+TEST(DataFileRead, OnlyRegularFilesWithinTheLimitAreRead) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo.md4"), big = dir.filePath("big.md4");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    // Sparse: its size is past the limit without filling the disk.
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(kMaxTextFileBytes + 1));
+    }
+    const struct {
+        QString path;
+        const char* reason;
+    } cases[] = {
+        {fifo, "通常のファイルではありません（読みません）"},  // never waits for a writer
+        {dir.path(), "Is a directory"},
+        {dir.filePath("missing.md4"), "No such file or directory"},
+        {big, "ファイルが大きすぎます（64 MB。読むのは 64 MB までです）"},
+    };
+    for (const auto& c : cases) {
+        StationRecord rec;
+        rec.ShinseiName = "keep";
+        const ReadReport report = DataRead(c.path, rec);
+        EXPECT_FALSE(report) << c.path.toStdString();
+        EXPECT_EQ(report.refusal, QString::fromUtf8(c.reason)) << c.path.toStdString();
+        EXPECT_EQ(rec.ShinseiName, "keep");
+        QStringList lines;
+        QString reason;
+        EXPECT_FALSE(cp932::readLines(c.path, lines, &reason)) << c.path.toStdString();
+        EXPECT_EQ(reason, QString::fromUtf8(c.reason));
+    }
+}
+
+TEST(DataFileRead, RepeatedKeysAreJoinedWhole) {
+    // Old files joined the given name to the family name; a file repeating
+    // the key 20,000 times (see bench_reading for the time) still gives
+    // every part once, in order.
+    QByteArray bytes = cp932::encode(single("JikoSecondName", u(u"山田"))) + "\r\n";
+    QString expected = u(u"山田");
+    for (int n = 0; n < 20000; ++n) {
+        const QString part = QString::number(n);
+        bytes += cp932::encode(single("JikoFirstName", part)) + "\r\n";
+        expected += ' ' + part;
+    }
+    // Lines 2k and 2k + 1 of a ".mnd" power field, the odd one repeated.
+    QByteArray mnd = cp932::encode(element("SekkeiPower", 0, 0, "50")) + "\r\n";
+    for (int n = 0; n < 3; ++n) mnd += cp932::encode(element("SekkeiPower", 0, 1, "W")) + "\r\n";
+    StationRecord rec;
+    ASSERT_TRUE(readDocumentBytes(bytes, FileKind::Current, rec));
+    EXPECT_EQ(rec.ShinseiName, expected);
+    ASSERT_TRUE(readDocumentBytes(mnd, FileKind::Mnd, rec));
+    EXPECT_EQ(rec.tx[0].SekkeiPower[0], "50 W W W");
 }
 
 TEST(DataFileRead, HostileFilesReadWithoutHarm) {
@@ -636,8 +745,10 @@ TEST(DataFileRead, HostileFilesReadWithoutHarm) {
     QRandomGenerator rng(4);
     QElapsedTimer timer;
 
+    // Any bytes but NUL (a NUL in a key's columns refuses the file, see
+    // TextInAnotherEncodingIsRefused).
     QByteArray binary(1 << 20, Qt::Uninitialized);
-    for (char& c : binary) c = char(rng.bounded(256));
+    for (char& c : binary) c = char(1 + rng.bounded(255));
     QByteArray invalid;
     for (int n = 0; n < 100000; ++n) invalid += "\x80\xA0\xFD\xFE\xFF\x82";
     invalid += "\r\n" + cp932::encode(single("ShaDan", "1")) + "\r\n\x81";

@@ -3,6 +3,7 @@
 #include "station-data/AppState.h"
 #include "station-data/Cp932.h"
 #include "station-data/DataFile.h"
+#include "station-data/FileInput.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -70,6 +71,15 @@ TEST_F(DestinationsFile, JardValuesOutliveALoadWithoutThem) {
     EXPECT_EQ(SouTsuRead(dir.filePath("missing.dat"), 4, d), SouTsuResult::FileMissing);
     EXPECT_TRUE(d.AreaZip.isEmpty());
     EXPECT_EQ(d.JARDName, "jard");
+
+    // Past the size limit: not read (once, not twice), said like a missing file.
+    {
+        QFile f(dir.filePath("huge.dat"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(kMaxTextFileBytes + 1));
+    }
+    d.AreaZip = "stale";
+    EXPECT_EQ(SouTsuRead(dir.filePath("huge.dat"), 4, d), SouTsuResult::Unreadable);
+    EXPECT_TRUE(d.AreaZip.isEmpty());
 }
 
 TEST(ShippedDestinations, EveryBureauHasItsAddresseeAndAddress) {

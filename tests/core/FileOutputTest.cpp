@@ -1,5 +1,7 @@
-// Saving and exporting write only regular files (or new ones), whole or not
-// at all, and say the system's reason when they cannot.
+// Saving and exporting write only regular files (or new ones) the user may
+// replace, whole or not at all, never over their own input, and say the
+// system's reason when they cannot.
+#include "core/TestFiles.h"
 #include "output/PdfExport.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
@@ -12,23 +14,54 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
 #include <functional>
 
 using namespace harunire;
 
 namespace {
 
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 mode_t modeOf(const QString& path) {
     struct stat st {};
     lstat(QFile::encodeName(path).constData(), &st);
     return st.st_mode;
 }
+
+struct stat statOf(const QString& path) {
+    struct stat st {};
+    stat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+
+constexpr uid_t kNobody = 65534;
+bool runningAsRoot() { return geteuid() == 0; }
+
+// Root may write anything: as root the checks are made as user nobody
+// (effective ids), otherwise as the user running the tests.
+struct AsOrdinaryUser {
+    AsOrdinaryUser() {
+        if (!runningAsRoot()) return;
+        EXPECT_EQ(setegid(kNobody), 0);
+        EXPECT_EQ(seteuid(kNobody), 0);
+    }
+    ~AsOrdinaryUser() {
+        if (getuid() != 0) return;
+        EXPECT_EQ(seteuid(0), 0);
+        EXPECT_EQ(setegid(0), 0);
+    }
+};
+
+// A scratch folder the ordinary user can enter.
+struct OpenFolder : QTemporaryDir {
+    OpenFolder() { chmod(QFile::encodeName(path()).constData(), 0755); }
+};
 
 // Every way the program writes a whole file.
 struct Writer {
@@ -73,8 +106,8 @@ TEST(FileOutput, OnlyRegularFilesAreReplaced) {
             EXPECT_EQ(modeOf(c.path), before) << w.name << " " << c.path.toStdString();
         }
     }
-    const auto left = QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot);
-    EXPECT_EQ(left.size(), 2) << "no temporary file is left behind";
+    EXPECT_EQ(namesIn(dir.path()), QStringList({"fifo", "folder", "link-to-fifo"}))
+        << "no temporary file is left behind";
 }
 
 TEST(FileOutput, RegularFilesKeepTheirPermissionsAndLinks) {
@@ -100,12 +133,217 @@ TEST(FileOutput, RegularFilesKeepTheirPermissionsAndLinks) {
     }
 }
 
+TEST(FileOutput, UnwritableTargetsAreRefusedBeforeAnythingIsWritten) {
+    OpenFolder dir;
+    const QString readOnly = dir.filePath("readonly.md4");
+    writeBytes(readOnly, "old");
+    chmod(QFile::encodeName(readOnly).constData(), 0444);
+    const QString closed = dir.filePath("closed");
+    QDir().mkdir(closed);
+    const QString inClosed = closed + "/station.md4";
+    writeBytes(inClosed, "old");
+    chmod(QFile::encodeName(inClosed).constData(), 0666);
+    chmod(QFile::encodeName(closed).constData(), 0555);
+    // Someone else's file, writable by all, in a shared folder like /tmp.
+    const QString shared = dir.filePath("shared");
+    QDir().mkdir(shared);
+    chmod(QFile::encodeName(shared).constData(), 01777);
+    const QString othersFile = shared + "/theirs.md4";
+    writeBytes(othersFile, "old");
+    chmod(QFile::encodeName(othersFile).constData(), 0666);
+
+    struct Case {
+        QString path;
+        QString reason;
+    };
+    std::vector<Case> cases{
+        {readOnly, "Permission denied"},
+        {inClosed, QString("フォルダ「%1」に書き込めません（Permission denied）").arg(closed)},
+        {closed + "/new.md4",
+         QString("フォルダ「%1」に書き込めません（Permission denied）").arg(closed)},
+    };
+    // Only root can hand a file to another user.
+    if (runningAsRoot())
+        cases.push_back({othersFile, QString("フォルダ「%1」では他のユーザーのファイルを置き換えら"
+                                             "れません（Operation not permitted）")
+                                         .arg(shared)});
+    const QStringList before = namesIn(dir.path()) + namesIn(closed) + namesIn(shared);
+    for (const Case& c : cases) {
+        for (const Writer& w : kWriters) {
+            QString error;
+            bool written = false;
+            {
+                const AsOrdinaryUser user;
+                written = w.write(c.path, &error);
+            }
+            EXPECT_FALSE(written) << w.name << " " << c.path.toStdString();
+            EXPECT_EQ(error, c.reason) << w.name << " " << c.path.toStdString();
+        }
+        if (QFileInfo::exists(c.path)) {
+            EXPECT_EQ(fileBytes(c.path), "old") << c.path.toStdString();
+        }
+    }
+    EXPECT_EQ(namesIn(dir.path()) + namesIn(closed) + namesIn(shared), before);
+    chmod(QFile::encodeName(closed).constData(), 0755);
+}
+
+TEST(FileOutput, ModeOwnerAndGroupAreKept) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath("station.md4");
+    writeBytes(target, "old");
+    chmod(QFile::encodeName(target).constData(), 0604);
+    // Root gives the file back to its owner; another user keeps it where he may.
+    const uid_t owner = runningAsRoot() ? kNobody : geteuid();
+    const gid_t group = runningAsRoot() ? kNobody : getegid();
+    ASSERT_EQ(chown(QFile::encodeName(target).constData(), owner, group), 0);
+    QString error;
+    ASSERT_TRUE(writeWholeFile(target, "new", &error)) << error.toStdString();
+    EXPECT_EQ(fileBytes(target), "new");
+    const struct stat st = statOf(target);
+    EXPECT_EQ(st.st_mode & 07777, 0604u);
+    EXPECT_EQ(st.st_uid, owner);
+    EXPECT_EQ(st.st_gid, group);
+}
+
+TEST(FileOutput, HardLinkedFilesAreRefused) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath("station.md4"), other = dir.filePath("copy.md4");
+    writeBytes(target, "old");
+    ASSERT_EQ(link(QFile::encodeName(target).constData(), QFile::encodeName(other).constData()), 0);
+    for (const Writer& w : kWriters) {
+        QString error;
+        EXPECT_FALSE(w.write(target, &error)) << w.name;
+        EXPECT_TRUE(error.startsWith("ハードリンクされたファイルです（名前が 2 個あります）"))
+            << w.name << " " << error.toStdString();
+    }
+    EXPECT_EQ(fileBytes(target), "old");
+    EXPECT_EQ(statOf(target).st_ino, statOf(other).st_ino);
+    EXPECT_EQ(namesIn(dir.path()), QStringList({"copy.md4", "station.md4"}));
+}
+
+TEST(FileOutput, TheWholeChainOfLinksIsFollowed) {
+    QTemporaryDir dir;
+    QDir().mkdir(dir.filePath("real"));
+    QDir().mkdir(dir.filePath("links"));
+    const QString file = dir.filePath("real/station.md4");
+    writeBytes(file, "old");
+    // first -> ../links/middle -> (absolute) last -> ../real/station.md4
+    ASSERT_TRUE(QFile::link("../real/station.md4", dir.filePath("links/last")));
+    ASSERT_TRUE(QFile::link(dir.filePath("links/last"), dir.filePath("links/middle")));
+    ASSERT_TRUE(QFile::link("links/middle", dir.filePath("first")));
+    ASSERT_EQ(finalTarget(dir.filePath("first")), dir.filePath("links/../real/station.md4"));
+    QString error;
+    ASSERT_TRUE(writeWholeFile(dir.filePath("first"), "new", &error)) << error.toStdString();
+    EXPECT_EQ(fileBytes(file), "new");
+    for (const char* link : {"first", "links/middle", "links/last"})
+        EXPECT_TRUE(QFileInfo(dir.filePath(link)).isSymLink()) << link;
+
+    // A chain ending at no file makes the file at its end.
+    ASSERT_TRUE(QFile::link("real/new.md4", dir.filePath("dangling")));
+    ASSERT_TRUE(writeWholeFile(dir.filePath("dangling"), "made", &error));
+    EXPECT_EQ(fileBytes(dir.filePath("real/new.md4")), "made");
+    EXPECT_TRUE(QFileInfo(dir.filePath("dangling")).isSymLink());
+
+    ASSERT_TRUE(QFile::link("loop-b", dir.filePath("loop-a")));
+    ASSERT_TRUE(QFile::link("loop-a", dir.filePath("loop-b")));
+    EXPECT_FALSE(writeWholeFile(dir.filePath("loop-a"), "x", &error));
+    EXPECT_EQ(error, "Too many levels of symbolic links");
+    EXPECT_EQ(namesIn(dir.filePath("real")), QStringList({"new.md4", "station.md4"}));
+}
+
+TEST(FileOutput, StaleTemporaryFilesOfTheProgramAreSwept) {
+    QTemporaryDir dir;
+    const QString prefix = QString::fromLatin1(kTemporaryPrefix);
+    // Left by a save that was killed; still held by a save under way; the
+    // user's own files.
+    const QString stale = dir.filePath(prefix + "Ab12Cd"), busy = dir.filePath(prefix + "Ef34Gh");
+    const QStringList kept{prefix + "long-name", "station.md4.Ab12Cd", "notes.txt"};
+    for (const QString& name : QStringList{stale, busy} + kept)
+        writeBytes(dir.filePath(QFileInfo(name).fileName()), "x");
+    const int held = open(QFile::encodeName(busy).constData(), O_RDONLY);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    QString error;
+    ASSERT_TRUE(writeWholeFile(dir.filePath("station.md4"), "new", &error));
+    close(held);
+    QStringList expected = kept + QStringList{QFileInfo(busy).fileName(), "station.md4"};
+    expected.sort();
+    EXPECT_EQ(namesIn(dir.path()), expected);
+}
+
+TEST(FileOutput, TerminationDuringAWriteRemovesTheTemporaryFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("station.md4");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        removeTemporaryFileOnTermination();
+        const QByteArray bytes(32 << 20, 'x');
+        for (int n = 0; n < 200; ++n) writeWholeFile(path, bytes);
+        _exit(0);
+    }
+    // Ended while a temporary file is there (the writes follow each other).
+    bool seen = false;
+    for (int n = 0; n < 5000 && !seen; ++n) {
+        for (const QString& name : namesIn(dir.path()))
+            seen = seen || name.startsWith(QLatin1String(kTemporaryPrefix));
+        if (!seen) usleep(1000);
+    }
+    kill(child, SIGTERM);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    const QStringList left = namesIn(dir.path());
+    EXPECT_TRUE(left.isEmpty() || left == QStringList{"station.md4"})
+        << left.join(' ').toStdString();
+}
+
+TEST(FileOutput, OutputNeverReplacesItsInput) {
+    QTemporaryDir dir;
+    const QString input = dir.filePath("a.md4"), other = dir.filePath("b.md4");
+    writeBytes(input, "station");
+    writeBytes(other, "other");
+    ASSERT_TRUE(QFile::link(input, dir.filePath("link.pdf")));
+    ASSERT_EQ(link(QFile::encodeName(input).constData(),
+                   QFile::encodeName(dir.filePath("hard.pdf")).constData()),
+              0);
+    const struct {
+        QString output;
+        bool refused;
+    } cases[] = {
+        {input, true},
+        {dir.filePath("./a.md4"), true},
+        {dir.filePath("link.pdf"), true},
+        {dir.filePath("hard.pdf"), true},
+        {other, false},
+        {dir.filePath("new.pdf"), false},
+    };
+    for (const auto& c : cases) {
+        const QString why = replacesInput(c.output, input);
+        EXPECT_EQ(!why.isEmpty(), c.refused) << c.output.toStdString();
+        if (c.refused) {
+            EXPECT_TRUE(why.contains(input)) << why.toStdString();
+        }
+    }
+
+    // The PDF of a station is never written over the station file.
+    AppState st;
+    st.MenkyoData = input;
+    for (const char* out : {"a.md4", "link.pdf"}) {
+        QString error, reason;
+        EXPECT_FALSE(exportPdf(dir.filePath(out), {0}, st, PrintValues{}, &error, &reason)) << out;
+        EXPECT_EQ(reason, replacesInput(input, input)) << out;
+    }
+    EXPECT_EQ(fileBytes(input), "station");
+}
+
 TEST(FileOutput, WholeFileOrNothing) {
     QTemporaryDir dir;
     const QString path = dir.filePath("x");
     QString reason;
     ASSERT_TRUE(writeWholeFile(path, "first", &reason));
-    EXPECT_TRUE(isRegularFileOrNew(path));
+    EXPECT_TRUE(canWriteWholeFile(path));
     EXPECT_TRUE(writeWholeFile(path, QByteArray(100000, 'x'), &reason));
     EXPECT_EQ(fileBytes(path).size(), 100000);
+    EXPECT_EQ(namesIn(dir.path()), QStringList{"x"});
 }

@@ -3,6 +3,8 @@
 #include "station-data/Settings.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -124,7 +126,23 @@ TEST(SettingsFile, MissingUnreadableAndUnwritable) {
     Settings s;
     s.MojiColor = 7;
     EXPECT_EQ(SettingsRead(dir.filePath(kSettingsFile), s), SettingsReadResult::FileMissing);
-    EXPECT_EQ(SettingsRead(dir.path(), s), SettingsReadResult::Unreadable);  // a folder
+    // A folder, a FIFO (never waited on), a file past the size limit.
+    const QString fifo = dir.filePath("fifo.ini"), huge = dir.filePath("huge.ini");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(kMaxTextFileBytes + 1));
+    }
+    const std::pair<QString, QString> unreadable[] = {
+        {dir.path(), "Is a directory"},
+        {fifo, "通常のファイルではありません（読みません）"},
+        {huge, "ファイルが大きすぎます（64 MB。読むのは 64 MB までです）"},
+    };
+    for (const auto& [path, why] : unreadable) {
+        QString reason;
+        EXPECT_EQ(SettingsRead(path, s, &reason), SettingsReadResult::Unreadable);
+        EXPECT_EQ(reason, why);
+    }
     EXPECT_EQ(s.MojiColor, 7);
 
     QFile plain(dir.filePath("plain"));

@@ -6,6 +6,7 @@
 #include "print/PageSurface.h"
 #include "station-data/AppState.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -13,10 +14,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 using namespace harunire;
 
@@ -32,7 +36,7 @@ class TestFrmBogo : public QObject {
     static T* find(QWidget& w, const QString& name) {
         return findControl<T>(w, name);
     }
-    static QString text(frmBogo& f, const QString& label) { return find<QLabel>(f, label)->text(); }
+    static QString text(frmBogo& f, const QString& label) { return shownText(f, label); }
     static void click(frmBogo& f, const QString& button) {
         QTest::mouseClick(find<QPushButton>(f, button), Qt::LeftButton);
     }
@@ -160,6 +164,61 @@ private slots:
         QCOMPARE(text(f, "Label1(0)"), QString("991"));
     }
 
+    // A value is typed, or stepped with the keys and the wheel; what the
+    // range does not hold is refused in place and the last value stays.
+    void valuesAreTypedAndStepped() {
+        frmBogo f(st);
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        auto* power = find<ValueField>(f, "Label1(0)");
+        const auto type = [&](ValueField* field, const QString& typed) {
+            field->setFocus();
+            field->selectAll();
+            field->insert(typed);  // as an input method would, full-width digits too
+            QTest::keyClick(field, Qt::Key_Return);
+        };
+        type(power, "10");
+        QCOMPARE(text(f, "Label1(0)"), QString("10"));
+        QCOMPARE(find<UpDown>(f, "UpDown1(0)")->value(), 10);
+        QCOMPARE(text(f, "Label15"), QString("10"));  // the results follow
+        QVERIFY(power->refusal().isEmpty());
+
+        type(power, "2500");
+        QCOMPARE(text(f, "Label1(0)"), QString("10"));
+        QCOMPARE(power->refusal(),
+                 QString("「2500」は入れられません。0〜2000 の範囲で 1 きざみ で入れてください"));
+        QVERIFY(power->toolTip().contains("0〜2000"));
+
+        auto* gain = find<ValueField>(f, "Label1(3)");
+        type(gain, "５．１５");
+        QCOMPARE(text(f, "Label1(3)"), QString("5.15"));
+        QCOMPARE(text(f, "Label16"), QString("3.27"));
+
+        QTest::keyClick(power, Qt::Key_Up);
+        QCOMPARE(text(f, "Label1(0)"), QString("11"));
+        QTest::keyClick(power, Qt::Key_PageDown);
+        QCOMPARE(text(f, "Label1(0)"), QString("1"));
+        QWheelEvent notch(QPointF(5, 5), power->mapToGlobal(QPointF(5, 5)), QPoint(),
+                          QPoint(0, 240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(power, &notch);
+        QCOMPARE(text(f, "Label1(0)"), QString("3"));
+
+        // A typed value leaves with the focus as well, and O K stores it.
+        auto* height = find<ValueField>(f, "Label39");
+        height->setFocus();
+        height->selectAll();
+        QTest::keyClicks(height, "15");
+        gain->setFocus();
+        QCOMPARE(text(f, "Label39"), QString("15"));
+        click(f, "cmdOK");
+        QCOMPARE(st.record.BogoGnd2LebelH, 15);
+        if (qEnvironmentVariableIsSet("HARUNIRE_SHOTS")) {
+            find<QTabBar>(f, "TabStrip1")->setCurrentIndex(1);
+            f.grab().save(qEnvironmentVariable("HARUNIRE_SHOTS") + "/bogo-typed.png");
+        }
+    }
+
     void emissionAndFeederLoss() {
         frmBogo f(st);
         choose(f, "Combo2", "SSB");
@@ -170,6 +229,43 @@ private slots:
         setArrow(f, "UpDown1(5)", 0);
         QCOMPARE(text(f, "Label31"), QString("0"));
         QCOMPARE(text(f, "Label29"), QString("1"));
+    }
+
+    // The cable table gives losses near its 1 and 30 MHz values only, and a
+    // feeder passing less than 1/100 of the power gives no verdict.
+    void feederLossTheCableTableDoesNotGiveIsRefused() {
+        frmBogo f(st);
+        auto* grid = find<QTableWidget>(f, "Grid1");
+        QTest::mouseClick(find<QCheckBox>(f, "Check1"), Qt::LeftButton);
+        choose(f, "Combo4", "1.5D-2V");
+        const struct {
+            const char* band;
+            const char* reason;  // empty: a result
+        } cases[] = {
+            {"77000",
+             "周波数 77000 MHz は COAX.dat の値（1 MHz と 30 MHz）から給電線損失を求め"
+             "られる範囲 0.01〜3000 MHz の外です"},
+            {"1200",
+             "ケーブル長 25 m では給電線損失が 22.67 dB になり、上限 20 dB を超えます"
+             "（1.5D-2V は 1200 MHz で 22 m まで）"},
+            {"144", ""},
+        };
+        for (const auto& c : cases) {
+            prompts.messages.clear();
+            prompts.titled.clear();
+            choose(f, "Combo1", c.band);
+            click(f, "Command3(0)");
+            if (*c.reason == 0) {
+                QVERIFY(messages.isEmpty());
+                QCOMPARE(grid->item(0, 0)->text(), QString(c.band));
+                continue;
+            }
+            QCOMPARE(text(f, "Label25"), QString("計算不可"));
+            QCOMPARE(text(f, "Label24"), QString());
+            QCOMPARE(find<QLabel>(f, "Label25")->toolTip(), QString(c.reason));
+            QCOMPARE(titles, QStringList{QString("データの追加|") + c.reason});
+            QCOMPARE(grid->item(0, 0)->text(), QString());  // still the empty placeholder
+        }
     }
 
     void coverPairsExcludeEachOther() {
@@ -288,6 +384,24 @@ private slots:
         QCOMPARE(st.record.BogoGnd2LebelH, Int(3));
         QCOMPARE(int(st.record.BogoShishin.size()), 1);
         QCOMPARE(st.record.BogoShishin[0][0], QString("144"));
+    }
+
+    // On a screen smaller than its panels (the test screen is 800×600) the
+    // window takes the screen's room, its panels scroll and its buttons
+    // stay in view; it keeps its size when a longer value is chosen.
+    void fitsASmallScreen() {
+        frmBogo f(st);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QSize room = f.screen()->availableGeometry().size();
+        QVERIFY2(f.width() <= room.width() && f.height() <= room.height(),
+                 qPrintable(QString("%1×%2").arg(f.width()).arg(f.height())));
+        for (const char* button : {"cmdOK", "cmdCancel"})
+            QVERIFY(f.rect().contains(find<QPushButton>(f, button)->geometry()));
+        const QSize opened = f.size();
+        auto* band = find<QComboBox>(f, "Combo1");
+        for (int i = 0; i < band->count(); ++i) band->setCurrentIndex(i);
+        QCOMPARE(f.size(), opened);
     }
 };
 

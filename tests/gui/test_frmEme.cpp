@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,7 +33,7 @@ class TestFrmEme : public QObject {
     static T* find(QWidget& w, const QString& name) {
         return findControl<T>(w, name);
     }
-    static QString text(frmEme& f, const QString& label) { return find<QLabel>(f, label)->text(); }
+    static QString text(frmEme& f, const QString& label) { return shownText(f, label); }
     static void click(frmEme& f, const QString& button) {
         QTest::mouseClick(find<QPushButton>(f, button), Qt::LeftButton);
     }
@@ -149,6 +151,24 @@ private slots:
         QVERIFY(find<QTableWidget>(f, "Grid1")->item(0, 1)->text().isEmpty());
     }
 
+    // 500 m of thin cable at 10.1 GHz loses 1049.98 dB: no link budget.
+    void feederLossBeyondTheBoundIsNotWritten() {
+        frmEme f(st);
+        choose(f, "Combo1", "10100");
+        choose(f, "Combo2", "3D-2V");
+        step(f, "UpDown1(1)", true, 495);
+        QCOMPARE(text(f, "Label1(3)"), QString("-1049.98"));
+        click(f, "Command2");
+        QCOMPARE(messages,
+                 QStringList{"送信給電線長 500 m では給電線損失が 1049.98 dB になり、上限 "
+                             "20 dB を超えます（3D-2V は 10100 MHz で 9 m まで）"});
+        QVERIFY(find<QTableWidget>(f, "Grid1")->item(0, 1)->text().isEmpty());
+        step(f, "UpDown1(1)", false, 491);
+        click(f, "Command2");
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(find<QTableWidget>(f, "Grid1")->item(0, 1)->text(), QString("10100"));
+    }
+
     void writeClearOkAndCancel() {
         st.record.EmeBand[2] = 1;
         {
@@ -215,6 +235,58 @@ private slots:
         QCOMPARE(find<QComboBox>(f, "Combo2")->currentText(), QString("LDF4-50A"));
         QVERIFY(find<QCheckBox>(f, "Check1")->isChecked());
         QCOMPARE(find<QLineEdit>(f, "Text1")->text(), QString("4x 9el"));
+    }
+
+    // Each input's value field drives its own arrow; the computed values
+    // beside them stay labels.
+    void everyInputIsTyped() {
+        frmEme f(st);
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        const struct {
+            const char* field;
+            const char* arrow;
+            const char* typed;
+            int value;
+        } cases[] = {
+            {"Label1(0)", "UpDown1(0)", "500", 500},   {"Label1(2)", "UpDown1(1)", "12", 12},
+            {"Label1(4)", "UpDown1(2)", "21.5", 2150}, {"Label3(0)", "UpDown1(3)", "0.8", 80},
+            {"Label3(1)", "UpDown1(4)", "7", 7},       {"Label3(3)", "UpDown1(5)", "19.25", 1925},
+            {"Label3(4)", "UpDown1(6)", "290", 290},   {"Label3(6)", "UpDown1(7)", "2500", 2500},
+        };
+        for (const auto& c : cases) {
+            auto* field = find<ValueField>(f, c.field);
+            field->setFocus();
+            field->selectAll();
+            field->insert(c.typed);
+            QTest::keyClick(field, Qt::Key_Return);
+            QCOMPARE(find<UpDown>(f, c.arrow)->value(), c.value);
+        }
+        for (const char* result : {"Label1(1)", "Label1(5)", "Label3(5)", "Label3(10)"})
+            QVERIFY(f.findChild<QLabel*>(result));
+        if (qEnvironmentVariableIsSet("HARUNIRE_SHOTS")) {
+            find<QTabBar>(f, "TabStrip1")->setCurrentIndex(1);
+            f.grab().save(qEnvironmentVariable("HARUNIRE_SHOTS") + "/eme-typed.png");
+        }
+    }
+
+    // On a screen smaller than its panels (the test screen is 800×600) the
+    // window takes the screen's room, its panels scroll and its buttons
+    // stay in view; it keeps its size when a longer value is chosen.
+    void fitsASmallScreen() {
+        frmEme f(st);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QSize room = f.screen()->availableGeometry().size();
+        QVERIFY2(f.width() <= room.width() && f.height() <= room.height(),
+                 qPrintable(QString("%1×%2").arg(f.width()).arg(f.height())));
+        for (const char* button : {"cmdOK", "cmdCancel"})
+            QVERIFY(f.rect().contains(find<QPushButton>(f, button)->geometry()));
+        const QSize opened = f.size();
+        auto* band = find<QComboBox>(f, "Combo1");
+        for (int i = 0; i < band->count(); ++i) band->setCurrentIndex(i);
+        QCOMPARE(f.size(), opened);
     }
 };
 

@@ -1,4 +1,5 @@
 // The main window's file flows, driven headlessly with the dialogs replaced.
+#include "core/TestFiles.h"
 #include "editors/common/UpDown.h"
 #include "gui/ScriptedPrompts.h"
 #include "shell/frmHelp.h"
@@ -10,6 +11,7 @@
 #include "station-data/Settings.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QAction>
 #include <QDialog>
 #include <QDir>
@@ -86,6 +88,18 @@ struct Harness {
     }
 };
 
+// Root may write anything: as root a save is made as user nobody
+// (effective ids), otherwise as the user running the tests.
+struct AsOrdinaryUser {
+    AsOrdinaryUser() {
+        if (geteuid() != 0) return;
+        QVERIFY(setegid(65534) == 0 && seteuid(65534) == 0);
+    }
+    ~AsOrdinaryUser() {
+        if (getuid() == 0) QVERIFY(seteuid(0) == 0 && setegid(0) == 0);
+    }
+};
+
 QString readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? cp932::decode(f.readAll()) : QString();
@@ -121,6 +135,15 @@ private slots:
     void aFileGivenOrDroppedOpensAfterTheQuestion_data();
     void aFileGivenOrDroppedOpensAfterTheQuestion();
     void recentFilesAreKeptNewestFirst();
+    void hostileFilesAreRefusedOnOpen_data();
+    void hostileFilesAreRefusedOnOpen();
+    void numbersThatDoNotConvertAreNamedOnOpen();
+    void aRefusedLastDocumentIsNotSavedOver();
+    void savesTheUserMayNotMakeAreRefused_data();
+    void savesTheUserMayNotMakeAreRefused();
+    void theImportedFileIsNeverWritten();
+    // Last: it ends the event loops of this process.
+    void aTerminationRequestEndsAtOnceWhateverIsOpen();
 };
 
 void TestFrmMain::windowHasItsControlsAndMenus() {
@@ -733,6 +756,189 @@ void TestFrmMain::recentFilesAreKeptNewestFirst() {
     h.chosenFiles.push_back(h.path(QStringLiteral("新.md4")));
     QVERIFY(h.w->fileSaveAs());
     QCOMPARE(h.w->recentFiles().first(), h.path(QStringLiteral("新.md4")));
+}
+
+void TestFrmMain::hostileFilesAreRefusedOnOpen_data() {
+    QTest::addColumn<QByteArray>("bytes");  // "fifo" and "huge" make those
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("UTF-16") << QByteArray("\xFF\xFES\0h\0", 6)
+                            << QStringLiteral("UTF-16 で書かれたファイルです（バイト順マーク）");
+    QTest::newRow("UTF-8 with a mark")
+        << QByteArray("\xEF\xBB\xBFShaDan") << QStringLiteral("UTF-8 で書かれたファイルです");
+    QTest::newRow("UTF-16 without a mark")
+        << QByteArray("S\0h\0a\0", 6) << QStringLiteral("1 行目のキーに NUL 文字があります");
+    QTest::newRow("FIFO") << QByteArray("fifo")
+                          << QStringLiteral("通常のファイルではありません（読みません）");
+    QTest::newRow("too large") << QByteArray("huge") << QStringLiteral("ファイルが大きすぎます");
+}
+
+// A file that is no station file in CP932, or no file at all, never
+// replaces the open document (a later save would write the blank record
+// over it); the window never waits on a FIFO.
+void TestFrmMain::hostileFilesAreRefusedOnOpen() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    Harness h;
+    const QString open = h.writeDocument(QStringLiteral("open.md4"), QStringLiteral("JA1OPN"));
+    QVERIFY(h.w->openFile(open));
+    const QString bad = h.path(QStringLiteral("bad.md4"));
+    if (bytes == "fifo") {
+        QCOMPARE(mkfifo(QFile::encodeName(bad).constData(), 0644), 0);
+    } else if (bytes == "huge") {
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(qint64(65) << 20));  // sparse
+    } else {
+        writeBytes(bad, bytes);
+    }
+    h.chosenFiles.push_back(bad);
+    h.w->fileOpen();
+    QCOMPARE(h.messages.size(), 1);
+    QVERIFY2(h.messages[0].startsWith(
+                 QStringLiteral("ハルニレ4|ファイルを読み込めません。\n%1\n%2").arg(bad, reason)),
+             qPrintable(h.messages[0]));
+    QCOMPARE(h.state.MenkyoData, open);
+    QCOMPARE(h.state.record.ShinseiCallSign, QStringLiteral("JA1OPN"));
+    QCOMPARE(h.status(), open);
+    if (bytes != "fifo" && bytes != "huge") QCOMPARE(fileBytes(bad), bytes);
+}
+
+void TestFrmMain::numbersThatDoNotConvertAreNamedOnOpen() {
+    Harness h;
+    const QString doc = h.path(QStringLiteral("numbers.md4"));
+    writeBytes(
+        doc,
+        "ShinseiCallSign         :JA1NUM\r\nShaDan                  :99999999999999999999\r\n"
+        "EmeFreq            0  0 :NaN\r\nShinseiHenkouNo         :\r\n");
+    QVERIFY(h.w->openFile(doc));
+    QCOMPARE(h.state.record.ShinseiCallSign, QStringLiteral("JA1NUM"));
+    QCOMPARE(h.messages.size(), 1);
+    QVERIFY2(h.messages[0].contains(QStringLiteral("数として読めない")) &&
+                 h.messages[0].contains(QStringLiteral("\n\n2, 3 行目\n\n")),
+             qPrintable(h.messages[0]));
+}
+
+void TestFrmMain::aRefusedLastDocumentIsNotSavedOver() {
+    Harness h;
+    const QString last = h.path(QStringLiteral("utf16.md4"));
+    const QByteArray bytes("\xFF\xFES\0h\0a\0", 8);
+    writeBytes(last, bytes);
+    h.writeSettings(last);
+    h.w->startUp();
+    QCOMPARE(h.messages.size(), 1);
+    QVERIFY(h.messages[0].contains(QStringLiteral("UTF-16")));
+    QVERIFY(h.state.MenkyoData.isEmpty());
+    // A plain save asks for a name instead of writing over the file.
+    h.state.DataChanged = 1;
+    QVERIFY(!h.w->fileSave());
+    QCOMPARE(h.fileDialogs.size(), 1);
+    QVERIFY(h.fileDialogs[0].startsWith(QStringLiteral("save|")));
+    QCOMPARE(fileBytes(last), bytes);
+}
+
+void TestFrmMain::savesTheUserMayNotMakeAreRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");  // %1: the folder
+    QTest::newRow("read-only file") << "read-only file"
+                                    << "Permission denied";
+    QTest::newRow("read-only folder") << "read-only folder"
+                                      << "フォルダ「%1」に書き込めません（Permission denied）";
+    QTest::newRow("hard link") << "hard link"
+                               << "ハードリンクされたファイルです（名前が 2 個あります）";
+}
+
+// Refused before anything is written: the file, its folder and the open
+// document stay as they were.
+void TestFrmMain::savesTheUserMayNotMakeAreRefused() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    Harness h;
+    const QString folder = h.path(QStringLiteral("docs"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString doc =
+        h.writeDocument(QStringLiteral("docs/station.md4"), QStringLiteral("JA1OLD"));
+    chmod(QFile::encodeName(h.dir.path()).constData(), 0755);
+    if (kind == "read-only file") chmod(QFile::encodeName(doc).constData(), 0444);
+    if (kind == "read-only folder") {  // the file itself may be written
+        chmod(QFile::encodeName(doc).constData(), 0666);
+        chmod(QFile::encodeName(folder).constData(), 0555);
+    }
+    if (kind == "hard link")
+        QCOMPARE(link(QFile::encodeName(doc).constData(),
+                      QFile::encodeName(folder + QStringLiteral("/copy.md4")).constData()),
+                 0);
+    const QByteArray before = fileBytes(doc);
+    const QStringList names = namesIn(folder);
+    h.state.MenkyoData = doc;
+    h.state.record.ShinseiCallSign = QStringLiteral("JA1NEW");
+    h.state.DataChanged = 1;
+    bool saved = true;
+    {
+        const AsOrdinaryUser user;
+        saved = h.w->fileSave();
+    }
+    chmod(QFile::encodeName(folder).constData(), 0755);
+    QVERIFY(!saved);
+    QCOMPARE(h.messages.size(), 1);
+    const QString expected =
+        QStringLiteral("ハルニレ4|保存できませんでした。\n%1\n%2").arg(doc, reason.arg(folder));
+    QVERIFY2(h.messages[0].startsWith(expected), qPrintable(h.messages[0]));
+    QCOMPARE(h.state.DataChanged, 1);
+    QCOMPARE(fileBytes(doc), before);
+    QCOMPARE(namesIn(folder), names);
+}
+
+// An import is saved beside the old file, never over it, even when the new
+// name is a link to the old file.
+void TestFrmMain::theImportedFileIsNeverWritten() {
+    Harness h;
+    const QString old = h.path(QStringLiteral("old.mnd"));
+    writeBytes(old, "JikoCallSign            :JA1OLD\r\n");
+    QVERIFY(QFile::link(old, h.path(QStringLiteral("old.md4"))));
+    h.chosenFiles.push_back(old);
+    h.answers.push_back(Button::Yes);
+    h.w->fileImport();
+    QCOMPARE(h.state.MenkyoData, h.path(QStringLiteral("old.md4")));
+    h.messages.clear();
+    QVERIFY(!h.w->fileSave());
+    QCOMPARE(h.messages.size(), 1);
+    QVERIFY2(
+        h.messages[0].contains(QStringLiteral("出力先は入力のファイル %1 そのものです").arg(old)),
+        qPrintable(h.messages[0]));
+    QCOMPARE(fileBytes(old), QByteArray("JikoCallSign            :JA1OLD\r\n"));
+    QCOMPARE(h.state.DataChanged, 1);
+}
+
+// A logout while an editor is open, with unsaved changes: the editor's loop
+// ends, nothing is asked, the document is not written, the settings are.
+void TestFrmMain::aTerminationRequestEndsAtOnceWhateverIsOpen() {
+    Harness h;
+    const QString doc = h.writeDocument(QStringLiteral("局.md4"), QStringLiteral("JA1OLD"));
+    h.writeSettings(doc);
+    h.w->startUp();
+    const QByteArray before = fileBytes(doc);
+    h.state.record.ShinseiCallSign = QStringLiteral("JA1NEW");
+    h.state.DataChanged = 1;
+    h.w->move(200, 100);  // written into the settings of this exit
+    bool ended = false;
+    h.prompts.runDialog = [&](QDialog& dialog) {
+        QTimer::singleShot(0, h.w.get(), [&] { h.w->endAtOnce(143); });
+        const int result = dialog.exec();  // returns only when its loop is ended
+        ended = true;
+        return result;
+    };
+    h.w->openEditor(0);
+    QVERIFY(ended);
+    QVERIFY(h.messages.isEmpty());
+    QCOMPARE(fileBytes(doc), before);
+    const QString settings = readAll(h.path(QString::fromLatin1(kSettingsFile)));
+    // The place of the moved window (give or take its frame), not the 0 read.
+    QVERIFY2(settings.startsWith(QStringLiteral("MainLeft=")) &&
+                 !settings.startsWith(QStringLiteral("MainLeft=0\r\n")),
+             qPrintable(settings));
+    QVERIFY(settings.contains(QStringLiteral("MenkyoData=%1\r\n").arg(doc)));
+    // Closing the window afterwards asks nothing either.
+    QVERIFY(h.w->close());
+    QVERIFY(h.messages.isEmpty());
 }
 
 QTEST_MAIN(TestFrmMain)

@@ -317,6 +317,22 @@ private slots:
         QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("CommandPdf")), Qt::LeftButton);
         QCOMPARE(messages_.size(), 1);
         QVERIFY(!messages_.first().contains(QStringLiteral("保存しました")));
+
+        // Never over the station file, also through a link named ".pdf".
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("局"))));
+        QFile station(st.MenkyoData);
+        QVERIFY(station.open(QIODevice::WriteOnly));
+        station.write("ShinseiCallSign         :JR3ABC\r\n");
+        station.close();
+        QVERIFY(QFile::link(st.MenkyoData, dir.filePath(QStringLiteral("station.pdf"))));
+        messages_.clear();
+        prompts_.files = {dir.filePath(QStringLiteral("station.pdf"))};
+        QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("CommandPdf")), Qt::LeftButton);
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY2(messages_.first().contains(QStringLiteral("出力先は入力のファイル")),
+                 qPrintable(messages_.first()));
+        QVERIFY(station.open(QIODevice::ReadOnly));
+        QCOMPARE(station.readAll(), QByteArray("ShinseiCallSign         :JR3ABC\r\n"));
     }
 
     // Names that any file system takes; without a call sign the document alone.

@@ -137,4 +137,142 @@ else
     echo "skip: full disk (cannot mount a small file system here)"
 fi
 
+# ---------------------------------------------------------------------------
+# Hostile station files and outputs: every reader refuses what is no CP932
+# station file, no output replaces its input, saves the user may not make
+# are refused before anything is written.
+H="$TMP/hostile"
+mkdir "$H"
+cp "$SAMPLE" "$H/a.md4"
+cp "$SAMPLE" "$H/a.before"
+ln -s a.md4 "$H/link.pdf"
+ln "$H/a.md4" "$H/hard.md4"
+ascii=$(printf 'ShinseiCallSign         :JA1ABC\r\n')
+printf '\357\273\277%s' "$ascii" >"$H/utf8-mark.md4"
+printf '%s' "$ascii" | iconv -f ASCII -t UTF-16 >"$H/utf16.md4"      # with its mark
+printf '%s' "$ascii" | iconv -f ASCII -t UTF-16LE >"$H/utf16le.md4"  # no mark: NULs
+mkfifo "$H/fifo.md4"
+truncate -s 65M "$H/huge.md4"
+for f in utf8-mark utf16 utf16le; do cp "$H/$f.md4" "$H/$f.before"; done
+
+# expect for each reader: the status and message, nothing written, the
+# input as it was.
+for case in "utf8-mark:UTF-8 で書かれたファイルです" "utf16:UTF-16 で書かれたファイルです" \
+    "utf16le:1 行目のキーに NUL 文字があります" "fifo:通常のファイルではありません" \
+    "huge:ファイルが大きすぎます（65 MB。読むのは 64 MB までです）"; do
+    f=${case%%:*} why=${case#*:}
+    for cmd in "resave $H/$f.md4 $H/out.md4" "pdf $H/$f.md4 $H/out.pdf --docs 0" "ops $H/$f.md4 --doc 0" \
+        "check $H/$f.md4"; do
+        # shellcheck disable=SC2086
+        expect 2 "局のデータファイルを読めません: $H/$f.md4: $why" -- timeout 60 "$CLI" $cmd
+    done
+    [ -f "$H/$f.before" ] && untouched "$f: input untouched" "$H/$f.md4" "$H/$f.before"
+done
+[ ! -e "$H/out.md4" ] && [ ! -e "$H/out.pdf" ] && echo "ok: nothing written" || { echo "FAIL: written"; fails=$((fails + 1)); }
+
+# Output over its own input: the same name, a link, a hard link.
+for cmd in "pdf $H/a.md4 $H/a.md4 --docs 0" "pdf $H/a.md4 $H/link.pdf --docs 0" "pdf $H/a.md4 $H/hard.md4 --docs 0" \
+    "resave $H/a.md4 $H/a.md4" "resave $H/a.md4 $H/link.pdf" "resave $H/hard.md4 $H/a.md4"; do
+    # shellcheck disable=SC2086
+    expect 2 "出力先は入力のファイル $H/[a-z]*.md4 そのものです" -- "$CLI" $cmd
+done
+untouched "own input: a.md4 untouched" "$H/a.md4" "$H/a.before"
+[ -L "$H/link.pdf" ] && echo "ok: the link stays a link" || { echo "FAIL: link replaced"; fails=$((fails + 1)); }
+
+# UTF-8 without a mark: the same lines named by every reader.
+iconv -f CP932 -t UTF-8 "$SAMPLE" >"$H/utf8.md4"
+expect 0 "^harunire-cli pdf: 警告: $H/utf8.md4: 12, 13, .* 行目 ほか [0-9]* 行に CP932 でないバイトがあります" -- \
+    "$CLI" pdf "$H/utf8.md4" "$H/utf8.pdf" --docs 0
+expect 0 "^harunire-cli ops: 警告: $H/utf8.md4: 12, 13, " -- "$CLI" ops "$H/utf8.md4" --doc 0
+"$CLI" check "$H/utf8.md4" --docs 0 >"$TMP/out" 2>"$TMP/err"
+[ $? -eq 1 ] && grep -q "^-	局のデータファイル	$H/utf8.md4	12, 13, .*CP932 でないバイト" "$TMP/out" &&
+    echo "ok: check lists the lines" || { echo "FAIL: check of UTF-8"; fails=$((fails + 1)); }
+
+# Numbers that do not convert: named; resave writes only when told to drop them.
+printf 'ShinseiCallSign         :JA1NUM\r\nShaDan                  :99999999999999999999\r\nEmeFreq            0  0 :NaN\r\nShinseiArea             :0x10\r\nShinseiShurui           :1e308\r\n' \
+    >"$H/numbers.md4"
+expect 2 "^harunire-cli resave: $H/numbers.md4: 2, 3, 4, 5 行目の値を数として読めません。何も書きません（--drop-unconvertible" -- \
+    "$CLI" resave "$H/numbers.md4" "$H/numbers-out.md4"
+[ ! -e "$H/numbers-out.md4" ] && echo "ok: no output" || { echo "FAIL: numbers written"; fails=$((fails + 1)); }
+expect 0 "" -- "$CLI" resave "$H/numbers.md4" "$H/numbers-out.md4" --drop-unconvertible
+grep -q "^ShinseiCallSign         :JA1NUM" "$H/numbers-out.md4" && grep -q "^ShaDan                  :0" "$H/numbers-out.md4" &&
+    echo "ok: dropped when told" || { echo "FAIL: --drop-unconvertible"; fails=$((fails + 1)); }
+expect 0 "^harunire-cli pdf: 警告: $H/numbers.md4: 2, 3, 4, 5 行目の値を数として読めません" -- \
+    "$CLI" pdf "$H/numbers.md4" "$H/numbers.pdf" --docs 0
+
+# Saves the user may not make: as another user when the test runs as root.
+AS=""
+[ "$(id -u)" -eq 0 ] && AS="setpriv --reuid=65534 --regid=65534 --clear-groups env -u XDG_RUNTIME_DIR"
+U="$TMP/user"
+mkdir -m 755 "$U" "$U/closed"
+chmod 755 "$TMP"
+cp "$SAMPLE" "$U/readonly.md4" && chmod 444 "$U/readonly.md4"
+cp "$SAMPLE" "$U/closed/st.md4" && chmod 666 "$U/closed/st.md4" && chmod 555 "$U/closed"
+printf 'ShinseiName             :old\r\n' >"$U/linked.md4" && ln "$U/linked.md4" "$U/linked2.md4"
+for f in readonly.md4 closed/st.md4 linked.md4; do cp "$U/$f" "$U/$(basename "$f").before"; done
+# shellcheck disable=SC2086
+{
+expect 2 "^harunire-cli resave: 書き込めません: $U/readonly.md4: Permission denied" -- $AS "$CLI" resave "$SAMPLE" "$U/readonly.md4"
+expect 2 "^harunire-cli resave: 書き込めません: $U/closed/st.md4: フォルダ「$U/closed」に書き込めません（Permission denied）" -- \
+    $AS "$CLI" resave "$SAMPLE" "$U/closed/st.md4"
+expect 2 "^harunire-cli pdf: 書き込めません: $U/closed/new.pdf: フォルダ「$U/closed」に書き込めません" -- \
+    $AS "$CLI" pdf "$SAMPLE" "$U/closed/new.pdf" --docs 0
+expect 2 "^harunire-cli resave: 書き込めません: $U/linked.md4: ハードリンクされたファイルです（名前が 2 個あります）" -- \
+    $AS "$CLI" resave "$SAMPLE" "$U/linked.md4"
+}
+for f in readonly.md4 closed/st.md4 linked.md4; do untouched "unwritable $f untouched" "$U/$f" "$U/$(basename "$f").before"; done
+[ "$(ls -A "$U/closed")" = "st.md4" ] && echo "ok: nothing added to the folder" || { echo "FAIL: folder"; fails=$((fails + 1)); }
+chmod 755 "$U/closed"
+
+# A chain of links is followed to its end; the program's own stale
+# temporary files in the folder go, the user's files stay.
+mkdir "$U/real" "$U/links"
+printf 'old\r\n' >"$U/real/st.md4"
+ln -s ../real/st.md4 "$U/links/last" && ln -s "$U/links/last" "$U/links/middle" && ln -s links/middle "$U/first"
+printf x >"$U/real/.harunire-save-Ab12Cd" && printf x >"$U/real/st.md4.Ab12Cd"
+expect 0 "" -- "$CLI" resave "$SAMPLE" "$U/first"
+cmp -s "$U/real/st.md4" "$SAMPLE" && [ -L "$U/first" ] && [ -L "$U/links/middle" ] && [ -L "$U/links/last" ] &&
+    echo "ok: the file at the end of the chain is written" || { echo "FAIL: link chain"; fails=$((fails + 1)); }
+[ "$(ls -A "$U/real" | tr '\n' ' ')" = "st.md4 st.md4.Ab12Cd " ] && echo "ok: stale temporary file swept" ||
+    { echo "FAIL: sweep: $(ls -A "$U/real")"; fails=$((fails + 1)); }
+
+# Standard output that cannot be written: full, closed.
+# shellcheck disable=SC2086
+{
+expect 2 "^harunire-cli ops: 書き込めません: 標準出力: No space left on device" -- sh -c "exec \"\$0\" ops \"$SAMPLE\" --doc 0 >/dev/full" "$CLI"
+expect 2 "^harunire-cli check: 書き込めません: 標準出力: Bad file descriptor" -- sh -c "exec \"\$0\" check \"$H/numbers.md4\" >&-" "$CLI"
+expect 2 "^harunire-cli protection: 書き込めません: 標準出力: No space left on device" -- sh -c "exec \"\$0\" $PROT --distance 5 >/dev/full" "$CLI"
+expect 2 "^harunire-cli eme: 書き込めません: 標準出力: Bad file descriptor" -- sh -c "exec \"\$0\" $(echo $EME) --pwr 50 --bw 100 >&-" "$CLI"
+}
+# A reader that closes the pipe early: the write fails instead of ending the tool by SIGPIPE.
+"$CLI" ops "$SAMPLE" --doc 8 2>"$TMP/err" | (exec 0<&-; sleep 3)
+[ -s "$TMP/err" ] && grep -q "書き込めません: 標準出力: Broken pipe" "$TMP/err" && echo "ok: broken pipe" ||
+    { echo "FAIL: broken pipe: $(cat "$TMP/err")"; fails=$((fails + 1)); }
+
+# Calculators outside their cable tables.
+# shellcheck disable=SC2086
+{
+expect 2 "^harunire-cli protection: 周波数 77000 MHz は COAX.dat の値（1 MHz と 30 MHz）から給電線損失を求められる範囲 0.01〜3000 MHz の外です" -- \
+    "$CLI" protection --band 77000 --power 10 --ratio 1 --gain 2.15 --depression 0 --height 10 --ground 2 --distance 5 \
+    --cable 1.5D-2V --length 500
+expect 2 "^harunire-cli protection: ケーブル長 500 m では給電線損失が 453.49 dB になり、上限 20 dB を超えます（1.5D-2V は 1200 MHz で 22 m まで）" -- \
+    "$CLI" protection --band 1200 --power 10 --ratio 1 --gain 2.15 --depression 0 --height 10 --ground 2 --distance 5 \
+    --cable 1.5D-2V --length 500
+expect 2 "^harunire-cli eme: 送信給電線長 500 m では給電線損失が 1049.98 dB になり、上限 20 dB を超えます（3D-2V は 10100 MHz で 9 m まで）" -- \
+    "$CLI" eme --band 6 --pwr 500 --tx-cable 3D-2V --tx-length 500 --gt 20 --nf 0.5 --rx-cable 5D-FB --rx-length 5 \
+    --gr 20 --ta 100 --bw 100
+expect 0 "" -- "$CLI" eme --band 6 --pwr 500 --tx-cable 3D-2V --tx-length 9 --gt 20 --nf 0.5 --rx-cable 5D-FB --rx-length 5 \
+    --gr 20 --ta 100 --bw 100
+}
+
+# Data files past their size limits.
+BIGDATA="$TMP/bigdata"
+cp -r "$HARUNIRE_DATA" "$BIGDATA"
+truncate -s 2M "$BIGDATA/BAND.dat"
+truncate -s 65M "$TMP/huge.ini"
+# shellcheck disable=SC2086
+expect 2 "^harunire-cli protection: BAND.dat を読めません（ファイルが大きすぎます（2.0 MB。読むのは 1.0 MB までです））！！" -- \
+    "$CLI" $PROT --distance 5 --data-dir "$BIGDATA"
+expect 2 "^harunire-cli pdf: 設定ファイルを読めません: $TMP/huge.ini" -- "$CLI" pdf "$SAMPLE" "$TMP/x.pdf" --ini "$TMP/huge.ini"
+
 [ "$fails" -eq 0 ]

@@ -59,7 +59,7 @@ protection|$B --power 10 --ratio 1 --gain 2.15 --ground 1.5 $D|--ground は 0〜
 protection|$B --power=2001 --ratio 1 --gain 2.15 --ground 2 $D|--power は 0〜2000 W、1 刻みの数です: 2001
 protection|$P --cable=5D-2V $D|--cable と --length は組で
 protection|$P --what $D|（使い方: harunire-cli protection --help）
-eme|$E --nf 0 --ta 0 --rx-length 0 --bw 100 $D|システム雑音温度 Ts が 0 K です
+eme|$E --nf 0 --ta 0 --rx-length 0 --bw 100 $D|システム雑音温度 0.00 K は 0 K より大きくなければなりません
 eme|$E --nf 0.5 --ta 200 --rx-length 10 --bw 0 $D|受信機バンド幅が 0 Hz です（--bw 0）
 pdf|$T/s.md4 $T/out --high-power=yes $D|--high-power は値をとりません
 pdf|$T/s.md4 $T/out --bogus=3 $D|知らないオプションです: --bogus

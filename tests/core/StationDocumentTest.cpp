@@ -1,0 +1,141 @@
+// The station document the window and the command line share: opening
+// reads each file once and replaces nothing when the file is refused;
+// imports are never written; half-width katakana come back from a save.
+#include "core/ShippedData.h"
+#include "core/TestFiles.h"
+#include "station-data/Cp932.h"
+#include "station-data/StationDocument.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+#include <map>
+
+using namespace harunire;
+
+namespace {
+
+// A folder with the shipped data files, its own station file and a watch
+// that counts how often each file in it is opened.
+struct DataFolder {
+    QTemporaryDir dir;
+    AppState state;
+    int watch = inotify_init1(IN_NONBLOCK);
+
+    DataFolder() {
+        for (const char* name : {"ShinSeiSaki.dat", "Rules.dat"})
+            QFile::copy(QDir(shippedDataDir()).filePath(name), dir.filePath(name));
+        state.dataDir = dir.path();
+        // Closes watched too: identical events in a row would be counted once.
+        inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(),
+                          IN_OPEN | IN_CLOSE_NOWRITE);
+    }
+    ~DataFolder() { ::close(watch); }
+    QString path(const char* name) const { return dir.filePath(name); }
+    // The files opened since the last call, with how often.
+    std::map<QString, int> opened() {
+        std::map<QString, int> count;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;)
+            for (char* p = buffer; p < buffer + n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(p);
+                if (e->len && (e->mask & IN_OPEN)) ++count[QString::fromLocal8Bit(e->name)];
+                p += sizeof(inotify_event) + e->len;
+            }
+        return count;
+    }
+};
+
+}  // namespace
+
+TEST(StationDocument, OpeningReadsEveryFileOnce) {
+    DataFolder data;
+    const QString station = data.path("station.md4");
+    writeBytes(station, "ShinseiCallSign         :JA1ABC\r\nShinseiArea             :3\r\n");
+    data.opened();
+    StationDocument doc(data.state);
+    ASSERT_TRUE(doc.open(station));
+    const std::map<QString, int> expected{
+        {"station.md4", 1}, {"ShinSeiSaki.dat", 1}, {"Rules.dat", 1}};
+    EXPECT_EQ(data.opened(), expected);
+    EXPECT_EQ(data.state.record.ShinseiCallSign, "JA1ABC");
+    EXPECT_EQ(data.state.MenkyoData, station);
+    EXPECT_EQ(data.state.DataChanged, 0);
+    EXPECT_FALSE(data.state.dest.AreaSouTsu.isEmpty());  // the bureau read, 3
+}
+
+TEST(StationDocument, ARefusedFileChangesNothing) {
+    DataFolder data;
+    StationDocument doc(data.state);
+    const QString open = data.path("open.md4");
+    writeBytes(open, "ShinseiCallSign         :JA1OPN\r\n");
+    ASSERT_TRUE(doc.open(open));
+    data.state.DataChanged = 1;
+    const StationRecord before = data.state.record;
+    const QString bad = data.path("bad.md4");
+    writeBytes(bad, QByteArray("\xFF\xFE"
+                               "S\0h\0",
+                               6));
+    for (const bool import : {false, true}) {
+        const ReadReport report = import ? doc.import(bad) : doc.open(bad);
+        EXPECT_FALSE(report);
+        EXPECT_TRUE(report.refusal.startsWith("UTF-16")) << report.refusal.toStdString();
+        EXPECT_EQ(data.state.record, before);
+        EXPECT_EQ(data.state.MenkyoData, open);
+        EXPECT_EQ(data.state.DataChanged, 1);
+    }
+}
+
+TEST(StationDocument, AnImportIsSavedBesideTheOldFileNeverOverIt) {
+    DataFolder data;
+    StationDocument doc(data.state);
+    const QString old = data.path("old.mnd");
+    writeBytes(old, "JikoCallSign            :JA1OLD\r\n");
+    ASSERT_TRUE(doc.import(old));
+    EXPECT_EQ(data.state.MenkyoData, data.path("old.md4"));
+    EXPECT_EQ(data.state.DataChanged, 1);
+    QString error;
+    // Through a link or a hard link the old file stays as it was.
+    ASSERT_TRUE(QFile::link(old, data.path("link.md4")));
+    ASSERT_EQ(::link(QFile::encodeName(old).constData(),
+                     QFile::encodeName(data.path("hard.md4")).constData()),
+              0);
+    for (const char* name : {"link.md4", "hard.md4"}) {
+        EXPECT_FALSE(doc.save(data.path(name), &error)) << name;
+        EXPECT_TRUE(error.contains(old)) << error.toStdString();
+    }
+    EXPECT_EQ(fileBytes(old), "JikoCallSign            :JA1OLD\r\n");
+    EXPECT_EQ(data.state.DataChanged, 1);
+    ASSERT_TRUE(doc.save(data.state.MenkyoData, &error)) << error.toStdString();
+    EXPECT_EQ(data.state.DataChanged, 0);
+
+    // Once another file is opened, the old one is an ordinary file again.
+    doc.close();
+    EXPECT_TRUE(data.state.MenkyoData.isEmpty());
+    ::unlink(QFile::encodeName(data.path("hard.md4")).constData());
+    EXPECT_TRUE(doc.save(old, &error)) << error.toStdString();
+}
+
+// Every half-width katakana (CP932 0xA1 to 0xDF) is saved as its one byte
+// and read back.
+TEST(StationDocument, HalfWidthKatakanaSurviveASave) {
+    DataFolder data;
+    StationDocument doc(data.state);
+    const QString path = data.path("kana.md4");
+    for (int byte = 0xA1; byte <= 0xDF; ++byte) {
+        const QString kana(QChar(char16_t(0xFF61 + byte - 0xA1)));
+        data.state.record.ShinseiNameKana = QStringLiteral("ﾔﾏﾀﾞ") + kana;
+        QString error;
+        ASSERT_TRUE(doc.save(path, &error)) << byte << error.toStdString();
+        const QByteArray line =
+            "ShinseiNameKana         :\xD4\xCF\xC0\xDE" + QByteArray(1, char(byte)) + "\r\n";
+        EXPECT_TRUE(fileBytes(path).contains(line)) << std::hex << byte;
+        ASSERT_TRUE(doc.open(path));
+        EXPECT_EQ(data.state.record.ShinseiNameKana, QStringLiteral("ﾔﾏﾀﾞ") + kana)
+            << std::hex << byte;
+    }
+}
