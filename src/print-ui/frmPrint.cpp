@@ -86,7 +86,6 @@ const char* const kDispatchItems[] = {"",
                                       "アマチュア局 スプリアス確認保証願書在中"};
 const char* const kReplyItems[] = {"", "アマチュア局 免許状在中", "アマチュア局 免許事項証明書在中",
                                    "通知書在中"};
-constexpr int kTssDocuments[] = {25, 26, 47};  // the TSS certificates and envelope
 
 // The reply category the application date calls for (Rules.dat).
 QString defaultReplyCategory(const AppState& st) {
@@ -171,7 +170,7 @@ frmPrint::frmPrint(AppState& state, PrintValues& print, QWidget* parent)
     // longer takes them.
     const QDate tssEnded = state_.rules.since(Rule::TssGuarantee, QStringLiteral("ended"));
     if (tssEnded.isValid())
-        for (int n : kTssDocuments)
+        for (int n : doc::kTssForms)
             check1_[n]->setToolTip(
                 QStringLiteral("TSSは%1でアマチュア局の保証業務を終了しました。\n"
                                "この申請は現在JARDだけが受け付けています。")
