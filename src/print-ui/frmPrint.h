@@ -15,6 +15,8 @@ class QPrinter;
 
 namespace harunire {
 
+class frmCheck;
+
 struct AppState;
 struct PrintValues;
 
@@ -55,7 +57,6 @@ public:
     void showCheck();
 
 private:
-    void fillCheckList();
     // The envelope texts and marks as the dialog shows them now.
     void storeEnvelopeValues(PrintValues& pv) const;
     std::vector<int> tickedDocuments() const;
@@ -72,7 +73,7 @@ private:
     QCheckBox* check2_ = nullptr;
     QCheckBox* check3_ = nullptr;
     QCheckBox* check1_[49] = {};
-    QDialog* checkWindow_ = nullptr;
+    frmCheck* checkWindow_ = nullptr;
 };
 
 }  // namespace harunire
