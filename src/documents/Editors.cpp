@@ -42,6 +42,9 @@ QStringList list(std::initializer_list<const char*> captions) {
 
 const EditorWindow& editorWindow(Editor id) { return kWindows[std::size_t(int(id) + 1)]; }
 
+QString editorObjectName(Editor id) { return QString::fromUtf8(editorWindow(id).objectName); }
+QString editorCaption(Editor id) { return QString::fromUtf8(editorWindow(id).caption); }
+
 QStringList editorPlaces(Editor id) {
     switch (id) {
     case Editor::Application:

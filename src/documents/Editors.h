@@ -40,6 +40,9 @@ struct EditorWindow {
 
 // The row of `id`; Editor::None has a row too (no window).
 const EditorWindow& editorWindow(Editor id);
+// Its object name and caption as the window shows them.
+QString editorObjectName(Editor id);
+QString editorCaption(Editor id);
 // The captions of the places of `id`, in order: its tabs, or for the
 // design editor the twelve transmitters ("第１データ" …).
 QStringList editorPlaces(Editor id);
