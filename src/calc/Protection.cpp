@@ -278,7 +278,7 @@ void ProtectionCalculator::computeFieldStrength() {
         verdictText = QStringLiteral("基準値以下");
         verdict = Verdict::Within;
     } else {
-        verdictText = QStringLiteral("基準値以上");
+        verdictText = QString::fromUtf16(kVerdictAbove);
         verdict = Verdict::Above;
     }
 }
@@ -421,6 +421,13 @@ ProtectionGrid::Result ProtectionGrid::remove() {
     }
     selected = 0;
     return Result::Done;
+}
+
+bool anyRowAboveGuideline(const std::vector<ProtectionRow>& rows) {
+    const QString above = QString::fromUtf16(kVerdictAbove);
+    for (const ProtectionRow& row : rows)
+        if (row[ProtectionColumn::Verdict].trimmed() == above) return true;
+    return false;
 }
 
 }  // namespace harunire::calc

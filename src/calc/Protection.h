@@ -15,6 +15,11 @@
 
 namespace harunire::calc {
 
+// The verdict the calculator stores for a field strength above the guideline.
+inline constexpr char16_t kVerdictAbove[] = u"基準値以上";
+// Whether any stored row of the station's calculation is above the guideline.
+bool anyRowAboveGuideline(const std::vector<ProtectionRow>& rows);
+
 class ProtectionCalculator {
 public:
     // The arrows of the window, in order.

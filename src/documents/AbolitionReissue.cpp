@@ -4,6 +4,7 @@
 // relative: one routine draws both, the notifier's block and the remark
 // being where they part.
 
+#include "documents/Catalog.h"
 #include "documents/Documents.h"
 #include "documents/FormPieces.h"
 #include "station-data/AppState.h"
@@ -12,11 +13,13 @@ namespace harunire {
 
 namespace {
 
-// The right rule of the frames of the abolition notices.
-constexpr double kFrameRight = 84;
+const QString kPersonalName = QStringLiteral("氏名(個人局)");
 
 void drawAbolition(PageWriter& w, const AppState& st, bool death) {
     const StationRecord& r = st.record;
+    // A club station notifies with its name and its representative; after a
+    // death the notifier is a person.
+    const bool club = !death && r.ShaDan == 1;
     w.pen(3);
 
     // Frames.
@@ -72,9 +75,10 @@ void drawAbolition(PageWriter& w, const AppState& st, bool death) {
     w.label(3, 17.7, QStringLiteral("住　所"));
     w.label(22, 17.7, QStringLiteral("都道府県―市区町村コード  [                             ]"));
     w.label(22, 19.2, QStringLiteral("〒 (          )"));
-    w.label(3, 25, QStringLiteral("氏名(個人局)"));
-    w.grey(3, 26.5, QStringLiteral("又は名称及び"));
-    w.grey(3, 28, QStringLiteral("代表者氏名(社団局)"));
+    w.text(3, 25, kPersonalName, club ? Ink::Grey : Ink::Form);
+    const double personalEnd = blankEnd(w, 3, kPersonalName);
+    w.text(3, 26.5, QStringLiteral("又は名称及び"), club ? Ink::Form : Ink::Grey);
+    w.text(3, 28, QStringLiteral("代表者氏名(社団局)"), club ? Ink::Form : Ink::Grey);
     w.label(22, 25, QStringLiteral("フリガナ"));
     if (death) {
         w.label(71, 26.75, QStringLiteral("続柄"));
@@ -122,8 +126,12 @@ void drawAbolition(PageWriter& w, const AppState& st, bool death) {
         w.grey(2.5, 53.75, QStringLiteral("電子メールアドレス"));
     }
 
-    w.strike(26.85, 27.15, 3, 15);
-    w.strike(28.35, 28.65, 3, 20.5);
+    if (club) {
+        w.strike(25.35, 25.65, 3, personalEnd);
+    } else {
+        w.strike(26.85, 27.15, 3, 15);
+        w.strike(28.35, 28.65, 3, 20.5);
+    }
     w.strike(40.05, 40.35, 7, 25);
     if (death) {
         w.strike(52.05, 52.35, 3, 8);
@@ -138,34 +146,45 @@ void drawAbolition(PageWriter& w, const AppState& st, bool death) {
 
     // Values: the notifier is the licensee, or after a death the relative.
     // Fields end at the frame, or where the bracket or label after them stands.
+    const int document = death ? doc::HaiShiShibo : doc::HaiShi;
+    const auto box = [document](Field f) { return fieldBox(f, document); };
     w.size(11.5);  // the size the labels above were measured in
     const double codeEnd =
-        w.grid().x(22) +
-        w.textWidth(QStringLiteral("都道府県―市区町村コード  [                             "));
-    const double zipEnd = w.grid().x(22) + w.textWidth(QStringLiteral("〒 (          "));
-    const double kinEnd = w.grid().x(61) + w.textWidth(QStringLiteral("印　　(         "));
-    w.size(11);
-    if (death) w.valueTo(52, 17.7, r.ShinseiDairiCode, codeEnd);
-    w.valueTo(26.5, 19.2, death ? r.ShinseiDairiZip : r.ShinseiZip, zipEnd);
-    w.value(24, 21, death ? r.ShinseiDairiAdd : r.ShinseiAdress, kFrameRight);
-    w.value(24, 22.5, death ? r.ShinseiDairiAdd2 : r.ShinseiAdress2, kFrameRight);
-    w.size(9);
-    w.value(30.5, 25, death ? r.ShinseiDairiKana : r.ShinseiNameKana, kFrameRight);
-    w.size(11.5);
-    w.value(30.5, 28, death ? r.ShinseiDairiName : r.ShinseiName, death ? 61 : kFrameRight);
-    if (death) w.valueTo(70, 28, r.ShinseiDairiZoku, kinEnd);
-    w.value(
-        35.5, 33.7,
-        death ? QStringLiteral("アマチュア無線局　1局") : QStringLiteral("アマチュア無線局　１局"),
-        kFrameRight);
-    w.value(35.5, 36, toUpperFullWidth(r.ShinseiCallSign), kFrameRight);
-    w.value(35.5, 39.1, toUpperFullWidth(r.ShinseiHarunireNo), kFrameRight);
-    w.value(35.5, 42, toUpperFullWidth(r.ShinseiHaiShiDate), kFrameRight);
+        blankEnd(w, 22, QStringLiteral("都道府県―市区町村コード  [                             "));
+    const double zipEnd = blankEnd(w, 22, QStringLiteral("〒 (          "));
+    const double kinEnd = blankEnd(w, 61, QStringLiteral("印　　(         "));
     if (death) {
-        w.valueTo(50, 45, r.ShinseiName, deceasedEnd);
-        w.value(25, 55.5, toUpperFullWidth(r.ShinseiDairiTel), kFrameRight);
+        w.value(endingAt(box(Field::ShinseiDairiCode), codeEnd), 17.7, r.ShinseiDairiCode);
+        w.value(endingAt(box(Field::ShinseiDairiZip), zipEnd), 19.2, r.ShinseiDairiZip);
+        w.value(box(Field::ShinseiDairiAdd), 21, r.ShinseiDairiAdd);
+        w.value(box(Field::ShinseiDairiAdd2), 22.5, r.ShinseiDairiAdd2);
+        w.value(box(Field::ShinseiDairiKana), 25, r.ShinseiDairiKana);
+        w.value(box(Field::ShinseiDairiName), 28, r.ShinseiDairiName);
+        w.value(endingAt(box(Field::ShinseiDairiZoku), kinEnd), 28, r.ShinseiDairiZoku);
     } else {
-        w.value(35.5, 45.7, toUpperFullWidth(r.ShinseiTel), kFrameRight);
+        w.value(endingAt(box(Field::ShinseiZip), zipEnd), 19.2, r.ShinseiZip);
+        w.value(box(Field::ShinseiAdress), 21, r.ShinseiAdress);
+        w.value(box(Field::ShinseiAdress2), 22.5, r.ShinseiAdress2);
+        if (club) {
+            w.value(box(Field::NameReading), 25,
+                    r.ClubKana + QStringLiteral("  ") + r.ShinseiNameKana);
+            w.value(box(Field::ClubName), 26.6, r.ClubName);
+        } else {
+            w.value(box(Field::ShinseiNameKana), 25, r.ShinseiNameKana);
+        }
+        w.value(box(Field::ShinseiName), 28, r.ShinseiName);
+    }
+    w.value(
+        box(Field::FixedEntry), 33.7,
+        death ? QStringLiteral("アマチュア無線局　1局") : QStringLiteral("アマチュア無線局　１局"));
+    w.value(box(Field::ShinseiCallSign), 36, toUpperFullWidth(r.ShinseiCallSign));
+    w.value(box(Field::ShinseiHarunireNo), 39.1, toUpperFullWidth(r.ShinseiHarunireNo));
+    w.value(box(Field::ShinseiHaiShiDate), 42, toUpperFullWidth(r.ShinseiHaiShiDate));
+    if (death) {
+        w.value(endingAt(box(Field::ShinseiName), deceasedEnd / w.grid().col), 45, r.ShinseiName);
+        w.value(box(Field::ShinseiDairiTel), 55.5, toUpperFullWidth(r.ShinseiDairiTel));
+    } else {
+        w.value(box(Field::ShinseiTel), 45.7, toUpperFullWidth(r.ShinseiTel));
     }
 }
 
@@ -226,23 +245,21 @@ void SaiKoufu(PageWriter& w, const DocumentInput& in) {
 
     // The applicant's fields end at their dotted rules (column 85), the
     // postal code before its bracket, call sign and number at their lines.
-    constexpr double kRuleEnd = 85;
-    w.valueTo(62, 16, r.ShinseiZip,
-              w.grid().x(47) + w.textWidth(QStringLiteral("申請者     (〒            ")));
+    const auto box = [](Field f) { return fieldBox(f, doc::SaiKoufu); };
+    w.value(endingAt(box(Field::ShinseiZip),
+                     blankEnd(w, 47, QStringLiteral("申請者     (〒            "))),
+            16, r.ShinseiZip);
     if (!r.ShinseiAdress2.isEmpty()) {
-        w.value(50, 18, r.ShinseiAdress, kRuleEnd);
-        w.value(50, 18.8, r.ShinseiAdress2, kRuleEnd);
+        w.value(box(Field::ShinseiAdress), 18, r.ShinseiAdress);
+        w.value(box(Field::ShinseiAdress2), 18.8, r.ShinseiAdress2);
     } else {
-        w.value(50, 18.5, r.ShinseiAdress, kRuleEnd);
+        w.value(box(Field::ShinseiAdress), 18.5, r.ShinseiAdress);
     }
-    if (r.ShaDan == 1) w.value(50, 21.5, r.ClubName, kRuleEnd);
-    w.size(14);
-    w.value(50, 24.5, r.ShinseiName, kRuleEnd);
-    w.size(11.5);
-    w.value(56, 27, toUpperFullWidth(r.ShinseiTel), kRuleEnd);
-    w.size(14);
-    w.value(10, 32.5, toUpperFullWidth(r.ShinseiCallSign), 34);
-    w.value(46, 32.5, toUpperFullWidth(r.ShinseiHarunireNo), 75);
+    if (r.ShaDan == 1) w.value(box(Field::ClubName), 21.5, r.ClubName);
+    w.value(box(Field::ShinseiName), 24.5, r.ShinseiName);
+    w.value(box(Field::ShinseiTel), 27, toUpperFullWidth(r.ShinseiTel));
+    w.value(box(Field::ShinseiCallSign), 32.5, toUpperFullWidth(r.ShinseiCallSign));
+    w.value(box(Field::ShinseiHarunireNo), 32.5, toUpperFullWidth(r.ShinseiHarunireNo));
 }
 
 }  // namespace harunire

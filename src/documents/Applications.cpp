@@ -3,6 +3,7 @@
 // statement ticked, its own heading and the licence matters filled in, so
 // both are drawn by one routine from the places where they differ.
 
+#include "documents/Catalog.h"
 #include "documents/Documents.h"
 #include "documents/FormPieces.h"
 #include "station-data/AppState.h"
@@ -12,11 +13,11 @@ namespace harunire {
 namespace {
 
 const QString kStation = QStringLiteral("アマチュア無線局　１局");
-// The right rule of every frame of these forms: the end of their fields.
-constexpr double kFrameRight = 84;
+const QString kZipLabel = QStringLiteral("〒 (          )");
 
 // Where the new-licence and re-licence applications differ.
 struct ApplicationVariant {
+    int document;
     bool reLicence;
     double stampBoxLeft;
     // Applicant frame and block.
@@ -34,7 +35,8 @@ struct ApplicationVariant {
     double mattersRules[5];
 };
 
-constexpr ApplicationVariant kNewLicence{false,
+constexpr ApplicationVariant kNewLicence{doc::KaiKyoku,
+                                         false,
                                          49.5,
                                          31.5,
                                          25,
@@ -50,21 +52,10 @@ constexpr ApplicationVariant kNewLicence{false,
                                          38.5,
                                          {40, 41, 42, 43, 44.5}};
 
-constexpr ApplicationVariant kReLicence{true,
-                                        56,
-                                        28.5,
-                                        24,
-                                        25.5,
-                                        25.5,
-                                        21.2,
-                                        24.2,
-                                        22.2,
-                                        23,
-                                        {24.4, 25.8, 27, 26.5},
-                                        -3,
-                                        34.3,
-                                        35.5,
-                                        {37, 39, 41, 43, 44.5}};
+constexpr ApplicationVariant kReLicence{doc::SaiMen, true, 56,   28.5,
+                                        24,          25.5, 25.5, 21.2,
+                                        24.2,        22.2, 23,   {24.4, 25.8, 27, 26.5},
+                                        -3,          34.3, 35.5, {37, 39, 41, 43, 44.5}};
 
 const QString kStatementArticle6Line1 =
     QStringLiteral("□電波法第６条の規定により､無線局の免許を受けたいので､無線局免許手続規則第４条");
@@ -145,7 +136,7 @@ void drawApplicantLabels(PageWriter& w, const ApplicationVariant& v) {
     w.label(1, 18.3, QStringLiteral("１　申請者"));
     w.label(3, 19.7, QStringLiteral("住　所"));
     w.label(26, 19.7, QStringLiteral("都道府県―市区町村コード  [                           ]"));
-    w.label(26, v.zipRow, QStringLiteral("〒 (          )"));
+    w.label(26, v.zipRow, kZipLabel);
     w.label(3, v.nameLabelRow, QStringLiteral("氏名又は名称及び代表"));
     w.label(3, v.nameLabelRow + 1.5, QStringLiteral("者氏名"));
     w.label(26, v.nameLabelRow, QStringLiteral("フリガナ"));
@@ -199,12 +190,12 @@ void drawLicenceMatters(PageWriter& w, const ApplicationVariant& v) {
     }
 }
 
-void drawFee(PageWriter& w, const StationRecord& r) {
+void drawFee(PageWriter& w, const StationRecord& r, int document) {
     if (r.ShinseiZenNoOk == 1) {
         w.tick(37.2, 49.8);
         if (r.ShinseiZenNoKikan == 1) {
             w.tick(37.2, 52.2);
-            w.value(52.2, 52.2, r.ShinseiZenNoNen, 55.2);  // before "年）"
+            w.value(fieldBox(Field::ShinseiZenNoNen, document), 52.2, r.ShinseiZenNoNen);
         } else {
             w.tick(37.2, 51.3);
         }
@@ -243,25 +234,33 @@ void drawFee(PageWriter& w, const StationRecord& r) {
     greyStruck(2.5, 62.1, QStringLiteral("電子メールアドレス"));
 }
 
-void drawApplicantValues(PageWriter& w, const StationRecord& r, const ApplicationVariant& v) {
+// The postal code, in the brackets of its label at `labelCol` (size 11.5).
+void drawZip(PageWriter& w, int document, double labelCol, double row, const QString& zip) {
     w.size(11.5);
-    w.value(30.5, v.zipRow, r.ShinseiZip, kFrameRight);
-    w.value(28, v.addressRow1, r.ShinseiAdress, kFrameRight);
-    w.value(28, v.addressRow2, r.ShinseiAdress2, kFrameRight);
-    drawNameBlock(w, r, v.names);
+    const double end = blankEnd(w, labelCol, kZipLabel.chopped(1));
+    w.value(endingAt(fieldBox(Field::ShinseiZip, document), end), row, zip);
+}
+
+void drawApplicantValues(PageWriter& w, const StationRecord& r, const ApplicationVariant& v) {
+    const auto box = [&v](Field f) { return fieldBox(f, v.document); };
+    drawZip(w, v.document, 26, v.zipRow, r.ShinseiZip);
+    w.value(box(Field::ShinseiAdress), v.addressRow1, r.ShinseiAdress);
+    w.value(box(Field::ShinseiAdress2), v.addressRow2, r.ShinseiAdress2);
+    drawNameBlock(w, v.document, r, v.names);
 }
 
 void drawMattersValues(PageWriter& w, const StationRecord& r, const ApplicationVariant& v) {
+    const auto box = [&v](Field f) { return fieldBox(f, v.document); };
     if (v.reLicence) {
-        w.value(40, 35.7, kStation, kFrameRight);
-        w.value(40, 37.5, toUpperFullWidth(r.ShinseiCallSign), kFrameRight);
-        w.value(40, 39.5, toUpperFullWidth(r.ShinseiHarunireNo), kFrameRight);
-        w.value(40, 41.5, r.JikoMenkyoDate, kFrameRight);
+        w.value(box(Field::FixedEntry), 35.7, kStation);
+        w.value(box(Field::ShinseiCallSign), 37.5, toUpperFullWidth(r.ShinseiCallSign));
+        w.value(box(Field::ShinseiHarunireNo), 39.5, toUpperFullWidth(r.ShinseiHarunireNo));
+        w.value(box(Field::JikoMenkyoDate), 41.5, r.JikoMenkyoDate);
     } else {
-        w.value(40, 38.7, kStation, kFrameRight);
+        w.value(box(Field::FixedEntry), 38.7, kStation);
     }
-    w.value(40, 43.2, r.JikoKiboMenKikan, kFrameRight);
-    w.value(40, 44.7, r.ShinseiRmks, kFrameRight);
+    w.value(box(Field::JikoKiboMenKikan), 43.2, r.JikoKiboMenKikan);
+    w.value(box(Field::ShinseiRmks), 44.7, r.ShinseiRmks);
 }
 
 void drawApplication(PageWriter& w, const AppState& st, const ApplicationVariant& v) {
@@ -307,7 +306,7 @@ void drawApplication(PageWriter& w, const AppState& st, const ApplicationVariant
     drawApplicantLabels(w, v);
     drawDisqualification(w, st.record, v);
     drawLicenceMatters(w, v);
-    drawFee(w, st.record);
+    drawFee(w, st.record, v.document);
     drawApplicantValues(w, st.record, v);
     drawMattersValues(w, st.record, v);
 }
@@ -393,7 +392,7 @@ void HenKou(PageWriter& w, const DocumentInput& in) {
     w.label(0, 23.2, QStringLiteral("１　申請（届出）者"));
     w.label(3, 24.7, QStringLiteral("住　所"));
     w.label(22, 24.7, QStringLiteral("都道府県―市区町村コード  [                             ]"));
-    w.label(22, 26.2, QStringLiteral("〒 (          )"));
+    w.label(22, 26.2, kZipLabel);
     w.label(3, 31.2, QStringLiteral("氏名又は名称及び"));
     w.label(3, 32.7, QStringLiteral("代表者氏名"));
     w.label(22, 31.2, QStringLiteral("フリガナ"));
@@ -403,14 +402,15 @@ void HenKou(PageWriter& w, const DocumentInput& in) {
     w.label(3, 45.3, QStringLiteral("③　免許の番号"));
     w.label(3, 47.8, QStringLiteral("④　備考"));
 
-    w.value(26.5, 26.2, r.ShinseiZip, kFrameRight);
-    w.value(24, 28, r.ShinseiAdress, kFrameRight);
-    w.value(24, 29.3, r.ShinseiAdress2, kFrameRight);
-    drawNameBlock(w, r, {31.4, 33.5, 35, 34.5});
-    w.value(31.5, 40.7, kStation, kFrameRight);
-    w.value(31.5, 42.8, toUpperFullWidth(r.ShinseiCallSign), kFrameRight);
-    w.value(31.5, 45.3, toUpperFullWidth(r.ShinseiHarunireNo), kFrameRight);
-    w.value(31.5, 47.8, r.ShinseiRmks, kFrameRight);
+    const auto box = [](Field f) { return fieldBox(f, doc::HenKou); };
+    drawZip(w, doc::HenKou, 22, 26.2, r.ShinseiZip);
+    w.value(box(Field::ShinseiAdress), 28, r.ShinseiAdress);
+    w.value(box(Field::ShinseiAdress2), 29.3, r.ShinseiAdress2);
+    drawNameBlock(w, doc::HenKou, r, {31.4, 33.5, 35, 34.5});
+    w.value(box(Field::FixedEntry), 40.7, kStation);
+    w.value(box(Field::ShinseiCallSign), 42.8, toUpperFullWidth(r.ShinseiCallSign));
+    w.value(box(Field::ShinseiHarunireNo), 45.3, toUpperFullWidth(r.ShinseiHarunireNo));
+    w.value(box(Field::ShinseiRmks), 47.8, r.ShinseiRmks);
 
     w.size(7);
     w.struck(1, 50.3, QStringLiteral("３　申請（届出）の内容の関する連絡先"), Ink::Grey);

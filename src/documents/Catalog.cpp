@@ -203,7 +203,7 @@ void drawDocument(int number, PageSurface& s, int divisor, const AppState& st,
                                                                        : QString();
     try {
         PageWriter w(s, st, entry.setup, divisor);
-        entry.routine(w, {st, pv, entry.band, category});
+        entry.routine(w, {st, pv, entry.band, category, entry.number});
     } catch (const std::exception& e) {
         report(number, e.what());
     } catch (...) {

@@ -6,8 +6,10 @@
 // colour. Positions are in the column unit c and the row unit r of the
 // routine's set-up row.
 
+#include "calc/Protection.h"
 #include "documents/Catalog.h"
 #include "documents/Documents.h"
+#include "documents/FormPieces.h"
 #include "documents/PrintedFields.h"
 #include "documents/RequestPieces.h"
 #include "station-data/AppState.h"
@@ -208,18 +210,19 @@ struct JardLayout {
     double dateSize;
     PageWriter::DateStampLayout date;
     FormText sentence;
-    double topLabelCol, telCol, mailCol;
-    double nameRow, clubCol;
+    double topLabelCol;
+    double nameRow;
     int rows;
     double rowTextY, rowLabelY, rowBoxY, rowTickY;  // of the first row; rows are 3r apart
-    double rowLabelX, txNoX, deviceBoxX, deviceTextX, hoshoBoxX;
+    double rowRuleY, rowRuleRight;                  // the rule under the first row
+    double rowLabelX, deviceBoxX, deviceTextX, hoshoBoxX;
     double otherBoxX, otherBoxY, maintenanceRow;
     double optionBoxX, optionTextX;
     double optionRows[9];  // (1), (2), (3): 該当しない, 施設済み, 免許までに施設
     double hvoltTickY, hvoltTextX, hvoltTextY, hoanTickY, hoanTextX, hoanTextY;
     CaptionRows safetyCaption, rulesCaption, referenceCaption;
     double undertakingRows[3];
-    double kyoyuX, kyoyuY, sankoY;
+    double kyoyuY, sankoY;
     bool printsOldTx;
     double stickerX, stickerY, stickerNoteX;
     double stickerNoteRows[4];
@@ -227,111 +230,107 @@ struct JardLayout {
 };
 
 const JardLayout kJardOpening{
-    doc::KaikyokuNintei,
-    false,
-    125,
-    kJardOpeningFrame,
-    kJardOpeningThin,
-    kJardOpeningTexts,
-    11.5,
-    {93.5, 6, "(", ")", "     年     月     日", {97.5, 105.5, 113.5}, 93.5, 6},
-    {2, 6, 8,
-     "私は、アマチュア局の免許申請 (開設) に係る無線設備の保証を受けたいので、別紙の書類を添えて出願します。"},
-    80.25,
-    93,
-    93.5,
-    17.5,
-    82,
-    10,
-    26.25,
-    26.5,
-    26.5,
-    26.65,
-    4.5,
-    0,
-    83.5,
-    86,
-    92.5,
-    29,
-    56.5,
-    77,
-    57.5,
-    60.5,
-    {59.8, 61.4, 63, 65.3, 66.9, 68.5, 70.8, 72.4, 74},
-    66.9,
-    72,
-    66.9,
-    72.6,
-    72,
-    72.6,
-    {60, 2},
-    {80.5, 2},
-    {89.5, 2},
-    {81, 83.5, 86},
-    45,
-    88.8,
-    95.2,
-    true,
-    97,
-    22.5,
-    96,
-    {25, 27, 29, 30.5},
-    96,
+    .document = doc::KaikyokuNintei,
+    .change = false,
+    .right = 125,
+    .frame = kJardOpeningFrame,
+    .thin = kJardOpeningThin,
+    .texts = kJardOpeningTexts,
+    .dateSize = 11.5,
+    .date = {93.5, 6, "(", ")", "     年     月     日", {97.5, 105.5, 113.5}, 93.5, 6},
+    .sentence =
+        {2, 6, 8,
+         "私は、アマチュア局の免許申請 (開設) に係る無線設備の保証を受けたいので、別紙の書類を添えて出願します。"},
+    .topLabelCol = 80.25,
+    .nameRow = 17.5,
+    .rows = 10,
+    .rowTextY = 26.25,
+    .rowLabelY = 26.5,
+    .rowBoxY = 26.5,
+    .rowTickY = 26.65,
+    .rowRuleY = 28.75,
+    .rowRuleRight = 95,
+    .rowLabelX = 4.5,
+    .deviceBoxX = 83.5,
+    .deviceTextX = 86,
+    .hoshoBoxX = 92.5,
+    .otherBoxX = 29,
+    .otherBoxY = 56.5,
+    .maintenanceRow = 77,
+    .optionBoxX = 57.5,
+    .optionTextX = 60.5,
+    .optionRows = {59.8, 61.4, 63, 65.3, 66.9, 68.5, 70.8, 72.4, 74},
+    .hvoltTickY = 66.9,
+    .hvoltTextX = 72,
+    .hvoltTextY = 66.9,
+    .hoanTickY = 72.6,
+    .hoanTextX = 72,
+    .hoanTextY = 72.6,
+    .safetyCaption = {60, 2},
+    .rulesCaption = {80.5, 2},
+    .referenceCaption = {89.5, 2},
+    .undertakingRows = {81, 83.5, 86},
+    .kyoyuY = 88.8,
+    .sankoY = 95.2,
+    .printsOldTx = true,
+    .stickerX = 97,
+    .stickerY = 22.5,
+    .stickerNoteX = 96,
+    .stickerNoteRows = {25, 27, 29, 30.5},
+    .paymentX = 96,
 };
 
 const JardLayout kJardChange{
-    doc::HenkoNintei,
-    true,
-    126,
-    kJardChangeFrame,
-    kJardChangeThin,
-    kJardChangeTexts,
-    11,
-    {99.5, 6, "(", ")", "     年     月     日", {105, 112, 119}, 99.5, 6},
-    {2, 6, 10.5,
-     "私は、アマチュア局の変更申請(届)に係る保証を受けたいので、別紙の書類を添えて出願します。"},
-    86.25,
-    99,
-    99.5,
-    18,
-    83,
-    9,
-    27.5,
-    27.5,
-    28,
-    28,
-    3.8,
-    7.5,
-    85,
-    87.5,
-    94,
-    28,
-    57,
-    79,
-    59,
-    62,
-    {60.75, 62.5, 64.25, 66.75, 68.5, 70.25, 72.75, 74.5, 76.25},
-    68.5,
-    73.5,
-    68.55,
-    74.5,
-    73.5,
-    74.5,
+    .document = doc::HenkoNintei,
+    .change = true,
+    .right = 126,
+    .frame = kJardChangeFrame,
+    .thin = kJardChangeThin,
+    .texts = kJardChangeTexts,
+    .dateSize = 11,
+    .date = {99.5, 6, "(", ")", "     年     月     日", {105, 112, 119}, 99.5, 6},
+    .sentence =
+        {2, 6, 10.5,
+         "私は、アマチュア局の変更申請(届)に係る保証を受けたいので、別紙の書類を添えて出願します。"},
+    .topLabelCol = 86.25,
+    .nameRow = 18,
+    .rows = 9,
+    .rowTextY = 27.5,
+    .rowLabelY = 27.5,
+    .rowBoxY = 28,
+    .rowTickY = 28,
+    .rowRuleY = 30,
+    .rowRuleRight = 96.5,
+    .rowLabelX = 3.8,
+    .deviceBoxX = 85,
+    .deviceTextX = 87.5,
+    .hoshoBoxX = 94,
+    .otherBoxX = 28,
+    .otherBoxY = 57,
+    .maintenanceRow = 79,
+    .optionBoxX = 59,
+    .optionTextX = 62,
+    .optionRows = {60.75, 62.5, 64.25, 66.75, 68.5, 70.25, 72.75, 74.5, 76.25},
+    .hvoltTickY = 68.5,
+    .hvoltTextX = 73.5,
+    .hvoltTextY = 68.55,
+    .hoanTickY = 74.5,
+    .hoanTextX = 73.5,
+    .hoanTextY = 74.5,
     // 遵守事項 starts on 82r, below the rule of its block (from 81.5r its
     // first character would sit on the rule).
-    {61.5, 2},
-    {82, 2},
-    {90.3, 1.8},
-    {82.75, 85, 87.25},
-    45,
-    91,
-    95.2,
-    false,
-    98,
-    25,
-    97,
-    {27.5, 29.5, 31.5, 33.5},
-    97,
+    .safetyCaption = {61.5, 2},
+    .rulesCaption = {82, 2},
+    .referenceCaption = {90.3, 1.8},
+    .undertakingRows = {82.75, 85, 87.25},
+    .kyoyuY = 91,
+    .sankoY = 95.2,
+    .printsOldTx = false,
+    .stickerX = 98,
+    .stickerY = 25,
+    .stickerNoteX = 97,
+    .stickerNoteRows = {27.5, 29.5, 31.5, 33.5},
+    .paymentX = 97,
 };
 
 void drawJardRequest(PageWriter& w, const AppState& st, const JardLayout& f) {
@@ -342,7 +341,9 @@ void drawJardRequest(PageWriter& w, const AppState& st, const JardLayout& f) {
     w.dividedPen(2);
     w.box(0, 8, f.right, 97.75);
     drawRules(w, f.frame);
-    drawPostalCells(w, postal, QString());
+    drawPostalCells(w, postal);
+    for (int k = 0; k < f.rows; ++k)
+        w.rule(3, f.rowRuleY + 3 * k, f.rowRuleRight, f.rowRuleY + 3 * k);
     for (int k = 0; k < f.rows; ++k) {
         const double y = f.rowBoxY + 3 * k;
         if (f.change)
@@ -407,38 +408,28 @@ void drawJardRequest(PageWriter& w, const AppState& st, const JardLayout& f) {
         w.label(f.paymentX, kJardPaymentRows[i], QString::fromUtf8(kJardPayment[i]));
 
     // Values.
-    // Each value ends half a column before the next label, column or box.
-    constexpr double kGap = 0.5;
-    w.size(12);
-    if (r.ShaDan == 1) {
-        w.value(18, f.nameRow, r.NinName, f.clubCol - kGap);
-        w.value(f.clubCol, f.nameRow, r.NinClub);
-    } else {
-        w.value(18, f.nameRow, r.NinName);
-    }
-    w.size(11);
-    w.value(18, 11.1, r.NinAdd1, f.topLabelCol - kGap);  // the telephone block's labels
-    w.value(18, 13.1, r.NinAdd2, f.topLabelCol - kGap);
-    drawPostalCells(w, postal, r.NinZip);
-    w.value(f.telCol, 8, r.NinTel);
-    w.value(f.telCol, 10.5, r.NinFax);
-    w.value(f.mailCol, 13, r.NinMail);
-    w.size(9);
-    w.value(f.kyoyuX, f.kyoyuY, r.NinKyoyuName);
-    if (f.printsOldTx) w.value(91, 92, r.NinOldTX);
-    w.value(23, f.sankoY, r.NinSanko);
-    const FieldBox name = printedField(Field::TssTrxName, f.document).box,
-                   giteki = printedField(Field::TssNinteiNo, f.document).box,
-                   booster = printedField(Field::TssFukaSochi, f.document).box;
+    const auto box = [&f](Field member) { return fieldBox(member, f.document); };
+    w.value(box(Field::NinName), f.nameRow, r.NinName);
+    if (r.ShaDan == 1) w.value(box(Field::NinClub), f.nameRow, r.NinClub);
+    w.value(box(Field::NinAdd1), 11.1, r.NinAdd1);
+    w.value(box(Field::NinAdd2), 13.1, r.NinAdd2);
+    drawPostalCode(w, postal, box(Field::NinZip), r.NinZip);
+    w.value(box(Field::NinTel), 8, r.NinTel);
+    w.value(box(Field::NinFax), 10.5, r.NinFax);
+    w.value(box(Field::NinMail), 13, r.NinMail);
+    w.value(box(Field::NinKyoyuName), f.kyoyuY, r.NinKyoyuName);
+    if (f.printsOldTx) w.value(box(Field::NinOldTX), 92, r.NinOldTX);
+    w.value(box(Field::NinSanko), f.sankoY, r.NinSanko);
     for (int i = 0; i < f.rows; ++i) {
         const TssRow& row = r.tss[i];
         const double y = f.rowTextY + 3 * i;
-        w.value(name, y, row.TssTrxName);
-        w.value(giteki, y, row.TssNinteiNo);
-        w.value(booster, y, row.TssFukaSochi);
+        w.value(ofItem(box(Field::TssTrxName), i), y, row.TssTrxName);
+        w.value(ofItem(box(Field::TssNinteiNo), i), y, row.TssNinteiNo);
+        w.value(ofItem(box(Field::TssFukaSochi), i), y, row.TssFukaSochi);
         if (f.change) {
             w.size(9);
-            w.value(f.txNoX, y, row.TssTxNo, name.start - kGap);
+            const double end = blankEnd(w, f.rowLabelX, QStringLiteral("第（   "));
+            w.value(ofItem(endingAt(box(Field::TssTxNo), end), i), y, row.TssTxNo);
         }
     }
 
@@ -452,21 +443,30 @@ void drawJardRequest(PageWriter& w, const AppState& st, const JardLayout& f) {
         if (isSet(row.TssHosho)) w.checkMark(f.hoshoBoxX, y, tickSide);
     }
     if (isSet(r.NinStiker)) w.checkMark(f.stickerX, f.stickerY, tickSide);
-    // The conditions of chapter 3, the maintenance and "該当しない" for the
-    // field strength are undertaken by every applicant.
+    // The conditions of chapter 3 and the maintenance are undertaken by
+    // every applicant. The field strength (1) does not apply unless the
+    // station's own calculation has a row above the guideline: then the
+    // facility (fenced already or before the licence) is the applicant's
+    // to tick, and the check says so.
     w.checkMark(f.otherBoxX + 0.1, f.otherBoxY, tickSide);
     w.checkMark(17.1, f.maintenanceRow, tickSide);
-    w.checkMark(f.optionBoxX, f.optionRows[0], tickSide);
+    if (!calc::anyRowAboveGuideline(r.BogoShishin))
+        w.checkMark(f.optionBoxX, f.optionRows[0], tickSide);
+    // The measure taken, inside the brackets of "施設済み（内容　…　）".
     w.size(8);
+    const double measureEnd =
+        blankEnd(w, f.optionTextX, QString::fromUtf8(kJardSafetyOptions[1]).chopped(1));
+    const FieldBox measure = endingAt(box(Field::SafetyMeasure), measureEnd);
     if (r.Hvolt != 0) {
         w.checkMark(f.optionBoxX, f.hvoltTickY, tickSide);
-        w.value(f.hvoltTextX, f.hvoltTextY, QStringLiteral("保護カバーを取付け済み"));
+        w.value(placed(measure, f.hvoltTextX), f.hvoltTextY,
+                QStringLiteral("保護カバーを取付け済み"));
     } else {
         w.checkMark(f.optionBoxX, f.optionRows[3], tickSide);
     }
     if (r.NinHoan != 0) {
         w.checkMark(f.optionBoxX, f.hoanTickY, tickSide);
-        w.value(f.hoanTextX, f.hoanTextY, QStringLiteral("接地装置を施設済み"));
+        w.value(placed(measure, f.hoanTextX), f.hoanTextY, QStringLiteral("接地装置を施設済み"));
     } else {
         w.checkMark(f.optionBoxX, f.optionRows[6], tickSide);
     }
@@ -575,7 +575,7 @@ struct TssLayout {
     PageWriter::DateStampLayout date;
     const char* tableCaption;
     double tableCaptionRow;
-    double nameX, deviceTextX;
+    double deviceTextX;
 };
 
 const TssLayout kTssOpening{
@@ -587,7 +587,6 @@ const TssLayout kTssOpening{
     {96, 5.2, "", "", "      年      月      日", {100, 108, 116}, 96, 5.2},
     "免許を申請する無線設備",
     25.5,
-    18,
     85.75,
 };
 
@@ -600,7 +599,6 @@ const TssLayout kTssChange{
     {96, 5.2, "", "", "      年      月      日", {100, 106, 114}, 96, 5.2},
     "使用する送信装置",
     26.5,
-    36,
     85,
 };
 
@@ -622,7 +620,7 @@ void drawTssRequest(PageWriter& w, const AppState& st, const TssLayout& f) {
     drawRules(w, common);
     drawRules(w, f.frame);
     for (int k = 0; k < kTssRows; ++k) w.rule(4, 24 + 3 * k, 91.5, 24 + 3 * k);
-    drawPostalCells(w, postal, QString());
+    drawPostalCells(w, postal);
     for (int k = 0; k < kTssRows; ++k) {
         if (f.change)
             for (int kind = 1; kind <= 3; ++kind) w.smallBox(kindX(kind), boxY(k));
@@ -662,25 +660,21 @@ void drawTssRequest(PageWriter& w, const AppState& st, const TssLayout& f) {
 
     // Values.
     if (f.change) w.dividedPen(5);
-    w.size(12);
-    if (r.ShaDan == 1) w.value(80, 14.5, r.NinClub);
-    if (f.change) w.value(18, 14.5, toUpperFullWidth(r.NinCallSign));
-    if (r.ShaDan == 1)
-        w.value(f.nameX, 14.5, r.NinName, 79.5);  // before the club's name
-    else
-        w.value(f.nameX, 14.5, r.NinName);
-    w.value(18, 9.3, r.NinAdd1);
-    w.value(18, 11.1, r.NinAdd2);
-    w.size(11);
-    drawPostalCells(w, postal, r.NinZip);
-    w.value(96, 7.1, r.NinTel);
-    w.value(96, 9.1, r.NinFax);
-    w.value(96, 11.1, r.NinMail);
-    w.value(7.5, 65, r.NinKyoyuName);
-    w.value(7.5, 69.5, r.NinSanko);
+    const auto box = [&f](Field member) { return fieldBox(member, f.document); };
+    if (r.ShaDan == 1) w.value(box(Field::NinClub), 14.5, r.NinClub);
+    if (f.change) w.value(box(Field::NinCallSign), 14.5, toUpperFullWidth(r.NinCallSign));
+    w.value(box(Field::NinName), 14.5, r.NinName);
+    w.value(box(Field::NinAdd1), 9.3, r.NinAdd1);
+    w.value(box(Field::NinAdd2), 11.1, r.NinAdd2);
+    drawPostalCode(w, postal, box(Field::NinZip), r.NinZip);
+    w.value(box(Field::NinTel), 7.1, r.NinTel);
+    w.value(box(Field::NinFax), 9.1, r.NinFax);
+    w.value(box(Field::NinMail), 11.1, r.NinMail);
+    w.value(box(Field::NinKyoyuName), 65, r.NinKyoyuName);
+    w.value(box(Field::NinSanko), 69.5, r.NinSanko);
     for (int i = 0; i < kTssRows; ++i) {
-        w.value(printedField(Field::TssTrxName, f.document).box, rowY(i), r.tss[i].TssTrxName);
-        w.value(printedField(Field::TssFukaSochi, f.document).box, rowY(i), r.tss[i].TssFukaSochi);
+        w.value(ofItem(box(Field::TssTrxName), i), rowY(i), r.tss[i].TssTrxName);
+        w.value(ofItem(box(Field::TssFukaSochi), i), rowY(i), r.tss[i].TssFukaSochi);
     }
 
     // Ticks.

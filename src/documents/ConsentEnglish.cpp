@@ -6,6 +6,7 @@
 // The sharing consent is the premises consent with other labels, rules and
 // sentence: one frame routine draws both from their layouts.
 
+#include "documents/Catalog.h"
 #include "documents/Documents.h"
 #include "documents/FormPieces.h"
 #include "station-data/AppState.h"
@@ -27,12 +28,9 @@ struct Rule {
     double c1, r1, c2, r2;
 };
 
-// The consent forms' values end with their dotted rules; those of the
-// English requests, which have no frame on the right, at the printable edge.
-constexpr double kConsentRuleEnd = 66;
-
 // Where the two consent forms differ in their frame.
 struct ConsentLayout {
+    int document;
     QString title;
     double titleCol;
     std::vector<Placed> labels;  // at 11 pt, the station's block
@@ -42,6 +40,7 @@ struct ConsentLayout {
 };
 
 const ConsentLayout kPremisesConsent{
+    doc::DouiSho,
     QStringLiteral("アマチュア局開設同意書"),
     24,
     {{20, 6, QStringLiteral("設置場所")}, {20, 15, QStringLiteral("氏名又は名称及び代表者の氏名")}},
@@ -59,6 +58,7 @@ const ConsentLayout kPremisesConsent{
 };
 
 const ConsentLayout kSharingConsent{
+    doc::KyoYoSho,
     QStringLiteral("アマチュア局無線設備共用同意書"),
     16,
     {{20, 5, QStringLiteral("設置場所")},
@@ -79,11 +79,17 @@ const ConsentLayout kSharingConsent{
 };
 
 // The installation place, or the applicant's address where none is
-// recorded; each line trimmed of blanks.
-std::pair<QString, QString> installationPlace(const StationRecord& r) {
+// recorded; each line trimmed of blanks, with the fields they come from.
+struct InstallationPlace {
+    QString lines[2];
+    Field fields[2];
+};
+InstallationPlace installationPlace(const StationRecord& r) {
     if (!r.JikoRadioAdr.trimmed().isEmpty())
-        return {r.JikoRadioAdr.trimmed(), r.JikoRadioAdr2.trimmed()};
-    return {r.ShinseiAdress.trimmed(), r.ShinseiAdress2.trimmed()};
+        return {{r.JikoRadioAdr.trimmed(), r.JikoRadioAdr2.trimmed()},
+                {Field::JikoRadioAdr, Field::JikoRadioAdr2}};
+    return {{r.ShinseiAdress.trimmed(), r.ShinseiAdress2.trimmed()},
+            {Field::ShinseiAdress, Field::ShinseiAdress2}};
 }
 
 // Title, station block labels, the consenting party's blank block, the
@@ -103,10 +109,9 @@ void drawConsentFrame(PageWriter& w, const StationRecord& r, const ConsentLayout
 
     for (const Rule& d : l.dotted) w.dotted(d.c1, d.r1, d.c2, d.r2);
 
-    const auto [place1, place2] = installationPlace(r);
-    w.size(12);
-    w.value(22, l.placeRows[0], place1, kConsentRuleEnd);
-    w.value(24, l.placeRows[1], place2, kConsentRuleEnd);
+    const InstallationPlace place = installationPlace(r);
+    for (int i = 0; i < 2; ++i)
+        w.value(fieldBox(place.fields[i], l.document), l.placeRows[i], place.lines[i]);
 }
 
 // A value centred in its printed blank: `blank` added on each side until it
@@ -117,13 +122,15 @@ QString centred(QString value, QChar blank, int width) {
 }
 
 // One piece of the sharing sentence: the co-user's value centred in its
-// blank, or the blank itself when nothing is recorded.
-void coUserPiece(PageWriter& w, const QString& recorded, QChar blank, int width) {
+// blank, or the blank itself when nothing is recorded. The sentence goes on
+// after it: the value may go as far as the paper.
+void coUserPiece(PageWriter& w, Field field, const QString& recorded, QChar blank, int width) {
     const QString v = toUpperFullWidth(recorded.trimmed());
     if (v.isEmpty())
         w.piece(QString(width, QChar(u'　')));
     else
-        w.piece(centred(v, blank, width), Ink::Input);
+        w.valuePiece(centred(v, blank, width), PageWriter::kPageEdge,
+                     fieldBox(field, doc::KyoYoSho).tag);
 }
 
 // The English requests: the narrow date stamp, the title and the addressee.
@@ -137,8 +144,9 @@ void drawRequestHeading(PageWriter& w, const AppState& st, const QString& title,
     w.label(1, addresseeRow, st.dest.AreaSouTsu);
 }
 
-void drawPostalCode(PageWriter& w, const QString& zip, double col, double row) {
-    if (!zip.isEmpty()) w.value(col, row, QStringLiteral("〒") + zip);
+void drawPostalCode(PageWriter& w, int document, const QString& zip, double row) {
+    if (!zip.isEmpty())
+        w.value(fieldBox(Field::ShinseiZip, document), row, QStringLiteral("〒") + zip);
 }
 
 // The rule above the attachments (pen 3) and the three attached papers,
@@ -195,8 +203,11 @@ void DouiSho(PageWriter& w, const DocumentInput& in) {
     w.label(58, 26, QStringLiteral("内に開設することに同意"));
     w.label(0, 27.5, QStringLiteral("いたします。"));
 
-    w.size(14);
-    w.value(22, 17.2, st.record.ShinseiName, kConsentRuleEnd);
+    // A club station consents under its name, with its representative.
+    const StationRecord& r = st.record;
+    const auto box = [](Field f) { return fieldBox(f, doc::DouiSho); };
+    if (r.ShaDan == 1) w.value(box(Field::ClubName), 16.1, r.ClubName);
+    w.value(box(Field::ShinseiName), r.ShaDan == 1 ? 17.4 : 17.2, r.ShinseiName);
 }
 
 void KyoYoSho(PageWriter& w, const DocumentInput& in) {
@@ -207,22 +218,18 @@ void KyoYoSho(PageWriter& w, const DocumentInput& in) {
     w.size(12);
     w.at(0, 24);
     w.piece(QStringLiteral("　上記の者がアマチュア無線局　"));
-    coUserPiece(w, r.ShinseiKyoYuCall, QLatin1Char(' '), 6);
+    coUserPiece(w, Field::ShinseiKyoYuCall, r.ShinseiKyoYuCall, QLatin1Char(' '), 6);
     w.piece(QStringLiteral("　の無線設備（免許番号　"));
-    coUserPiece(w, r.ShinseiKyoYuMenKyo, QChar(u'　'), 10);
+    coUserPiece(w, Field::ShinseiKyoYuMenKyo, r.ShinseiKyoYuMenKyo, QChar(u'　'), 10);
     w.label(0, 25.5, QStringLiteral("を共用することに同意いたします。"));
 
-    w.size(14);
-    w.value(22, 11, toUpperFullWidth(r.ShinseiCallSign), kConsentRuleEnd);
-    w.size(16);
-    w.value(22, 14.5, r.ShinseiName, kConsentRuleEnd);
-    w.size(12);
-    w.value(27, 36.75, r.ShinseiKyoYuAdd1, kConsentRuleEnd);
-    w.value(29, 38, r.ShinseiKyoYuAdd2, kConsentRuleEnd);
-    w.size(14);
-    w.value(27, 41.5, r.ShinseiKyoYuYaku, kConsentRuleEnd);
-    w.size(16);
-    w.value(27, 45, r.ShinseiKyoYuName, kConsentRuleEnd);
+    const auto box = [](Field f) { return fieldBox(f, doc::KyoYoSho); };
+    w.value(box(Field::ShinseiCallSign), 11, toUpperFullWidth(r.ShinseiCallSign));
+    w.value(box(Field::ShinseiName), 14.5, r.ShinseiName);
+    w.value(box(Field::ShinseiKyoYuAdd1), 36.75, r.ShinseiKyoYuAdd1);
+    w.value(box(Field::ShinseiKyoYuAdd2), 38, r.ShinseiKyoYuAdd2);
+    w.value(box(Field::ShinseiKyoYuYaku), 41.5, r.ShinseiKyoYuYaku);
+    w.value(box(Field::ShinseiKyoYuName), 45, r.ShinseiKyoYuName);
 }
 
 void EngJumen(PageWriter& w, const DocumentInput& in) {
@@ -262,31 +269,35 @@ void EngJumen(PageWriter& w, const DocumentInput& in) {
                      QStringLiteral("パスポートのコピー"), QStringLiteral("返信用封筒")});
 
     // The form has room for one address line only.
-    drawPostalCode(w, r.ShinseiZip, 40, 7.4);
-    w.value(40, 8.6, r.ShinseiAdress);
-    w.value(40, 9.8, r.ShinseiNameKana);
-    w.value(40, 11, r.ShinseiName);
-    w.value(40, 12.2, toUpperFullWidth(r.ShinseiTel));
+    const auto box = [](Field f) { return fieldBox(f, doc::EngJumen); };
+    drawPostalCode(w, doc::EngJumen, r.ShinseiZip, 7.4);
+    w.value(box(Field::ShinseiAdress), 8.6, r.ShinseiAdress);
+    w.value(box(Field::ShinseiNameKana), 9.8, r.ShinseiNameKana);
+    w.value(box(Field::ShinseiName), 11, r.ShinseiName);
+    w.value(box(Field::ShinseiTel), 12.2, toUpperFullWidth(r.ShinseiTel));
 
-    w.size(11.5);
-    w.value(37, 17, QStringLiteral("１　通"));
-    w.value(37, 19.5, r.ShinseiJjMokuteki);
+    w.value(box(Field::FixedEntry), 17, QStringLiteral("１　通"));
+    w.value(box(Field::ShinseiJjMokuteki), 19.5, r.ShinseiJjMokuteki);
     if (!r.ShinseiJjKikan1.isEmpty() || !r.ShinseiJjKikan2.isEmpty())
-        w.value(37, 23, r.ShinseiJjKikan1 + QStringLiteral("  ～  ") + r.ShinseiJjKikan2);
-    w.value(55, 24, r.ShinseiJjTokoDate);
-    w.value(37, 26.5, toUpperFullWidth(r.ShinseiPassPortNo));
+        w.value(box(Field::ShinseiJjKikan), 23,
+                r.ShinseiJjKikan1 + QStringLiteral("  ～  ") + r.ShinseiJjKikan2);
+    // The departure date in the blank of "（渡航予定日：…）", measured at 11 pt.
+    w.size(11);
+    const double departureEnd =
+        blankEnd(w, 39, QStringLiteral("（渡航予定日：　　　　　　　　　　　　"));
+    w.value(endingAt(box(Field::ShinseiJjTokoDate), departureEnd), 24, r.ShinseiJjTokoDate);
+    w.value(box(Field::ShinseiPassPortNo), 26.5, toUpperFullWidth(r.ShinseiPassPortNo));
 
-    const QString table[] = {
-        r.ShinseiLisence,
-        toUpperFullWidth(r.ShinseiLisenceNo),
-        toUpperFullWidth(r.ShinseiLisenceDate),
-        r.ShinseiPassKana,
-        r.ShinseiPassName,
-        toUpperFullWidth(r.ShinseiPassBirth),
+    const std::pair<Field, QString> table[] = {
+        {Field::ShinseiLisence, r.ShinseiLisence},
+        {Field::ShinseiLisenceNo, toUpperFullWidth(r.ShinseiLisenceNo)},
+        {Field::ShinseiLisenceDate, toUpperFullWidth(r.ShinseiLisenceDate)},
+        {Field::ShinseiPassKana, r.ShinseiPassKana},
+        {Field::ShinseiPassName, r.ShinseiPassName},
+        {Field::ShinseiPassBirth, toUpperFullWidth(r.ShinseiPassBirth)},
     };
-    // The table's values end at its middle rule (column 50), the English name at 76.
-    for (int i = 0; i < 6; ++i) w.value(22, kLicenceTableRows[i], table[i], 50);
-    w.value(52, 41.75, toUpperFullWidth(r.ShinseiPassEng), 76);
+    for (int i = 0; i < 6; ++i) w.value(box(table[i].first), kLicenceTableRows[i], table[i].second);
+    w.value(box(Field::ShinseiPassEng), 41.75, toUpperFullWidth(r.ShinseiPassEng));
 }
 
 void EngLisence(PageWriter& w, const DocumentInput& in) {
@@ -299,7 +310,8 @@ void EngLisence(PageWriter& w, const DocumentInput& in) {
     w.label(42, 11, QStringLiteral("氏　名"));
     w.at(2, 15);
     w.piece(QStringLiteral("私が開設しているアマチュア局（呼出符号　"));
-    w.piece(toUpperFullWidth(r.ShinseiCallSign), Ink::Input);
+    w.valuePiece(toUpperFullWidth(r.ShinseiCallSign), PageWriter::kPageEdge,
+                 fieldBox(Field::ShinseiCallSign, doc::EngLisence).tag);
     w.piece(QStringLiteral("　）の免許内容について、"));
     w.label(0, 16.5,
             QStringLiteral("下記の理由により英文による証明書の交付を受けたいので申請します。"));
@@ -311,15 +323,14 @@ void EngLisence(PageWriter& w, const DocumentInput& in) {
                     {QStringLiteral("無線局免許状のコピー"), QStringLiteral("パスポートのコピー"),
                      QStringLiteral("返信用封筒")});
 
-    drawPostalCode(w, r.ShinseiZip, 50, 8);
-    w.value(44, 9, r.ShinseiAdress);
-    w.value(44, 10, r.ShinseiAdress2);
-    w.size(14);
-    w.value(44, 12.5, r.ShinseiName);
-    w.size(11.5);
-    w.value(4, 23, r.ShinseiKkMokuteki);
-    w.value(4, 27.5, r.ShinseiKkSendCty);
-    w.value(4, 32, r.ShinseiKkTokoDate);
+    const auto box = [](Field f) { return fieldBox(f, doc::EngLisence); };
+    drawPostalCode(w, doc::EngLisence, r.ShinseiZip, 8);
+    w.value(box(Field::ShinseiAdress), 9, r.ShinseiAdress);
+    w.value(box(Field::ShinseiAdress2), 10, r.ShinseiAdress2);
+    w.value(box(Field::ShinseiName), 12.5, r.ShinseiName);
+    w.value(box(Field::ShinseiKkMokuteki), 23, r.ShinseiKkMokuteki);
+    w.value(box(Field::ShinseiKkSendCty), 27.5, r.ShinseiKkSendCty);
+    w.value(box(Field::ShinseiKkTokoDate), 32, r.ShinseiKkTokoDate);
 }
 
 }  // namespace harunire

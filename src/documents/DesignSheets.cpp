@@ -101,8 +101,10 @@ void drawDesignLabels(PageWriter& w, const DesignSheetLayout& layout) {
 }
 
 void drawTransmitter(PageWriter& w, int document, const DesignSheetLayout& layout,
-                     const TxDesign& tx, double Y) {
-    const auto field = [document](Field member) { return printedField(member, document).box; };
+                     const TxDesign& tx, int n, double Y) {
+    const auto field = [document, n](Field member) {
+        return ofItem(fieldBox(member, document), n);
+    };
     w.value(field(Field::SekkeiTxNo), Y + 9,
             layout.narrowTxNo ? toHalfWidth(tx.SekkeiTxNo).trimmed() : tx.SekkeiTxNo);
     w.value(field(Field::SekkeiGiteki), Y + 3.6, tx.SekkeiGiteki);
@@ -127,8 +129,9 @@ void designSheet(PageWriter& w, const StationRecord& r, int sheetNo) {
     drawDesignLabels(w, layout);
     const int document = doc::SekkeiSho1 + sheetNo;
     for (int b = 0; b < kTxPerDesignPage; ++b)
-        drawTransmitter(w, document, layout, r.tx[kTxPerDesignPage * sheetNo + b], kBlockRows * b);
-    w.value(printedField(Field::SekkeiAntType, document).box, 55.6,
+        drawTransmitter(w, document, layout, r.tx[kTxPerDesignPage * sheetNo + b],
+                        kTxPerDesignPage * sheetNo + b, kBlockRows * b);
+    w.value(ofItem(fieldBox(Field::SekkeiAntType, document), kTxPerDesignPage * sheetNo), 55.6,
             r.designPages[sheetNo].SekkeiAntType);
 }
 
@@ -216,7 +219,7 @@ void deviceSheet(PageWriter& w, const StationRecord& r, int pageNo) {
     drawDeviceLabels(w, pageNo);
 
     const int document = doc::FuzokuSouchi + pageNo;
-    const auto field = [document](Field member) { return printedField(member, document).box; };
+    const auto field = [document](Field member) { return fieldBox(member, document); };
     for (int d = 0; d < kDevicesPerPage; ++d) {
         const AttachedDevice& dev = r.devices[kDevicesPerPage * pageNo + d];
         const double D = kDeviceRows * d;
@@ -229,8 +232,7 @@ void deviceSheet(PageWriter& w, const StationRecord& r, int pageNo) {
             w.value(field(Field::TssFuzokuTrx), y, dev.TssFuzokuTrx[j]);
         }
     }
-    w.size(11);
-    w.text(11, 43.5, r.ShogenRmk[pageNo], Ink::Input);
+    w.value(field(Field::ShogenRmk), 43.5, r.ShogenRmk[pageNo]);
 }
 
 }  // namespace

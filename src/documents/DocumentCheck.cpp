@@ -1,8 +1,10 @@
 #include "documents/DocumentCheck.h"
 
 #include "calc/Numbers.h"
+#include "calc/Protection.h"
 #include "documents/Catalog.h"
 #include "documents/Documents.h"
+#include "documents/PrintedFields.h"
 #include "print/PrintValues.h"
 #include "print/RecordingSurface.h"
 #include "station-data/AppState.h"
@@ -11,6 +13,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <set>
@@ -51,17 +54,35 @@ struct CheckRule {
     std::function<void(const CheckContext&, Found&)> find;
 };
 
-// The filled-in official forms that carry the applicant.
-const Docs kApplicantForms{0, 1, 2, 3, 6, 8, 17, 18};
-const Docs kDatedForms{0, 1, 2, 3, 6, 7, 17, 18};
-const Docs kWrittenApplications{0, 1, 2};
-const Docs kReplyEnvelopes{44, 48};
-const Docs kTssForms{25, 26, 47};
-const Docs kJardRequests{21, 22};
-constexpr int kMattersSheet = 8;
-constexpr int kProtectionCover = 33, kProtectionSheet = 34;
-constexpr int kTxPerDesignSheet = 3;
-constexpr int kFirstDesignSheet = 9;
+Docs docs(auto list) { return Docs(list.begin(), list.end()); }
+
+const Docs kApplicantForms = docs(doc::kApplicantForms);
+const Docs kDatedForms = docs(doc::kDatedForms);
+const Docs kTssForms = docs(doc::kTssForms);
+const Docs kWrittenApplications{doc::KaiKyoku, doc::HenKou, doc::SaiMen};
+const Docs kReplyEnvelopes{doc::FutoHenshinA4, doc::FutoHenshin};
+const Docs kJardRequests{doc::KaikyokuNintei, doc::HenkoNintei};
+const Docs kGuaranteeRequests{doc::KaikyokuNintei, doc::HenkoNintei, doc::KaikyokuNintei2,
+                              doc::HenkoNintei2};
+// The forms with the applicant's telephone number.
+const Docs kTelephoneForms{doc::KaiKyoku, doc::SaiMen, doc::SaiKoufu, doc::HaiShi, doc::JikouSho};
+// The forms and envelopes addressed to the bureau.
+const Docs kBureauForms{doc::KaiKyoku,    doc::HenKou,      doc::SaiMen,  doc::SaiKoufu,
+                        doc::HaiShi,      doc::HaiShiShibo, doc::Rakusei, doc::ShikenDenpa,
+                        doc::FutoSotu_A4, doc::FutoSotu};
+// The forms of an existing station: its call sign, and its licence number.
+const Docs kCallSignForms{doc::HenKou,      doc::SaiMen,  doc::SaiKoufu,   doc::HaiShi,
+                          doc::HaiShiShibo, doc::Rakusei, doc::ShikenDenpa};
+const Docs kLicenceNumberForms{doc::HenKou, doc::SaiMen, doc::HaiShi, doc::HaiShiShibo};
+constexpr int kTxPerDesignSheet = kTxPerDesignPage;
+constexpr int kDevicesPerSheet = kAttachedDevices / kShogenPages;
+
+// Where the fields of the application editor's tabs, the certification
+// editor's tabs and the calculators' tabs are entered.
+constexpr int kApplicantTab = 0, kFeesTab = 2, kEnglishTab = 4;
+constexpr int kCertRowsTab = 1, kSpuriousTab = 2, kDevicesTab = 3;
+constexpr int kCoverTab = 0, kCalculationTab = 1;
+constexpr int kDiagramTab = 0, kCompositeTab = 1, kDeviceDiagramTab = 2;
 
 // A rule that reports `field` when `missing` holds.
 std::function<void(const CheckContext&, Found&)> required(const char* field, const char* message,
@@ -159,7 +180,8 @@ QString paperEndText(const CheckContext& c) {
 void checkProtectionDocument(const CheckContext& c, int doc, Found& out) {
     const StationRecord& r = c.rec();
     const QString field = QStringLiteral("電波防護指針の計算書");
-    if (doc == 1 && !isSet(r.JikoHenkou11) && !isSet(r.JikoHenkou13) && !isSet(r.JikoHenkou16))
+    if (doc == doc::HenKou && !isSet(r.JikoHenkou11) && !isSet(r.JikoHenkou13) &&
+        !isSet(r.JikoHenkou16))
         return;  // no change of place, bands or equipment
     const Movement movement = movementOf(r);
     if (movement == Movement::Moving) return;
@@ -193,7 +215,7 @@ void checkProtectionDocument(const CheckContext& c, int doc, Found& out) {
             "%1からは、空中線電力が%2を超える移動しない局の開設・変更（設置場所・設備）"
             "の申請に、電波防護指針の計算書を添付します。")
             .arg(ruleDateText(limitLine->from), wattsText(*limit));
-    if (!c.printed(kProtectionCover) || !c.printed(kProtectionSheet))
+    if (!c.printed(doc::BogoHyoshi) || !c.printed(doc::BogoShiShin))
         out.push_back({field,
                        rule + QStringLiteral("印刷する書類に「電波防護指針表紙」と"
                                              "「電波防護指針計算書」が入っていません。"),
@@ -203,10 +225,7 @@ void checkProtectionDocument(const CheckContext& c, int doc, Found& out) {
                        std::pair{Editor::Protection, 0}});
         return;
     }
-    const bool over = std::any_of(
-        r.BogoShishin.begin(), r.BogoShishin.end(),
-        [](const ProtectionRow& row) { return row[20].trimmed() == QStringLiteral("基準値以上"); });
-    if (over && allEmpty(r.BogoHyoshiTexts))
+    if (calc::anyRowAboveGuideline(r.BogoShishin) && allEmpty(r.BogoHyoshiTexts))
         out.push_back({field,
                        QStringLiteral("基準値以上の行がありますが、その対策（立ち入りを防ぐ柵など）"
                                       "の記載がありません。表紙の算出条件の欄に書いてください。"),
@@ -232,35 +251,31 @@ const std::vector<CheckRule>& rules() {
                  out.push_back({QStringLiteral("郵便番号"),
                                 QStringLiteral("郵便番号が「123-4567」の形ではありません。")});
          }},
-        {{0, 2, 3, 6, 8},
-         Editor::Application,
-         0,
+        {kTelephoneForms, Editor::Application, kApplicantTab,
          required("電話番号", "電話番号がありません。",
                   [](const AppState& st) { return st.record.ShinseiTel.trimmed().isEmpty(); })},
-        {{0, 1, 2, 3, 6, 7, 17, 18, 43, 45},
-         Editor::Application,
-         0,
+        {kBureauForms, Editor::Application, kApplicantTab,
          required("申請先", "申請先の総合通信局が決まっていません。",
                   [](const AppState& st) { return st.dest.AreaSouTsu.trimmed().isEmpty(); })},
-        {kDatedForms, Editor::None, 0,
-         required("申請日",
-                  "申請日が印刷されません（日付を印刷しない設定か、日付が正しくありません）。",
+        // The date prints when the application editor's 申請日を印刷 is
+        // ticked, and it is the main window's date.
+        {kDatedForms, Editor::Application, kApplicantTab,
+         required("申請日を印刷", "申請日が印刷されません（「申請日を印刷」が選ばれていません）。",
+                  [](const AppState& st) { return !isSet(st.record.ShinseiDayPrint); })},
+        {kDatedForms, Editor::MainWindow, 0,
+         required("申請年月日", "申請日が印刷されません（メイン画面の日付が正しくありません）。",
                   [](const AppState& st) {
-                      return !isSet(st.record.ShinseiDayPrint) || !st.ApplicationDate.isValid();
+                      return isSet(st.record.ShinseiDayPrint) && !st.ApplicationDate.isValid();
                   })},
-        {{1, 2, 3, 6, 7, 17, 18},
-         Editor::Application,
-         0,
+        {kCallSignForms, Editor::Application, kApplicantTab,
          required(
              "呼出符号", "呼出符号（コールサイン）がありません。",
              [](const AppState& st) { return st.record.ShinseiCallSign.trimmed().isEmpty(); })},
-        {{1, 2, 6, 7},
-         Editor::Application,
-         0,
+        {kLicenceNumberForms, Editor::Application, kApplicantTab,
          required(
              "免許の番号", "免許の番号がありません。",
              [](const AppState& st) { return st.record.ShinseiHarunireNo.trimmed().isEmpty(); })},
-        {{kMattersSheet},
+        {{doc::JikouSho},
          Editor::Matters,
          1,
          [](const CheckContext& c, Found& out) {
@@ -286,7 +301,7 @@ const std::vector<CheckRule>& rules() {
              }
          }},
         // The sheet the program prints is the edition before 2023-09-25.
-        {{kMattersSheet},
+        {{doc::JikouSho},
          Editor::OnlineApplication,
          0,
          [](const CheckContext& c, Found& out) {
@@ -389,33 +404,37 @@ const std::vector<CheckRule>& rules() {
                              .arg(yenAmount(*base + *each * (units - 1)));
              out.push_back({field, text, true});
          }},
-        {{kProtectionSheet},
+        {{doc::BogoShiShin},
          Editor::Protection,
-         0,
+         kCalculationTab,
          [](const CheckContext& c, Found& out) {
-             const auto& rows = c.rec().BogoShishin;
-             if (rows.empty()) {
+             if (c.rec().BogoShishin.empty())
                  out.push_back(
                      {QStringLiteral("計算結果"), QStringLiteral("計算した行がありません。")});
-                 return;
-             }
+         }},
+        {{doc::BogoShiShin},
+         Editor::Protection,
+         kCalculationTab,
+         [](const CheckContext& c, Found& out) {
+             const auto& rows = c.rec().BogoShishin;
              for (std::size_t k = 0; k < rows.size(); ++k) {
-                 const auto e = num::shownValue(rows[k][18]), limit = num::shownValue(rows[k][19]);
+                 const auto e = num::shownValue(rows[k][ProtectionColumn::FieldStrength]),
+                            limit = num::shownValue(rows[k][ProtectionColumn::Limit]);
                  if (e && limit && *e > *limit)
                      out.push_back({QStringLiteral("%1行目 電界強度").arg(k + 1),
                                     QStringLiteral("電界強度の計算値が基準値を超えています。")});
              }
          }},
-        {{0},
-         Editor::None,
+        {{doc::KaiKyoku},
+         Editor::Matters,
          0,
-         [](const CheckContext& c, Found& out) { checkProtectionDocument(c, 0, out); }},
-        {{1},
-         Editor::None,
+         [](const CheckContext& c, Found& out) { checkProtectionDocument(c, doc::KaiKyoku, out); }},
+        {{doc::HenKou},
+         Editor::Matters,
          0,
-         [](const CheckContext& c, Found& out) { checkProtectionDocument(c, 1, out); }},
+         [](const CheckContext& c, Found& out) { checkProtectionDocument(c, doc::HenKou, out); }},
         // Paper licences ended: nothing to reissue.
-        {{3},
+        {{doc::SaiKoufu},
          Editor::Application,
          3,
          [](const CheckContext& c, Found& out) {
@@ -483,66 +502,240 @@ const std::vector<CheckRule>& rules() {
     return table;
 }
 
-// The design sheets: one per four pages, three transmitters each.
+// The design sheets: three transmitters each. Findings open the design
+// editor on the transmitter concerned.
 void checkDesignSheet(const AppState& st, int sheet, std::vector<CheckFinding>& out) {
     const StationRecord& r = st.record;
-    const int doc = kFirstDesignSheet + sheet;
-    const auto add = [&](const QString& field, const QString& message) {
-        out.push_back({doc, field, message, Editor::Design, sheet, false});
+    const int doc = doc::SekkeiSho1 + sheet;
+    const int first = kTxPerDesignSheet * sheet;
+    const auto add = [&](int tx, const QString& field, const QString& message) {
+        out.push_back({doc, field, message, Editor::Design, tx, false});
     };
     bool any = false;
-    for (int b = 0; b < kTxPerDesignSheet; ++b) {
-        const int n = kTxPerDesignSheet * sheet + b;
+    for (int n = first; n < first + kTxPerDesignSheet; ++n) {
         const TxDesign& t = r.tx[n];
         if (!txInUse(t)) continue;
         any = true;
         const QString tx = QStringLiteral("第%1送信機 ").arg(n + 1);
         if (t.SekkeiTxNo.trimmed().isEmpty())
-            add(tx + QStringLiteral("送信機番号"), QStringLiteral("送信機の番号がありません。"));
+            add(n, tx + QStringLiteral("送信機番号"), QStringLiteral("送信機の番号がありません。"));
         if (allEmpty(t.SekkeiHani))
-            add(tx + QStringLiteral("電波の型式、周波数"),
+            add(n, tx + QStringLiteral("電波の型式、周波数"),
                 QStringLiteral("電波の型式と周波数の範囲がありません。"));
         if (allEmpty(t.SekkeiPower))
-            add(tx + QStringLiteral("定格出力"), QStringLiteral("定格出力がありません。"));
+            add(n, tx + QStringLiteral("定格出力"), QStringLiteral("定格出力がありません。"));
         if (t.SekkeiGiteki.trimmed().isEmpty())
-            add(tx + QStringLiteral("技適番号／登録番号"),
+            add(n, tx + QStringLiteral("技適番号／登録番号"),
                 QStringLiteral("適合表示無線設備の番号（または登録番号）がありません。"));
     }
-    if (!any) return;
+    if (!any) {
+        add(first, QStringLiteral("第%1～第%2送信機").arg(first + 1).arg(first + kTxPerDesignSheet),
+            QStringLiteral("この設計書に印刷する送信機のデータがありません（空の用紙が印刷されま"
+                           "す）。"));
+        return;
+    }
     const DesignPage& p = r.designPages[sheet];
     if (p.SekkeiAntType.trimmed().isEmpty()) {
         if (movementOf(r) == Movement::Fixed)
-            add(QStringLiteral("送信空中線の型式"),
+            add(first, QStringLiteral("送信空中線の型式"),
                 QStringLiteral("移動しない局は送信空中線の型式を書きます（書いていない申請は"
                                "返されます）。"));
         else
-            add(QStringLiteral("空中線の型式"), QStringLiteral("空中線の型式がありません。"));
+            add(first, QStringLiteral("空中線の型式"),
+                QStringLiteral("空中線の型式がありません。"));
     }
     if (isSet(p.SekkeiChFreY) || isSet(p.SekkeiChFreN)) return;
     QStringList unreadable;
     if (needsFrequencyMeasuring(r, &unreadable))
-        add(QStringLiteral("周波数測定装置の有無"),
+        add(first, QStringLiteral("周波数測定装置の有無"),
             QStringLiteral(
                 "26."
                 "175MHz以下で10Wを超える送信機があるので、周波数測定装置の有無を選んでください。"));
     else if (!unreadable.isEmpty())
-        add(QStringLiteral("周波数測定装置の有無"),
-            QStringLiteral("%1 の周波数か空中線電力が読めないため、周波数測定装置の有無が要るか"
-                           "判定できません。")
-                .arg(unreadable.join(QStringLiteral("、"))));
+        out.push_back({doc, QStringLiteral("周波数測定装置の有無"),
+                       QStringLiteral("%1 の周波数か空中線電力が読めないため、周波数測定装置の有無"
+                                      "が要るか判定できません。")
+                           .arg(unreadable.join(QStringLiteral("、"))),
+                       Editor::Matters, 1, false});
 }
 
-// Values the page surface had to condense below the narrowest stretch.
-void checkCondensed(const AppState& st, int doc, const PrintValues& print,
-                    std::vector<CheckFinding>& out) {
+// What a document draws from: a ticked document whose data the station
+// does not have prints an empty (or all-zero) page.
+struct DataNeed {
+    Docs documents;
+    Editor editor;
+    int place;
+    const char* field;
+    const char* message;
+    bool (*missing)(const AppState& st, int doc);
+};
+
+bool noText(const QString& t) { return t.trimmed().isEmpty(); }
+
+bool diagramEmpty(const DiagramRecord& d) {
+    return d.KeitozuTx < 1 && noText(d.KeitozuTxName1) && noText(d.KeitozuTxName2) &&
+           noText(d.KeitozuTxName3);
+}
+
+const std::vector<DataNeed>& dataNeeds() {
+    static const std::vector<DataNeed> table = {
+        {{doc::EngJumen, doc::EngLisence},
+         Editor::Application,
+         kEnglishTab,
+         "旅券　ローマ字",
+         "英文証明書に印刷する氏名（ローマ字）がありません。",
+         [](const AppState& st, int) { return noText(st.record.ShinseiPassEng); }},
+        {{doc::EngJumen},
+         Editor::Application,
+         kEnglishTab,
+         "免許証の番号",
+         "無線従事者免許証の番号がありません。",
+         [](const AppState& st, int) { return noText(st.record.ShinseiLisenceNo); }},
+        {{doc::DouiSho, doc::KyoYoSho},
+         Editor::Application,
+         kApplicantTab,
+         "氏名又は代表者氏名",
+         "承諾する人の氏名がありません。",
+         [](const AppState& st, int) { return noText(st.record.ShinseiName); }},
+        {{doc::KyoYoSho},
+         Editor::Application,
+         kFeesTab,
+         "設備共用　氏名",
+         "設備を共用する相手の氏名がありません。",
+         [](const AppState& st, int) { return noText(st.record.ShinseiKyoYuName); }},
+        {{doc::FuzokuSouchi, doc::FuzokuSouchi2, doc::FuzokuSouchi3, doc::FuzokuSouchi4},
+         Editor::Certification,
+         kDevicesTab,
+         "装置の名称",
+         "この諸元表に印刷する付属装置がありません（空の用紙が印刷されます）。",
+         [](const AppState& st, int doc) {
+             const int first = kDevicesPerSheet * (doc - doc::FuzokuSouchi);
+             for (int j = first; j < first + kDevicesPerSheet; ++j)
+                 if (!noText(st.record.devices[j].TssFuzokuName)) return false;
+             return true;
+         }},
+        {kGuaranteeRequests, Editor::Certification, kCertRowsTab, "送信機の名称等",
+         "保証を受ける送信機がひとつもありません。",
+         [](const AppState& st, int) {
+             return std::all_of(st.record.tss.begin(), st.record.tss.end(),
+                                [](const TssRow& t) { return noText(t.TssTrxName); });
+         }},
+        {{doc::SpuriousNintei, doc::SpuriousTodoke},
+         Editor::Certification,
+         kSpuriousTab,
+         "送信機の名称等",
+         "スプリアス確認保証を受ける送信機がひとつもありません。",
+         [](const AppState& st, int) {
+             return std::all_of(
+                 st.record.spurious.begin(), st.record.spurious.end(),
+                 [](const SpuriousRow& t) { return noText(t.SprTxName) && noText(t.SprGitekiNo); });
+         }},
+        {{doc::FuzokuKeitozu},
+         Editor::Diagram,
+         kDeviceDiagramTab,
+         "付属装置を接続する送信機",
+         "付属装置をつなぐ送信機が選ばれていません（装置だけの系統図になります）。",
+         [](const AppState& st, int) {
+             return std::none_of(st.record.FuzokuTx.begin(), st.record.FuzokuTx.end(),
+                                 [](Int tx) { return tx >= 1; });
+         }},
+        {{doc::TxKeitozu, doc::TxKeitozu2, doc::TxKeitozu3, doc::TxKeitozu4},
+         Editor::Diagram,
+         kDiagramTab,
+         "送信機の名称",
+         "この系統図の送信機のデータがありません（空の系統図が印刷されます）。",
+         [](const AppState& st, int doc) {
+             return diagramEmpty(st.record.diagrams[doc - doc::TxKeitozu]);
+         }},
+        {{doc::TxKeitozu5},
+         Editor::Diagram,
+         kCompositeTab,
+         "複合組合せの送信機",
+         "複合組合せの送信機が選ばれていません（空の系統図が印刷されます）。",
+         [](const AppState& st, int) {
+             return std::none_of(st.record.KeitoFukuTx.begin(), st.record.KeitoFukuTx.end(),
+                                 [](Int tx) { return tx >= 1; });
+         }},
+        {{doc::EmeHyoshi},
+         Editor::Eme,
+         kCoverTab,
+         "周波数帯",
+         "ＥＭＥを行う周波数帯がひとつも選ばれていません。",
+         [](const AppState& st, int) {
+             return std::none_of(st.record.EmeBand.begin() + 1, st.record.EmeBand.end(), isSet);
+         }},
+        {{doc::EmeCalc, doc::EmeCalc + 1, doc::EmeCalc + 2, doc::EmeCalc + 3, doc::EmeCalc + 4,
+          doc::EmeCalc + 5, doc::EmeCalc + 6},
+         Editor::Eme,
+         kCalculationTab,
+         "回線設計",
+         "この周波数帯のＥＭＥの計算がありません（数値がすべて０の設計書が印刷されます）。",
+         [](const AppState& st, int doc) {
+             const EmeRow& row = st.record.eme[doc - doc::EmeCalc];
+             return std::all_of(row.begin(), row.end(),
+                                [](const EmeCase& c) { return c.EmeFreq == 0; });
+         }},
+        {kReplyEnvelopes, Editor::Application, kApplicantTab, "住所",
+         "返信用封筒のあて先（申請者の住所）がありません。",
+         [](const AppState& st, int) { return noText(st.record.ShinseiAdress); }},
+        {{doc::FutoJard},
+         Editor::None,
+         0,
+         "あて先（JARD）",
+         "申請先データファイルにJARDの住所がありません。",
+         [](const AppState& st, int) { return noText(st.dest.JARDAdd); }},
+        {{doc::FutoTss},
+         Editor::None,
+         0,
+         "あて先（TSS）",
+         "申請先データファイルにTSSの住所がありません。",
+         [](const AppState& st, int) { return noText(st.dest.NinTeiAdd); }},
+    };
+    return table;
+}
+
+// "第3送信機 送信機の名称等": a field's caption, with the record item its
+// value belongs to.
+QString fieldCaption(Field field, int item) {
+    const QString caption = QString::fromUtf8(fieldSource(field).caption);
+    if (item < 0) return caption;
+    switch (field) {
+    case Field::BogoShishin: return QStringLiteral("%1行目 %2").arg(item + 1).arg(caption);
+    case Field::EmeCalculation: return QStringLiteral("受信%1 %2").arg(item + 1).arg(caption);
+    default: return QStringLiteral("第%1送信機 %2").arg(item + 1).arg(caption);
+    }
+}
+
+// Values that do not fit their field even condensed to the narrowest
+// stretch, and values printed without a field end: both would print over
+// their neighbours.
+void checkFit(const AppState& st, int doc, const PrintValues& print,
+              std::vector<CheckFinding>& out) {
+    constexpr double kHair = 1;  // a twip: rounding, not a visible overlap
     RecordingSurface s(paperTwipsOf(catalog()[doc].kind));
     drawDocument(doc, s, 1, st, print);
     for (const DrawOp* op : s.texts()) {
-        if (op->stretch < PageSurface::kMinStretch)
-            out.push_back(
-                {doc, op->text.left(20),
-                 QStringLiteral("欄に収まりません（%1 %に縮小して印刷）。").arg(op->stretch),
-                 Editor::None, 0, false});
+        if (op->role != TextRole::Value || op->text.trimmed().isEmpty()) continue;
+        const QString shown = op->text.trimmed().left(20);
+        if (op->field < 0 || op->field >= int(Field::Count) || std::isnan(op->fieldEnd)) {
+            out.push_back({doc, shown,
+                           QStringLiteral("「%1」の欄の終わりが決まっていないため、隣の欄に"
+                                          "かかることがあります。")
+                               .arg(shown),
+                           Editor::None, 0, false});
+            continue;
+        }
+        if (op->right() <= op->fieldEnd + kHair) continue;
+        const Field field = Field(op->field);
+        const FieldSource& source = fieldSource(field);
+        const int place =
+            source.editor == Editor::Design && op->item >= 0 ? op->item : source.place;
+        out.push_back({doc, fieldCaption(field, op->item),
+                       QStringLiteral("「%1」は%2 %に縮小しても欄に収まりません。短くして"
+                                      "ください。")
+                           .arg(shown)
+                           .arg(op->stretch),
+                       source.editor, place, false});
     }
 }
 
@@ -571,9 +764,15 @@ std::vector<CheckFinding> checkDocuments(const AppState& st, const std::vector<i
                 out.push_back({doc, f.field, f.message, editor, tab, f.note});
             }
         }
-        if (doc >= kFirstDesignSheet && doc < kFirstDesignSheet + kDesignPages)
-            checkDesignSheet(st, doc - kFirstDesignSheet, out);
-        checkCondensed(st, doc, print, out);
+        if (doc >= doc::SekkeiSho1 && doc <= doc::SekkeiSho4)
+            checkDesignSheet(st, doc - doc::SekkeiSho1, out);
+        for (const DataNeed& need : dataNeeds())
+            if (std::find(need.documents.begin(), need.documents.end(), doc) !=
+                    need.documents.end() &&
+                need.missing(st, doc))
+                out.push_back({doc, QString::fromUtf8(need.field), QString::fromUtf8(need.message),
+                               need.editor, need.place, false});
+        checkFit(st, doc, print, out);
     }
     return out;
 }
@@ -584,26 +783,10 @@ bool anyFault(const std::vector<CheckFinding>& findings) {
 }
 
 QString whereEntered(const CheckFinding& f) {
-    static const char* const kWindows[] = {"無線局申請書", "無線局事項書", "工事設計書",
-                                           "保証認定書",   "電波防護指針", "送信機系統図",
-                                           "月面反射通信", "印刷の設定",   "電子申請の準備"};
-    static const char* const kApplicationTabs[] = {"申請者、免許", "変更",
-                                                   "前納、予備免許等、設備共用",
-                                                   "欠格事由、再交付、廃止届", "英文証明書"};
-    static const char* const kMattersTabs[] = {"免許データ、姓名、住所等", "電波、周波数、電力等"};
-    static const char* const kCertificationTabs[] = {"住所、名前、他", "保証認定無線設備",
-                                                     "ｽﾌﾟリアス確認保証", "付属装置の緒言"};
-    switch (f.editor) {
-    case Editor::None: return QStringLiteral("メイン画面");
-    case Editor::Application:
-        return QStringLiteral("無線局申請書 ／ %1").arg(QString::fromUtf8(kApplicationTabs[f.tab]));
-    case Editor::Matters:
-        return QStringLiteral("無線局事項書 ／ %1").arg(QString::fromUtf8(kMattersTabs[f.tab]));
-    case Editor::Design: return QStringLiteral("工事設計書 ／ 設計書%1").arg(f.tab + 1);
-    case Editor::Certification:
-        return QStringLiteral("保証認定書 ／ %1").arg(QString::fromUtf8(kCertificationTabs[f.tab]));
-    default: return QString::fromUtf8(kWindows[int(f.editor)]);
-    }
+    QString where = QString::fromUtf8(editorWindow(f.editor).name);
+    const QStringList places = editorPlaces(f.editor);
+    if (f.tab >= 0 && f.tab < places.size()) where += QStringLiteral(" ／ ") + places[f.tab];
+    return where;
 }
 
 QString checkLine(const CheckFinding& f) {

@@ -4,6 +4,8 @@
 // well, judged by the rules in force on the application date. It advises;
 // printing goes on whatever it finds.
 
+#include "documents/Editors.h"
+
 #include <QString>
 #include <vector>
 
@@ -11,20 +13,6 @@ namespace harunire {
 
 struct AppState;
 struct PrintValues;
-
-// The editor windows, in the order of the main window's buttons.
-enum class Editor {
-    None = -1,
-    Application,
-    Matters,
-    Design,
-    Certification,
-    Protection,
-    Diagram,
-    Eme,
-    PrintDialog,        // the print dialog's ticks and envelope texts
-    OnlineApplication,  // the window 電子申請の準備
-};
 
 struct CheckFinding {
     int document;   // catalog number

@@ -18,6 +18,7 @@ struct DocumentInput {
     const PrintValues& print;  // the print dialog's envelope marks
     int band;                  // EmeCalc: the band 0 to 6 of the catalog row
     QString category;          // envelopes: the dispatch or reply text of the row
+    int document;              // the catalog number being drawn (its printed fields)
 };
 
 // Applications.cpp: licence, change and re-licence applications

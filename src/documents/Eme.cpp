@@ -3,6 +3,7 @@
 // calculator stored; nothing is computed here.
 #include "calc/EmeLink.h"
 #include "calc/Numbers.h"
+#include "documents/Catalog.h"
 #include "documents/Documents.h"
 #include "documents/FormPieces.h"
 #include "print/PageSetup.h"
@@ -44,19 +45,20 @@ void EmeHyoshi(PageWriter& w, const DocumentInput& in) {
     w.dateStamp(DateStampKind::Wide, 90, 4);
 
     w.size(12);
+    const auto box = [](Field f) { return fieldBox(f, doc::EmeHyoshi); };
     w.label(10, 12, QString::fromUtf16(calc::kEmeReasonHeading));
-    w.value(15, 15, QString::fromUtf16(calc::kEmeReason));
+    w.value(box(Field::EmeReason), 15, QString::fromUtf16(calc::kEmeReason));
     w.label(10, 20, QString::fromUtf16(calc::kEmePowerHeading));
     w.label(90, 7, QStringLiteral("アマチュア無線局"));
     w.label(90, 9, QStringLiteral("氏　　名"));
 
-    w.value(108, 7, toUpperFullWidth(rec.ShinseiCallSign));
-    w.value(108, 9, rec.ShinseiName);
+    w.value(box(Field::ShinseiCallSign), 7, toUpperFullWidth(rec.ShinseiCallSign));
+    w.value(box(Field::ShinseiName), 9, rec.ShinseiName);
 
     int printed = 0;
     for (int k = 1; k <= kEmeBands; ++k) {
         if (!isSet(rec.EmeBand[k])) continue;
-        w.value(15, 23 + 3 * printed, calc::emeBandReason(k));
+        w.value(box(Field::EmeReason), 23 + 3 * printed, calc::emeBandReason(k));
         ++printed;
     }
 }
@@ -210,13 +212,16 @@ void EmeCalc(PageWriter& w, const DocumentInput& in) {
             const QString unit = QString::fromLatin1(bands[n].unit);
             const QString value = num::format(bands[n].value, QStringLiteral("##0.00"));
             // Seven places right-aligned; a longer number grows left to the rule.
+            const double end = blankEnd(w, 23 + o, QStringLiteral("       "));
+            const FieldBox cell = ofItem(fieldBox(Field::EmeCalculation, in.document), i);
             if (value.size() <= 7)
-                w.value(23 + o, y, (QStringLiteral("       ") + value).right(7));
+                w.value(endingAt(placed(cell, 23 + o, 11), end), y,
+                        (QStringLiteral("       ") + value).right(7));
             else
-                w.number(22.2 + o, 23 + o + w.textWidth(QStringLiteral("       ")) / w.grid().col,
-                         y, value);
+                w.number(22.2 + o, end, y, value, cell.tag, i);
             w.label((unit == QLatin1String("dB") ? 32.5 : 32) + o, y, unit);
-            w.value(37 + o, y, bands[n].remark, 56 + o);  // the next band's rule
+            // The remark ends at the next case's rule.
+            w.value(endingAt(placed(cell, 37 + o, 11), 56 + o), y, bands[n].remark);
         }
     }
 }

@@ -77,14 +77,11 @@ constexpr EnvelopeLayout kFutoHenshin{
 constexpr EnvelopeLayout kFutoHenshinA4{
     {Addressee::Applicant, 5, {0, 5}, "  様"}, {3, 11}, nullptr, 0};
 
-// Envelope texts are black; an empty text prints nothing.
-void line(PageWriter& w, double col, double row, const QString& text) {
-    if (!text.isEmpty()) w.text(col, row, text, Ink::Black);
-}
-
-// A line of the sender's box: it ends at the box's right side.
-void boxedLine(PageWriter& w, double col, double row, const QString& text, double endCol) {
-    w.value(col, row, text, endCol, Ink::Black);
+// An addressee's or the sender's line of field `box` at (col, row) and
+// `size`, in black; an empty text prints nothing.
+void line(PageWriter& w, const FieldBox& box, double col, double row, double size,
+          const QString& text) {
+    if (!text.isEmpty()) w.value(placed(box, col, size), row, text, Ink::Black);
 }
 
 struct DestinationLines {
@@ -103,52 +100,57 @@ DestinationLines destinationLines(const Destinations& d, Addressee who) {
 // A destination printed as the destinations file holds it; only the bureau
 // gets "御中", on the line of its second name line or, for the high-power
 // desk, on a line of its own.
-void drawDestination(PageWriter& w, const Destinations& dest, const AddresseeLayout& a,
-                     bool highPower) {
+void drawDestination(PageWriter& w, int document, const Destinations& dest,
+                     const AddresseeLayout& a, bool highPower) {
     const DestinationLines d = destinationLines(dest, a.who);
-    w.size(14);
-    line(w, 0, 0, d.zip);
-    line(w, 0, 1.5, d.address);
-    line(w, a.address2Col, 3, d.address2);
-    w.size(20);
-    line(w, 0, 5, d.name);
+    const FieldBox box = fieldBox(Field::Destination, document);
+    line(w, box, 0, 0, 14, d.zip);
+    line(w, box, 0, 1.5, 14, d.address);
+    line(w, box, a.address2Col, 3, 14, d.address2);
+    line(w, box, 0, 5, 20, d.name);
     if (a.who != Addressee::Bureau) {
-        line(w, 3, 7, d.name2);
+        line(w, box, 3, 7, 20, d.name2);
     } else if (highPower) {
-        line(w, 3, 7, d.name2);
-        line(w, 3, 9, QStringLiteral("アマチュア局　ハイパワー担当　御中"));
+        line(w, box, 3, 7, 20, d.name2);
+        line(w, box, 3, 9, 20, QStringLiteral("アマチュア局　ハイパワー担当　御中"));
     } else {
-        line(w, 3, 7, d.name2 + QStringLiteral("　御中"));
+        line(w, box, 3, 7, 20, d.name2 + QStringLiteral("　御中"));
     }
 }
 
-// The applicant on a return envelope; the honorific only with a name.
-void drawApplicant(PageWriter& w, const StationRecord& r, const AddresseeLayout& a) {
-    w.size(14);
-    if (!r.ShinseiZip.isEmpty()) line(w, 0, 0, QStringLiteral("〒 ") + r.ShinseiZip);
-    line(w, 0, 1.5, r.ShinseiAdress);
-    line(w, a.address2Col, 3, r.ShinseiAdress2);
-    w.size(20);
+// The applicant on a return envelope; the honorific only with a name. The
+// lines go as far as the paper.
+void drawApplicant(PageWriter& w, int document, const StationRecord& r, const AddresseeLayout& a) {
+    const auto box = [document](Field f) {
+        return endingAt(fieldBox(f, document), PageWriter::kPageEdge);
+    };
+    if (!r.ShinseiZip.isEmpty())
+        line(w, box(Field::ShinseiZip), 0, 0, 14, QStringLiteral("〒 ") + r.ShinseiZip);
+    line(w, box(Field::ShinseiAdress), 0, 1.5, 14, r.ShinseiAdress);
+    line(w, box(Field::ShinseiAdress2), a.address2Col, 3, 14, r.ShinseiAdress2);
     if (!r.ShinseiName.isEmpty())
-        line(w, a.name.col, a.name.row, r.ShinseiName + QString::fromUtf8(a.honorific));
+        line(w, box(Field::ShinseiName), a.name.col, a.name.row, 20,
+             r.ShinseiName + QString::fromUtf8(a.honorific));
 }
 
-void drawSender(PageWriter& w, const StationRecord& r, const SenderLayout& l) {
+// The sender's box; its lines end at the box's right side.
+void drawSender(PageWriter& w, int document, const StationRecord& r, const SenderLayout& l) {
     w.dividedPen(6);
     w.box(l.boxTopLeft.col, l.boxTopLeft.row, l.boxBottomRight.col, l.boxBottomRight.row);
     for (double row : l.ruleRows) w.dotted(l.ruleLeft, row, l.ruleRight, row);
 
-    const double end = l.boxBottomRight.col;
-    w.size(10);
-    boxedLine(w, l.zip.col, l.zip.row, QStringLiteral("〒 ") + r.ShinseiZip, end);
+    const auto box = [document, &l](Field f) {
+        return endingAt(fieldBox(f, document), l.boxBottomRight.col);
+    };
+    line(w, box(Field::ShinseiZip), l.zip.col, l.zip.row, 10, QStringLiteral("〒 ") + r.ShinseiZip);
     if (!r.ShinseiAdress2.isEmpty()) {
-        boxedLine(w, l.firstLine.col, l.firstLine.row, r.ShinseiAdress, end);
-        boxedLine(w, l.secondLine.col, l.secondLine.row, r.ShinseiAdress2, end);
+        line(w, box(Field::ShinseiAdress), l.firstLine.col, l.firstLine.row, 10, r.ShinseiAdress);
+        line(w, box(Field::ShinseiAdress2), l.secondLine.col, l.secondLine.row, 10,
+             r.ShinseiAdress2);
     } else {
-        boxedLine(w, l.firstLine.col, l.oneLineRow, r.ShinseiAdress, end);
+        line(w, box(Field::ShinseiAdress), l.firstLine.col, l.oneLineRow, 10, r.ShinseiAdress);
     }
-    w.size(14);
-    boxedLine(w, l.name.col, l.name.row, r.ShinseiName, end);
+    line(w, box(Field::ShinseiName), l.name.col, l.name.row, 14, r.ShinseiName);
 }
 
 void drawRegisteredMark(PageWriter& w, double top) {
@@ -164,17 +166,16 @@ void drawEnvelope(PageWriter& w, const DocumentInput& in, const EnvelopeLayout& 
     const EnvelopeFlags flags = envelopeFlags(in.print);
 
     if (e.addressee.who == Addressee::Applicant)
-        drawApplicant(w, st.record, e.addressee);
+        drawApplicant(w, in.document, st.record, e.addressee);
     else
-        drawDestination(w, st.dest, e.addressee, flags.highPower);
+        drawDestination(w, in.document, st.dest, e.addressee, flags.highPower);
 
-    if (!category.isEmpty()) {
-        w.size(16);
-        w.text(e.category.col, e.category.row, category, Ink::Red);
-    }
+    if (!category.isEmpty())
+        w.value(placed(fieldBox(Field::Category, in.document), e.category.col), e.category.row,
+                category, Ink::Red);
 
     if (!e.sender) return;  // return envelopes: no sender, never registered
-    drawSender(w, st.record, *e.sender);
+    drawSender(w, in.document, st.record, *e.sender);
     if (flags.registeredMail) drawRegisteredMark(w, e.markTop);
 }
 

@@ -9,33 +9,37 @@ QString fullWidthDatePart(int number, const QString& pad) {
     return digits.size() == 1 ? digits + pad : digits;
 }
 
-void drawNameBlock(PageWriter& w, const StationRecord& r, const NameBlockRows& rows) {
-    const bool club = r.ShaDan == 1;
-    w.size(8);
-    w.value(36, rows.reading,
-            club ? r.ClubKana + QStringLiteral("  ") + r.ShinseiNameKana : r.ShinseiNameKana,
-            rows.endCol);
-    w.size(14);
-    if (club) {
-        w.value(28, rows.club, r.ClubName, rows.endCol);
-        w.value(28, rows.name, r.ShinseiName, rows.endCol);
+void drawNameBlock(PageWriter& w, int document, const StationRecord& r, const NameBlockRows& rows) {
+    const auto box = [document](Field f) { return fieldBox(f, document); };
+    if (r.ShaDan == 1) {
+        w.value(box(Field::NameReading), rows.reading,
+                r.ClubKana + QStringLiteral("  ") + r.ShinseiNameKana);
+        w.value(box(Field::ClubName), rows.club, r.ClubName);
+        w.value(box(Field::ShinseiName), rows.name, r.ShinseiName);
     } else {
-        w.value(28, rows.single, r.ShinseiName, rows.endCol);
+        w.value(box(Field::ShinseiNameKana), rows.reading, r.ShinseiNameKana);
+        w.value(box(Field::ShinseiName), rows.single, r.ShinseiName);
     }
     w.size(11.5);
 }
 
-void drawSplitPostalCode(PageWriter& w, double col, double row, const QString& zip) {
+void drawSplitPostalCode(PageWriter& w, int document, double col, double row, const QString& zip) {
     w.at(col, row);
     if (zip.isEmpty()) {
         w.piece(QStringLiteral("(〒     －      )"));
         return;
     }
+    // The run has no blanks of its own: its values may go as far as the paper.
+    const int tag = fieldBox(Field::ShinseiZip, document).tag;
     w.piece(QStringLiteral("(〒 "));
-    w.piece(zip.left(3), Ink::Input);
+    w.valuePiece(zip.left(3), PageWriter::kPageEdge, tag);
     w.piece(QStringLiteral(" － "));
-    w.piece(zip.mid(4), Ink::Input);
+    w.valuePiece(zip.mid(4), PageWriter::kPageEdge, tag);
     w.piece(QStringLiteral(" )"));
+}
+
+double blankEnd(const PageWriter& w, double col, const QString& wording) {
+    return col + w.textWidth(wording) / w.grid().col;
 }
 
 }  // namespace harunire

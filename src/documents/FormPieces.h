@@ -3,6 +3,7 @@
 // block, the split postal code, the full-width date numbers and the check
 // squares of the station matters and design sheets.
 
+#include "documents/PrintedFields.h"
 #include "print/PageWriter.h"
 #include "station-data/TextWidth.h"
 
@@ -17,21 +18,24 @@ struct StationRecord;
 // the same blank.
 QString fullWidthDatePart(int number, const QString& pad);
 
-// The applicant's name block of the licence applications: the reading line
-// (club reading and representative's reading for a club station) at row
-// `reading` from column 36, then at size 14 from column 28 either the club
-// name at `club` and the representative at `name`, or the individual's
-// name at `single`. The size returns to 11.5.
+// The applicant's name block of the licence applications (document
+// `document`): the reading line (club reading and representative's
+// reading for a club station) at row `reading`, then either the club name
+// at `club` and the representative at `name`, or the individual's name at
+// `single`, in their printed fields. The size returns to 11.5.
 struct NameBlockRows {
     double reading, club, name, single;
-    double endCol = 84;  // the frame's right rule
 };
-void drawNameBlock(PageWriter& w, const StationRecord& r, const NameBlockRows& rows);
+void drawNameBlock(PageWriter& w, int document, const StationRecord& r, const NameBlockRows& rows);
 
 // "(〒 123 － 4567 )" as one run at (col, row): the first three characters
 // of the code and those from the fifth on in the input colour (the fourth,
 // the hyphen, is left out); an empty code prints the blank "(〒     －      )".
-void drawSplitPostalCode(PageWriter& w, double col, double row, const QString& zip);
+void drawSplitPostalCode(PageWriter& w, int document, double col, double row, const QString& zip);
+
+// The end of a blank in the form's wording: the column where `wording`
+// (printed from column `col` at the current size) ends.
+double blankEnd(const PageWriter& w, double col, const QString& wording);
 
 // The check squares of the station matters and design sheets, at pen
 // 2 / divisor: every ticked square filled first, then every square

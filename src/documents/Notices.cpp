@@ -3,10 +3,13 @@
 // (ShikenDenpa). Their sentences differ for a new station (ShinseiShurui 0)
 // and a change (1); other kinds print the form without a sentence.
 
+#include "documents/Catalog.h"
 #include "documents/Documents.h"
 #include "documents/FormPieces.h"
 #include "station-data/AppState.h"
 #include "station-data/EraDate.h"
+
+#include <tuple>
 
 namespace harunire {
 
@@ -14,22 +17,31 @@ namespace {
 
 constexpr int kNewStation = 0;
 constexpr int kChange = 1;
-constexpr double kRuleEnd = 84;  // the dotted rules under the licensee's address and name
 
 // Prints era year, month and day of a date text into a run, each number
-// full-width and padded to two characters with `pad`; the labels between
-// them in the form colour. False when the text is no date.
+// full-width and padded to two characters with `pad`, as values of field
+// `tag`; the labels between them in the form colour. False when the text
+// is no date.
 bool printDateNumbers(PageWriter& w, const QString& dateText, const QString& pad,
-                      const QString& dayLabel) {
+                      const QString& dayLabel, int tag) {
     const auto date = era::parse(dateText);
     if (!date) return false;
-    w.piece(fullWidthDatePart(era::eraOf(*date).year, pad), Ink::Input);
+    w.valuePiece(fullWidthDatePart(era::eraOf(*date).year, pad), PageWriter::kPageEdge, tag);
     w.piece(QStringLiteral("年"));
-    w.piece(fullWidthDatePart(date->month(), pad), Ink::Input);
+    w.valuePiece(fullWidthDatePart(date->month(), pad), PageWriter::kPageEdge, tag);
     w.piece(QStringLiteral("月"));
-    w.piece(fullWidthDatePart(date->day(), pad), Ink::Input);
+    w.valuePiece(fullWidthDatePart(date->day(), pad), PageWriter::kPageEdge, tag);
     w.piece(dayLabel);
     return true;
+}
+
+// The licensee's name on the notices: for a club station the club's name
+// on `clubRow` and the representative's on `nameRow`, else the name alone,
+// each ending at the dotted rule under it.
+void drawLicensee(PageWriter& w, int document, const StationRecord& r, double clubRow,
+                  double nameRow) {
+    if (r.ShaDan == 1) w.value(fieldBox(Field::ClubName, document), clubRow, r.ClubName);
+    w.value(fieldBox(Field::ShinseiName, document), nameRow, r.ShinseiName);
 }
 
 }  // namespace
@@ -53,20 +65,22 @@ void Rakusei(PageWriter& w, const DocumentInput& in) {
     w.size(11);
     w.dateStamp(DateStampKind::Wide, 56, 3);
     w.label(28, 11, QStringLiteral("免　許　人"));
-    drawSplitPostalCode(w, 40, 11.3, r.ShinseiZip);
+    drawSplitPostalCode(w, doc::Rakusei, 40, 11.3, r.ShinseiZip);
     w.label(40, 13, QStringLiteral("住　　所"));
     w.label(40, 18, QStringLiteral("氏名又は名称及び代表者氏名"));
 
     // The sentence leaves blanks of ideographic spaces where the values
     // printed at the same positions stand.
+    const auto box = [](Field f) { return fieldBox(f, doc::Rakusei); };
     w.size(11.5);
     if (r.ShinseiShurui == kNewStation || r.ShinseiShurui == kChange) {
         const QString granted = r.ShinseiShurui == kNewStation
                                     ? QStringLiteral("で予備免許されたアマチュア局（呼出符号")
                                     : QStringLiteral("で許可されたアマチュア局（呼出符号");
         if (!r.ShinseiPreMenDate.isEmpty()) {
-            w.valueTo(2, 28, r.ShinseiPreMenDate,
-                      w.grid().x(0) + w.textWidth(QStringLiteral("　　　　　　　　　　　")));
+            w.value(endingAt(box(Field::ShinseiPreMenDate),
+                             blankEnd(w, 0, QStringLiteral("　　　　　　　　　　　"))),
+                    28, r.ShinseiPreMenDate);
             w.label(0, 28,
                     QStringLiteral("　　　　　　　　　　　付　　　　　　　　　　　　") + granted);
         } else {
@@ -75,8 +89,9 @@ void Rakusei(PageWriter& w, const DocumentInput& in) {
         }
         // The call sign fills the blank before "）" (one blank shorter after a change).
         const int callBlank = r.ShinseiShurui == kNewStation ? 8 : 7;
-        w.valueTo(0, 30, toUpperFullWidth(r.ShinseiCallSign),
-                  w.grid().x(0) + w.textWidth(QString(callBlank, QChar(0x3000))));
+        w.value(endingAt(box(Field::ShinseiCallSign),
+                         blankEnd(w, 0, QString(callBlank, QChar(0x3000)))),
+                30, toUpperFullWidth(r.ShinseiCallSign));
         if (r.ShinseiShurui == kNewStation) {
             w.label(
                 0, 30,
@@ -88,10 +103,11 @@ void Rakusei(PageWriter& w, const DocumentInput& in) {
                     0, 30,
                     QStringLiteral(
                         "　　　　　　　）の無線設備の変更工事は　　　　　　　　　　　落成したので，電波法第"));
-                w.valueTo(40, 30, r.ShinseiRakuseiDate,
-                          w.grid().x(0) +
-                              w.textWidth(QStringLiteral(
-                                  "　　　　　　　）の無線設備の変更工事は　　　　　　　　　　　")));
+                w.value(endingAt(box(Field::ShinseiRakuseiDate),
+                                 blankEnd(w, 0,
+                                          QStringLiteral("　　　　　　　）の無線設備の変更工事は"
+                                                         "　　　　　　　　　　　"))),
+                        30, r.ShinseiRakuseiDate);
             } else {
                 w.label(
                     0, 30,
@@ -101,9 +117,10 @@ void Rakusei(PageWriter& w, const DocumentInput& in) {
             w.label(0, 32, QStringLiteral("18条の規定によりお届けします。"));
         }
     }
-    w.valueTo(25, 28, r.ShinseiPreMenNo,
-              w.grid().x(0) +
-                  w.textWidth(QStringLiteral("　　　　　　　　　　　付　　　　　　　　　　　　")));
+    w.value(endingAt(
+                box(Field::ShinseiPreMenNo),
+                blankEnd(w, 0, QStringLiteral("　　　　　　　　　　　付　　　　　　　　　　　　"))),
+            28, r.ShinseiPreMenNo);
 
     w.size(16);
     w.label(4, 7.5, st.dest.AreaSouTsu);
@@ -111,9 +128,10 @@ void Rakusei(PageWriter& w, const DocumentInput& in) {
     w.label(1.5, 0, QStringLiteral("収　入"));
     w.label(1.5, 2, QStringLiteral("印　紙"));
 
-    w.value(42, 14.5, r.ShinseiAdress, kRuleEnd);
-    w.value(44, 16, r.ShinseiAdress2, kRuleEnd);
-    w.value(42, 20.5, r.ShinseiName, kRuleEnd);
+    w.value(box(Field::ShinseiAdress), 14.5, r.ShinseiAdress);
+    w.value(box(Field::ShinseiAdress2), 16, r.ShinseiAdress2);
+    // A club's name stands above its representative's, under the label.
+    drawLicensee(w, doc::Rakusei, r, 19.1, 20.5);
 }
 
 void ShikenDenpa(PageWriter& w, const DocumentInput& in) {
@@ -137,9 +155,10 @@ void ShikenDenpa(PageWriter& w, const DocumentInput& in) {
     w.size(11.5);
     w.dateStamp(DateStampKind::Wide, 56, 3);
     w.label(40, 7, QStringLiteral("事務所の住所地(個人の場合は住所)"));
-    drawSplitPostalCode(w, 40, 8, r.ShinseiZip);
+    drawSplitPostalCode(w, doc::ShikenDenpa, 40, 8, r.ShinseiZip);
     w.label(40, 13.5, QStringLiteral("氏名又は名称及び代表者の氏名"));
 
+    const auto tag = [](Field f) { return fieldBox(f, doc::ShikenDenpa).tag; };
     w.size(12);
     if (r.ShinseiShurui == kNewStation || r.ShinseiShurui == kChange) {
         const bool fresh = r.ShinseiShurui == kNewStation;
@@ -148,13 +167,14 @@ void ShikenDenpa(PageWriter& w, const DocumentInput& in) {
         const QString dated = QStringLiteral("日付　");
         if (r.ShinseiPreMenDate.isEmpty()) {
             w.piece(QStringLiteral("　　年　　月　　日付　"));
-        } else if (!printDateNumbers(w, r.ShinseiPreMenDate, QStringLiteral("　"), dated)) {
+        } else if (!printDateNumbers(w, r.ShinseiPreMenDate, QStringLiteral("　"), dated,
+                                     tag(Field::ShinseiPreMenDate))) {
             // Not a date: shown as stored rather than lost.
-            w.piece(r.ShinseiPreMenDate, Ink::Input);
+            w.valuePiece(r.ShinseiPreMenDate, PageWriter::kPageEdge, tag(Field::ShinseiPreMenDate));
             w.piece(QStringLiteral("付　"));
         }
         if (!r.ShinseiPreMenNo.isEmpty())
-            w.piece(r.ShinseiPreMenNo, Ink::Input);
+            w.valuePiece(r.ShinseiPreMenNo, PageWriter::kPageEdge, tag(Field::ShinseiPreMenNo));
         else
             w.piece(QStringLiteral("　　第　　　　　　号"));
         w.piece(fresh ? QStringLiteral("　で予備免許されたアマチュア局（呼出符")
@@ -163,7 +183,8 @@ void ShikenDenpa(PageWriter& w, const DocumentInput& in) {
         if (!r.ShinseiCallSign.isEmpty()) {
             w.at(0, 25.5);
             w.piece(fresh ? QStringLiteral("号") : QStringLiteral("チュア局（呼出符号"));
-            w.piece(toUpperFullWidth(r.ShinseiCallSign), Ink::Input);
+            w.valuePiece(toUpperFullWidth(r.ShinseiCallSign), PageWriter::kPageEdge,
+                         tag(Field::ShinseiCallSign));
             w.piece(
                 fresh ? QStringLiteral("）は，下記のとおり試験電波を発射しますからお届けします。")
                       : QStringLiteral("）は，下記のとおり試験電波を発射しますからお届けします｡"));
@@ -189,18 +210,28 @@ void ShikenDenpa(PageWriter& w, const DocumentInput& in) {
     w.label(16.5, 43.5, QStringLiteral("周　波　数"));
     w.label(16.5, 45, QStringLiteral("空中線電力"));
 
-    w.value(42, 9.75, r.ShinseiAdress, kRuleEnd);
-    w.value(46, 11, r.ShinseiAdress2, kRuleEnd);
-    w.value(42, 15.5, r.ShinseiName, kRuleEnd);
-    for (const auto& [row, text] : {std::pair{42.0, &r.ShinseiTestMode},
-                                    {43.5, &r.ShinseiTestBand},
-                                    {45.0, &r.ShinseiTestPower}})
-        w.value(32, row, *text, 76);  // the dotted rules under them end at 76
+    const auto box = [](Field f) { return fieldBox(f, doc::ShikenDenpa); };
+    w.value(box(Field::ShinseiAdress), 9.75, r.ShinseiAdress);
+    w.value(box(Field::ShinseiAdress2), 11, r.ShinseiAdress2);
+    // Under the label, a club's name leaves the representative a little lower.
+    drawLicensee(w, doc::ShikenDenpa, r, 14.5, r.ShaDan == 1 ? 15.75 : 15.5);
+    // The dotted rules under them end at 76.
+    for (const auto& [field, row, text] :
+         {std::tuple{Field::ShinseiTestMode, 42.0, &r.ShinseiTestMode},
+          {Field::ShinseiTestBand, 43.5, &r.ShinseiTestBand},
+          {Field::ShinseiTestPower, 45.0, &r.ShinseiTestPower}})
+        w.value(box(field), row, *text);
     if (const auto test = era::parse(r.ShinseiTestTxDate)) {
+        // Each number in the blank before its "年", "月" or "日".
         const QString pad = QStringLiteral(" ");
-        w.value(37, 38, fullWidthDatePart(era::eraOf(*test).year, pad));
-        w.value(46, 38, fullWidthDatePart(test->month(), pad));
-        w.value(53, 38, fullWidthDatePart(test->day(), pad));
+        const QString wording = QStringLiteral("令和　　　年　　　月　　　日");
+        const FieldBox date = box(Field::ShinseiTestTxDate);
+        const int numbers[] = {era::eraOf(*test).year, test->month(), test->day()};
+        const double cols[] = {37, 46, 53};
+        for (int i = 0; i < 3; ++i)
+            w.value(endingAt(placed(date, cols[i]),
+                             blankEnd(w, 32, wording.left(wording.indexOf(u"年月日"[i])))),
+                    38, fullWidthDatePart(numbers[i], pad));
     }
 }
 

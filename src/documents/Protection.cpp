@@ -2,6 +2,7 @@
 // calculation (document 33) and the calculation sheet (document 34). Both
 // print what the calculator stored; numbers are only reformatted.
 #include "calc/Numbers.h"
+#include "documents/Catalog.h"
 #include "documents/Documents.h"
 #include "documents/FormPieces.h"
 #include "print/PageSetup.h"
@@ -52,12 +53,13 @@ void BogoHyoshi(PageWriter& w, const DocumentInput& in) {
     w.label(90, 7, QStringLiteral("アマチュア無線局"));
     w.label(90, 9, QStringLiteral("氏　　名"));
 
-    w.value(108, 7, toUpperFullWidth(rec.ShinseiCallSign));
-    w.value(108, 9, rec.ShinseiName);
+    const auto box = [](Field f) { return fieldBox(f, doc::BogoHyoshi); };
+    w.value(box(Field::ShinseiCallSign), 7, toUpperFullWidth(rec.ShinseiCallSign));
+    w.value(box(Field::ShinseiName), 9, rec.ShinseiName);
 
     int printed = 0;
     const auto line = [&](const QString& text) {
-        w.value(10, 12 + 3 * printed, conditionNumber(printed + 1) + text);
+        w.value(box(Field::BogoHyoshiText), 12 + 3 * printed, conditionNumber(printed + 1) + text);
         ++printed;
     };
     for (int k = 0; k < 8; ++k)
@@ -180,27 +182,31 @@ void BogoShiShin(PageWriter& w, const DocumentInput& in) {
         const ProtectionRow& c = rec.BogoShishin[i];
         const double row = 18.5 + 2 * double(i + 1);
         w.size(11);
+        const int tag = int(Field::BogoShishin), item = int(i);
+        // A cell from `col` to its column's rule `end`, at `size` points.
+        const auto field = [&](double col, double end, double size) {
+            return FieldBox{col, end, size, tag, item};
+        };
         // A right-aligned cell: `k` places ending at col + k half-width
         // blanks; a longer number grows left to the column's rule.
         const auto cell = [&](double col, const QString& t, int k, double leftRule) {
-            if (t.size() <= k) {
-                w.value(col, row, rightIn(t, k));
-            } else {
-                const double end = col + w.textWidth(QString(k, QLatin1Char(' '))) / w.grid().col;
-                w.number(leftRule + 0.2, end, row, t);
-            }
+            const double end = blankEnd(w, col, QString(k, QLatin1Char(' ')));
+            if (t.size() <= k)
+                w.value(field(col, end, 11), row, rightIn(t, k));
+            else
+                w.number(leftRule + 0.2, end, row, t, tag, item);
         };
         cell(0.8, c[C::Band], 4, 0);
-        w.value(5.8, row, c[C::Emission], 9);
+        w.value(field(5.8, 9, 11), row, c[C::Emission]);
         if (withCable) {
-            w.value(9.8, row, c[C::Cable], 16);
+            w.value(field(9.8, 16, 11), row, c[C::Cable]);
             cell(16.8, c[C::CableLength], 3, 16);
         }
         cell(20.8, cellFormat(c[C::FeederLossDb], "#0.00"), 5, 20);
-        w.value(26.8, row, cellFormat(c[C::FeederLossRatio], "#0.00"), 31);
+        w.value(field(26.8, 31, 11), row, cellFormat(c[C::FeederLossRatio], "#0.00"));
         cell(31.8, c[C::Power], 4, 31);
         cell(36.8, c[C::AntennaInputPower], 4, 36);
-        w.value(41.6, row, cellFormat(c[C::PowerRatio], "#0.00"), 46);
+        w.value(field(41.6, 46, 11), row, cellFormat(c[C::PowerRatio], "#0.00"));
         cell(46.8, c[C::AveragePower], 4, 46);
 
         // The antenna type shrinks in half points until it fits its column.
@@ -210,8 +216,7 @@ void BogoShiShin(PageWriter& w, const DocumentInput& in) {
             if (w.textWidth(c[C::Antenna]) < w.grid().x(16.5)) break;
         }
         if (size < 3) size = 3;
-        w.size(size);
-        w.value(51.8, size != 10 ? row + (10 - size) / 18 : row, c[C::Antenna], 68);
+        w.value(field(51.8, 68, size), size != 10 ? row + (10 - size) / 18 : row, c[C::Antenna]);
         w.size(11);
 
         cell(68.3, cellFormat(c[C::GainDb], "#0.00"), 5, 68);
@@ -223,8 +228,7 @@ void BogoShiShin(PageWriter& w, const DocumentInput& in) {
         cell(99.8, cellFormat(c[C::SlantDistance], "#0.0"), 4, 99);
         cell(104.8, cellFormat(c[C::FieldStrength], "#0.0"), 5, 104);
         cell(110.8, cellFormat(c[C::Limit], "#0.0"), 5, 110);
-        w.size(10);
-        w.value(116.8, row, c[C::Verdict], 126);
+        w.value(field(116.8, 126, 10), row, c[C::Verdict]);
     }
     w.size(11);
 }

@@ -1,5 +1,7 @@
 #include "documents/RequestPieces.h"
 
+#include "documents/PrintedFields.h"
+
 namespace harunire {
 
 void drawTexts(PageWriter& w, std::span<const FormText> texts) {
@@ -19,7 +21,7 @@ void drawVerticalCaption(PageWriter& w, double col, double firstRow, double step
         w.label(col, firstRow + step * i, caption.mid(i, 1));
 }
 
-void drawPostalCells(PageWriter& w, const PostalCells& c, const QString& zip) {
+void drawPostalCells(PageWriter& w, const PostalCells& c) {
     w.box(c.first, c.top, c.first + 3 * c.cell, c.bottom);
     w.box(c.second, c.top, c.second + 4 * c.cell, c.bottom);
     const int previous = w.penWidth();
@@ -30,11 +32,16 @@ void drawPostalCells(PageWriter& w, const PostalCells& c, const QString& zip) {
     const double hyphen = (c.first + 3 * c.cell + c.second) / 2;
     w.rule(hyphen - 0.5, (c.top + c.bottom) / 2, hyphen + 0.5, (c.top + c.bottom) / 2);
     w.pen(previous);
+}
 
+void drawPostalCode(PageWriter& w, const PostalCells& c, const FieldBox& field,
+                    const QString& zip) {
     const int characters[] = {0, 1, 2, 4, 5, 6, 7};
     for (int k = 0; k < 7; ++k) {
         const double cellLeft = k < 3 ? c.first + k * c.cell : c.second + (k - 3) * c.cell;
-        w.value(cellLeft + c.inset, c.valueRow, zip.mid(characters[k], 1));
+        FieldBox cell = placed(field, cellLeft + c.inset);
+        cell.end = cellLeft + c.cell;
+        w.value(cell, c.valueRow, zip.mid(characters[k], 1));
     }
 }
 

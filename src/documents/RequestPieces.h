@@ -34,12 +34,15 @@ void drawVerticalCaption(PageWriter& w, double col, double firstRow, double step
 // The postal code in printed cells: a box of three cells from column
 // `first` and one of four from `second`, each cell `cell` columns wide,
 // from row `top` to `bottom`; the cell dividers thin (pen 1) and a hyphen
-// of one column centred between the boxes. The characters 1 to 3 and 5 to
-// 8 of `zip` go one per cell, `inset` columns inside its left side, on
-// `valueRow` (the fourth, the hyphen, is not printed).
+// of one column centred between the boxes.
 struct PostalCells {
     double first, second, cell, top, bottom, inset, valueRow;
 };
-void drawPostalCells(PageWriter& w, const PostalCells& cells, const QString& zip);
+void drawPostalCells(PageWriter& w, const PostalCells& cells);
+// The characters 1 to 3 and 5 to 8 of `zip`, one per cell of `field`'s
+// row, `inset` columns inside the cell's left side, on `valueRow` (the
+// fourth, the hyphen, is not printed).
+void drawPostalCode(PageWriter& w, const PostalCells& cells, const FieldBox& field,
+                    const QString& zip);
 
 }  // namespace harunire

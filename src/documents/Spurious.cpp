@@ -4,7 +4,9 @@
 // values and ticks in the input colour. Positions are in the column unit C
 // (0.952 × width of "M") and the row unit R of the routine's set-up row.
 
+#include "documents/Catalog.h"
 #include "documents/Documents.h"
+#include "documents/PrintedFields.h"
 #include "documents/RequestPieces.h"
 #include "station-data/AppState.h"
 #include "station-data/TextWidth.h"
@@ -193,21 +195,22 @@ void SpuriousNintei(PageWriter& w, const DocumentInput& in) {
     w.size(7);
     for (int i = 0; i < 12; ++i) w.label(96, 31 + 1.5 * i, QString::fromUtf8(kRequestPayment[i]));
 
-    w.size(12);
-    w.value(16, 18.5, r.NinName);
-    w.size(11);
-    w.value(16, 11.5, r.NinAdd1);
-    w.value(16, 13.5, r.NinAdd2);
-    w.value(15.5, 8.3, r.NinZip.left(3));
-    w.value(24, 8.3, r.NinZip.mid(4));
-    w.value(96, 8.68, r.NinTel);
-    w.value(96, 11.43, r.NinFax);
-    w.value(96.5, 14, r.NinMail);
-    if (r.ShaDan == 1) w.value(76, 18, r.NinClub);
-    w.value(16, 22, r.NinHaruNireNo);
-    w.value(76, 22, r.NinCallSign);
-    w.size(8);
-    w.value(18, 16.5, r.NinKanaName);
+    const auto box = [](Field f) { return fieldBox(f, doc::SpuriousNintei); };
+    w.value(box(Field::NinName), 18.5, r.NinName);
+    w.value(box(Field::NinAdd1), 11.5, r.NinAdd1);
+    w.value(box(Field::NinAdd2), 13.5, r.NinAdd2);
+    // The postal code on either side of the printed "－" (20.5), the second
+    // part before the rule at 31.5.
+    const FieldBox zip = box(Field::NinZip);
+    w.value(endingAt(placed(zip, 15.5), 20.5), 8.3, r.NinZip.left(3));
+    w.value(endingAt(placed(zip, 24), 31.5), 8.3, r.NinZip.mid(4));
+    w.value(box(Field::NinTel), 8.68, r.NinTel);
+    w.value(box(Field::NinFax), 11.43, r.NinFax);
+    w.value(box(Field::NinMail), 14, r.NinMail);
+    if (r.ShaDan == 1) w.value(box(Field::NinClub), 18, r.NinClub);
+    w.value(box(Field::NinHaruNireNo), 22, r.NinHaruNireNo);
+    w.value(box(Field::NinCallSign), 22, r.NinCallSign);
+    w.value(box(Field::NinKanaName), 16.5, r.NinKanaName);
 
     // A unit not to be guaranteed leaves its band empty: the bands keep
     // the numbering of the rows.
@@ -215,29 +218,22 @@ void SpuriousNintei(PageWriter& w, const DocumentInput& in) {
         const SpuriousRow& u = r.spurious[k];
         if (!isSet(u.SprHoshoYes)) continue;
         const double y = 29.25 + 3 * k;
-        if (twoDigitKind(u.SprShubetu)) {
-            w.size(9);
-            w.value(5, y, u.SprShubetu);
-        } else {
-            w.size(10);
-            w.value(5.25, y, u.SprShubetu);
-        }
-        w.size(10);
-        // Each column's values end half a column before the next one's.
-        w.value(13, y, u.SprTxName, 32.5);
-        w.value(33, y, u.SprGitekiNo, 54.5);
-        w.value(55, y, u.SprTxSerialNo, 76.5);
-        w.value(77, y, u.SprFukaName, 95);
+        const auto unit = [&box, k](Field f) { return ofItem(box(f), k); };
+        w.value(unit(twoDigitKind(u.SprShubetu) ? Field::SprShubetuTwoDigits : Field::SprShubetu),
+                y, u.SprShubetu);
+        w.value(unit(Field::SprTxName), y, u.SprTxName);
+        w.value(unit(Field::SprGitekiNo), y, u.SprGitekiNo);
+        w.value(unit(Field::SprTxSerialNo), y, u.SprTxSerialNo);
+        w.value(unit(Field::SprFukaName), y, u.SprFukaName);
         if (isSet(u.SprFuzoku)) w.checkMark(73.25, 29.5 + 3 * k, kTickSide);
     }
 
-    w.size(11);
     if (isSet(r.SprTokureiYes)) {
         w.checkMark(12.65, 66.25, kTickSide);
-        w.value(18, 65.5, r.SprTokurei);
+        w.value(box(Field::SprTokurei), 65.5, r.SprTokurei);
     }
-    w.value(115, 65.5, r.SprHoshoGaku);
-    w.value(13, 69.5, r.SprHoshoRmks);
+    w.value(box(Field::SprHoshoGaku), 65.5, r.SprHoshoGaku);
+    w.value(box(Field::SprHoshoRmks), 69.5, r.SprHoshoRmks);
 }
 
 void SpuriousTodoke(PageWriter& w, const DocumentInput& in) {
@@ -258,36 +254,34 @@ void SpuriousTodoke(PageWriter& w, const DocumentInput& in) {
     drawVerticalCaption(w, 1, 28, 1.25, QStringLiteral("保証対象"));
     w.dateStamp({100, 5, "", "", "      年     月     日", {103, 108.5, 114}, 100, 5.9});
 
-    w.size(11);
-    w.value(1, 7.5, st.dest.AreaName + QStringLiteral("長"));
-    w.value(102, 11.5, r.NinName);
-    w.value(18, 22.5, toUpperFullWidth(r.NinHaruNireNo).trimmed());
-    w.value(95, 22.5, toUpperFullWidth(r.NinCallSign).trimmed());
+    const auto box = [](Field f) { return fieldBox(f, doc::SpuriousTodoke); };
+    w.value(box(Field::Destination), 7.5, st.dest.AreaName + QStringLiteral("長"));
+    w.value(box(Field::NinName), 11.5, r.NinName);
+    w.value(box(Field::NinHaruNireNo), 22.5, toUpperFullWidth(r.NinHaruNireNo).trimmed());
+    w.value(box(Field::NinCallSign), 22.5, toUpperFullWidth(r.NinCallSign).trimmed());
 
     // Every unit prints, whether or not it is to be guaranteed; the box
     // in front says which are.
     for (int k = 0; k < kUnits; ++k) {
         const SpuriousRow& u = r.spurious[k];
         const double off = band(k);
+        const auto unit = [&box, k](Field f) { return ofItem(box(f), k); };
         w.size(8);
         w.label(4.25, off + 22.9, QStringLiteral("第  送信機"));
         w.label(101, off + 23, QStringLiteral("V"));
         w.label(111, off + 23, QStringLiteral("W"));
         if (isSet(u.SprHoshoYes)) w.checkMark(1.15, off + 23.25, kTickSide);
-        w.size(9);
-        w.value(twoDigitKind(u.SprShubetu) ? 5.5 : 5.75, off + 22.8, u.SprShubetu);
-        w.size(11);
-        w.value(14, off + 22.5, toUpperFullWidth(u.SprGitekiNo).trimmed());
-        w.size(7.5);
+        w.value(unit(twoDigitKind(u.SprShubetu) ? Field::SprShubetuTwoDigits : Field::SprShubetu),
+                off + 22.8, u.SprShubetu);
+        w.value(unit(Field::SprGitekiNo), off + 22.5, toUpperFullWidth(u.SprGitekiNo).trimmed());
         for (int i = 0; i < 3; ++i) {
             const double y = off + 21.6 + 1.25 * i;
-            // Each column's values end half a column before the next one's.
-            w.value(33, y, u.SprFreqMode[i], 59);
-            w.value(59.5, y, u.SprHencho[i], 78.5);
-            w.value(79, y, u.SprKosu[i], 93);
-            w.value(93.5, y, u.SprDenatsu[i], 102.5);
-            w.value(103, y, u.SprPower[i], 112.5);
-            w.value(113, y, u.SprRmks[i], 125);
+            w.value(unit(Field::SprFreqMode), y, u.SprFreqMode[i]);
+            w.value(unit(Field::SprHencho), y, u.SprHencho[i]);
+            w.value(unit(Field::SprKosu), y, u.SprKosu[i]);
+            w.value(unit(Field::SprDenatsu), y, u.SprDenatsu[i]);
+            w.value(unit(Field::SprPower), y, u.SprPower[i]);
+            w.value(unit(Field::SprRmks), y, u.SprRmks[i]);
         }
     }
 }

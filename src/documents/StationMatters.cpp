@@ -1,7 +1,12 @@
+#include "documents/Catalog.h"
 #include "documents/Documents.h"
 #include "documents/FormPieces.h"
 #include "station-data/AppState.h"
 #include "station-data/BandTable.h"
+#include "station-data/EraDate.h"
+
+#include <QRegularExpression>
+#include <optional>
 
 #include <vector>
 
@@ -11,23 +16,65 @@ namespace {
 
 constexpr double kBandTop = 30;  // rule above band row 0
 constexpr double kSlotSquareX = 28.5, kSlotLabelX = 30, kSlotStep = 8;
-constexpr double kPowerX = 70;
 constexpr int kPowerWidth = 5;
-constexpr double kFrameRight = 77;  // the frame's right rule: the end of the fields on its right
+constexpr double kMattersSheet = doc::JikouSho;
 
 double bandTextY(int row) { return kBandTop + 0.1 + row; }
 double slotColumn(int slot) { return kSlotLabelX + kSlotStep * slot; }
+FieldBox box(Field f) { return fieldBox(f, kMattersSheet); }
 
-// The power, right-aligned in five characters. A longer value is printed
-// whole: its last five characters stay where the column puts them and the
-// rest runs to the left, so no digit of a power is ever lost.
+// The power, right-aligned in five characters before its unit "Ｗ". A
+// longer value is printed whole, right-aligned on the unit and condensed
+// where the column is too short, so no digit of a power is ever lost.
 void printPower(PageWriter& w, double y, const QString& power) {
-    const QString overflow =
-        power.size() > kPowerWidth ? power.left(power.size() - kPowerWidth) : QString();
-    w.at(kPowerX, y);
-    if (!overflow.isEmpty()) w.backUp(overflow);
-    w.piece(overflow.isEmpty() ? (QString(kPowerWidth, u' ') + power).right(kPowerWidth) : power,
-            Ink::Input);
+    const FieldBox b = box(Field::JikoPower);
+    w.size(b.size);
+    if (power.size() <= kPowerWidth)
+        w.value(b, y, (QString(kPowerWidth, u' ') + power).right(kPowerWidth));
+    else
+        w.number(b.start, b.end, y, power, b.tag);
+}
+
+// The scheduled completion date's placeholder "日付指定:      .     .      .":
+// a date fills its three blanks with the era year, month and day, each
+// right-aligned before its dot; a text that is no date replaces the
+// placeholder after "日付指定:", as entered.
+const QString kDateLabel = QStringLiteral("日付指定:");
+const QString kDateBlanks[3] = {QStringLiteral("      "), QStringLiteral("      .     "),
+                                QStringLiteral("      .     .      ")};
+
+std::optional<QDate> completionDate(const QString& text) {
+    if (const auto d = era::parse(text)) return d;
+    static const QRegularExpression ymd(
+        QStringLiteral("^\\s*(\\d{4})[/.\\-年](\\d{1,2})[/.\\-月](\\d{1,2})日?\\s*$"));
+    const auto m = ymd.match(toHalfWidth(text));
+    if (!m.hasMatch()) return std::nullopt;
+    const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    return d.isValid() ? std::optional(d) : std::nullopt;
+}
+
+void drawCompletionDate(PageWriter& w, double row, const StationRecord& r) {
+    const double labelCol = 30.5;
+    w.size(10);
+    const std::optional<QDate> date =
+        isSet(r.JikoRakuYotei1) ? completionDate(r.JikoRakuYoteiBi1) : std::nullopt;
+    if (!isSet(r.JikoRakuYotei1) || r.JikoRakuYoteiBi1.trimmed().isEmpty() || date) {
+        w.label(labelCol, row, kDateLabel + kDateBlanks[2] + QStringLiteral("."));
+        if (!date) return;
+        const FieldBox b = box(Field::JikoRakuYoteiBi1);
+        const int numbers[] = {era::eraOf(*date).year, date->month(), date->day()};
+        const double blankStart = blankEnd(w, labelCol, kDateLabel);
+        for (int i = 0; i < 3; ++i)
+            w.number(i == 0 ? blankStart
+                            : blankEnd(w, labelCol,
+                                       kDateLabel + kDateBlanks[i - 1] + QStringLiteral(".")),
+                     blankEnd(w, labelCol, kDateLabel + kDateBlanks[i]), row,
+                     QString::number(numbers[i]) + QStringLiteral(" "), b.tag);
+        return;
+    }
+    w.label(labelCol, row, kDateLabel);
+    w.value(placed(box(Field::JikoRakuYoteiBi1), blankEnd(w, labelCol, kDateLabel) + 0.5), row,
+            r.JikoRakuYoteiBi1);
 }
 
 std::vector<CheckSquare> checkSquares(const StationRecord& r) {
@@ -99,7 +146,6 @@ void drawLabels(PageWriter& w) {
         {28.5, 10.1, "国籍"},
         {28.5, 11.1, "フリガナ"},
         {1.1, 12.1, "５　氏名又は名称及び代表者氏名"},
-        {30.5, 14.1, "日付指定:      .     .      ."},
         {1.1, 15.1, "６  工事落成の予定期日"},
         {30.5, 15.1, "予備免許の日から　　月目の日"},
         {30.5, 16.1, "予備免許の日から　　日目の日"},
@@ -151,53 +197,57 @@ void drawLabels(PageWriter& w) {
 }
 
 void drawData(PageWriter& w, const StationRecord& r) {
-    w.value(30.5, 2.1, toUpperFullWidth(r.ShinseiHarunireNo), kFrameRight);
-    w.value(32.5, 6.1, r.ShinseiZip, kFrameRight);
-    w.value(30.5, 7.1, r.ShinseiAdress, kFrameRight);
-    w.value(32.5, 8, r.ShinseiAdress2, kFrameRight);
-    w.value(36.5, 9.1, toUpperFullWidth(r.ShinseiTel), kFrameRight);
-    w.value(35, 10.1, r.JikoKokuSeki, kFrameRight);
-    if (r.ShaDan == 1) {
-        w.size(7);
-        w.value(36, 11.1, r.ClubKana + QStringLiteral("  ") + r.ShinseiNameKana, kFrameRight);
-        w.size(10);
-        w.value(30.5, 12.6, r.ClubName + QStringLiteral("  ") + r.ShinseiName, kFrameRight);
-    } else {
-        w.size(7);
-        w.value(36, 11.1, r.ShinseiNameKana, kFrameRight);
-        w.size(12);
-        w.value(30.5, 12.6, r.ShinseiName, kFrameRight);
-    }
+    w.value(box(Field::ShinseiHarunireNo), 2.1, toUpperFullWidth(r.ShinseiHarunireNo));
     w.size(10);
-    if (isSet(r.JikoRakuYotei1)) w.value(40, 14.1, r.JikoRakuYoteiBi1, kFrameRight);
-    if (isSet(r.JikoRakuYotei2)) w.value(46, 15.1, r.JikoRakuYoteiBi2, kFrameRight);
-    if (isSet(r.JikoRakuYotei3)) w.value(46, 16.1, r.JikoRakuYoteiBi3, kFrameRight);
-    w.value(30.5, 17.1, r.JikoLicenseNo, kFrameRight);
-    w.value(30.5, 20.1, toUpperFullWidth(r.ShinseiCallSign), kFrameRight);
-    w.value(30.5, 23, r.JikoRadioAdr, kFrameRight);
-    w.value(32.5, 24, r.JikoRadioAdr2, kFrameRight);
+    w.value(endingAt(box(Field::ShinseiZip), blankEnd(w, 28.5, QStringLiteral("〒（　　　　　"))),
+            6.1, r.ShinseiZip);
+    w.value(box(Field::ShinseiAdress), 7.1, r.ShinseiAdress);
+    w.value(box(Field::ShinseiAdress2), 8, r.ShinseiAdress2);
+    w.value(box(Field::ShinseiTel), 9.1, toUpperFullWidth(r.ShinseiTel));
+    w.value(box(Field::JikoKokuSeki), 10.1, r.JikoKokuSeki);
+    if (r.ShaDan == 1) {
+        w.value(box(Field::NameReading), 11.1,
+                r.ClubKana + QStringLiteral("  ") + r.ShinseiNameKana);
+        w.value(box(Field::ClubName), 12.6, r.ClubName + QStringLiteral("  ") + r.ShinseiName);
+    } else {
+        w.value(box(Field::ShinseiNameKana), 11.1, r.ShinseiNameKana);
+        w.value(box(Field::ShinseiName), 12.6, r.ShinseiName);
+    }
+    drawCompletionDate(w, 14.1, r);
+    // The months and days in the blanks of "予備免許の日から　　月目の日" and "…日目の日".
+    w.size(10);
+    const double blankEndCol = blankEnd(w, 30.5, QStringLiteral("予備免許の日から　　"));
+    if (isSet(r.JikoRakuYotei2))
+        w.value(endingAt(box(Field::JikoRakuYoteiBi2), blankEndCol), 15.1, r.JikoRakuYoteiBi2);
+    if (isSet(r.JikoRakuYotei3))
+        w.value(endingAt(box(Field::JikoRakuYoteiBi3), blankEndCol), 16.1, r.JikoRakuYoteiBi3);
+    w.value(box(Field::JikoLicenseNo), 17.1, r.JikoLicenseNo);
+    w.value(box(Field::ShinseiCallSign), 20.1, toUpperFullWidth(r.ShinseiCallSign));
+    w.value(box(Field::JikoRadioAdr), 23, r.JikoRadioAdr);
+    w.value(box(Field::JikoRadioAdr2), 24, r.JikoRadioAdr2);
 
-    w.size(9);
     const struct {
+        Field field;
         double y;
         const QString& text;
         Flag red;
-    } remarks[] = {{60.1, r.JikoRmk1, r.JikoRmk1Red}, {61.1, r.JikoRmk2, r.JikoRmk2Red}};
+    } remarks[] = {{Field::JikoRmk1, 60.1, r.JikoRmk1, r.JikoRmk1Red},
+                   {Field::JikoRmk2, 61.1, r.JikoRmk2, r.JikoRmk2Red}};
     for (const auto& rm : remarks) {
         const bool red = isSet(rm.red);
         w.bold(red);
-        w.value(16, rm.y, rm.text, kFrameRight, red ? Ink::Red : Ink::Input);
+        w.value(box(rm.field), rm.y, rm.text, red ? Ink::Red : Ink::Input);
         w.bold(false);
     }
 
-    w.size(10);
     const auto& table = bandTable();
     for (int row = 0; row < kBandRows; ++row) {
         const BandRow& b = r.bands[row];
         const double y = bandTextY(row);
-        if (table[row].namedByUser()) w.value(17, y, b.JikoExtBand, 28);  // the band column
+        if (table[row].namedByUser()) w.value(box(Field::JikoExtBand), y, b.JikoExtBand);
         if (isSet(b.JikoBand)) printPower(w, y, b.JikoPower);
-        w.value(slotColumn(table[row].otherSlot), y, b.JikoExtMode, 70);  // before the power
+        w.value(placed(box(Field::JikoExtMode), slotColumn(table[row].otherSlot)), y,
+                b.JikoExtMode);
     }
 }
 

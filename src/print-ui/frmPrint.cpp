@@ -1,12 +1,12 @@
 #include "print-ui/frmPrint.h"
 
 #include "documents/Catalog.h"
-#include "documents/DocumentCheck.h"
 #include "editors/common/DialogButtons.h"
 #include "editors/common/EditorPieces.h"
 #include "editors/common/ScreenPlace.h"
 #include "editors/common/UserPrompts.h"
 #include "print-ui/CurrentPrinter.h"
+#include "print-ui/frmCheck.h"
 #include "print-ui/frmPrinterProperties.h"
 #include "print-ui/frmView.h"
 #include "print/PrintValues.h"
@@ -17,11 +17,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace harunire {
@@ -39,7 +37,6 @@ const char* const kDispatchItems[] = {"",
                                       "アマチュア局 スプリアス確認保証願書在中"};
 const char* const kReplyItems[] = {"", "アマチュア局 免許状在中", "アマチュア局 免許事項証明書在中",
                                    "通知書在中"};
-constexpr int kTssDocuments[] = {25, 26, 47};  // the TSS certificates and envelope
 
 // The reply category the application date calls for (Rules.dat).
 QString defaultReplyCategory(const AppState& st) {
@@ -124,7 +121,7 @@ frmPrint::frmPrint(AppState& state, PrintValues& print, CurrentPrinter& printer,
     // longer takes them.
     const QDate tssEnded = state_.rules.since(Rule::TssGuarantee, QStringLiteral("ended"));
     if (tssEnded.isValid())
-        for (int n : kTssDocuments)
+        for (int n : doc::kTssForms)
             check1_[n]->setToolTip(
                 QStringLiteral("TSSは%1でアマチュア局の保証業務を終了しました。\n"
                                "この申請は現在JARDだけが受け付けています。")
@@ -238,78 +235,21 @@ void frmPrint::showCheck() {
         return;
     }
     if (!checkWindow_) {
-        checkWindow_ = new QDialog(this);
-        checkWindow_->setObjectName(QStringLiteral("frmCheck"));
-        checkWindow_->setWindowTitle(QStringLiteral("書類チェック"));
-        auto* list = new QTreeWidget(checkWindow_);
-        list->setObjectName(QStringLiteral("CheckList"));
-        list->setRootIsDecorated(false);
-        list->header()->setStretchLastSection(false);
-        list->setHeaderLabels({QStringLiteral("番号"), QStringLiteral("書類"),
-                               QStringLiteral("項目"), QStringLiteral("内容"),
-                               QStringLiteral("入力する画面")});
-        // The whole of the chosen line, wrapped: long findings do not fit their column.
-        auto* detail = new QLabel(checkWindow_);
-        detail->setObjectName(QStringLiteral("LabelDetail"));
-        detail->setWordWrap(true);
-        detail->setMinimumHeight(3 * detail->fontMetrics().height());
-        detail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        detail->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        connect(list, &QTreeWidget::currentItemChanged, detail, [detail](QTreeWidgetItem* item) {
-            detail->setText(item ? item->toolTip(3) : QString());
-        });
-        auto* hint = new QLabel(QStringLiteral(
-            "行をダブルクリックすると、入力する画面が開きます。印刷はこのままできます。"));
-        auto* close = new QPushButton(QStringLiteral("閉じる"));
-        close->setObjectName(QStringLiteral("CommandClose"));
-        auto* layout = new QVBoxLayout(checkWindow_);
-        layout->addWidget(list, 1);
-        layout->addWidget(detail);
-        auto* row = new QHBoxLayout;
-        row->addWidget(hint, 1);
-        row->addWidget(close);
-        layout->addLayout(row);
-        checkWindow_->resize(1000, 420);
-        connect(close, &QPushButton::clicked, checkWindow_, &QDialog::close);
-        connect(list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-            const int editor = item->data(0, Qt::UserRole).toInt();
-            // The print dialog's own ticks and texts are mended right here.
-            if (editor < 0 || editor == int(Editor::PrintDialog) || !openEditor) return;
-            openEditor(editor, item->data(0, Qt::UserRole + 1).toInt());
-            fillCheckList();  // the entries may have changed
-        });
+        checkWindow_ = new frmCheck(
+            state_, [this] { return tickedDocuments(); },
+            [this] {
+                PrintValues shown;
+                storeEnvelopeValues(shown);
+                return shown;
+            },
+            this);
+        checkWindow_->openEditor = [this](Editor editor, int place) {
+            if (openEditor) openEditor(int(editor), place);
+        };
     }
-    fillCheckList();
+    checkWindow_->refresh();
     checkWindow_->show();
     checkWindow_->raise();
-}
-
-void frmPrint::fillCheckList() {
-    auto* list = checkWindow_->findChild<QTreeWidget*>(QStringLiteral("CheckList"));
-    list->clear();
-    PrintValues shown;
-    storeEnvelopeValues(shown);
-    const std::vector<CheckFinding> findings = checkDocuments(state_, tickedDocuments(), shown);
-    for (const CheckFinding& f : findings) {
-        auto* item = new QTreeWidgetItem(
-            list,
-            {QString::number(f.document), QString::fromUtf8(catalog()[f.document].caption), f.field,
-             (f.note ? QStringLiteral("（参考）") : QString()) + f.message, whereEntered(f)});
-        item->setData(0, Qt::UserRole, int(f.editor));
-        item->setData(0, Qt::UserRole + 1, f.tab);
-        item->setToolTip(3, item->text(3));
-        if (f.note)
-            for (int c = 0; c < 5; ++c) item->setForeground(c, QColor(0, 0, 0x80));
-    }
-    if (!anyFault(findings)) {
-        auto* item = new QTreeWidgetItem(list, {QString(), QString(), QString(),
-                                                QStringLiteral("問題は見つかりませんでした。")});
-        item->setData(0, Qt::UserRole, -1);
-    }
-    for (int c : {0, 1, 2, 4})
-        list->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    list->header()->setSectionResizeMode(3, QHeaderView::Stretch);
-    list->setCurrentItem(list->topLevelItem(0));
 }
 
 }  // namespace harunire

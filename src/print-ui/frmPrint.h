@@ -13,6 +13,8 @@ class QComboBox;
 
 namespace harunire {
 
+class frmCheck;
+
 struct AppState;
 struct PrintValues;
 class CurrentPrinter;
@@ -35,7 +37,6 @@ public:
     void showCheck();
 
 private:
-    void fillCheckList();
     // The envelope texts and marks as the dialog shows them now.
     void storeEnvelopeValues(PrintValues& pv) const;
     std::vector<int> tickedDocuments() const;
@@ -53,7 +54,7 @@ private:
     QCheckBox* check2_ = nullptr;
     QCheckBox* check3_ = nullptr;
     QCheckBox* check1_[49] = {};
-    QDialog* checkWindow_ = nullptr;
+    frmCheck* checkWindow_ = nullptr;
 };
 
 }  // namespace harunire

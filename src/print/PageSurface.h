@@ -25,6 +25,10 @@ inline constexpr Rgb kGrey = 12632256;  // C0C0C0: wording that does not apply
 
 enum class LineShape { Plain, Box, Filled };
 
+// What a text is to its form: wording of the form, a value filled in (from
+// the record or the print dialog) or a tick mark.
+enum class TextRole { Wording, Value, Mark };
+
 class PageSurface {
 public:
     virtual ~PageSurface() = default;
@@ -65,6 +69,9 @@ protected:
         int drawWidth = 1;       // device pixels
         int drawStyle = 0;       // 0 solid, 2 dotted (only at drawWidth 1)
         int fontStretch = 100;   // horizontal size in percent, the height unchanged
+        TextRole role = TextRole::Wording;
+        int field = -1;  // the documents' name of the field a value fills, or -1
+        int item = -1;   // the record's index of that value (a transmitter, a row)
     };
     DrawState state_;
 

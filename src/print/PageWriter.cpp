@@ -71,8 +71,10 @@ double PageWriter::runEnd() const { return s_.state_.currentX; }
 
 void PageWriter::text(double col, double row, const QString& t, Ink ink) {
     s_.state_.foreColor = rgb(ink);
+    s_.state_.role = ink == Ink::Input ? TextRole::Value : TextRole::Wording;
     at(col, row);
     s_.print(t);
+    s_.state_.role = TextRole::Wording;
     s_.state_.foreColor = form_;
 }
 
@@ -82,10 +84,17 @@ void PageWriter::struck(double col, double row, const QString& t, Ink ink) {
     s_.state_.strikethrough = false;
 }
 
-void PageWriter::printValue(const QString& t, double right, Ink ink) {
-    s_.state_.foreColor = rgb(ink);
-    s_.printWithin(t, right);
-    s_.state_.foreColor = form_;
+void PageWriter::printValue(const QString& t, double right, Ink ink, int tag, int item,
+                            bool continueLine) {
+    PageSurface::DrawState& d = s_.state_;
+    d.foreColor = rgb(ink);
+    d.role = TextRole::Value;
+    d.field = tag;
+    d.item = item;
+    s_.printWithin(t, right, continueLine);
+    d.role = TextRole::Wording;
+    d.field = d.item = -1;
+    d.foreColor = form_;
 }
 
 void PageWriter::value(double col, double row, const QString& t, double endCol, Ink ink) {
@@ -95,19 +104,28 @@ void PageWriter::value(double col, double row, const QString& t, double endCol, 
 void PageWriter::valueTo(double col, double row, const QString& t, double right, Ink ink) {
     if (t.isEmpty() && !keepEmpty_) return;
     at(col, row);
-    printValue(t, right, ink);
+    printValue(t, right, ink, -1);
 }
 
 void PageWriter::value(const FieldBox& field, double row, const QString& t, Ink ink) {
     size(field.size);
-    value(field.start, row, t, field.end, ink);
+    if (t.isEmpty() && !keepEmpty_) return;
+    at(field.start, row);
+    printValue(t, std::isinf(field.end) ? s_.printableRight() : g_.x(field.end), ink, field.tag,
+               field.item);
 }
 
-void PageWriter::number(double startCol, double endCol, double row, const QString& t) {
+void PageWriter::number(double startCol, double endCol, double row, const QString& t, int tag,
+                        int item) {
     if (t.isEmpty()) return;
     s_.state_.foreColor = input_;
+    s_.state_.role = TextRole::Value;
+    s_.state_.field = tag;
+    s_.state_.item = item;
     s_.state_.currentY = g_.y(row);
     s_.printRightAligned(t, g_.x(startCol), g_.x(endCol));
+    s_.state_.role = TextRole::Wording;
+    s_.state_.field = s_.state_.item = -1;
     s_.state_.foreColor = form_;
 }
 
@@ -118,11 +136,10 @@ void PageWriter::piece(const QString& t, Ink ink) {
     s_.state_.foreColor = form_;
 }
 
-void PageWriter::valuePiece(const QString& t, double endCol) {
+void PageWriter::valuePiece(const QString& t, double endCol, int tag) {
     if (t.isEmpty()) return;
-    s_.state_.foreColor = input_;
-    s_.printWithin(t, g_.x(endCol), true);
-    s_.state_.foreColor = form_;
+    printValue(t, std::isinf(endCol) ? s_.printableRight() : g_.x(endCol), Ink::Input, tag, -1,
+               true);
 }
 
 void PageWriter::pen(int pixels) { s_.state_.drawWidth = pixels; }
@@ -182,7 +199,12 @@ void PageWriter::point(double col, double row, Ink ink) {
 }
 
 void PageWriter::tick(double col, double row, const QString& prefix) {
-    text(col, row, prefix + QStringLiteral("■"), Ink::Input);
+    s_.state_.foreColor = input_;
+    s_.state_.role = TextRole::Mark;
+    at(col, row);
+    s_.print(prefix + QStringLiteral("■"));
+    s_.state_.role = TextRole::Wording;
+    s_.state_.foreColor = form_;
 }
 
 void PageWriter::square(double col, double row, double side, Rgb color, LineShape shape) {
@@ -243,9 +265,13 @@ void PageWriter::stamp(double col, double row, const QString& open, const QStrin
                     hi = date.indexOf(QChar(u'日'));
     const QString numbers[3] = {date.mid(2, nen - 2), date.mid(nen + 1, tsuki - nen - 1),
                                 date.mid(tsuki + 1, hi - tsuki - 1)};
-    for (int i = 0; i < 3; ++i)
-        text(numberCols[i], row,
-             (QStringLiteral("   ") + numbers[i] + QStringLiteral("  ")).right(6), Ink::Input);
+    // Each number fills the six blanks of the pattern that start at its column.
+    const double blank = s_.textWidth(QString(6, QLatin1Char(' ')));
+    for (int i = 0; i < 3; ++i) {
+        at(numberCols[i], row);
+        printValue((QStringLiteral("   ") + numbers[i] + QStringLiteral("  ")).right(6),
+                   g_.x(numberCols[i]) + blank, Ink::Input, kApplicationDateTag);
+    }
 }
 
 }  // namespace harunire

@@ -27,10 +27,16 @@ enum class Ink {
 };
 
 // A field of a form: its value starts at column `start`, stays left of
-// column `end` and prints at `size` points.
+// column `end` and prints at `size` points. `tag` is the documents' name of
+// the field and `item` the record's index of the value (a transmitter, a
+// row), both recorded with the value so that a check can say which field
+// does not fit.
 struct FieldBox {
     double start, end, size;
+    int tag = -1, item = -1;
 };
+// The tag of the application date's numbers in the date stamps.
+inline constexpr int kApplicationDateTag = 0;
 
 class PageWriter {
 public:
@@ -51,7 +57,9 @@ public:
     double textWidth(const QString& t) const;
 
     // Wording: a text that ends its line at (col, row); it is printed even
-    // when empty and kept on the paper only.
+    // when empty and kept on the paper only. A text in the input colour
+    // counts as a value without a field (the check reports it): values go
+    // through value().
     void text(double col, double row, const QString& t, Ink ink = Ink::Form);
     void label(double col, double row, const QString& t) { text(col, row, t, Ink::Form); }
     void grey(double col, double row, const QString& t) { text(col, row, t, Ink::Grey); }
@@ -70,8 +78,10 @@ public:
     // A value in its field box, at the box's size.
     void value(const FieldBox& field, double row, const QString& t, Ink ink = Ink::Input);
     // A number right-aligned on column `endCol`: a longer one grows to the
-    // left as far as `startCol` before it is condensed.
-    void number(double startCol, double endCol, double row, const QString& t);
+    // left as far as `startCol` before it is condensed. `tag` names its
+    // field as in FieldBox.
+    void number(double startCol, double endCol, double row, const QString& t, int tag = -1,
+                int item = -1);
     // The station matters, design and attached-device sheets record every
     // value of their table, empty ones too (they draw nothing visible).
     void keepEmptyValues() { keepEmpty_ = true; }
@@ -82,8 +92,9 @@ public:
     // Moves the start of the run left by the width of `t`.
     void backUp(const QString& t);
     void piece(const QString& t, Ink ink = Ink::Form);
-    // A value inside a run, kept left of column `endCol`.
-    void valuePiece(const QString& t, double endCol);
+    // A value inside a run, kept left of column `endCol` (kPageEdge: the
+    // printable edge); `tag` names its field as in FieldBox.
+    void valuePiece(const QString& t, double endCol, int tag = -1);
     // Where the run has reached, in logical units.
     double runEnd() const;
 
@@ -153,7 +164,9 @@ private:
     void stamp(double col, double row, const QString& open, const QString& close,
                const QString& pattern, const double (&numberCols)[3], double blankCol,
                double blankRow);
-    void printValue(const QString& t, double right, Ink ink);
+    // Prints `t` as a value of field `tag` ending at logical x `right`.
+    void printValue(const QString& t, double right, Ink ink, int tag, int item = -1,
+                    bool continueLine = false);
     void line(double c1, double r1, double c2, double r2, Rgb color, LineShape shape);
     void square(double col, double row, double side, Rgb color, LineShape shape);
 

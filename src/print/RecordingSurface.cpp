@@ -26,6 +26,9 @@ void RecordingSurface::drawText(double x, double y, const QString& text) {
     op.drawnWidth = textWidth(text);
     op.stretch = state_.fontStretch;
     op.fieldEnd = fieldEnd_;
+    op.role = state_.role;
+    op.field = state_.field;
+    op.item = state_.item;
     ops_.push_back(op);
 }
 

@@ -1,6 +1,7 @@
 #include "shell/frmMain.h"
 
 #include "documents/DocumentCheck.h"
+#include "documents/Editors.h"
 #include "editors/common/EditorPieces.h"
 #include "editors/common/ScreenPlace.h"
 #include "editors/common/UpDown.h"
@@ -26,6 +27,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -125,12 +127,10 @@ void frmMain::buildControls() {
         stepDate(direction);
     });
 
-    static const char* const kCaptions[] = {"申請書",   "事項書", "設計書", "認定書",
-                                            "防護指針", "系統図", "ＥＭＥ"};
     static const int kPositions[][2] = {{240, 600},  {1320, 600},  {2400, 600}, {3480, 600},
                                         {240, 1080}, {1320, 1080}, {2400, 1080}};
-    for (int n = 0; n < 7; ++n) {
-        auto* b = new QPushButton(QString::fromUtf8(kCaptions[n]), central);
+    for (int n = 0; n < kEditorWindows; ++n) {
+        auto* b = new QPushButton(QString::fromUtf8(editorWindow(Editor(n)).button), central);
         b->setObjectName(QStringLiteral("Command1(%1)").arg(n));
         b->setGeometry(twipsRect(kPositions[n][0], kPositions[n][1], 975, 375));
         connect(b, &QPushButton::clicked, this, [this, n] { openEditor(n); });
@@ -191,12 +191,9 @@ void frmMain::buildMenus() {
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("データ入力(&E)"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
-    static const char* const kItems[] = {"無線局申請書(&S)", "無線局事項書(&J)", "工事設計書(&K)",
-                                         "保証認定書(&H)",   "電波防護指針(&B)", "送信機系統図(&Z)",
-                                         "月面反射通信(&E)"};
-    for (int n = 0; n < 7; ++n) {
-        add(edit, QString::fromUtf8(kItems[n]), QStringLiteral("mnuEditData(%1)").arg(n),
-            [this, n] { openEditor(n); });
+    for (int n = 0; n < kEditorWindows; ++n) {
+        add(edit, QString::fromUtf8(editorWindow(Editor(n)).menuItem),
+            QStringLiteral("mnuEditData(%1)").arg(n), [this, n] { openEditor(n); });
     }
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("設定(&T)"));
@@ -518,11 +515,15 @@ void frmMain::openEditor(int n, int tab) {
     case kOnlineApplicationWindow: openOnlineApplication(); return;
     default: return;
     }
-    // Every editor's tabs are "TabStrip1": a bar over pages or a tab widget.
-    if (auto* bar = dlg->findChild<QTabBar*>(QStringLiteral("TabStrip1")))
+    // The place: a tab of the editor's tab strip (a bar over pages or a tab
+    // widget), or the design editor's transmitter.
+    const QString place = QString::fromUtf8(editorWindow(Editor(n)).placeControl);
+    if (auto* bar = dlg->findChild<QTabBar*>(place))
         bar->setCurrentIndex(tab);
-    else if (auto* tabs = dlg->findChild<QTabWidget*>(QStringLiteral("TabStrip1")))
+    else if (auto* tabs = dlg->findChild<QTabWidget*>(place))
         tabs->setCurrentIndex(tab);
+    else if (auto* records = dlg->findChild<QComboBox*>(place))
+        records->setCurrentIndex(tab);
     prompts().run(*dlg);
     showTitle();  // the call sign or the changed mark may be new
 }

@@ -38,7 +38,8 @@ public:
     // True when the document was written.
     bool fileSave();
     bool fileSaveAs();
-    // Editor n (0 申請書 … 6 月面反射通信), on its tab `tab` where it has tabs;
+    // Editor n (0 申請書 … 6 月面反射通信), on its place `tab` (a tab, or the
+    // design editor's transmitter; documents/Editors.h);
     // kOnlineApplicationWindow opens 電子申請の準備 (where the check sends a
     // finding to be mended).
     void openEditor(int n, int tab = 0);

@@ -293,6 +293,30 @@ TEST_F(ApplicationForms, ClubAndIndividualNameBlocks) {
     }
 }
 
+// The abolition and completion notices, the test-transmission notice and
+// the premises consent name a club station by its club, with the
+// representative below; an individual by name only.
+TEST_F(ApplicationForms, NoticesAndConsentNameTheClubWithItsRepresentative) {
+    r.ShinseiName = QStringLiteral("春楡太郎");
+    r.ClubName = QStringLiteral("春楡クラブ");
+    for (int number : {doc::HaiShi, doc::Rakusei, doc::ShikenDenpa, doc::DouiSho}) {
+        SCOPED_TRACE(number);
+        r.ShaDan = 1;
+        Page p = render(number);
+        const auto club = p.s->textsContaining(QStringLiteral("春楡クラブ"));
+        const auto name = p.s->textsContaining(QStringLiteral("春楡太郎"));
+        ASSERT_EQ(club.size(), 1u);
+        ASSERT_EQ(name.size(), 1u);
+        EXPECT_EQ(club.front()->color, kInput);
+        EXPECT_LT(club.front()->y1, name.front()->y1);
+
+        r.ShaDan = 0;
+        p = render(number);
+        EXPECT_FALSE(p.drawn(QStringLiteral("春楡クラブ")));
+        EXPECT_TRUE(p.drawn(QStringLiteral("春楡太郎")));
+    }
+}
+
 TEST_F(ApplicationForms, ChangeFormTicksTheChosenClause) {
     const std::pair<Int, std::optional<double>> cases[] = {
         {0, 10}, {1, 13.5}, {2, 17}, {7, std::nullopt}};

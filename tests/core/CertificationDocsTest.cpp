@@ -381,6 +381,51 @@ TEST(CertificationRequests, AlwaysTickedStatementsAndTheSafetyItems) {
     }
 }
 
+// Item (1), the field strength: "該当しない" is ticked unless the station's
+// own calculation has a row above the guideline; then it is left to the
+// applicant (fenced already, or before the licence).
+TEST(CertificationRequests, FieldStrengthTickFollowsTheStationsVerdict) {
+    const struct {
+        Form form;
+        std::pair<double, double> notApplicable;
+    } forms[] = {{kJardOpening, {57.5, 59.8}}, {kJardChange, {59, 60.75}}};
+    const struct {
+        std::vector<const char*> verdicts;
+        bool ticked;
+    } cases[] = {
+        {{}, true}, {{"基準値以下", "基準値以下"}, true}, {{"基準値以下", "基準値以上"}, false}};
+    for (const auto& f : forms)
+        for (const auto& c : cases) {
+            FormPage p;
+            for (const char* v : c.verdicts) {
+                ProtectionRow row;
+                row[ProtectionColumn::Verdict] = QString::fromUtf8(v);
+                p.st.record.BogoShishin.push_back(row);
+            }
+            p.draw(f.form);
+            EXPECT_EQ(p.ticked(f.notApplicable.first, f.notApplicable.second), c.ticked)
+                << f.form.name << " " << c.verdicts.size();
+        }
+}
+
+// The JARD requests rule every row of their transmitter table, from the
+// table's left rule to the booster and attachment columns' end.
+TEST(CertificationRequests, TransmitterTableRowRules) {
+    const struct {
+        Form form;
+        double first;
+        int count;
+        double right;
+    } cases[] = {{kJardOpening, 28.75, 10, 95}, {kJardChange, 30, 9, 96.5}};
+    for (const auto& c : cases) {
+        FormPage p;
+        p.draw(c.form);
+        for (int k = 0; k < c.count; ++k)
+            EXPECT_TRUE(p.hruleAt(3, c.right, c.first + 3 * k)) << c.form.name << " rule " << k;
+        EXPECT_FALSE(p.hruleAt(3, c.right, c.first + 3 * c.count)) << c.form.name;
+    }
+}
+
 TEST(CertificationRequests, PlaceAndRangeOfMovementTickedOnBothChangeForms) {
     struct Case {
         Form form;

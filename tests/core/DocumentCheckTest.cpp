@@ -1,6 +1,7 @@
 // The check before printing: stations (the sample with one fault each) →
 // the lines the check prints for the given documents.
 #include "core/ShippedData.h"
+#include "documents/Catalog.h"
 #include "documents/DocumentCheck.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <functional>
+#include <numeric>
 
 using namespace harunire;
 
@@ -113,14 +115,134 @@ TEST_F(DocumentCheck, StationsToFindings) {
         {"an address that cannot fit",
          [](AppState& s) { s.record.ShinseiAdress = QString(60, QChar(u'町')); },
          {3},
-         {"3\t免許状再交付申請書\t町町町町町町町町町町町町町町町町町町町町\t欄に収まりません（38 "
-          "%に縮小して印刷）。"}},
+         {"3\t免許状再交付申請書\t住所\t「町町町町町町町町町町町町町町町町町町町町」は38 %に縮小"
+          "しても欄に収まりません。短くしてください。"}},
     };
     for (const auto& c : cases) {
         SetUp();
         c.change(st);
         EXPECT_EQ(lines(c.docs), c.expected) << c.what << "\n"
                                              << qPrintable(lines(c.docs).join("\n"));
+    }
+}
+
+// Ticked documents the station has no data for, and values that do not
+// fit: (station, ticked documents) → the findings, each with the editor
+// and place where it is mended.
+TEST_F(DocumentCheck, EmptyPagesAndValuesThatDoNotFitAreReportedWhereTheyAreMended) {
+    struct Expected {
+        int doc;
+        const char* field;
+        const char* phrase;
+        Editor editor;
+        int place;
+        const char* where;
+    };
+    const struct {
+        const char* what;
+        std::function<void(AppState&)> change;
+        std::vector<int> docs;
+        std::vector<Expected> expected;
+    } cases[] = {
+        {"the design sheet of transmitters 7 to 9 for six transmitters",
+         [](AppState& s) {
+             for (int t = 6; t < kTransmitters; ++t) s.record.tx[t] = TxDesign();
+         },
+         {doc::SekkeiSho3},
+         {{doc::SekkeiSho3, "第7～第9送信機", "送信機のデータがありません", Editor::Design, 6,
+           "工事設計書 ／ 第７データ"}}},
+        {"an empty block diagram",
+         [](AppState& s) { s.record.diagrams[1] = DiagramRecord(); },
+         {doc::TxKeitozu2},
+         {{doc::TxKeitozu2, "送信機の名称", "空の系統図", Editor::Diagram, 0,
+           "送信機系統図 ／ 送信機"}}},
+        {"the 50 MHz EME sheet without data",
+         [](AppState& s) { s.record.eme[0] = EmeRow(); },
+         {doc::EmeCalc},
+         {{doc::EmeCalc, "回線設計", "ＥＭＥの計算がありません", Editor::Eme, 1,
+           "月面反射通信 ／ 設計書"}}},
+        {"attached-device sheet without devices",
+         [](AppState& s) {
+             for (int j = 5; j < 10; ++j) s.record.devices[j] = AttachedDevice();
+         },
+         {doc::FuzokuSouchi2},
+         {{doc::FuzokuSouchi2, "装置の名称", "付属装置がありません", Editor::Certification, 3,
+           "保証認定書 ／ 付属装置の緒言"}}},
+        {"guarantee requests without rows",
+         [](AppState& s) {
+             for (TssRow& t : s.record.tss) t = TssRow();
+         },
+         {doc::KaikyokuNintei, doc::HenkoNintei},
+         {{doc::KaikyokuNintei, "送信機の名称等", "ひとつもありません", Editor::Certification, 1,
+           "保証認定書 ／ 保証認定無線設備"},
+          {doc::HenkoNintei, "送信機の名称等", "ひとつもありません", Editor::Certification, 1,
+           "保証認定書 ／ 保証認定無線設備"}}},
+        {"envelopes without their addresses",
+         [](AppState& s) {
+             s.record.ShinseiAdress.clear();
+             s.dest.JARDAdd.clear();
+         },
+         {doc::FutoJard, doc::FutoHenshin},
+         {{doc::FutoJard, "あて先（JARD）", "JARDの住所がありません", Editor::None, 0,
+           "（プログラムでは直せません）"},
+          {doc::FutoHenshin, "住所", "返信用封筒のあて先", Editor::Application, 0,
+           "無線局申請書 ／ 申請者、免許"}}},
+        {"the date not to be printed",
+         [](AppState& s) { s.record.ShinseiDayPrint = 0; },
+         {doc::HaiShi},
+         {{doc::HaiShi, "申請日を印刷", "申請日が印刷されません", Editor::Application, 0,
+           "無線局申請書 ／ 申請者、免許"}}},
+        {"no valid application date",
+         [](AppState& s) { s.ApplicationDate = QDate(); },
+         {doc::HaiShi},
+         {{doc::HaiShi, "申請年月日", "メイン画面の日付", Editor::MainWindow, 0,
+           "メイン画面（申請年月日）"}}},
+        // Condensed to exactly the narrowest stretch, and still too long.
+        {"a name that does not fit at 60 %",
+         [](AppState& s) { s.record.NinName = QString(50, QChar(u'楡')); },
+         {doc::KaikyokuNintei},
+         {{doc::KaikyokuNintei, "氏名", "は60 %に縮小しても欄に収まりません", Editor::Certification,
+           0, "保証認定書 ／ 住所、名前、他"}}},
+        {"a transmitter name too long for its column",
+         [](AppState& s) { s.record.tss[2].TssTrxName = QString(20, QChar(u'Ｗ')); },
+         {doc::HenkoNintei},
+         {{doc::HenkoNintei, "第3送信機 送信機の名称等", "収まりません", Editor::Certification, 1,
+           "保証認定書 ／ 保証認定無線設備"}}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        c.change(st);
+        std::vector<CheckFinding> found;
+        for (const CheckFinding& f : checkDocuments(st, c.docs, print))
+            if (!f.note) found.push_back(f);
+        QStringList shown;
+        for (const CheckFinding& f : found) shown << checkLine(f) + " @ " + whereEntered(f);
+        const std::string context = std::string(c.what) + "\n" + shown.join("\n").toStdString();
+        ASSERT_EQ(found.size(), c.expected.size()) << context;
+        for (std::size_t k = 0; k < found.size(); ++k) {
+            const Expected& e = c.expected[k];
+            EXPECT_EQ(found[k].document, e.doc) << context;
+            EXPECT_EQ(found[k].field, QString::fromUtf8(e.field)) << context;
+            EXPECT_TRUE(found[k].message.contains(QString::fromUtf8(e.phrase))) << context;
+            EXPECT_EQ(found[k].editor, e.editor) << context;
+            EXPECT_EQ(found[k].tab, e.place) << context;
+            EXPECT_EQ(whereEntered(found[k]), QString::fromUtf8(e.where)) << context;
+        }
+    }
+}
+
+// The stations of realistic and of extreme long values fit every field of
+// every document: the check finds nothing that does not fit.
+TEST_F(DocumentCheck, LongStationsFitEveryDocument) {
+    std::vector<int> all(kDocumentCount);
+    std::iota(all.begin(), all.end(), 0);
+    for (const char* file : {"realistic.md4", "stress.md4"}) {
+        st.DataClear();
+        ASSERT_TRUE(st.DataRead(QDir(qEnvironmentVariable("HARUNIRE_TESTDATA")).filePath(file)));
+        for (const CheckFinding& f : checkDocuments(st, all, print))
+            EXPECT_FALSE(f.message.contains(QStringLiteral("欄に収まりません")) ||
+                         f.message.contains(QStringLiteral("欄の終わり")))
+                << file << ": " << qPrintable(checkLine(f));
     }
 }
 
@@ -132,7 +254,7 @@ TEST_F(DocumentCheck, FindingsNameWhereTheFieldIsEntered) {
     EXPECT_EQ(found[0].editor, Editor::Application);
     EXPECT_EQ(whereEntered(found[0]), "無線局申請書 ／ 申請者、免許");
     EXPECT_EQ(found[1].editor, Editor::Design);
-    EXPECT_EQ(whereEntered(found[1]), "工事設計書 ／ 設計書1");
+    EXPECT_EQ(whereEntered(found[1]), "工事設計書 ／ 第１データ");
 }
 
 // A station that does not move (移動しない).

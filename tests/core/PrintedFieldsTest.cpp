@@ -49,6 +49,7 @@ void fill(StationRecord& r, Field member, int document, const QString& value) {
     case Field::KeitozuAmpName: diagram.KeitozuAmp1Name1 = value; break;
     case Field::KeitoXvRmk: diagram.KeitoXvRmk = value; break;
     case Field::KeitoAmpRmk: diagram.KeitoAmp1Rmk = value; break;
+    default: ADD_FAILURE() << "no editor limit expected for field " << int(member);
     }
 }
 
@@ -56,6 +57,7 @@ void fill(StationRecord& r, Field member, int document, const QString& value) {
 
 TEST(PrintedFields, AnEntryAtTheEditorsLimitPrintsInsideItsField) {
     for (const PrintedField& f : printedFields()) {
+        if (f.editorLimit == 0) continue;  // no width meter in its editor
         for (int document = f.firstDocument; document <= f.lastDocument; ++document) {
             SCOPED_TRACE(testing::Message() << "field " << int(f.member) << " on " << document);
             SheetRecording p(paperTwipsOf(catalog()[document].kind));

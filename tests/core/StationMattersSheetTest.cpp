@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace harunire;
 using namespace harunire::test;
 
@@ -233,20 +235,34 @@ TEST(StationMattersSheet, CallSignLicenceAndTelephoneInFullWidthCapitals) {
 
 // 工事落成の予定期日: three options on three rows, each with its square, its
 // wording and the blank its value goes into; only the chosen one is filled.
+// A date fills the placeholder's blanks, each number before its dot.
 TEST(StationMattersSheet, CompletionDateOptionsEachOnTheirOwnRow) {
     const struct {
         Flag StationRecord::*chosen;
         QString StationRecord::*value;
-        double valueCol, row;
+        double row;
         const char* wording;
         const char* stored;
+        QStringList printed;  // the values on the row, left to right
     } options[] = {
-        {&StationRecord::JikoRakuYotei1, &StationRecord::JikoRakuYoteiBi1, 40, 14.1,
-         "日付指定:      .     .      .", "令和7年3月31日"},
-        {&StationRecord::JikoRakuYotei2, &StationRecord::JikoRakuYoteiBi2, 46, 15.1,
-         "予備免許の日から　　月目の日", "3"},
-        {&StationRecord::JikoRakuYotei3, &StationRecord::JikoRakuYoteiBi3, 46, 16.1,
-         "予備免許の日から　　日目の日", "90"},
+        {&StationRecord::JikoRakuYotei1,
+         &StationRecord::JikoRakuYoteiBi1,
+         14.1,
+         "日付指定:      .     .      .",
+         "令和7年3月31日",
+         {"7", "3", "31"}},
+        {&StationRecord::JikoRakuYotei2,
+         &StationRecord::JikoRakuYoteiBi2,
+         15.1,
+         "予備免許の日から　　月目の日",
+         "3",
+         {"3"}},
+        {&StationRecord::JikoRakuYotei3,
+         &StationRecord::JikoRakuYoteiBi3,
+         16.1,
+         "予備免許の日から　　日目の日",
+         "90",
+         {"90"}},
     };
     for (int chosen = 0; chosen < 3; ++chosen) {
         SCOPED_TRACE(chosen + 1);
@@ -257,21 +273,37 @@ TEST(StationMattersSheet, CompletionDateOptionsEachOnTheirOwnRow) {
         p.draw();
         for (int k = 0; k < 3; ++k) {
             const auto& o = options[k];
-            EXPECT_EQ(p.stringAt(30.5, o.row), QString::fromUtf8(o.wording)) << k + 1;
+            const QString wording = QString::fromUtf8(o.wording);
+            EXPECT_EQ(p.stringAt(30.5, o.row), wording) << k + 1;
             EXPECT_TRUE(p.outlined(28.5, o.row + 0.1)) << k + 1;
             EXPECT_EQ(p.filled(28.5, o.row + 0.1), k == chosen) << k + 1;
-            const DrawOp* value = p.textAt(o.valueCol, o.row);
-            if (k == chosen) {
-                ASSERT_TRUE(value) << k + 1;
-                EXPECT_EQ(value->text, QString::fromUtf8(o.stored));
-                EXPECT_EQ(value->color, kInput);
-            } else {
-                EXPECT_EQ(value, nullptr) << k + 1;
+            std::vector<const DrawOp*> values;
+            for (const DrawOp* op : p.s.texts())
+                if (op->color == kInput && p.at(op->y1, o.row, p.g.row)) values.push_back(op);
+            std::sort(values.begin(), values.end(),
+                      [](const DrawOp* a, const DrawOp* b) { return a->x1 < b->x1; });
+            QStringList texts;
+            for (const DrawOp* op : values) texts << op->text.trimmed();
+            EXPECT_EQ(texts, k == chosen ? o.printed : QStringList()) << k + 1;
+            if (k != chosen) continue;
+            // Every value stays inside the wording's blanks: after the
+            // label, and the date's numbers each between its dots.
+            const double left = p.g.x(30.5);
+            int from = k == 0 ? wording.indexOf(u':') + 1 : wording.indexOf(u'ら') + 1;
+            for (const DrawOp* op : values) {
+                EXPECT_GE(op->x1, left + p.textWidth(wording.left(from), 10) - 0.01);
+                const int dot = wording.indexOf(u'.', from);
+                if (dot < 0) break;
+                EXPECT_LE(op->right(), left + p.textWidth(wording.left(dot), 10) + 0.01);
+                from = dot + 1;
             }
         }
     }
 }
 
+// A power longer than the column's five characters keeps every digit,
+// right-aligned before "Ｗ" like a short one and condensed to stay right of
+// the column's rule.
 TEST(StationMattersSheet, LongPowerKeepsEveryDigit) {
     JikouSheet p;
     StationRecord& r = p.st.record;
@@ -285,8 +317,10 @@ TEST(StationMattersSheet, LongPowerKeepsEveryDigit) {
     const DrawOp* shortOp = p.textAt(70, bandY(1));
     ASSERT_TRUE(longOp && shortOp);
     EXPECT_EQ(longOp->text, QStringLiteral("1000.5"));
-    // Its last five characters fall where a five-character power would be.
-    EXPECT_NEAR(longOp->x1 + p.textWidth(QStringLiteral("1"), 10), shortOp->x1, 0.01);
+    EXPECT_GE(longOp->x1, p.g.x(70) - 0.01);
+    EXPECT_LE(longOp->right(), p.g.x(75) + 1);
+    EXPECT_LE(shortOp->right(), p.g.x(75) + 1);
+    EXPECT_GE(longOp->stretch, PageSurface::kMinStretch);
 }
 
 TEST(StationMattersSheet, FramePensAndDottedRules) {

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -156,6 +159,7 @@ private slots:
     void theImportedFileIsNeverWritten();
     // Last: it ends the event loops of this process.
     void aTerminationRequestEndsAtOnceWhateverIsOpen();
+    void editorsOpenWithTheirCaptionsOnTheAskedPlace();
 };
 
 void TestFrmMain::captionNamesTheFileTheCallSignAndChanges() {
@@ -1063,6 +1067,48 @@ void TestFrmMain::aTerminationRequestEndsAtOnceWhateverIsOpen() {
     // Closing the window afterwards asks nothing either.
     QVERIFY(h.w->close());
     QVERIFY(h.messages.isEmpty());
+}
+
+// The editor table gives the buttons, the menu items, the editors' captions
+// and their places; the check opens an editor on a place through it.
+void TestFrmMain::editorsOpenWithTheirCaptionsOnTheAskedPlace() {
+    Harness h;
+    const struct {
+        const char* button;
+        const char* menuItem;
+        const char* caption;
+        int place;
+        const char* placeCaption;
+    } cases[] = {
+        {"申請書", "無線局申請書(&S)", "無線局申請書データの作成", 4, "英文証明書"},
+        {"事項書", "無線局事項書(&J)", "無線局事項書データの作成", 1, "電波、周波数、電力等"},
+        {"設計書", "工事設計書(&K)", "無線局工事設計書データの作成", 6, "第７データ"},
+        {"認定書", "保証認定書(&H)", "無線局保証認定書データの作成", 2, "ｽﾌﾟリアス確認保証"},
+        {"防護指針", "電波防護指針(&B)", "電波防護指針データの作成", 1, "計算書"},
+        {"系統図", "送信機系統図(&Z)", "系統図の作成", 2, "付属装置"},
+        {"ＥＭＥ", "月面反射通信(&E)", "月面反射通信回線設計書の作成", 1, "設計書"},
+    };
+    for (int n = 0; n < 7; ++n) {
+        const auto& c = cases[n];
+        QCOMPARE(h.w->findChild<QPushButton*>(QStringLiteral("Command1(%1)").arg(n))->text(),
+                 QString::fromUtf8(c.button));
+        QCOMPARE(h.w->findChild<QAction*>(QStringLiteral("mnuEditData(%1)").arg(n))->text(),
+                 QString::fromUtf8(c.menuItem));
+        QString caption, shown;
+        h.prompts.runDialog = [&](QDialog& d) {
+            caption = d.windowTitle();
+            if (auto* bar = d.findChild<QTabBar*>(QStringLiteral("TabStrip1")))
+                shown = bar->tabText(bar->currentIndex());
+            else if (auto* tabs = d.findChild<QTabWidget*>(QStringLiteral("TabStrip1")))
+                shown = tabs->tabText(tabs->currentIndex());
+            else if (auto* records = d.findChild<QComboBox*>(QStringLiteral("Combo4")))
+                shown = records->currentText();
+            return 0;
+        };
+        h.w->openEditor(n, c.place);
+        QCOMPARE(caption, QString::fromUtf8(c.caption));
+        QCOMPARE(shown, QString::fromUtf8(c.placeCaption));
+    }
 }
 
 QTEST_MAIN(TestFrmMain)

@@ -130,6 +130,57 @@ private slots:
         QCOMPARE(list->topLevelItem(0)->text(3), QStringLiteral("問題は見つかりませんでした。"));
     }
 
+    // Each finding opens where it is mended: the design editor on the
+    // transmitter concerned; what the main window or nothing in the program
+    // mends is said instead.
+    void checkOpensWhereEachFindingIsMended() {
+        installFontSubstitutions();
+        st_.DataClear();
+        QVERIFY(
+            st_.DataRead(qEnvironmentVariable("HARUNIRE_DATA") + QStringLiteral("/sample.md4")));
+        st_.ApplicationDate = QDate();  // no valid date on the main window
+        for (int t = 6; t < kTransmitters; ++t) st_.record.tx[t] = TxDesign();
+        st_.dest.JARDAdd.clear();
+        frmPrint dlg(st_, pv_, printer_);
+        std::vector<std::pair<int, int>> opened;
+        dlg.openEditor = [&](int editor, int place) { opened.emplace_back(editor, place); };
+        dlg.show();
+        for (int n : {doc::HaiShi, doc::SekkeiSho3, doc::FutoJard}) box(dlg, n)->setChecked(true);
+        click(dlg, "CommandCheck");
+        auto* list = dlg.findChild<QTreeWidget*>(QStringLiteral("CheckList"));
+        const auto row = [list](const QString& field) -> QTreeWidgetItem* {
+            for (int k = 0; k < list->topLevelItemCount(); ++k)
+                if (list->topLevelItem(k)->text(2) == field) return list->topLevelItem(k);
+            return nullptr;
+        };
+        const struct {
+            const char* field;
+            const char* where;
+            std::vector<std::pair<int, int>> opened;
+            QStringList said;
+        } cases[] = {
+            {"第7～第9送信機", "工事設計書 ／ 第７データ", {{2, 6}}, {}},
+            {"申請年月日",
+             "メイン画面（申請年月日）",
+             {},
+             {"申請年月日はメイン画面で直します。印刷の設定を閉じてから直してください。"}},
+            {"あて先（JARD）",
+             "（プログラムでは直せません）",
+             {},
+             {"「あて先（JARD）」はこのプログラムの画面では直せません。"}},
+        };
+        for (const auto& c : cases) {
+            opened.clear();
+            messages_.clear();
+            QTreeWidgetItem* item = row(QString::fromUtf8(c.field));
+            QVERIFY2(item, c.field);
+            QCOMPARE(item->text(4), QString::fromUtf8(c.where));
+            emit list->itemDoubleClicked(item, 0);
+            QCOMPARE(opened, c.opened);
+            QCOMPARE(messages_, c.said);
+        }
+    }
+
     // On the day paper licences have ended: a finding mended in this dialog
     // itself opens nothing, a note is listed but is no fault.
     void checkJudgesByTheApplicationDateAndListsNotes() {

@@ -1,6 +1,7 @@
 #include "editors/frmBogo/frmBogo.h"
 
 #include "calc/ReferenceTables.h"
+#include "documents/Editors.h"
 #include "editors/common/CalcWindow.h"
 #include "editors/common/EditorPieces.h"
 #include "editors/common/ScreenPlace.h"
@@ -70,12 +71,13 @@ int widthTwips(int col) {
 }  // namespace
 
 frmBogo::frmBogo(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
-    setObjectName(QStringLiteral("frmBogo"));
-    setWindowTitle(QStringLiteral("電波防護指針データの作成"));
+    setObjectName(editorObjectName(Editor::Protection));
+    setWindowTitle(editorCaption(Editor::Protection));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    const CalcWindowFrame frame = buildCalcWindowFrame(
-        *this, QStringLiteral("表紙"), QStringLiteral("計算書"), QStringLiteral("CANCEL"));
+    const CalcWindowFrame frame =
+        buildCalcWindowFrame(*this, editorPlaces(Editor::Protection)[0],
+                             editorPlaces(Editor::Protection)[1], QStringLiteral("CANCEL"));
     tabs_ = frame.tabs;
     panels_ = frame.panels;
     buildCover(panels_[0]);

@@ -2,6 +2,7 @@
 
 #include "calc/Numbers.h"
 #include "calc/ReferenceTables.h"
+#include "documents/Editors.h"
 #include "editors/common/CalcWindow.h"
 #include "editors/common/EditorPieces.h"
 #include "editors/common/ScreenPlace.h"
@@ -59,13 +60,13 @@ const int kColumnTwips[4] = {2045, 2355, 2475, 2475};
 }  // namespace
 
 frmEme::frmEme(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
-    setObjectName(QStringLiteral("frmEme"));
-    setWindowTitle(QStringLiteral("月面反射通信回線設計書の作成"));
+    setObjectName(editorObjectName(Editor::Eme));
+    setWindowTitle(editorCaption(Editor::Eme));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
     const CalcWindowFrame frame = buildCalcWindowFrame(
-        *this, QStringLiteral("表紙"), QStringLiteral("設計書"), QStringLiteral("ｷｬﾝｾﾙ"));
+        *this, editorPlaces(Editor::Eme)[0], editorPlaces(Editor::Eme)[1], QStringLiteral("ｷｬﾝｾﾙ"));
     tabs_ = frame.tabs;
     panels_ = frame.panels;
     buildReason(panels_[0]);

@@ -1,5 +1,6 @@
 #include "editors/frmJikou/frmJikou.h"
 
+#include "documents/Editors.h"
 #include "editors/common/EditorPieces.h"
 #include "editors/common/ScreenPlace.h"
 #include "station-data/AppState.h"
@@ -48,12 +49,13 @@ Flag flagOf(const QCheckBox* c) { return c->isChecked() ? 1 : 0; }
 }  // namespace
 
 frmJikou::frmJikou(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
-    setUpEditorWindow(this, QStringLiteral("frmJikou"), QStringLiteral("無線局事項書データの作成"));
+    setUpEditorWindow(this, editorObjectName(Editor::Matters), editorCaption(Editor::Matters));
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("TabStrip1"));
-    tabs_->addTab(buildMattersPage(), QStringLiteral("免許データ、姓名、住所等"));
-    tabs_->addTab(buildBandPage(), QStringLiteral("電波、周波数、電力等"));
+    const QStringList tabs = editorPlaces(Editor::Matters);
+    tabs_->addTab(buildMattersPage(), tabs[0]);
+    tabs_->addTab(buildBandPage(), tabs[1]);
     tabs_->setCurrentIndex(0);
     // Bands and powers are ticked on the second tab: the proposal follows.
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { showClassHints(); });

@@ -1,6 +1,7 @@
 #include "editors/frmKeitozu/frmKeitozu.h"
 
 #include "documents/Catalog.h"
+#include "documents/Editors.h"
 #include "editors/common/CalcWindow.h"
 #include "editors/common/EditorPieces.h"
 #include "editors/common/UpDown.h"
@@ -105,7 +106,7 @@ QRectF remarkRow(const QRectF& b, bool above) {
 }  // namespace
 
 frmKeitozu::frmKeitozu(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
-    setUpEditorWindow(this, QStringLiteral("frmKeitozu"), QStringLiteral("系統図の作成"));
+    setUpEditorWindow(this, editorObjectName(Editor::Diagram), editorCaption(Editor::Diagram));
 
     records_ = state_.record.diagrams;
     attachedTx_ = state_.record.FuzokuTx;
@@ -113,8 +114,7 @@ frmKeitozu::frmKeitozu(AppState& state, QWidget* parent) : QDialog(parent), stat
     TabStrip1_ = new QTabBar;
     TabStrip1_->setObjectName(QStringLiteral("TabStrip1"));
     pages_ = new QStackedWidget;
-    const QStringList tabs = {QStringLiteral("送信機"), QStringLiteral("送信機 複合組合せ"),
-                              QStringLiteral("付属装置")};
+    const QStringList tabs = editorPlaces(Editor::Diagram);
     for (const QString& t : tabs) TabStrip1_->addTab(t);
     pages_->addWidget(buildDiagramPage());
     pages_->addWidget(buildCompositePage());

@@ -1,6 +1,7 @@
 #include "editors/frmNintei/frmNintei.h"
 
 #include "documents/Catalog.h"
+#include "documents/Editors.h"
 #include "editors/common/EditorPieces.h"
 #include "editors/common/UserPrompts.h"
 #include "editors/common/WidthMeter.h"
@@ -81,20 +82,17 @@ QGroupBox* pageFrame(QWidget* page, const QString& title) {
 }  // namespace
 
 frmNintei::frmNintei(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
-    setUpEditorWindow(this, QStringLiteral("frmNintei"),
-                      QStringLiteral("無線局保証認定書データの作成"));
+    setUpEditorWindow(this, editorObjectName(Editor::Certification),
+                      editorCaption(Editor::Certification));
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("TabStrip1"));
-    const std::array<std::pair<QWidget*, QString>, 4> pages = {{
-        {buildApplicantPage(), QStringLiteral("住所、名前、他")},
-        {buildTransmitterPage(), QStringLiteral("保証認定無線設備")},
-        {buildSpuriousPage(), QStringLiteral("ｽﾌﾟリアス確認保証")},
-        {buildDevicePage(), QStringLiteral("付属装置の緒言")},
-    }};
+    const QStringList captions = editorPlaces(Editor::Certification);
+    const std::array<QWidget*, 4> pages = {buildApplicantPage(), buildTransmitterPage(),
+                                           buildSpuriousPage(), buildDevicePage()};
     for (int k = 0; k < int(pages.size()); ++k) {
-        pages[k].first->setObjectName(QStringLiteral("Picture1(%1)").arg(k));
-        tabs_->addTab(pages[k].first, pages[k].second);
+        pages[k]->setObjectName(QStringLiteral("Picture1(%1)").arg(k));
+        tabs_->addTab(pages[k], captions[k]);
     }
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int k) {
         if (k == 1) Text1_[0]->setFocus();

@@ -1,6 +1,7 @@
 #include "editors/frmSekkei/frmSekkei.h"
 
 #include "documents/Catalog.h"
+#include "documents/Editors.h"
 #include "editors/common/EditorPieces.h"
 #include "editors/common/ScreenPlace.h"
 #include "editors/common/WidthMeter.h"
@@ -21,8 +22,7 @@
 namespace harunire {
 
 frmSekkei::frmSekkei(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
-    setUpEditorWindow(this, QStringLiteral("frmSekkei"),
-                      QStringLiteral("無線局工事設計書データの作成"));
+    setUpEditorWindow(this, editorObjectName(Editor::Design), editorCaption(Editor::Design));
     setFixedSize(twipsToPixels(7095), twipsToPixels(7875));
 
     auto* frame = new QGroupBox(QStringLiteral("16.  工事設計書"), this);
@@ -137,9 +137,7 @@ frmSekkei::frmSekkei(AppState& state, QWidget* parent) : QDialog(parent), state_
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // Opening: the working copy, transmitter 0, and a kind always chosen.
-    for (int t = 1; t <= kTransmitters; ++t)
-        Combo4_->addItem(QStringLiteral("第") + toFullWidth(QString::number(t)) +
-                         QStringLiteral("データ"));
+    Combo4_->addItems(editorPlaces(Editor::Design));
     tx_ = state_.record.tx;
     pages_ = state_.record.designPages;
     showTransmitter(0);

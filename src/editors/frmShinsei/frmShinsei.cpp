@@ -1,5 +1,6 @@
 #include "editors/frmShinsei/frmShinsei.h"
 
+#include "documents/Editors.h"
 #include "editors/common/EditorPieces.h"
 #include "editors/common/ScreenPlace.h"
 #include "station-data/AppState.h"
@@ -60,16 +61,13 @@ DateSpinButtons::DateSpinButtons(const QString& name, QWidget* parent) : QWidget
 }
 
 frmShinsei::frmShinsei(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
-    setUpEditorWindow(this, QStringLiteral("frmShinsei"),
-                      QStringLiteral("無線局申請書データの作成"));
+    setUpEditorWindow(this, editorObjectName(Editor::Application),
+                      editorCaption(Editor::Application));
 
     tabs_ = new QTabBar;
     tabs_->setObjectName(QStringLiteral("TabStrip1"));
     pages_ = new QStackedWidget;
-    const QStringList captions = {QStringLiteral("申請者、免許"), QStringLiteral("変更"),
-                                  QStringLiteral("前納、予備免許等、設備共用"),
-                                  QStringLiteral("欠格事由、再交付、廃止届"),
-                                  QStringLiteral("英文証明書")};
+    const QStringList captions = editorPlaces(Editor::Application);
     for (int n = 0; n < captions.size(); ++n) {
         tabs_->addTab(captions[n]);
         auto* page = new QWidget;
