@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -127,10 +128,10 @@ class TestWindows : public QObject {
     PrintValues pv;
     QPointer<QWidget> window;
 
-    QWidget* open(const Window& w) {
+    QWidget* open(const Window& w, const QString& station = QString()) {
         st = AppState();
         st.dataDir = qEnvironmentVariable("HARUNIRE_DATA");
-        st.DataRead(st.dataPath(QStringLiteral("sample.md4")));
+        st.DataRead(station.isEmpty() ? st.dataPath(QStringLiteral("sample.md4")) : station);
         pv = PrintValues();
         window = w.open(st, pv);
         window->show();
@@ -326,6 +327,26 @@ private slots:
                                                             .arg(box->objectName())
                                                             .arg(text.width())
                                                             .arg(widest)));
+        }
+    }
+
+    // On request (HARUNIRE_SHOTS names a folder) a picture of every window
+    // on every tab, with a full station loaded: to compare a window before
+    // and after a change.
+    void picturesOnRequest_data() { addWindowRows(); }
+    void picturesOnRequest() {
+        QFETCH(int, index);
+        if (!qEnvironmentVariableIsSet("HARUNIRE_SHOTS")) QSKIP("HARUNIRE_SHOTS is not set");
+        const QDir shots(qEnvironmentVariable("HARUNIRE_SHOTS"));
+        QWidget* w = open(kWindows[index],
+                          qEnvironmentVariable("HARUNIRE_TESTDATA") + QStringLiteral("/full.md4"));
+        const QList<QTabBar*> bars = w->findChildren<QTabBar*>();
+        const int tabs = bars.isEmpty() ? 1 : bars.first()->count();
+        for (int t = 0; t < tabs; ++t) {
+            if (!bars.isEmpty()) bars.first()->setCurrentIndex(t);
+            QCoreApplication::processEvents();
+            const QString name = QStringLiteral("%1-%2.png").arg(kWindows[index].name).arg(t);
+            QVERIFY(w->grab().save(shots.filePath(name)));
         }
     }
 };
