@@ -1,6 +1,7 @@
 #include "shell/frmMain.h"
 
 #include "documents/DocumentCheck.h"
+#include "editors/common/RecordEditor.h"
 #include "editors/common/ScreenPlace.h"
 #include "editors/common/UpDown.h"
 #include "editors/common/UserPrompts.h"
@@ -462,7 +463,7 @@ bool frmMain::saveTo(const QString& path) {
 }
 
 void frmMain::openEditor(int n, int tab) {
-    std::unique_ptr<QDialog> dlg;
+    std::unique_ptr<RecordEditor> dlg;
     switch (n) {
     case 0: dlg = std::make_unique<frmShinsei>(state_, this); break;
     case 1: dlg = std::make_unique<frmJikou>(state_, this); break;
@@ -479,7 +480,7 @@ void frmMain::openEditor(int n, int tab) {
         bar->setCurrentIndex(tab);
     else if (auto* tabs = dlg->findChild<QTabWidget*>(QStringLiteral("TabStrip1")))
         tabs->setCurrentIndex(tab);
-    prompts().run(*dlg);
+    if (prompts().run(*dlg) == QDialog::Accepted) document_.edit(dlg->edited());
 }
 
 void frmMain::openPrint() {

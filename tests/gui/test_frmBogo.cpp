@@ -2,6 +2,7 @@
 #include "editors/common/UpDown.h"
 #include "editors/frmBogo/frmBogo.h"
 #include "gui/FindControl.h"
+#include "gui/OpenEditor.h"
 #include "gui/ScriptedPrompts.h"
 #include "print/PageSurface.h"
 #include "station-data/AppState.h"
@@ -71,7 +72,7 @@ private slots:
     }
 
     void openingShowsStartValues() {
-        frmBogo f(st);
+        OpenedEditor<frmBogo> f(st);
         QCOMPARE(f.windowTitle(), QString("電波防護指針データの作成"));
         QVERIFY(messages.isEmpty());
         QCOMPARE(text(f, "Label1(0)"), QString("1000"));
@@ -88,7 +89,7 @@ private slots:
     void missingFilesAreReportedInOrder() {
         QTemporaryDir empty;
         st.dataDir = empty.path();
-        frmBogo f(st);
+        OpenedEditor<frmBogo> f(st);
         QCOMPARE(int(messages.size()), 4);
         QCOMPARE(messages[0], QString("BAND.dat がありません！！"));
         QCOMPARE(messages[1], QString("DENPA.dat がありません！！"));
@@ -112,7 +113,7 @@ private slots:
         denpa.write("CW   A1A  1" + QByteArray(40, '0') + "\r\n");
         denpa.close();
         st.dataDir = dir.path();
-        frmBogo f(st);
+        OpenedEditor<frmBogo> f(st);
         QCOMPARE(int(messages.size()), 2);
         QCOMPARE(messages[0], QString("BAND.dat の 25 行目の値が正しくありません！！"));
         QCOMPARE(messages[1], QString("DENPA.dat の 1 行目の値が正しくありません！！"));
@@ -122,7 +123,7 @@ private slots:
     }
 
     void workedExampleAndVerdictColours() {
-        frmBogo f(st);
+        OpenedEditor<frmBogo> f(st);
         workedExample(f);
         QCOMPARE(text(f, "Label18"), QString("8"));
         QCOMPARE(text(f, "Label16"), QString("1.64"));
@@ -141,7 +142,7 @@ private slots:
     }
 
     void shiftAndCtrlChangeTheStep() {
-        frmBogo f(st);
+        OpenedEditor<frmBogo> f(st);
         QTest::keyPress(&f, Qt::Key_Shift);
         step(f, "UpDown1(0)", false);
         step(f, "UpDown1(5)", true);
@@ -161,7 +162,7 @@ private slots:
     }
 
     void emissionAndFeederLoss() {
-        frmBogo f(st);
+        OpenedEditor<frmBogo> f(st);
         choose(f, "Combo2", "SSB");
         QCOMPARE(text(f, "Label1(1)"), QString("0.16"));
         QCOMPARE(text(f, "Label20"), QString("160"));
@@ -175,7 +176,7 @@ private slots:
     // The cable table gives losses near its 1 and 30 MHz values only, and a
     // feeder passing less than 1/100 of the power gives no verdict.
     void feederLossTheCableTableDoesNotGiveIsRefused() {
-        frmBogo f(st);
+        OpenedEditor<frmBogo> f(st);
         auto* grid = find<QTableWidget>(f, "Grid1");
         QTest::mouseClick(find<QCheckBox>(f, "Check1"), Qt::LeftButton);
         choose(f, "Combo4", "1.5D-2V");
@@ -210,7 +211,7 @@ private slots:
     }
 
     void coverPairsExcludeEachOther() {
-        frmBogo f(st);
+        OpenedEditor<frmBogo> f(st);
         auto* c5 = find<QCheckBox>(f, "Check5");
         auto* c6 = find<QCheckBox>(f, "Check6");
         QTest::mouseClick(c5, Qt::LeftButton);
@@ -224,7 +225,7 @@ private slots:
     }
 
     void rowsAddInsertOverwriteDelete() {
-        frmBogo f(st);
+        OpenedEditor<frmBogo> f(st);
         auto* grid = find<QTableWidget>(f, "Grid1");
         workedExample(f);
         for (int i = 0; i < 13; ++i) click(f, "Command3(0)");
@@ -279,7 +280,7 @@ private slots:
                         "0.45", "12",  "7",     "12.2",       "9.99",  "32.87", "x"};
         st.record.BogoShishin = {r};
         st.record.BogoCoaxRoss = 1;
-        frmBogo f(st);
+        OpenedEditor<frmBogo> f(st);
         auto* grid = find<QTableWidget>(f, "Grid1");
         QCOMPARE(grid->rowCount(), 1);
         const QPoint p = grid->visualItemRect(grid->item(0, 0)).center();
@@ -303,7 +304,7 @@ private slots:
     void okStoresCancelDoesNot() {
         st.record.BogoHyoshiFlags[0] = 1;
         {
-            frmBogo f(st);
+            OpenedEditor<frmBogo> f(st);
             QVERIFY(find<QCheckBox>(f, "Check2")->isChecked());
             QTest::mouseClick(find<QCheckBox>(f, "Check4"), Qt::LeftButton);
             QTest::keyClicks(find<QLineEdit>(f, "Text2"), "  cond 2  ");
@@ -311,7 +312,7 @@ private slots:
             QCOMPARE(st.record.BogoHyoshiFlags[2], Flag(0));
             QCOMPARE(st.DataChanged, 0);
         }
-        frmBogo f(st);
+        OpenedEditor<frmBogo> f(st);
         QTest::mouseClick(find<QCheckBox>(f, "Check4"), Qt::LeftButton);
         QTest::keyClicks(find<QLineEdit>(f, "Text2"), "  cond 2  ");
         QTest::mouseClick(find<QCheckBox>(f, "Check1"), Qt::LeftButton);

@@ -2,6 +2,7 @@
 #include "editors/common/UpDown.h"
 #include "editors/frmEme/frmEme.h"
 #include "gui/FindControl.h"
+#include "gui/OpenEditor.h"
 #include "gui/ScriptedPrompts.h"
 #include "print/PageSurface.h"
 #include "station-data/AppState.h"
@@ -55,7 +56,7 @@ private slots:
 
     void openingOn50MHz() {
         st.record.ShinseiShurui = 0;
-        frmEme f(st);
+        OpenedEditor<frmEme> f(st);
         QVERIFY(messages.isEmpty());
         QCOMPARE(f.windowTitle(), QString("月面反射通信回線設計書の作成"));
         QVERIFY(find<QLabel>(f, "lblHeading")->text().endsWith("開局申請理由書"));
@@ -74,7 +75,7 @@ private slots:
     void missingFiles() {
         QTemporaryDir empty;
         st.dataDir = empty.path();
-        frmEme f(st);
+        OpenedEditor<frmEme> f(st);
         QCOMPARE(messages,
                  QStringList({"Eme.dat がありません！！", "CoaxEme.dat がありません！！"}));
         QCOMPARE(text(f, "Label10"), QString());
@@ -94,7 +95,7 @@ private slots:
         eme.write("50    1500\r\n144   1" + QByteArray(300, '0') + "\r\n");
         eme.close();
         st.dataDir = dir.path();
-        frmEme f(st);
+        OpenedEditor<frmEme> f(st);
         QVERIFY(messages.isEmpty());
         choose(f, "Combo1", "144");
         QCOMPARE(text(f, "Label3(4)"), QString());
@@ -104,7 +105,7 @@ private slots:
     }
 
     void band144AndArrowSteps() {
-        frmEme f(st);
+        OpenedEditor<frmEme> f(st);
         choose(f, "Combo1", "144");
         QCOMPARE(text(f, "Label10"), QString("2.08"));
         QCOMPARE(text(f, "Label11"), QString("-251.78"));
@@ -126,7 +127,7 @@ private slots:
     }
 
     void preamplifier() {
-        frmEme f(st);
+        OpenedEditor<frmEme> f(st);
         choose(f, "Combo1", "144");
         step(f, "UpDown1(4)", true, 20);
         QVERIFY(text(f, "Label3(2)") != QString("0.00"));
@@ -139,7 +140,7 @@ private slots:
     }
 
     void zeroWattsShowsNoResultAndIsNotWritten() {
-        frmEme f(st);
+        OpenedEditor<frmEme> f(st);
         step(f, "UpDown1(0)", false);
         QCOMPARE(text(f, "Label1(0)"), QString("0"));
         QCOMPARE(text(f, "Label1(1)"), QString());
@@ -151,7 +152,7 @@ private slots:
 
     // 500 m of thin cable at 10.1 GHz loses 1049.98 dB: no link budget.
     void feederLossBeyondTheBoundIsNotWritten() {
-        frmEme f(st);
+        OpenedEditor<frmEme> f(st);
         choose(f, "Combo1", "10100");
         choose(f, "Combo2", "3D-2V");
         step(f, "UpDown1(1)", true, 495);
@@ -170,13 +171,13 @@ private slots:
     void writeClearOkAndCancel() {
         st.record.EmeBand[2] = 1;
         {
-            frmEme f(st);
+            OpenedEditor<frmEme> f(st);
             choose(f, "Combo1", "430");
             click(f, "Command2");
             click(f, "cmdCancel");
             QCOMPARE(st.record.eme[2][0].EmeFreq, 0.0);
         }
-        frmEme f(st);
+        OpenedEditor<frmEme> f(st);
         QVERIFY(find<QCheckBox>(f, "Check3(2)")->isChecked());
         QTest::mouseClick(find<QCheckBox>(f, "Check3(1)"), Qt::LeftButton);
         choose(f, "Combo1", "430");
@@ -220,7 +221,7 @@ private slots:
         c.EmeRxBandWidth = 50;
         c.EmeTxAnt = "4x 9el";
         st.record.eme[1][2] = c;
-        frmEme f(st);
+        OpenedEditor<frmEme> f(st);
         choose(f, "Combo1", "144");
         QCOMPARE(find<QTableWidget>(f, "Grid1")->item(4, 3)->text(), QString("1000"));
         QVERIFY(find<QTableWidget>(f, "Grid1")->item(4, 1)->text().isEmpty());

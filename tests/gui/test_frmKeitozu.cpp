@@ -4,6 +4,7 @@
 #include "editors/frmKeitozu/SketchCanvas.h"
 #include "editors/frmKeitozu/frmKeitozu.h"
 #include "gui/FindControl.h"
+#include "gui/OpenEditor.h"
 #include "print/PageSurface.h"
 #include "station-data/AppState.h"
 
@@ -58,7 +59,7 @@ class TestFrmKeitozu : public QObject {
     std::unique_ptr<frmKeitozu> dlg;
 
     void open() {
-        dlg = std::make_unique<frmKeitozu>(st);
+        dlg = std::make_unique<OpenedEditor<frmKeitozu>>(st);
         dlg->show();
     }
     template <typename W = QLineEdit>

@@ -131,6 +131,8 @@ private slots:
     void saveOntoAFifoIsRefused();
     void dateArrowsStepByDays();
     void buttonsAndMenusOpenTheirWindows();
+    void anEditorsOkIsTakenItsCancelIsNot_data();
+    void anEditorsOkIsTakenItsCancelIsNot();
     void helpOpensTheShippedPageOrNothing();
     void aFileGivenOrDroppedOpensAfterTheQuestion_data();
     void aFileGivenOrDroppedOpensAfterTheQuestion();
@@ -626,6 +628,42 @@ void TestFrmMain::buttonsAndMenusOpenTheirWindows() {
     QCOMPARE(aboutCaption, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報 ハルニレ"));
     QCOMPARE(title, QStringLiteral("ハルニレ4 Ver 4.0.19"));
     QCOMPARE(unexpected, QStringList());
+}
+
+void TestFrmMain::anEditorsOkIsTakenItsCancelIsNot_data() {
+    QTest::addColumn<int>("editor");
+    QTest::addColumn<bool>("ok");
+    const char* names[] = {"frmShinsei", "frmJikou",   "frmSekkei", "frmNintei",
+                           "frmBogo",    "frmKeitozu", "frmEme"};
+    for (int n = 0; n < 7; ++n) {
+        QTest::addRow("%s O K", names[n]) << n << true;
+        QTest::addRow("%s CANCEL", names[n]) << n << false;
+    }
+}
+
+// The main window takes the record an editor confirms and marks the data
+// changed; a cancelled editor leaves both as they were.
+void TestFrmMain::anEditorsOkIsTakenItsCancelIsNot() {
+    QFETCH(int, editor);
+    QFETCH(bool, ok);
+    Harness h;
+    const StationRecord before = h.state.record;
+    h.prompts.runDialog = [&](QDialog& d) {
+        if (auto* callSign = d.findChild<QLineEdit*>(QStringLiteral("Text20")); editor == 0)
+            callSign->setText(QStringLiteral("JA1ZZZ"));
+        // The calculators name their "O K" cmdOK.
+        auto* confirm = d.findChild<QPushButton*>(QStringLiteral("Command1"));
+        if (!confirm) confirm = d.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        if (ok)
+            confirm->click();
+        else
+            d.reject();
+        return d.result();
+    };
+    h.w->openEditor(editor);
+    QCOMPARE(h.state.DataChanged, ok ? 1 : 0);
+    if (ok && editor == 0) QCOMPARE(h.state.record.ShinseiCallSign, QStringLiteral("JA1ZZZ"));
+    if (!ok) QVERIFY(h.state.record == before);
 }
 
 void TestFrmMain::helpOpensTheShippedPageOrNothing() {

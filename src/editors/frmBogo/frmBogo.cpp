@@ -69,7 +69,8 @@ int widthTwips(int col) {
 
 }  // namespace
 
-frmBogo::frmBogo(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
+frmBogo::frmBogo(const AppState& state, QWidget* parent)
+    : RecordEditor(state.record, parent), state_(state) {
     setObjectName(QStringLiteral("frmBogo"));
     setWindowTitle(QStringLiteral("電波防護指針データの作成"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -80,11 +81,7 @@ frmBogo::frmBogo(AppState& state, QWidget* parent) : QDialog(parent), state_(sta
     panels_ = frame.panels;
     buildCover(panels_[0]);
     buildCalculation(panels_[1]);
-    connect(frame.ok, &QPushButton::clicked, this, [this] {
-        StoreProtectionRecord();
-        state_.DataChanged = 1;
-        accept();
-    });
+    connect(frame.ok, &QPushButton::clicked, this, &frmBogo::confirm);
 
     // Opening: the tables, first entries, arrows, results, then the record.
     std::vector<calc::TableProblem> problems;
@@ -97,11 +94,9 @@ frmBogo::frmBogo(AppState& state, QWidget* parent) : QDialog(parent), state_(sta
     combo3_->addItems(calc_.antennas);
     for (const auto& c : calc_.cables) combo4_->addItem(c.name);
     refreshing_ = false;
-    const StationRecord& rec = state_.record;
-    calc_.open(rec);
-    for (int k = 0; k < 8; ++k) cover_[k]->setChecked(isSet(rec.BogoHyoshiFlags[k]));
-    for (int k = 0; k < 5; ++k) texts_[k]->setText(rec.BogoHyoshiTexts[k]);
-    grid_.setResults(rec.BogoShishin);
+    calc_.open(record_);
+    coverFields_.show(record_);
+    grid_.setResults(record_.BogoShishin);
     refresh();
     refreshGrid();
 
@@ -139,25 +134,25 @@ void frmBogo::buildCover(QWidget* panel) {
     head->addLayout(lines);
     box->addLayout(head);
 
+    ChoiceGroup cover;
     for (int k = 0; k < 8; ++k) {
-        cover_[k] = new QCheckBox(QString::fromUtf8(kCoverCaptions[k]), frame);
-        cover_[k]->setObjectName(QStringLiteral("Check%1").arg(k + 2));
-        box->addWidget(cover_[k]);
+        auto* tick = new QCheckBox(QString::fromUtf8(kCoverCaptions[k]), frame);
+        tick->setObjectName(QStringLiteral("Check%1").arg(k + 2));
+        box->addWidget(tick);
+        coverFields_.flag(tick, [k](auto& r) -> auto& { return r.BogoHyoshiFlags[k]; });
+        cover.push_back(tick);
     }
     // Pairs that exclude each other: Check5/Check6 and Check7/8/9.
-    const auto exclusive = [this](const std::vector<int>& group) {
-        for (int k : group)
-            connect(cover_[k], &QCheckBox::clicked, this, [this, k, group] {
-                for (int other : group)
-                    if (other != k) cover_[other]->setChecked(false);
-            });
-    };
-    exclusive({3, 4});
-    exclusive({5, 6, 7});
+    untickOthersOnClick({cover[3], cover[4]});
+    untickOthersOnClick({cover[5], cover[6], cover[7]});
     for (int k = 0; k < 5; ++k) {
-        texts_[k] = new QLineEdit(frame);
-        texts_[k]->setObjectName(QStringLiteral("Text%1").arg(k + 1));
-        box->addWidget(texts_[k]);
+        auto* text = new QLineEdit(frame);
+        text->setObjectName(QStringLiteral("Text%1").arg(k + 1));
+        box->addWidget(text);
+        // Stored without the spaces around it.
+        coverFields_.add(
+            [text, k](const StationRecord& r) { text->setText(r.BogoHyoshiTexts[k]); },
+            [text, k](StationRecord& r) { r.BogoHyoshiTexts[k] = text->text().trimmed(); });
     }
 }
 
@@ -425,14 +420,12 @@ void frmBogo::EditProtectionRow(int mode) {
     if (mode == 0) grid1_->scrollToItem(grid1_->item(grid1_->rowCount() - 1, 0));
 }
 
-void frmBogo::StoreProtectionRecord() {
-    StationRecord& rec = state_.record;
-    rec.BogoCoaxRoss = calc_.coaxLoss ? 1 : 0;
-    rec.BogoGnd2LebelH = Int(calc_.refHeight);
-    for (int k = 0; k < 8; ++k) rec.BogoHyoshiFlags[k] = cover_[k]->isChecked() ? 1 : 0;
-    for (int k = 0; k < 5; ++k) rec.BogoHyoshiTexts[k] = texts_[k]->text().trimmed();
+void frmBogo::store() {
+    record_.BogoCoaxRoss = calc_.coaxLoss ? 1 : 0;
+    record_.BogoGnd2LebelH = Int(calc_.refHeight);
+    coverFields_.store(record_);
     // An emptied grid stores no rows rather than keeping the old ones.
-    rec.BogoShishin = grid_.results();
+    record_.BogoShishin = grid_.results();
 }
 
 void frmBogo::modifierKey(int key, bool down) {

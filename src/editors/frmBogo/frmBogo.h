@@ -1,8 +1,9 @@
 #pragma once
 
 #include "calc/Protection.h"
+#include "editors/common/FieldBinding.h"
+#include "editors/common/RecordEditor.h"
 
-#include <QDialog>
 #include <QMessageBox>
 #include <array>
 #include <functional>
@@ -25,13 +26,16 @@ class UpDown;
 // protection part of the record in on opening and writes it back on
 // "O K". The numbers come from calc::ProtectionCalculator; the window shows
 // its texts.
-class frmBogo : public QDialog {
+class frmBogo : public RecordEditor {
     Q_OBJECT
 public:
-    explicit frmBogo(AppState& state, QWidget* parent = nullptr);
+    explicit frmBogo(const AppState& state, QWidget* parent = nullptr);
 
     const calc::ProtectionCalculator& calculator() const { return calc_; }
     const calc::ProtectionGrid& grid() const { return grid_; }
+
+protected:
+    void store() override;
 
 private:
     void buildCover(QWidget* panel);
@@ -39,20 +43,18 @@ private:
     void refresh();
     void refreshGrid();
     void EditProtectionRow(int mode);
-    void StoreProtectionRecord();
     void modifierKey(int key, bool down);
     QMessageBox::StandardButton message(const QString& title, const QString& text,
                                         bool yesNo = false);
 
-    AppState& state_;
+    const AppState& state_;
+    FieldBindings<StationRecord> coverFields_;  // the cover's ticks and lines
     calc::ProtectionCalculator calc_;
     calc::ProtectionGrid grid_;
     bool refreshing_ = false;
 
     QTabBar* tabs_ = nullptr;
     std::array<QWidget*, 2> panels_{};
-    std::array<QCheckBox*, 8> cover_{};  // Check2 .. Check9
-    std::array<QLineEdit*, 5> texts_{};  // Text1 .. Text5
     QCheckBox* check1_ = nullptr;
     std::array<QLabel*, calc::ProtectionCalculator::ArrowCount> label1_{};
     std::array<UpDown*, calc::ProtectionCalculator::ArrowCount> upDown1_{};

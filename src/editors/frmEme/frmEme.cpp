@@ -58,7 +58,8 @@ const int kColumnTwips[4] = {2045, 2355, 2475, 2475};
 
 }  // namespace
 
-frmEme::frmEme(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
+frmEme::frmEme(const AppState& state, QWidget* parent)
+    : RecordEditor(state.record, parent), state_(state) {
     setObjectName(QStringLiteral("frmEme"));
     setWindowTitle(QStringLiteral("月面反射通信回線設計書の作成"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -70,13 +71,7 @@ frmEme::frmEme(AppState& state, QWidget* parent) : QDialog(parent), state_(state
     panels_ = frame.panels;
     buildReason(panels_[0]);
     buildDesign(panels_[1]);
-    connect(frame.ok, &QPushButton::clicked, this, [this] {
-        for (int k = 1; k <= kEmeBands; ++k)
-            state_.record.EmeBand[k] = check3_[k]->isChecked() ? 1 : 0;
-        state_.record.eme = calc_.work;
-        state_.DataChanged = 1;
-        accept();
-    });
+    connect(frame.ok, &QPushButton::clicked, this, &frmEme::confirm);
 
     // Opening: tables, lists, first entries, the record's rows.
     std::vector<calc::TableProblem> problems;
@@ -90,11 +85,16 @@ frmEme::frmEme(AppState& state, QWidget* parent) : QDialog(parent), state_(state
         combo3_->addItem(c.name);
     }
     refreshing_ = false;
-    for (int k = 1; k <= kEmeBands; ++k) check3_[k]->setChecked(isSet(state_.record.EmeBand[k]));
-    calc_.open(state_.record);
+    fields_.show(record_);
+    calc_.open(record_);
     refresh();
 
     new ModifierWatch(this, [this](int key, bool down) { modifierKey(key, down); });
+}
+
+void frmEme::store() {
+    fields_.store(record_);
+    record_.eme = calc_.work;
 }
 
 void frmEme::buildReason(QWidget* panel) {
@@ -102,7 +102,7 @@ void frmEme::buildReason(QWidget* panel) {
     auto* frame = new QGroupBox(QStringLiteral("月面反射通信に係る理由書"), panel);
     outer->addWidget(frame);
     auto* box = new QVBoxLayout(frame);
-    auto* heading = new QLabel(calc::emeReasonTitle(state_.record.ShinseiShurui), frame);
+    auto* heading = new QLabel(calc::emeReasonTitle(record_.ShinseiShurui), frame);
     heading->setObjectName(QStringLiteral("lblHeading"));
     QFont hf = heading->font();
     hf.setPointSize(14);
@@ -116,9 +116,11 @@ void frmEme::buildReason(QWidget* panel) {
     for (const char16_t* t : {calc::kEmeReasonHeading, calc::kEmeReason, calc::kEmePowerHeading})
         box->addWidget(new QLabel(QString::fromUtf16(t), frame));
     for (int k = 1; k <= kEmeBands; ++k) {
-        check3_[k] = new QCheckBox(calc::emeBandReason(k), frame);
-        check3_[k]->setObjectName(QStringLiteral("Check3(%1)").arg(k));
-        box->addWidget(check3_[k]);
+        auto* reason = new QCheckBox(calc::emeBandReason(k), frame);
+        reason->setObjectName(QStringLiteral("Check3(%1)").arg(k));
+        box->addWidget(reason);
+        fields_.flag(
+            reason, [k](auto& r) -> auto& { return r.EmeBand[k]; });
     }
     box->addStretch();
 }

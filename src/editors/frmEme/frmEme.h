@@ -1,8 +1,9 @@
 #pragma once
 
 #include "calc/EmeLink.h"
+#include "editors/common/FieldBinding.h"
+#include "editors/common/RecordEditor.h"
 
-#include <QDialog>
 #include <QMessageBox>
 #include <array>
 #include <functional>
@@ -22,12 +23,15 @@ class UpDown;
 // EME link calculator (月面反射通信回線設計書の作成). Modal: works on a copy
 // of the seven EME rows; "O K" writes the copy and the reason-sheet bands
 // back. The numbers come from calc::EmeCalculator; the window shows them.
-class frmEme : public QDialog {
+class frmEme : public RecordEditor {
     Q_OBJECT
 public:
-    explicit frmEme(AppState& state, QWidget* parent = nullptr);
+    explicit frmEme(const AppState& state, QWidget* parent = nullptr);
 
     const calc::EmeCalculator& calculator() const { return calc_; }
+
+protected:
+    void store() override;
 
 private:
     void buildReason(QWidget* panel);
@@ -36,13 +40,13 @@ private:
     void modifierKey(int key, bool down);
     void message(const QString& title, const QString& text);
 
-    AppState& state_;
+    const AppState& state_;
+    FieldBindings<StationRecord> fields_;  // the reason sheet's bands
     calc::EmeCalculator calc_;
     bool refreshing_ = false;
 
     QTabBar* tabs_ = nullptr;
     std::array<QWidget*, 2> panels_{};
-    std::array<QCheckBox*, 7> check3_{};  // elements 1..6
     QComboBox *combo1_ = nullptr, *combo2_ = nullptr, *combo3_ = nullptr, *combo4_ = nullptr;
     QLineEdit *text1_ = nullptr, *text2_ = nullptr;
     QCheckBox* check1_ = nullptr;
