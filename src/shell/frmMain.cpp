@@ -313,14 +313,18 @@ bool frmMain::loadDocument(const QString& path) {
         message(QStringLiteral("ハルニレのファイルではありません"));
         return false;
     }
-    const ReadReport report = document_.open(path);
+    if (!showRead(path, document_.open(path))) return false;
+    rememberRecent(path);
+    return true;
+}
+
+bool frmMain::showRead(const QString& path, const ReadReport& report) {
     if (!report) {
         refuseRead(path, report);
         return false;
     }
     showDate();
     setStatus(state_.MenkyoData);
-    rememberRecent(path);
     warnReadProblems(report);
     return true;
 }
@@ -392,14 +396,7 @@ void frmMain::fileImport() {
     }
     // The old file is never written: the document gets the name of a new
     // ".md4" beside it, written at the next save.
-    const ReadReport report = document_.import(source);
-    if (!report) {
-        refuseRead(source, report);
-        return;
-    }
-    showDate();
-    setStatus(state_.MenkyoData);
-    warnReadProblems(report);
+    showRead(source, document_.import(source));
 }
 
 void frmMain::fileClose() {
