@@ -2,11 +2,11 @@
 
 #include "documents/Catalog.h"
 #include "documents/DocumentCheck.h"
-#include "editors/common/EditorPieces.h"
-#include "editors/common/UserPrompts.h"
 #include "print-ui/frmView.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
+#include "widgets/DialogPieces.h"
+#include "widgets/UserPrompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "shell/frmAbout.h"
 
-#include "editors/common/EditorPieces.h"
-#include "editors/common/ScreenPlace.h"
+#include "widgets/DialogPieces.h"
+#include "widgets/ScreenPlace.h"
 
 #include <QLabel>
 #include <QPushButton>

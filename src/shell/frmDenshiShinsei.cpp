@@ -1,11 +1,11 @@
 #include "shell/frmDenshiShinsei.h"
 
 #include "documents/OnlineApplication.h"
-#include "editors/common/EditorPieces.h"
-#include "editors/common/UserPrompts.h"
 #include "output/AttachmentExport.h"
 #include "station-data/AppState.h"
 #include "station-data/EraDate.h"
+#include "widgets/DialogPieces.h"
+#include "widgets/UserPrompts.h"
 
 #include <QAction>
 #include <QApplication>

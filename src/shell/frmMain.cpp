@@ -2,9 +2,6 @@
 
 #include "documents/DocumentCheck.h"
 #include "editors/common/RecordEditor.h"
-#include "editors/common/ScreenPlace.h"
-#include "editors/common/UpDown.h"
-#include "editors/common/UserPrompts.h"
 #include "editors/frmBogo/frmBogo.h"
 #include "editors/frmEme/frmEme.h"
 #include "editors/frmJikou/frmJikou.h"
@@ -22,6 +19,9 @@
 #include "station-data/DataFile.h"
 #include "station-data/EraDate.h"
 #include "station-data/Settings.h"
+#include "widgets/ScreenPlace.h"
+#include "widgets/UpDown.h"
+#include "widgets/UserPrompts.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,10 +1,10 @@
 #include "shell/frmOptions.h"
 
-#include "editors/common/EditorPieces.h"
-#include "editors/common/UpDown.h"
-#include "editors/common/UserPrompts.h"
 #include "print/PainterSurface.h"
 #include "station-data/AppState.h"
+#include "widgets/DialogPieces.h"
+#include "widgets/UpDown.h"
+#include "widgets/UserPrompts.h"
 
 #include <QApplication>
 #include <QGridLayout>

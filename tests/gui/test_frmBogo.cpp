@@ -1,11 +1,11 @@
 // frmBogo driven headlessly: arrows, lists, verdict, result grid, O K.
-#include "editors/common/UpDown.h"
 #include "editors/frmBogo/frmBogo.h"
 #include "gui/FindControl.h"
 #include "gui/OpenEditor.h"
 #include "gui/ScriptedPrompts.h"
 #include "print/PageSurface.h"
 #include "station-data/AppState.h"
+#include "widgets/UpDown.h"
 
 #include <QCheckBox>
 #include <QComboBox>

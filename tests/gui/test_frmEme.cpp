@@ -1,11 +1,11 @@
 // frmEme driven headlessly: bands, arrows, preamplifier, working copy, O K.
-#include "editors/common/UpDown.h"
 #include "editors/frmEme/frmEme.h"
 #include "gui/FindControl.h"
 #include "gui/OpenEditor.h"
 #include "gui/ScriptedPrompts.h"
 #include "print/PageSurface.h"
 #include "station-data/AppState.h"
+#include "widgets/UpDown.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,5 @@
 // The main window's file flows, driven headlessly with the dialogs replaced.
 #include "core/TestFiles.h"
-#include "editors/common/UpDown.h"
 #include "gui/ScriptedPrompts.h"
 #include "shell/frmHelp.h"
 #include "shell/frmMain.h"
@@ -9,6 +8,7 @@
 #include "station-data/Cp932.h"
 #include "station-data/DataFile.h"
 #include "station-data/Settings.h"
+#include "widgets/UpDown.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

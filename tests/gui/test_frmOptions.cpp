@@ -1,8 +1,8 @@
 // The options dialog: offsets by spinner, colours by swatch, O K / CANCEL.
-#include "editors/common/UpDown.h"
 #include "gui/ScriptedPrompts.h"
 #include "shell/frmOptions.h"
 #include "station-data/AppState.h"
+#include "widgets/UpDown.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,12 +2,12 @@
 
 #include "calc/ReferenceTables.h"
 #include "editors/common/CalcWindow.h"
-#include "editors/common/EditorPieces.h"
-#include "editors/common/ScreenPlace.h"
-#include "editors/common/UpDown.h"
-#include "editors/common/UserPrompts.h"
 #include "station-data/AppState.h"
 #include "station-data/EraDate.h"
+#include "widgets/DialogPieces.h"
+#include "widgets/ScreenPlace.h"
+#include "widgets/UpDown.h"
+#include "widgets/UserPrompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -139,7 +139,8 @@ void frmBogo::buildCover(QWidget* panel) {
         auto* tick = new QCheckBox(QString::fromUtf8(kCoverCaptions[k]), frame);
         tick->setObjectName(QStringLiteral("Check%1").arg(k + 2));
         box->addWidget(tick);
-        coverFields_.flag(tick, [k](auto& r) -> auto& { return r.BogoHyoshiFlags[k]; });
+        coverFields_.flag(
+            tick, [k](auto& r) -> auto& { return r.BogoHyoshiFlags[k]; });
         cover.push_back(tick);
     }
     // Pairs that exclude each other: Check5/Check6 and Check7/8/9.

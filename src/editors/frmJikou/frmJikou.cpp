@@ -1,11 +1,11 @@
 #include "editors/frmJikou/frmJikou.h"
 
-#include "editors/common/EditorPieces.h"
-#include "editors/common/ScreenPlace.h"
 #include "station-data/AppState.h"
 #include "station-data/BandTable.h"
 #include "station-data/OperatorClass.h"
 #include "station-data/TextWidth.h"
+#include "widgets/DialogPieces.h"
+#include "widgets/ScreenPlace.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,12 +2,12 @@
 
 #include "documents/Catalog.h"
 #include "editors/common/CalcWindow.h"
-#include "editors/common/EditorPieces.h"
-#include "editors/common/UpDown.h"
 #include "editors/frmKeitozu/SketchCanvas.h"
 #include "station-data/AppState.h"
 #include "station-data/Cp932.h"
 #include "station-data/TextWidth.h"
+#include "widgets/DialogPieces.h"
+#include "widgets/UpDown.h"
 
 #include <QCheckBox>
 #include <QComboBox>

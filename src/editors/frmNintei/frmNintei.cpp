@@ -1,12 +1,12 @@
 #include "editors/frmNintei/frmNintei.h"
 
 #include "documents/Catalog.h"
-#include "editors/common/EditorPieces.h"
-#include "editors/common/UserPrompts.h"
 #include "editors/common/WidthMeter.h"
 #include "station-data/AppState.h"
 #include "station-data/SampleDevices.h"
 #include "station-data/TextWidth.h"
+#include "widgets/DialogPieces.h"
+#include "widgets/UserPrompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "editors/frmSekkei/frmSekkei.h"
 
 #include "documents/Catalog.h"
-#include "editors/common/EditorPieces.h"
-#include "editors/common/ScreenPlace.h"
 #include "editors/common/WidthMeter.h"
 #include "station-data/AppState.h"
 #include "station-data/TextWidth.h"
+#include "widgets/DialogPieces.h"
+#include "widgets/ScreenPlace.h"
 
 #include <QCheckBox>
 #include <QComboBox>

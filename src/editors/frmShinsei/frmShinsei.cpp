@@ -1,9 +1,9 @@
 #include "editors/frmShinsei/frmShinsei.h"
 
-#include "editors/common/EditorPieces.h"
 #include "editors/common/FieldBinding.h"
-#include "editors/common/ScreenPlace.h"
 #include "station-data/AppState.h"
+#include "widgets/DialogPieces.h"
+#include "widgets/ScreenPlace.h"
 
 #include <QCheckBox>
 #include <QComboBox>
