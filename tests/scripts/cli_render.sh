@@ -24,6 +24,14 @@ objs = [json.loads(l) for l in lines]
 assert objs[0]["op"] == "page" and objs[0]["width"] < objs[0]["height"]
 assert all(o["op"] in ("text", "line", "circle", "point") for o in objs[1:])
 PY
+# A printed text with a quote, a backslash and a tab stays one JSON string.
+printf 'ShinseiAdress           :a"b\\c\td\r\n' > "$T/quoted.md4"
+"$CLI" ops "$T/quoted.md4" --doc 0 > "$T/quoted.jsonl" 2>/dev/null || fail "ops --doc 0"
+python3 - "$T/quoted.jsonl" <<'PY' || fail "a quoted text is not one JSON string"
+import json, sys
+texts = [json.loads(l).get("text") for l in open(sys.argv[1], encoding="utf-8")]
+assert 'a"b\\c\td' in texts, texts
+PY
 
 # Bad input: exit status 2 and a message.
 for args in "ops $T/station.md4 --doc 49" "ops $T/station.md4 --doc x" \
