@@ -29,36 +29,13 @@ class TestFrmBogo : public QObject {
     const QStringList& messages = prompts.messages;
     const QStringList& titles = prompts.titled;  // "title|text"
 
-    template <typename T>
-    static T* find(QWidget& w, const QString& name) {
-        return findControl<T>(w, name);
-    }
-    static QString text(frmBogo& f, const QString& label) { return find<QLabel>(f, label)->text(); }
-    static void click(frmBogo& f, const QString& button) {
-        QTest::mouseClick(find<QPushButton>(f, button), Qt::LeftButton);
-    }
-    static void step(frmBogo& f, const QString& arrow, bool up, int times = 1) {
-        auto* a = find<UpDown>(f, arrow);
-        for (int i = 0; i < times; ++i)
-            QTest::mouseClick(up ? a->upButton() : a->downButton(), Qt::LeftButton);
-    }
-    // Sets an arrow by clicking from its current value.
-    static void setArrow(frmBogo& f, const QString& arrow, int value) {
-        auto* a = find<UpDown>(f, arrow);
-        const int diff = value - a->value();
-        step(f, arrow, diff > 0, std::abs(diff));
-    }
-    static void choose(frmBogo& f, const QString& combo, const QString& item) {
-        auto* c = find<QComboBox>(f, combo);
-        c->setCurrentIndex(c->findText(item));
-    }
     // The worked example of the calculator.
     static void workedExample(frmBogo& f) {
         choose(f, "Combo1", "144");
         choose(f, "Combo2", "FM");
-        setArrow(f, "UpDown1(0)", 10);
-        setArrow(f, "UpDown1(2)", 10);
-        setArrow(f, "UpDown1(6)", 0);
+        stepTo(f, "UpDown1(0)", 10);
+        stepTo(f, "UpDown1(2)", 10);
+        stepTo(f, "UpDown1(6)", 0);
     }
 
 private slots:
@@ -75,15 +52,17 @@ private slots:
         OpenedEditor<frmBogo> f(st);
         QCOMPARE(f.windowTitle(), QString("電波防護指針データの作成"));
         QVERIFY(messages.isEmpty());
-        QCOMPARE(text(f, "Label1(0)"), QString("1000"));
-        QCOMPARE(text(f, "Label1(3)"), QString("2.15"));
-        QCOMPARE(text(f, "Label39"), QString("2"));
-        QCOMPARE(find<QComboBox>(f, "Combo1")->currentText(), QString("0.135"));
-        QCOMPARE(text(f, "Label23"), QString("275"));
-        QCOMPARE(find<QTableWidget>(f, "Grid1")->rowCount(), 1);
-        QCOMPARE(find<QTableWidget>(f, "Grid1")->horizontalHeaderItem(20)->text(), QString("判定"));
-        QCOMPARE(find<UpDown>(f, "UpDown1(0)")->toolTip(), QString("+Shift=10倍,+Ctrl=100倍"));
-        QCOMPARE(find<UpDown>(f, "UpDown1(5)")->toolTip(), QString("+Shift=10倍"));
+        QCOMPARE(labelText(f, "Label1(0)"), QString("1000"));
+        QCOMPARE(labelText(f, "Label1(3)"), QString("2.15"));
+        QCOMPARE(labelText(f, "Label39"), QString("2"));
+        QCOMPARE(findControl<QComboBox>(f, "Combo1")->currentText(), QString("0.135"));
+        QCOMPARE(labelText(f, "Label23"), QString("275"));
+        QCOMPARE(findControl<QTableWidget>(f, "Grid1")->rowCount(), 1);
+        QCOMPARE(findControl<QTableWidget>(f, "Grid1")->horizontalHeaderItem(20)->text(),
+                 QString("判定"));
+        QCOMPARE(findControl<UpDown>(f, "UpDown1(0)")->toolTip(),
+                 QString("+Shift=10倍,+Ctrl=100倍"));
+        QCOMPARE(findControl<UpDown>(f, "UpDown1(5)")->toolTip(), QString("+Shift=10倍"));
     }
 
     void missingFilesAreReportedInOrder() {
@@ -95,7 +74,7 @@ private slots:
         QCOMPARE(messages[1], QString("DENPA.dat がありません！！"));
         QCOMPARE(messages[2], QString("ANT.dat がありません！！"));
         QCOMPARE(messages[3], QString("COAX.dat がありません！！"));
-        QCOMPARE(find<QComboBox>(f, "Combo1")->count(), 0);
+        QCOMPARE(findControl<QComboBox>(f, "Combo1")->count(), 0);
     }
 
     void refusedTablesAreReportedWithTheirLine() {
@@ -117,28 +96,31 @@ private slots:
         QCOMPARE(int(messages.size()), 2);
         QCOMPARE(messages[0], QString("BAND.dat の 25 行目の値が正しくありません！！"));
         QCOMPARE(messages[1], QString("DENPA.dat の 1 行目の値が正しくありません！！"));
-        QCOMPARE(find<QComboBox>(f, "Combo1")->count(), 0);
-        QCOMPARE(find<QComboBox>(f, "Combo2")->count(), 0);
-        QCOMPARE(text(f, "Label25"), QString("計算不可"));
+        QCOMPARE(findControl<QComboBox>(f, "Combo1")->count(), 0);
+        QCOMPARE(findControl<QComboBox>(f, "Combo2")->count(), 0);
+        QCOMPARE(labelText(f, "Label25"), QString("計算不可"));
     }
 
     void workedExampleAndVerdictColours() {
         OpenedEditor<frmBogo> f(st);
         workedExample(f);
-        QCOMPARE(text(f, "Label18"), QString("8"));
-        QCOMPARE(text(f, "Label16"), QString("1.64"));
-        QCOMPARE(text(f, "Label24"), QString("5.55"));
-        QCOMPARE(text(f, "Label25"), QString("基準値以下"));
-        QVERIFY(find<QLabel>(f, "Label25")->palette().color(QPalette::Window) != QColor(255, 0, 0));
-        setArrow(f, "UpDown1(0)", 2000);
-        setArrow(f, "UpDown1(3)", 3000);
-        QCOMPARE(text(f, "Label25"), QString("基準値以上"));
-        QCOMPARE(find<QLabel>(f, "Label24")->palette().color(QPalette::Window), QColor(255, 0, 0));
-        QCOMPARE(find<QLabel>(f, "Label25")->palette().color(QPalette::Window), QColor(255, 0, 0));
+        QCOMPARE(labelText(f, "Label18"), QString("8"));
+        QCOMPARE(labelText(f, "Label16"), QString("1.64"));
+        QCOMPARE(labelText(f, "Label24"), QString("5.55"));
+        QCOMPARE(labelText(f, "Label25"), QString("基準値以下"));
+        QVERIFY(findControl<QLabel>(f, "Label25")->palette().color(QPalette::Window) !=
+                QColor(255, 0, 0));
+        stepTo(f, "UpDown1(0)", 2000);
+        stepTo(f, "UpDown1(3)", 3000);
+        QCOMPARE(labelText(f, "Label25"), QString("基準値以上"));
+        QCOMPARE(findControl<QLabel>(f, "Label24")->palette().color(QPalette::Window),
+                 QColor(255, 0, 0));
+        QCOMPARE(findControl<QLabel>(f, "Label25")->palette().color(QPalette::Window),
+                 QColor(255, 0, 0));
         // Antenna at the reference height right above the point.
-        setArrow(f, "UpDown1(2)", 2);
-        QCOMPARE(text(f, "Label24"), QString());
-        QCOMPARE(text(f, "Label25"), QString("計算不可"));
+        stepTo(f, "UpDown1(2)", 2);
+        QCOMPARE(labelText(f, "Label24"), QString());
+        QCOMPARE(labelText(f, "Label25"), QString("計算不可"));
     }
 
     void shiftAndCtrlChangeTheStep() {
@@ -148,37 +130,37 @@ private slots:
         step(f, "UpDown1(5)", true);
         step(f, "UpDown2", true);
         QTest::keyRelease(&f, Qt::Key_Shift);
-        QCOMPARE(text(f, "Label1(0)"), QString("990"));
-        QCOMPARE(text(f, "Label1(5)"), QString("35"));
-        QCOMPARE(text(f, "Label39"), QString("3"));  // UpDown2 always steps by 1
+        QCOMPARE(labelText(f, "Label1(0)"), QString("990"));
+        QCOMPARE(labelText(f, "Label1(5)"), QString("35"));
+        QCOMPARE(labelText(f, "Label39"), QString("3"));  // UpDown2 always steps by 1
         QTest::keyPress(&f, Qt::Key_Control);
         step(f, "UpDown1(3)", true);
         step(f, "UpDown1(6)", true);
         QTest::keyRelease(&f, Qt::Key_Control);
-        QCOMPARE(text(f, "Label1(3)"), QString("3.15"));
-        QCOMPARE(text(f, "Label1(6)"), QString("6"));
+        QCOMPARE(labelText(f, "Label1(3)"), QString("3.15"));
+        QCOMPARE(labelText(f, "Label1(6)"), QString("6"));
         step(f, "UpDown1(0)", true);
-        QCOMPARE(text(f, "Label1(0)"), QString("991"));
+        QCOMPARE(labelText(f, "Label1(0)"), QString("991"));
     }
 
     void emissionAndFeederLoss() {
         OpenedEditor<frmBogo> f(st);
         choose(f, "Combo2", "SSB");
-        QCOMPARE(text(f, "Label1(1)"), QString("0.16"));
-        QCOMPARE(text(f, "Label20"), QString("160"));
-        QTest::mouseClick(find<QCheckBox>(f, "Check1"), Qt::LeftButton);
-        QVERIFY(text(f, "Label31") != QString("0"));
-        setArrow(f, "UpDown1(5)", 0);
-        QCOMPARE(text(f, "Label31"), QString("0"));
-        QCOMPARE(text(f, "Label29"), QString("1"));
+        QCOMPARE(labelText(f, "Label1(1)"), QString("0.16"));
+        QCOMPARE(labelText(f, "Label20"), QString("160"));
+        QTest::mouseClick(findControl<QCheckBox>(f, "Check1"), Qt::LeftButton);
+        QVERIFY(labelText(f, "Label31") != QString("0"));
+        stepTo(f, "UpDown1(5)", 0);
+        QCOMPARE(labelText(f, "Label31"), QString("0"));
+        QCOMPARE(labelText(f, "Label29"), QString("1"));
     }
 
     // The cable table gives losses near its 1 and 30 MHz values only, and a
     // feeder passing less than 1/100 of the power gives no verdict.
     void feederLossTheCableTableDoesNotGiveIsRefused() {
         OpenedEditor<frmBogo> f(st);
-        auto* grid = find<QTableWidget>(f, "Grid1");
-        QTest::mouseClick(find<QCheckBox>(f, "Check1"), Qt::LeftButton);
+        auto* grid = findControl<QTableWidget>(f, "Grid1");
+        QTest::mouseClick(findControl<QCheckBox>(f, "Check1"), Qt::LeftButton);
         choose(f, "Combo4", "1.5D-2V");
         const struct {
             const char* band;
@@ -202,9 +184,9 @@ private slots:
                 QCOMPARE(grid->item(0, 0)->text(), QString(c.band));
                 continue;
             }
-            QCOMPARE(text(f, "Label25"), QString("計算不可"));
-            QCOMPARE(text(f, "Label24"), QString());
-            QCOMPARE(find<QLabel>(f, "Label25")->toolTip(), QString(c.reason));
+            QCOMPARE(labelText(f, "Label25"), QString("計算不可"));
+            QCOMPARE(labelText(f, "Label24"), QString());
+            QCOMPARE(findControl<QLabel>(f, "Label25")->toolTip(), QString(c.reason));
             QCOMPARE(titles, QStringList{QString("データの追加|") + c.reason});
             QCOMPARE(grid->item(0, 0)->text(), QString());  // still the empty placeholder
         }
@@ -212,21 +194,21 @@ private slots:
 
     void coverPairsExcludeEachOther() {
         OpenedEditor<frmBogo> f(st);
-        auto* c5 = find<QCheckBox>(f, "Check5");
-        auto* c6 = find<QCheckBox>(f, "Check6");
+        auto* c5 = findControl<QCheckBox>(f, "Check5");
+        auto* c6 = findControl<QCheckBox>(f, "Check6");
         QTest::mouseClick(c5, Qt::LeftButton);
         QTest::mouseClick(c6, Qt::LeftButton);
         QVERIFY(!c5->isChecked() && c6->isChecked());
-        QTest::mouseClick(find<QCheckBox>(f, "Check7"), Qt::LeftButton);
-        QTest::mouseClick(find<QCheckBox>(f, "Check9"), Qt::LeftButton);
-        QVERIFY(!find<QCheckBox>(f, "Check7")->isChecked());
-        QVERIFY(find<QCheckBox>(f, "Check9")->isChecked());
+        QTest::mouseClick(findControl<QCheckBox>(f, "Check7"), Qt::LeftButton);
+        QTest::mouseClick(findControl<QCheckBox>(f, "Check9"), Qt::LeftButton);
+        QVERIFY(!findControl<QCheckBox>(f, "Check7")->isChecked());
+        QVERIFY(findControl<QCheckBox>(f, "Check9")->isChecked());
         QVERIFY(c6->isChecked());  // the other pair is untouched
     }
 
     void rowsAddInsertOverwriteDelete() {
         OpenedEditor<frmBogo> f(st);
-        auto* grid = find<QTableWidget>(f, "Grid1");
+        auto* grid = findControl<QTableWidget>(f, "Grid1");
         workedExample(f);
         for (int i = 0; i < 13; ++i) click(f, "Command3(0)");
         QCOMPARE(grid->rowCount(), 13);
@@ -281,41 +263,41 @@ private slots:
         st.record.BogoShishin = {r};
         st.record.BogoCoaxRoss = 1;
         OpenedEditor<frmBogo> f(st);
-        auto* grid = find<QTableWidget>(f, "Grid1");
+        auto* grid = findControl<QTableWidget>(f, "Grid1");
         QCOMPARE(grid->rowCount(), 1);
         const QPoint p = grid->visualItemRect(grid->item(0, 0)).center();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, p);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, p);
-        QCOMPARE(find<QComboBox>(f, "Combo1")->currentText(), QString("430"));
-        QCOMPARE(find<QComboBox>(f, "Combo2")->currentText(), QString("CW"));
-        QCOMPARE(find<QComboBox>(f, "Combo3")->currentText(), QString("自作ループ"));
-        QCOMPARE(text(f, "Label1(0)"), QString("200"));
-        QCOMPARE(text(f, "Label1(1)"), QString("0.5"));
-        QCOMPARE(text(f, "Label1(4)"), QString("-3.5"));
-        QCOMPARE(text(f, "Label1(2)"), QString("12"));
-        QVERIFY(find<QCheckBox>(f, "Check1")->isChecked());
-        QCOMPARE(text(f, "Label23"), QString("32.87"));
+        QCOMPARE(findControl<QComboBox>(f, "Combo1")->currentText(), QString("430"));
+        QCOMPARE(findControl<QComboBox>(f, "Combo2")->currentText(), QString("CW"));
+        QCOMPARE(findControl<QComboBox>(f, "Combo3")->currentText(), QString("自作ループ"));
+        QCOMPARE(labelText(f, "Label1(0)"), QString("200"));
+        QCOMPARE(labelText(f, "Label1(1)"), QString("0.5"));
+        QCOMPARE(labelText(f, "Label1(4)"), QString("-3.5"));
+        QCOMPARE(labelText(f, "Label1(2)"), QString("12"));
+        QVERIFY(findControl<QCheckBox>(f, "Check1")->isChecked());
+        QCOMPARE(labelText(f, "Label23"), QString("32.87"));
         // The results are computed afresh from the reloaded inputs.
-        QCOMPARE(text(f, "Label20"), QString("62"));
-        QVERIFY(text(f, "Label24") != QString("9.99"));
-        QCOMPARE(text(f, "Label25"), QString("基準値以下"));
+        QCOMPARE(labelText(f, "Label20"), QString("62"));
+        QVERIFY(labelText(f, "Label24") != QString("9.99"));
+        QCOMPARE(labelText(f, "Label25"), QString("基準値以下"));
     }
 
     void okStoresCancelDoesNot() {
         st.record.BogoHyoshiFlags[0] = 1;
         {
             OpenedEditor<frmBogo> f(st);
-            QVERIFY(find<QCheckBox>(f, "Check2")->isChecked());
-            QTest::mouseClick(find<QCheckBox>(f, "Check4"), Qt::LeftButton);
-            QTest::keyClicks(find<QLineEdit>(f, "Text2"), "  cond 2  ");
+            QVERIFY(findControl<QCheckBox>(f, "Check2")->isChecked());
+            QTest::mouseClick(findControl<QCheckBox>(f, "Check4"), Qt::LeftButton);
+            QTest::keyClicks(findControl<QLineEdit>(f, "Text2"), "  cond 2  ");
             click(f, "cmdCancel");
             QCOMPARE(st.record.BogoHyoshiFlags[2], Flag(0));
             QCOMPARE(st.DataChanged, 0);
         }
         OpenedEditor<frmBogo> f(st);
-        QTest::mouseClick(find<QCheckBox>(f, "Check4"), Qt::LeftButton);
-        QTest::keyClicks(find<QLineEdit>(f, "Text2"), "  cond 2  ");
-        QTest::mouseClick(find<QCheckBox>(f, "Check1"), Qt::LeftButton);
+        QTest::mouseClick(findControl<QCheckBox>(f, "Check4"), Qt::LeftButton);
+        QTest::keyClicks(findControl<QLineEdit>(f, "Text2"), "  cond 2  ");
+        QTest::mouseClick(findControl<QCheckBox>(f, "Check1"), Qt::LeftButton);
         step(f, "UpDown2", true);
         workedExample(f);
         click(f, "Command3(0)");

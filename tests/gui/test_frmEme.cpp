@@ -28,24 +28,6 @@ class TestFrmEme : public QObject {
     ScriptedPrompts prompts;
     QStringList& messages = prompts.messages;
 
-    template <typename T>
-    static T* find(QWidget& w, const QString& name) {
-        return findControl<T>(w, name);
-    }
-    static QString text(frmEme& f, const QString& label) { return find<QLabel>(f, label)->text(); }
-    static void click(frmEme& f, const QString& button) {
-        QTest::mouseClick(find<QPushButton>(f, button), Qt::LeftButton);
-    }
-    static void step(frmEme& f, const QString& arrow, bool up, int times = 1) {
-        auto* a = find<UpDown>(f, arrow);
-        for (int i = 0; i < times; ++i)
-            QTest::mouseClick(up ? a->upButton() : a->downButton(), Qt::LeftButton);
-    }
-    static void choose(frmEme& f, const QString& combo, const QString& item) {
-        auto* c = find<QComboBox>(f, combo);
-        c->setCurrentIndex(c->findText(item));
-    }
-
 private slots:
     void initTestCase() { installFontSubstitutions(); }
     void init() {
@@ -59,17 +41,19 @@ private slots:
         OpenedEditor<frmEme> f(st);
         QVERIFY(messages.isEmpty());
         QCOMPARE(f.windowTitle(), QString("月面反射通信回線設計書の作成"));
-        QVERIFY(find<QLabel>(f, "lblHeading")->text().endsWith("開局申請理由書"));
-        QCOMPARE(find<QComboBox>(f, "Combo1")->count(), 7);
-        QCOMPARE(find<QComboBox>(f, "Combo1")->itemText(6), QString("10100"));
-        QCOMPARE(text(f, "Label10"), QString("6.00"));
-        QCOMPARE(text(f, "Label1(0)"), QString("50"));
-        QCOMPARE(text(f, "Label1(1)"), QString("16.99"));
-        QCOMPARE(text(f, "Label1(4)"), QString("2.14"));
-        QCOMPARE(text(f, "Label3(0)"), QString("0.10"));
-        QCOMPARE(text(f, "Label3(5)"), QString("6.75"));
-        QCOMPARE(find<QTableWidget>(f, "Grid1")->item(24, 0)->text(), QString("Ｓ/Ｎ比(dB)"));
-        QCOMPARE(find<UpDown>(f, "UpDown1(3)")->toolTip(), QString("+Shift=10倍,+Ctrl=100倍"));
+        QVERIFY(findControl<QLabel>(f, "lblHeading")->text().endsWith("開局申請理由書"));
+        QCOMPARE(findControl<QComboBox>(f, "Combo1")->count(), 7);
+        QCOMPARE(findControl<QComboBox>(f, "Combo1")->itemText(6), QString("10100"));
+        QCOMPARE(labelText(f, "Label10"), QString("6.00"));
+        QCOMPARE(labelText(f, "Label1(0)"), QString("50"));
+        QCOMPARE(labelText(f, "Label1(1)"), QString("16.99"));
+        QCOMPARE(labelText(f, "Label1(4)"), QString("2.14"));
+        QCOMPARE(labelText(f, "Label3(0)"), QString("0.10"));
+        QCOMPARE(labelText(f, "Label3(5)"), QString("6.75"));
+        QCOMPARE(findControl<QTableWidget>(f, "Grid1")->item(24, 0)->text(),
+                 QString("Ｓ/Ｎ比(dB)"));
+        QCOMPARE(findControl<UpDown>(f, "UpDown1(3)")->toolTip(),
+                 QString("+Shift=10倍,+Ctrl=100倍"));
     }
 
     void missingFiles() {
@@ -78,7 +62,7 @@ private slots:
         OpenedEditor<frmEme> f(st);
         QCOMPARE(messages,
                  QStringList({"Eme.dat がありません！！", "CoaxEme.dat がありません！！"}));
-        QCOMPARE(text(f, "Label10"), QString());
+        QCOMPARE(labelText(f, "Label10"), QString());
         click(f, "Command2");  // nothing to write: refused, not half written
         QCOMPARE(messages.size(), 3);
         click(f, "cmdOK");
@@ -98,56 +82,56 @@ private slots:
         OpenedEditor<frmEme> f(st);
         QVERIFY(messages.isEmpty());
         choose(f, "Combo1", "144");
-        QCOMPARE(text(f, "Label3(4)"), QString());
-        QCOMPARE(text(f, "Label3(7)"), QString());
-        QCOMPARE(text(f, "Label3(10)"), QString());
-        QVERIFY(!text(f, "Label1(5)").isEmpty());  // the transmitting side does not need it
+        QCOMPARE(labelText(f, "Label3(4)"), QString());
+        QCOMPARE(labelText(f, "Label3(7)"), QString());
+        QCOMPARE(labelText(f, "Label3(10)"), QString());
+        QVERIFY(!labelText(f, "Label1(5)").isEmpty());  // the transmitting side does not need it
     }
 
     void band144AndArrowSteps() {
         OpenedEditor<frmEme> f(st);
         choose(f, "Combo1", "144");
-        QCOMPARE(text(f, "Label10"), QString("2.08"));
-        QCOMPARE(text(f, "Label11"), QString("-251.78"));
-        QCOMPARE(text(f, "Label3(4)"), QString("200"));
+        QCOMPARE(labelText(f, "Label10"), QString("2.08"));
+        QCOMPARE(labelText(f, "Label11"), QString("-251.78"));
+        QCOMPARE(labelText(f, "Label3(4)"), QString("200"));
         step(f, "UpDown1(0)", true);
-        QCOMPARE(text(f, "Label1(0)"), QString("100"));  // Pwr steps by 50
+        QCOMPARE(labelText(f, "Label1(0)"), QString("100"));  // Pwr steps by 50
         QTest::keyPress(&f, Qt::Key_Shift);
         step(f, "UpDown1(0)", true);
         step(f, "UpDown1(2)", true);
         QTest::keyRelease(&f, Qt::Key_Shift);
-        QCOMPARE(text(f, "Label1(0)"), QString("150"));
-        QCOMPARE(text(f, "Label1(4)"), QString("2.24"));
+        QCOMPARE(labelText(f, "Label1(0)"), QString("150"));
+        QCOMPARE(labelText(f, "Label1(4)"), QString("2.24"));
         QTest::keyPress(&f, Qt::Key_Control);
         step(f, "UpDown1(7)", true);
         QTest::keyRelease(&f, Qt::Key_Control);
-        QCOMPARE(text(f, "Label3(6)"), QString("200"));
+        QCOMPARE(labelText(f, "Label3(6)"), QString("200"));
         step(f, "UpDown1(7)", true);
-        QCOMPARE(text(f, "Label3(6)"), QString("201"));
+        QCOMPARE(labelText(f, "Label3(6)"), QString("201"));
     }
 
     void preamplifier() {
         OpenedEditor<frmEme> f(st);
         choose(f, "Combo1", "144");
         step(f, "UpDown1(4)", true, 20);
-        QVERIFY(text(f, "Label3(2)") != QString("0.00"));
-        QTest::mouseClick(find<QCheckBox>(f, "Check1"), Qt::LeftButton);
-        QCOMPARE(find<QLabel>(f, "lblNF")->text(), QString("プリアンプ雑音指数(dB)"));
-        QCOMPARE(text(f, "Label3(2)"), QString("0.00"));
-        QCOMPARE(text(f, "Label3(7)"), QString("206.75"));  // Tr + Ta
-        QTest::mouseClick(find<QCheckBox>(f, "Check1"), Qt::LeftButton);
-        QCOMPARE(find<QLabel>(f, "lblNF")->text(), QString("受信機雑音指数(dB)"));
+        QVERIFY(labelText(f, "Label3(2)") != QString("0.00"));
+        QTest::mouseClick(findControl<QCheckBox>(f, "Check1"), Qt::LeftButton);
+        QCOMPARE(findControl<QLabel>(f, "lblNF")->text(), QString("プリアンプ雑音指数(dB)"));
+        QCOMPARE(labelText(f, "Label3(2)"), QString("0.00"));
+        QCOMPARE(labelText(f, "Label3(7)"), QString("206.75"));  // Tr + Ta
+        QTest::mouseClick(findControl<QCheckBox>(f, "Check1"), Qt::LeftButton);
+        QCOMPARE(findControl<QLabel>(f, "lblNF")->text(), QString("受信機雑音指数(dB)"));
     }
 
     void zeroWattsShowsNoResultAndIsNotWritten() {
         OpenedEditor<frmEme> f(st);
         step(f, "UpDown1(0)", false);
-        QCOMPARE(text(f, "Label1(0)"), QString("0"));
-        QCOMPARE(text(f, "Label1(1)"), QString());
-        QCOMPARE(text(f, "Label3(10)"), QString());
+        QCOMPARE(labelText(f, "Label1(0)"), QString("0"));
+        QCOMPARE(labelText(f, "Label1(1)"), QString());
+        QCOMPARE(labelText(f, "Label3(10)"), QString());
         click(f, "Command2");
         QCOMPARE(messages.size(), 1);
-        QVERIFY(find<QTableWidget>(f, "Grid1")->item(0, 1)->text().isEmpty());
+        QVERIFY(findControl<QTableWidget>(f, "Grid1")->item(0, 1)->text().isEmpty());
     }
 
     // 500 m of thin cable at 10.1 GHz loses 1049.98 dB: no link budget.
@@ -156,16 +140,16 @@ private slots:
         choose(f, "Combo1", "10100");
         choose(f, "Combo2", "3D-2V");
         step(f, "UpDown1(1)", true, 495);
-        QCOMPARE(text(f, "Label1(3)"), QString("-1049.98"));
+        QCOMPARE(labelText(f, "Label1(3)"), QString("-1049.98"));
         click(f, "Command2");
         QCOMPARE(messages,
                  QStringList{"送信給電線長 500 m では給電線損失が 1049.98 dB になり、上限 "
                              "20 dB を超えます（3D-2V は 10100 MHz で 9 m まで）"});
-        QVERIFY(find<QTableWidget>(f, "Grid1")->item(0, 1)->text().isEmpty());
+        QVERIFY(findControl<QTableWidget>(f, "Grid1")->item(0, 1)->text().isEmpty());
         step(f, "UpDown1(1)", false, 491);
         click(f, "Command2");
         QCOMPARE(messages.size(), 1);
-        QCOMPARE(find<QTableWidget>(f, "Grid1")->item(0, 1)->text(), QString("10100"));
+        QCOMPARE(findControl<QTableWidget>(f, "Grid1")->item(0, 1)->text(), QString("10100"));
     }
 
     void writeClearOkAndCancel() {
@@ -178,14 +162,14 @@ private slots:
             QCOMPARE(st.record.eme[2][0].EmeFreq, 0.0);
         }
         OpenedEditor<frmEme> f(st);
-        QVERIFY(find<QCheckBox>(f, "Check3(2)")->isChecked());
-        QTest::mouseClick(find<QCheckBox>(f, "Check3(1)"), Qt::LeftButton);
+        QVERIFY(findControl<QCheckBox>(f, "Check3(2)")->isChecked());
+        QTest::mouseClick(findControl<QCheckBox>(f, "Check3(1)"), Qt::LeftButton);
         choose(f, "Combo1", "430");
-        QTest::keyClicks(find<QLineEdit>(f, "Text1"), "16el yagi");
+        QTest::keyClicks(findControl<QLineEdit>(f, "Text1"), "16el yagi");
         choose(f, "Combo2", "8D-FB");
         choose(f, "Combo4", "自局信号をＡ局が受信する場合");
         click(f, "Command2");
-        auto* grid = find<QTableWidget>(f, "Grid1");
+        auto* grid = findControl<QTableWidget>(f, "Grid1");
         QCOMPARE(grid->item(0, 2)->text(), QString("430"));
         QCOMPARE(grid->item(3, 2)->text(), QString("16el yagi"));
         QCOMPARE(grid->item(6, 2)->text(), QString("8D-FB"));
@@ -223,17 +207,17 @@ private slots:
         st.record.eme[1][2] = c;
         OpenedEditor<frmEme> f(st);
         choose(f, "Combo1", "144");
-        QCOMPARE(find<QTableWidget>(f, "Grid1")->item(4, 3)->text(), QString("1000"));
-        QVERIFY(find<QTableWidget>(f, "Grid1")->item(4, 1)->text().isEmpty());
+        QCOMPARE(findControl<QTableWidget>(f, "Grid1")->item(4, 3)->text(), QString("1000"));
+        QVERIFY(findControl<QTableWidget>(f, "Grid1")->item(4, 1)->text().isEmpty());
         choose(f, "Combo4", "自局信号をＢ局が受信する場合");
-        QCOMPARE(text(f, "Label1(0)"), QString("1000"));
-        QCOMPARE(text(f, "Label1(1)"), QString("30.00"));
-        QCOMPARE(text(f, "Label1(4)"), QString("17.50"));
-        QCOMPARE(text(f, "Label3(0)"), QString("0.35"));
-        QCOMPARE(text(f, "Label3(4)"), QString("250"));
-        QCOMPARE(find<QComboBox>(f, "Combo2")->currentText(), QString("LDF4-50A"));
-        QVERIFY(find<QCheckBox>(f, "Check1")->isChecked());
-        QCOMPARE(find<QLineEdit>(f, "Text1")->text(), QString("4x 9el"));
+        QCOMPARE(labelText(f, "Label1(0)"), QString("1000"));
+        QCOMPARE(labelText(f, "Label1(1)"), QString("30.00"));
+        QCOMPARE(labelText(f, "Label1(4)"), QString("17.50"));
+        QCOMPARE(labelText(f, "Label3(0)"), QString("0.35"));
+        QCOMPARE(labelText(f, "Label3(4)"), QString("250"));
+        QCOMPARE(findControl<QComboBox>(f, "Combo2")->currentText(), QString("LDF4-50A"));
+        QVERIFY(findControl<QCheckBox>(f, "Check1")->isChecked());
+        QCOMPARE(findControl<QLineEdit>(f, "Text1")->text(), QString("4x 9el"));
     }
 };
 

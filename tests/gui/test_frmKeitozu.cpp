@@ -67,8 +67,8 @@ class TestFrmKeitozu : public QObject {
         return findControl<W>(*dlg, name);
     }
     QComboBox* list(const QString& name) { return w<QComboBox>(name); }
-    void stepUp() { w<QToolButton>(QStringLiteral("UpDown1Up"))->click(); }
-    void stepDown() { w<QToolButton>(QStringLiteral("UpDown1Down"))->click(); }
+    void stepUp() { step(*dlg, QStringLiteral("UpDown1"), true); }
+    void stepDown() { step(*dlg, QStringLiteral("UpDown1"), false); }
     QString selector() { return w<QLabel>(QStringLiteral("Label1"))->text(); }
     void ok() { w<QPushButton>(QStringLiteral("Command1"))->click(); }
     void cancel() { w<QPushButton>(QStringLiteral("Command2"))->click(); }
