@@ -46,6 +46,13 @@ bool parseDocList(const QString& text, std::vector<int>& out, QString* error) {
     return true;
 }
 
+// The documents of --docs, or all of them.
+bool chosenDocuments(const CommandLine& cl, std::vector<int>& docs, QString* error) {
+    if (cl.has("docs")) return parseDocList(cl.value("docs"), docs, error);
+    for (int n = 0; n < kDocumentCount; ++n) docs.push_back(n);
+    return true;
+}
+
 QByteArray num(double v) {
     if (!std::isfinite(v)) return "null";
     if (v == std::floor(v) && std::abs(v) < 1e15) return QByteArray::number(qint64(v));
@@ -123,11 +130,7 @@ int pdf(const Command& self, CommandLine& cl) {
     if (int rc = loadStation(self, cl, st, &report)) return rc;
     std::vector<int> docs;
     QString error;
-    if (cl.has("docs")) {
-        if (!parseDocList(cl.value("docs"), docs, &error)) return refuse(self, error);
-    } else {
-        for (int n = 0; n < kDocumentCount; ++n) docs.push_back(n);
-    }
+    if (!chosenDocuments(cl, docs, &error)) return refuse(self, error);
     warnReadProblems(messagePrefix(self), cl.positional[0], report);
     const QString out = cl.positional[1];
     QString reason;
@@ -175,11 +178,7 @@ int check(const Command& self, CommandLine& cl) {
     if (int rc = loadStation(self, cl, st, &report)) return rc;
     std::vector<int> docs;
     QString error;
-    if (cl.has("docs")) {
-        if (!parseDocList(cl.value("docs"), docs, &error)) return refuse(self, error);
-    } else {
-        for (int n = 0; n < kDocumentCount; ++n) docs.push_back(n);
-    }
+    if (!chosenDocuments(cl, docs, &error)) return refuse(self, error);
     const std::vector<CheckFinding> findings = checkDocuments(st, docs, cl.print);
     QByteArray text;
     // What could not be read from the file comes first, in the same columns.
