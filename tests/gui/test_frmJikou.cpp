@@ -426,6 +426,25 @@ private slots:
         ok();
         QVERIFY(st.record == before);
     }
+
+    // The four classes show and stay as they are; a class the list does not
+    // know shows as "not checked" and is stored so.
+    void theOperatorClassShownAndKept_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("shown");
+        for (int c : {0, 1, 4}) QTest::addRow("%d", c) << c << c;
+        QTest::newRow("5 unknown") << 5 << 0;
+        QTest::newRow("-1 unknown") << -1 << 0;
+    }
+    void theOperatorClassShownAndKept() {
+        QFETCH(int, stored);
+        QFETCH(int, shown);
+        st.record.JikoShikaku = Int(stored);
+        open(0);
+        QCOMPARE(w<QComboBox>(QStringLiteral("ComboShikaku"))->currentIndex(), shown);
+        ok();
+        QCOMPARE(int(st.record.JikoShikaku), shown);
+    }
 };
 
 int main(int argc, char** argv) {
