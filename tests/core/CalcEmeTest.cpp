@@ -117,6 +117,22 @@ TEST_F(EmeCalculatorOnSmallTables, PreamplifierMakesTheReceivingFeederLossless) 
     EXPECT_EQ(calc.noiseFigureCaption(), "受信機雑音指数(dB)");
 }
 
+// A stored case has a preamplifier exactly when its flag is 1, as the
+// station file counts flags.
+TEST_F(EmeCalculatorOnSmallTables, OnlyAStoredOneMeansAPreamplifier) {
+    const std::pair<Flag, bool> cases[] = {{1, true}, {0, false}, {2, false}, {-1, false}};
+    for (const auto& [stored, expected] : cases) {
+        for (bool before : {false, true}) {
+            rec.eme[1][0].EmeFreq = 144;
+            rec.eme[1][0].EmeRxPreAmp = stored;
+            calc.open(rec);
+            calc.setPreamp(before);
+            calc.ShowEmeCase(1, 0);
+            EXPECT_EQ(calc.preamp, expected) << stored << " after " << before;
+        }
+    }
+}
+
 TEST_F(EmeCalculatorOnSmallTables, SmallEirpShowsWithoutLeadingZero) {
     calc.open(rec);
     calc.chooseBand(1);

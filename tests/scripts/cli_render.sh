@@ -55,6 +55,10 @@ sizes=$(pdfinfo -f 1 -l 3 "$T/o.pdf" | sed -n 's/^Page *\([0-9]*\) size: *\([0-9
 [ "$sizes" = "1:666x340 2:595x842 3:842x595 " ] || fail "page sizes: $sizes"
 pages=$(pdfinfo "$T/all.pdf" | sed -n 's/^Pages: *//p')
 [ "$pages" = 49 ] || fail "all documents: $pages pages"
+# A document named twice, alone or in a range, is one page.
+"$CLI" pdf "$T/station.md4" "$T/twice.pdf" --docs 8,3,8,2-4 2>/dev/null || fail "pdf --docs 8,3,8,2-4"
+pages=$(pdfinfo "$T/twice.pdf" | sed -n 's/^Pages: *//p')
+[ "$pages" = 4 ] || fail "documents named twice: $pages pages"
 # The print dialog's envelope values as options: the category in red where the
 # envelope prints it, the marks only where they belong.
 ops_of() { "$CLI" ops "$HARUNIRE_DATA/sample.md4" --data-dir "$HARUNIRE_DATA" "$@" 2>/dev/null; }
