@@ -79,6 +79,10 @@ QString EmeCalculator::arrowText(int k, int value) {
     return QString::number(value);
 }
 
+num::TypedInput EmeCalculator::typedInput(int k) {
+    return {kArrows[k].min, kArrows[k].max, k == Gt || k == NF || k == Gr ? 0.01 : 1};
+}
+
 QString EmeCalculator::noiseFigureCaption() const {
     return preamp ? QStringLiteral("プリアンプ雑音指数(dB)") : QStringLiteral("受信機雑音指数(dB)");
 }
@@ -170,17 +174,23 @@ void EmeCalculator::chooseCase(int index) {
     ShowEmeCase(band, kase);
 }
 
+int EmeCalculator::shownPlace(int k) {
+    static constexpr std::array<int, ArrowCount> kPlaces{
+        TxPowerW,
+        TxFeederLength,
+        TxGain,
+        kTransmitValues + RxNoiseFigure,
+        kTransmitValues + RxFeederLength,
+        kTransmitValues + RxGain,
+        kTransmitValues + RxAntennaTemp,
+        kTransmitValues + RxBandwidth,
+    };
+    return kPlaces[k];
+}
+
 QString& EmeCalculator::arrowLabel(int k) {
-    switch (k) {
-    case Pwr: return transmit[TxPowerW];
-    case TxLength: return transmit[TxFeederLength];
-    case Gt: return transmit[TxGain];
-    case NF: return receive[RxNoiseFigure];
-    case RxLength: return receive[RxFeederLength];
-    case Gr: return receive[RxGain];
-    case Ta: return receive[RxAntennaTemp];
-    default: return receive[RxBandwidth];  // Bandwidth
-    }
+    const int place = shownPlace(k);
+    return place < kTransmitValues ? transmit[place] : receive[place - kTransmitValues];
 }
 
 void EmeCalculator::setArrow(int k, int value) {

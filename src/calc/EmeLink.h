@@ -6,6 +6,7 @@
 // not a number (a logarithm of 0 W, a bandwidth of 0) shows no result, and
 // the steps after it show none either.
 
+#include "calc/Numbers.h"
 #include "calc/ReferenceTables.h"
 #include "station-data/StationRecord.h"
 
@@ -48,6 +49,8 @@ public:
         int min, max, start;
     };
     static const std::array<ArrowRange, ArrowCount> kArrows;
+    // What may be typed for arrow k: its range, in the units it shows.
+    static num::TypedInput typedInput(int k);
     static constexpr int kRowFields = 25;
 
     std::vector<EmeBandEntry> bands;
@@ -74,10 +77,14 @@ public:
         RxSignalPower,
         RxSnr,
     };
-    QString wavelength;               // λ, m
-    QString pathLoss;                 // Γ, dB
-    std::array<QString, 6> transmit;  // by TransmitValue
-    std::array<QString, 11> receive;  // by ReceiveValue
+    QString wavelength;  // λ, m
+    QString pathLoss;    // Γ, dB
+    static constexpr int kTransmitValues = 6, kReceiveValues = 11;
+    std::array<QString, kTransmitValues> transmit;  // by TransmitValue
+    std::array<QString, kReceiveValues> receive;    // by ReceiveValue
+    // Where arrow k's value is shown: its place among the transmit values,
+    // then the receive values (kTransmitValues + ReceiveValue).
+    static int shownPlace(int k);
 
     // The working copy of the record's EME rows and the summary grid's
     // three data columns (25 texts each, empty when blank).

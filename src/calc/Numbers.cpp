@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace harunire::num {
 
@@ -196,6 +197,25 @@ std::optional<int> toInt(double value) {
 std::optional<long long> shownInteger(const QString& text) {
     const auto v = shownValue(text);
     return v ? toInteger(*v) : std::nullopt;
+}
+
+std::optional<int> TypedInput::unitsOf(const QString& typed) const {
+    // Compatibility decomposition turns ０-９, ．, －, ＋ into their ASCII forms.
+    QString text = typed.normalized(QString::NormalizationForm_KC);
+    text.replace(QChar(0x2212), QLatin1Char('-'));  // the minus sign
+    const auto value = shownValue(text);
+    if (!value) return std::nullopt;
+    const double units = *value / unit;
+    const auto whole = toInteger(units);
+    if (!whole || std::fabs(units - double(*whole)) > 1e-6 || *whole < min || *whole > max)
+        return std::nullopt;
+    return int(*whole);
+}
+
+QString TypedInput::rangeText(QString (*shown)(int k, int units), int k) const {
+    QString low = shown(k, min), high = shown(k, max);
+    if (unit < 0) std::swap(low, high);
+    return QStringLiteral("%1〜%2 の範囲で %3 きざみ").arg(low, high, plainText(std::fabs(unit)));
 }
 
 }  // namespace harunire::num

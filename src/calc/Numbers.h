@@ -48,4 +48,17 @@ std::optional<long long> shownInteger(const QString& text);
 std::optional<long long> toInteger(double value);
 std::optional<int> toInt(double value);
 
+// An input the user types into a calculator, shown as a whole number of
+// `unit`s (power in W: 1; gain in dBi: 0.01; depression: -0.1).
+struct TypedInput {
+    int min, max;  // in units
+    double unit;
+    // The units the typed text stands for ("2.15" → 215 with 0.01): a number
+    // as shownValue reads it, full-width digits and signs too; nullopt when it
+    // is none, falls between two units or lies outside min..max.
+    std::optional<int> unitsOf(const QString& typed) const;
+    // 「0〜20.00 の範囲で 0.01 きざみ」, the ends shown as `shown` shows them.
+    QString rangeText(QString (*shown)(int k, int units), int k) const;
+};
+
 }  // namespace harunire::num

@@ -71,6 +71,11 @@ QString ProtectionCalculator::arrowText(int k, int value) {
     }
 }
 
+num::TypedInput ProtectionCalculator::typedInput(int k) {
+    const double unit = k == Ratio || k == Gain ? 0.01 : k == Depression ? -0.1 : 1;
+    return {kArrows[k].min, kArrows[k].max, unit};
+}
+
 QString ProtectionCalculator::bandText() const {
     return band >= 0 && band < int(bands.size()) ? bands[band].text : QString();
 }

@@ -5,6 +5,7 @@
 // inputs back from the shown texts, so a printed row can be checked by hand. frmBogo and
 // `harunire-cli protection` both drive this class.
 
+#include "calc/Numbers.h"
 #include "calc/ReferenceTables.h"
 #include "station-data/StationRecord.h"
 
@@ -23,6 +24,10 @@ public:
     };
     static const std::array<ArrowRange, ArrowCount> kArrows;
     static constexpr int kRefHeightMax = 1000;  // reference-plane height arrow
+    // What may be typed for arrow k (its range, in the units it shows), and
+    // for the reference-plane height.
+    static num::TypedInput typedInput(int k);
+    static num::TypedInput typedRefHeight() { return {0, kRefHeightMax, 1}; }
 
     enum class Verdict { None, Within, Above, Undefined };
 

@@ -1,5 +1,8 @@
-// Number texts and rounding rules of the calculators.
+// Number texts and rounding rules of the calculators, and what may be typed
+// into their inputs.
+#include "calc/EmeLink.h"
 #include "calc/Numbers.h"
+#include "calc/Protection.h"
 
 #include <gtest/gtest.h>
 
@@ -120,4 +123,58 @@ TEST(CalcNumbers, IntegerConversionRefusesWhatNoIntegerHolds) {
         EXPECT_EQ(num::toInt(c.v), c.narrow) << c.v;
     }
     EXPECT_EQ(num::shownInteger("1E+300"), std::nullopt);
+}
+
+// Every value an arrow can show reads back to itself when typed, so typing
+// what the window shows never moves the input.
+TEST(CalcTypedInput, EveryShownValueReadsBack) {
+    using P = calc::ProtectionCalculator;
+    using E = calc::EmeCalculator;
+    for (int k = 0; k < P::ArrowCount; ++k)
+        for (int v = P::kArrows[k].min; v <= P::kArrows[k].max; ++v)
+            ASSERT_EQ(P::typedInput(k).unitsOf(P::arrowText(k, v)), v) << k << " " << v;
+    for (int k = 0; k < E::ArrowCount; ++k)
+        for (int v = E::kArrows[k].min; v <= E::kArrows[k].max; v += 7)
+            ASSERT_EQ(E::typedInput(k).unitsOf(E::arrowText(k, v)), v) << k << " " << v;
+}
+
+TEST(CalcTypedInput, WhatIsTypedAndWhatIsRefused) {
+    using P = calc::ProtectionCalculator;
+    const struct {
+        int arrow;
+        const char* typed;
+        std::optional<int> units;
+    } cases[] = {
+        {P::Power, "50", 50},
+        {P::Power, " ５０ ", 50},  // full-width digits as an input method types them
+        {P::Power, "1e3", 1000},
+        {P::Power, "2000", 2000},
+        {P::Power, "2001", std::nullopt},  // beyond the range
+        {P::Power, "-1", std::nullopt},
+        {P::Power, "10.5", std::nullopt},  // between two steps
+        {P::Power, "十", std::nullopt},
+        {P::Power, "", std::nullopt},
+        {P::Gain, "2.15", 215},
+        {P::Gain, "２．１５", 215},
+        {P::Gain, "2.155", std::nullopt},
+        {P::Depression, "-3.5", 35},
+        {P::Depression, "－３．５", 35},
+        {P::Depression, "−3.5", 35},           // the minus sign
+        {P::Depression, "3.5", std::nullopt},  // attenuation is shown negative
+        {P::Ratio, "0.16", 16},
+        {P::Ratio, "1.01", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(P::typedInput(c.arrow).unitsOf(QString::fromUtf8(c.typed)), c.units) << c.typed;
+}
+
+TEST(CalcTypedInput, RangeTextNamesEndsAndStep) {
+    using P = calc::ProtectionCalculator;
+    using E = calc::EmeCalculator;
+    EXPECT_EQ(P::typedInput(P::Power).rangeText(&P::arrowText, P::Power),
+              QString("0〜2000 の範囲で 1 きざみ"));
+    EXPECT_EQ(P::typedInput(P::Depression).rangeText(&P::arrowText, P::Depression),
+              QString("-30〜0 の範囲で 0.1 きざみ"));
+    EXPECT_EQ(E::typedInput(E::Gt).rangeText(&E::arrowText, E::Gt),
+              QString("0.00〜100.00 の範囲で 0.01 きざみ"));
 }

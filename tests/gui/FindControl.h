@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QObject>
 #include <QString>
 #include <QTest>
@@ -19,6 +20,14 @@ T* findControl(const QObject& window, const QString& name) {
     T* found = window.findChild<T*>(name);
     if (!found) qFatal("no control %s", qPrintable(name));
     return found;
+}
+
+// The text a value shows, in a label or in a field the user may type into.
+inline QString shownText(const QObject& window, const QString& name) {
+    QObject* found = findControl<QObject>(window, name);
+    if (auto* label = qobject_cast<QLabel*>(found)) return label->text();
+    if (auto* field = qobject_cast<QLineEdit*>(found)) return field->text();
+    qFatal("%s shows no text", qPrintable(name));
 }
 
 // A mouse click on the button, check box or tool button named `button`.
@@ -37,10 +46,6 @@ inline void step(const QWidget& window, const QString& arrows, bool up, int time
 inline void stepTo(const QWidget& window, const QString& arrows, int value) {
     const int diff = value - findControl<harunire::UpDown>(window, arrows)->value();
     step(window, arrows, diff > 0, std::abs(diff));
-}
-
-inline QString labelText(const QWidget& window, const QString& label) {
-    return findControl<QLabel>(window, label)->text();
 }
 
 // Chooses the item with text `item` in the list named `list`.

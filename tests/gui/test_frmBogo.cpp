@@ -7,6 +7,7 @@
 #include "station-data/AppState.h"
 #include "widgets/UpDown.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -14,10 +15,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 using namespace harunire;
 
@@ -52,11 +56,11 @@ private slots:
         OpenedEditor<frmBogo> f(st);
         QCOMPARE(f.windowTitle(), QString("電波防護指針データの作成"));
         QVERIFY(messages.isEmpty());
-        QCOMPARE(labelText(f, "Label1(0)"), QString("1000"));
-        QCOMPARE(labelText(f, "Label1(3)"), QString("2.15"));
-        QCOMPARE(labelText(f, "Label39"), QString("2"));
+        QCOMPARE(shownText(f, "Label1(0)"), QString("1000"));
+        QCOMPARE(shownText(f, "Label1(3)"), QString("2.15"));
+        QCOMPARE(shownText(f, "Label39"), QString("2"));
         QCOMPARE(findControl<QComboBox>(f, "Combo1")->currentText(), QString("0.135"));
-        QCOMPARE(labelText(f, "Label23"), QString("275"));
+        QCOMPARE(shownText(f, "Label23"), QString("275"));
         QCOMPARE(findControl<QTableWidget>(f, "Grid1")->rowCount(), 1);
         QCOMPARE(findControl<QTableWidget>(f, "Grid1")->horizontalHeaderItem(20)->text(),
                  QString("判定"));
@@ -98,29 +102,29 @@ private slots:
         QCOMPARE(messages[1], QString("DENPA.dat の 1 行目の値が正しくありません！！"));
         QCOMPARE(findControl<QComboBox>(f, "Combo1")->count(), 0);
         QCOMPARE(findControl<QComboBox>(f, "Combo2")->count(), 0);
-        QCOMPARE(labelText(f, "Label25"), QString("計算不可"));
+        QCOMPARE(shownText(f, "Label25"), QString("計算不可"));
     }
 
     void workedExampleAndVerdictColours() {
         OpenedEditor<frmBogo> f(st);
         workedExample(f);
-        QCOMPARE(labelText(f, "Label18"), QString("8"));
-        QCOMPARE(labelText(f, "Label16"), QString("1.64"));
-        QCOMPARE(labelText(f, "Label24"), QString("5.55"));
-        QCOMPARE(labelText(f, "Label25"), QString("基準値以下"));
+        QCOMPARE(shownText(f, "Label18"), QString("8"));
+        QCOMPARE(shownText(f, "Label16"), QString("1.64"));
+        QCOMPARE(shownText(f, "Label24"), QString("5.55"));
+        QCOMPARE(shownText(f, "Label25"), QString("基準値以下"));
         QVERIFY(findControl<QLabel>(f, "Label25")->palette().color(QPalette::Window) !=
                 QColor(255, 0, 0));
         stepTo(f, "UpDown1(0)", 2000);
         stepTo(f, "UpDown1(3)", 3000);
-        QCOMPARE(labelText(f, "Label25"), QString("基準値以上"));
+        QCOMPARE(shownText(f, "Label25"), QString("基準値以上"));
         QCOMPARE(findControl<QLabel>(f, "Label24")->palette().color(QPalette::Window),
                  QColor(255, 0, 0));
         QCOMPARE(findControl<QLabel>(f, "Label25")->palette().color(QPalette::Window),
                  QColor(255, 0, 0));
         // Antenna at the reference height right above the point.
         stepTo(f, "UpDown1(2)", 2);
-        QCOMPARE(labelText(f, "Label24"), QString());
-        QCOMPARE(labelText(f, "Label25"), QString("計算不可"));
+        QCOMPARE(shownText(f, "Label24"), QString());
+        QCOMPARE(shownText(f, "Label25"), QString("計算不可"));
     }
 
     void shiftAndCtrlChangeTheStep() {
@@ -130,29 +134,84 @@ private slots:
         step(f, "UpDown1(5)", true);
         step(f, "UpDown2", true);
         QTest::keyRelease(&f, Qt::Key_Shift);
-        QCOMPARE(labelText(f, "Label1(0)"), QString("990"));
-        QCOMPARE(labelText(f, "Label1(5)"), QString("35"));
-        QCOMPARE(labelText(f, "Label39"), QString("3"));  // UpDown2 always steps by 1
+        QCOMPARE(shownText(f, "Label1(0)"), QString("990"));
+        QCOMPARE(shownText(f, "Label1(5)"), QString("35"));
+        QCOMPARE(shownText(f, "Label39"), QString("3"));  // UpDown2 always steps by 1
         QTest::keyPress(&f, Qt::Key_Control);
         step(f, "UpDown1(3)", true);
         step(f, "UpDown1(6)", true);
         QTest::keyRelease(&f, Qt::Key_Control);
-        QCOMPARE(labelText(f, "Label1(3)"), QString("3.15"));
-        QCOMPARE(labelText(f, "Label1(6)"), QString("6"));
+        QCOMPARE(shownText(f, "Label1(3)"), QString("3.15"));
+        QCOMPARE(shownText(f, "Label1(6)"), QString("6"));
         step(f, "UpDown1(0)", true);
-        QCOMPARE(labelText(f, "Label1(0)"), QString("991"));
+        QCOMPARE(shownText(f, "Label1(0)"), QString("991"));
+    }
+
+    // A value is typed, or stepped with the keys and the wheel; what the
+    // range does not hold is refused in place and the last value stays.
+    void valuesAreTypedAndStepped() {
+        OpenedEditor<frmBogo> f(st);
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        auto* power = findControl<ValueField>(f, "Label1(0)");
+        const auto type = [&](ValueField* field, const QString& typed) {
+            field->setFocus();
+            field->selectAll();
+            field->insert(typed);  // as an input method would, full-width digits too
+            QTest::keyClick(field, Qt::Key_Return);
+        };
+        type(power, "10");
+        QCOMPARE(shownText(f, "Label1(0)"), QString("10"));
+        QCOMPARE(findControl<UpDown>(f, "UpDown1(0)")->value(), 10);
+        QCOMPARE(shownText(f, "Label15"), QString("10"));  // the results follow
+        QVERIFY(power->refusal().isEmpty());
+
+        type(power, "2500");
+        QCOMPARE(shownText(f, "Label1(0)"), QString("10"));
+        QCOMPARE(power->refusal(),
+                 QString("「2500」は入れられません。0〜2000 の範囲で 1 きざみ で入れてください"));
+        QVERIFY(power->toolTip().contains("0〜2000"));
+
+        auto* gain = findControl<ValueField>(f, "Label1(3)");
+        type(gain, "５．１５");
+        QCOMPARE(shownText(f, "Label1(3)"), QString("5.15"));
+        QCOMPARE(shownText(f, "Label16"), QString("3.27"));
+
+        QTest::keyClick(power, Qt::Key_Up);
+        QCOMPARE(shownText(f, "Label1(0)"), QString("11"));
+        QTest::keyClick(power, Qt::Key_PageDown);
+        QCOMPARE(shownText(f, "Label1(0)"), QString("1"));
+        QWheelEvent notch(QPointF(5, 5), power->mapToGlobal(QPointF(5, 5)), QPoint(),
+                          QPoint(0, 240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(power, &notch);
+        QCOMPARE(shownText(f, "Label1(0)"), QString("3"));
+
+        // A typed value leaves with the focus as well, and O K stores it.
+        auto* height = findControl<ValueField>(f, "Label39");
+        height->setFocus();
+        height->selectAll();
+        QTest::keyClicks(height, "15");
+        gain->setFocus();
+        QCOMPARE(shownText(f, "Label39"), QString("15"));
+        click(f, "cmdOK");
+        QCOMPARE(st.record.BogoGnd2LebelH, 15);
+        if (qEnvironmentVariableIsSet("HARUNIRE_SHOTS")) {
+            findControl<QTabBar>(f, "TabStrip1")->setCurrentIndex(1);
+            f.grab().save(qEnvironmentVariable("HARUNIRE_SHOTS") + "/bogo-typed.png");
+        }
     }
 
     void emissionAndFeederLoss() {
         OpenedEditor<frmBogo> f(st);
         choose(f, "Combo2", "SSB");
-        QCOMPARE(labelText(f, "Label1(1)"), QString("0.16"));
-        QCOMPARE(labelText(f, "Label20"), QString("160"));
+        QCOMPARE(shownText(f, "Label1(1)"), QString("0.16"));
+        QCOMPARE(shownText(f, "Label20"), QString("160"));
         QTest::mouseClick(findControl<QCheckBox>(f, "Check1"), Qt::LeftButton);
-        QVERIFY(labelText(f, "Label31") != QString("0"));
+        QVERIFY(shownText(f, "Label31") != QString("0"));
         stepTo(f, "UpDown1(5)", 0);
-        QCOMPARE(labelText(f, "Label31"), QString("0"));
-        QCOMPARE(labelText(f, "Label29"), QString("1"));
+        QCOMPARE(shownText(f, "Label31"), QString("0"));
+        QCOMPARE(shownText(f, "Label29"), QString("1"));
     }
 
     // The cable table gives losses near its 1 and 30 MHz values only, and a
@@ -184,8 +243,8 @@ private slots:
                 QCOMPARE(grid->item(0, 0)->text(), QString(c.band));
                 continue;
             }
-            QCOMPARE(labelText(f, "Label25"), QString("計算不可"));
-            QCOMPARE(labelText(f, "Label24"), QString());
+            QCOMPARE(shownText(f, "Label25"), QString("計算不可"));
+            QCOMPARE(shownText(f, "Label24"), QString());
             QCOMPARE(findControl<QLabel>(f, "Label25")->toolTip(), QString(c.reason));
             QCOMPARE(titles, QStringList{QString("データの追加|") + c.reason});
             QCOMPARE(grid->item(0, 0)->text(), QString());  // still the empty placeholder
@@ -271,16 +330,16 @@ private slots:
         QCOMPARE(findControl<QComboBox>(f, "Combo1")->currentText(), QString("430"));
         QCOMPARE(findControl<QComboBox>(f, "Combo2")->currentText(), QString("CW"));
         QCOMPARE(findControl<QComboBox>(f, "Combo3")->currentText(), QString("自作ループ"));
-        QCOMPARE(labelText(f, "Label1(0)"), QString("200"));
-        QCOMPARE(labelText(f, "Label1(1)"), QString("0.5"));
-        QCOMPARE(labelText(f, "Label1(4)"), QString("-3.5"));
-        QCOMPARE(labelText(f, "Label1(2)"), QString("12"));
+        QCOMPARE(shownText(f, "Label1(0)"), QString("200"));
+        QCOMPARE(shownText(f, "Label1(1)"), QString("0.5"));
+        QCOMPARE(shownText(f, "Label1(4)"), QString("-3.5"));
+        QCOMPARE(shownText(f, "Label1(2)"), QString("12"));
         QVERIFY(findControl<QCheckBox>(f, "Check1")->isChecked());
-        QCOMPARE(labelText(f, "Label23"), QString("32.87"));
+        QCOMPARE(shownText(f, "Label23"), QString("32.87"));
         // The results are computed afresh from the reloaded inputs.
-        QCOMPARE(labelText(f, "Label20"), QString("62"));
-        QVERIFY(labelText(f, "Label24") != QString("9.99"));
-        QCOMPARE(labelText(f, "Label25"), QString("基準値以下"));
+        QCOMPARE(shownText(f, "Label20"), QString("62"));
+        QVERIFY(shownText(f, "Label24") != QString("9.99"));
+        QCOMPARE(shownText(f, "Label25"), QString("基準値以下"));
     }
 
     void okStoresCancelDoesNot() {
@@ -308,6 +367,24 @@ private slots:
         QCOMPARE(st.record.BogoGnd2LebelH, Int(3));
         QCOMPARE(int(st.record.BogoShishin.size()), 1);
         QCOMPARE(st.record.BogoShishin[0][0], QString("144"));
+    }
+
+    // On a screen smaller than its panels (the test screen is 800×600) the
+    // window takes the screen's room, its panels scroll and its buttons
+    // stay in view; it keeps its size when a longer value is chosen.
+    void fitsASmallScreen() {
+        OpenedEditor<frmBogo> f(st);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QSize room = f.screen()->availableGeometry().size();
+        QVERIFY2(f.width() <= room.width() && f.height() <= room.height(),
+                 qPrintable(QString("%1×%2").arg(f.width()).arg(f.height())));
+        for (const char* button : {"cmdOK", "cmdCancel"})
+            QVERIFY(f.rect().contains(findControl<QPushButton>(f, button)->geometry()));
+        const QSize opened = f.size();
+        auto* band = findControl<QComboBox>(f, "Combo1");
+        for (int i = 0; i < band->count(); ++i) band->setCurrentIndex(i);
+        QCOMPARE(f.size(), opened);
     }
 };
 

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,12 +46,12 @@ private slots:
         QVERIFY(findControl<QLabel>(f, "lblHeading")->text().endsWith("開局申請理由書"));
         QCOMPARE(findControl<QComboBox>(f, "Combo1")->count(), 7);
         QCOMPARE(findControl<QComboBox>(f, "Combo1")->itemText(6), QString("10100"));
-        QCOMPARE(labelText(f, "Label10"), QString("6.00"));
-        QCOMPARE(labelText(f, "Label1(0)"), QString("50"));
-        QCOMPARE(labelText(f, "Label1(1)"), QString("16.99"));
-        QCOMPARE(labelText(f, "Label1(4)"), QString("2.14"));
-        QCOMPARE(labelText(f, "Label3(0)"), QString("0.10"));
-        QCOMPARE(labelText(f, "Label3(5)"), QString("6.75"));
+        QCOMPARE(shownText(f, "Label10"), QString("6.00"));
+        QCOMPARE(shownText(f, "Label1(0)"), QString("50"));
+        QCOMPARE(shownText(f, "Label1(1)"), QString("16.99"));
+        QCOMPARE(shownText(f, "Label1(4)"), QString("2.14"));
+        QCOMPARE(shownText(f, "Label3(0)"), QString("0.10"));
+        QCOMPARE(shownText(f, "Label3(5)"), QString("6.75"));
         QCOMPARE(findControl<QTableWidget>(f, "Grid1")->item(24, 0)->text(),
                  QString("Ｓ/Ｎ比(dB)"));
         QCOMPARE(findControl<UpDown>(f, "UpDown1(3)")->toolTip(),
@@ -62,7 +64,7 @@ private slots:
         OpenedEditor<frmEme> f(st);
         QCOMPARE(messages,
                  QStringList({"Eme.dat がありません！！", "CoaxEme.dat がありません！！"}));
-        QCOMPARE(labelText(f, "Label10"), QString());
+        QCOMPARE(shownText(f, "Label10"), QString());
         click(f, "Command2");  // nothing to write: refused, not half written
         QCOMPARE(messages.size(), 3);
         click(f, "cmdOK");
@@ -82,43 +84,43 @@ private slots:
         OpenedEditor<frmEme> f(st);
         QVERIFY(messages.isEmpty());
         choose(f, "Combo1", "144");
-        QCOMPARE(labelText(f, "Label3(4)"), QString());
-        QCOMPARE(labelText(f, "Label3(7)"), QString());
-        QCOMPARE(labelText(f, "Label3(10)"), QString());
-        QVERIFY(!labelText(f, "Label1(5)").isEmpty());  // the transmitting side does not need it
+        QCOMPARE(shownText(f, "Label3(4)"), QString());
+        QCOMPARE(shownText(f, "Label3(7)"), QString());
+        QCOMPARE(shownText(f, "Label3(10)"), QString());
+        QVERIFY(!shownText(f, "Label1(5)").isEmpty());  // the transmitting side does not need it
     }
 
     void band144AndArrowSteps() {
         OpenedEditor<frmEme> f(st);
         choose(f, "Combo1", "144");
-        QCOMPARE(labelText(f, "Label10"), QString("2.08"));
-        QCOMPARE(labelText(f, "Label11"), QString("-251.78"));
-        QCOMPARE(labelText(f, "Label3(4)"), QString("200"));
+        QCOMPARE(shownText(f, "Label10"), QString("2.08"));
+        QCOMPARE(shownText(f, "Label11"), QString("-251.78"));
+        QCOMPARE(shownText(f, "Label3(4)"), QString("200"));
         step(f, "UpDown1(0)", true);
-        QCOMPARE(labelText(f, "Label1(0)"), QString("100"));  // Pwr steps by 50
+        QCOMPARE(shownText(f, "Label1(0)"), QString("100"));  // Pwr steps by 50
         QTest::keyPress(&f, Qt::Key_Shift);
         step(f, "UpDown1(0)", true);
         step(f, "UpDown1(2)", true);
         QTest::keyRelease(&f, Qt::Key_Shift);
-        QCOMPARE(labelText(f, "Label1(0)"), QString("150"));
-        QCOMPARE(labelText(f, "Label1(4)"), QString("2.24"));
+        QCOMPARE(shownText(f, "Label1(0)"), QString("150"));
+        QCOMPARE(shownText(f, "Label1(4)"), QString("2.24"));
         QTest::keyPress(&f, Qt::Key_Control);
         step(f, "UpDown1(7)", true);
         QTest::keyRelease(&f, Qt::Key_Control);
-        QCOMPARE(labelText(f, "Label3(6)"), QString("200"));
+        QCOMPARE(shownText(f, "Label3(6)"), QString("200"));
         step(f, "UpDown1(7)", true);
-        QCOMPARE(labelText(f, "Label3(6)"), QString("201"));
+        QCOMPARE(shownText(f, "Label3(6)"), QString("201"));
     }
 
     void preamplifier() {
         OpenedEditor<frmEme> f(st);
         choose(f, "Combo1", "144");
         step(f, "UpDown1(4)", true, 20);
-        QVERIFY(labelText(f, "Label3(2)") != QString("0.00"));
+        QVERIFY(shownText(f, "Label3(2)") != QString("0.00"));
         QTest::mouseClick(findControl<QCheckBox>(f, "Check1"), Qt::LeftButton);
         QCOMPARE(findControl<QLabel>(f, "lblNF")->text(), QString("プリアンプ雑音指数(dB)"));
-        QCOMPARE(labelText(f, "Label3(2)"), QString("0.00"));
-        QCOMPARE(labelText(f, "Label3(7)"), QString("206.75"));  // Tr + Ta
+        QCOMPARE(shownText(f, "Label3(2)"), QString("0.00"));
+        QCOMPARE(shownText(f, "Label3(7)"), QString("206.75"));  // Tr + Ta
         QTest::mouseClick(findControl<QCheckBox>(f, "Check1"), Qt::LeftButton);
         QCOMPARE(findControl<QLabel>(f, "lblNF")->text(), QString("受信機雑音指数(dB)"));
     }
@@ -126,9 +128,9 @@ private slots:
     void zeroWattsShowsNoResultAndIsNotWritten() {
         OpenedEditor<frmEme> f(st);
         step(f, "UpDown1(0)", false);
-        QCOMPARE(labelText(f, "Label1(0)"), QString("0"));
-        QCOMPARE(labelText(f, "Label1(1)"), QString());
-        QCOMPARE(labelText(f, "Label3(10)"), QString());
+        QCOMPARE(shownText(f, "Label1(0)"), QString("0"));
+        QCOMPARE(shownText(f, "Label1(1)"), QString());
+        QCOMPARE(shownText(f, "Label3(10)"), QString());
         click(f, "Command2");
         QCOMPARE(messages.size(), 1);
         QVERIFY(findControl<QTableWidget>(f, "Grid1")->item(0, 1)->text().isEmpty());
@@ -140,7 +142,7 @@ private slots:
         choose(f, "Combo1", "10100");
         choose(f, "Combo2", "3D-2V");
         step(f, "UpDown1(1)", true, 495);
-        QCOMPARE(labelText(f, "Label1(3)"), QString("-1049.98"));
+        QCOMPARE(shownText(f, "Label1(3)"), QString("-1049.98"));
         click(f, "Command2");
         QCOMPARE(messages,
                  QStringList{"送信給電線長 500 m では給電線損失が 1049.98 dB になり、上限 "
@@ -210,14 +212,66 @@ private slots:
         QCOMPARE(findControl<QTableWidget>(f, "Grid1")->item(4, 3)->text(), QString("1000"));
         QVERIFY(findControl<QTableWidget>(f, "Grid1")->item(4, 1)->text().isEmpty());
         choose(f, "Combo4", "自局信号をＢ局が受信する場合");
-        QCOMPARE(labelText(f, "Label1(0)"), QString("1000"));
-        QCOMPARE(labelText(f, "Label1(1)"), QString("30.00"));
-        QCOMPARE(labelText(f, "Label1(4)"), QString("17.50"));
-        QCOMPARE(labelText(f, "Label3(0)"), QString("0.35"));
-        QCOMPARE(labelText(f, "Label3(4)"), QString("250"));
+        QCOMPARE(shownText(f, "Label1(0)"), QString("1000"));
+        QCOMPARE(shownText(f, "Label1(1)"), QString("30.00"));
+        QCOMPARE(shownText(f, "Label1(4)"), QString("17.50"));
+        QCOMPARE(shownText(f, "Label3(0)"), QString("0.35"));
+        QCOMPARE(shownText(f, "Label3(4)"), QString("250"));
         QCOMPARE(findControl<QComboBox>(f, "Combo2")->currentText(), QString("LDF4-50A"));
         QVERIFY(findControl<QCheckBox>(f, "Check1")->isChecked());
         QCOMPARE(findControl<QLineEdit>(f, "Text1")->text(), QString("4x 9el"));
+    }
+
+    // Each input's value field drives its own arrow; the computed values
+    // beside them stay labels.
+    void everyInputIsTyped() {
+        OpenedEditor<frmEme> f(st);
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        const struct {
+            const char* field;
+            const char* arrow;
+            const char* typed;
+            int value;
+        } cases[] = {
+            {"Label1(0)", "UpDown1(0)", "500", 500},   {"Label1(2)", "UpDown1(1)", "12", 12},
+            {"Label1(4)", "UpDown1(2)", "21.5", 2150}, {"Label3(0)", "UpDown1(3)", "0.8", 80},
+            {"Label3(1)", "UpDown1(4)", "7", 7},       {"Label3(3)", "UpDown1(5)", "19.25", 1925},
+            {"Label3(4)", "UpDown1(6)", "290", 290},   {"Label3(6)", "UpDown1(7)", "2500", 2500},
+        };
+        for (const auto& c : cases) {
+            auto* field = findControl<ValueField>(f, c.field);
+            field->setFocus();
+            field->selectAll();
+            field->insert(c.typed);
+            QTest::keyClick(field, Qt::Key_Return);
+            QCOMPARE(findControl<UpDown>(f, c.arrow)->value(), c.value);
+        }
+        for (const char* result : {"Label1(1)", "Label1(5)", "Label3(5)", "Label3(10)"})
+            QVERIFY(f.findChild<QLabel*>(result));
+        if (qEnvironmentVariableIsSet("HARUNIRE_SHOTS")) {
+            findControl<QTabBar>(f, "TabStrip1")->setCurrentIndex(1);
+            f.grab().save(qEnvironmentVariable("HARUNIRE_SHOTS") + "/eme-typed.png");
+        }
+    }
+
+    // On a screen smaller than its panels (the test screen is 800×600) the
+    // window takes the screen's room, its panels scroll and its buttons
+    // stay in view; it keeps its size when a longer value is chosen.
+    void fitsASmallScreen() {
+        OpenedEditor<frmEme> f(st);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QSize room = f.screen()->availableGeometry().size();
+        QVERIFY2(f.width() <= room.width() && f.height() <= room.height(),
+                 qPrintable(QString("%1×%2").arg(f.width()).arg(f.height())));
+        for (const char* button : {"cmdOK", "cmdCancel"})
+            QVERIFY(f.rect().contains(findControl<QPushButton>(f, button)->geometry()));
+        const QSize opened = f.size();
+        auto* band = findControl<QComboBox>(f, "Combo1");
+        for (int i = 0; i < band->count(); ++i) band->setCurrentIndex(i);
+        QCOMPARE(f.size(), opened);
     }
 };
 

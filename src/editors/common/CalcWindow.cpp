@@ -6,21 +6,61 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace harunire {
+
+namespace {
+
+// A fixed dialog: at its first showing it takes the size its panels ask
+// for, or the screen's when that is smaller, and keeps it whatever is
+// chosen later (a longer value scrolls rather than widening the window).
+class FixedSizeOnShow : public QObject {
+public:
+    FixedSizeOnShow(QDialog* dialog, QWidget* panels, QScrollArea* scroll)
+        : QObject(dialog), dialog_(dialog), panels_(panels), scroll_(scroll) {
+        dialog->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == dialog_ && event->type() == QEvent::Show && !sized_) {
+            sized_ = true;
+            const QMargins m = dialog_->layout()->contentsMargins();
+            const QSize panels = panels_->sizeHint();
+            const QSize wanted(
+                std::max(dialog_->sizeHint().width(), panels.width() + m.left() + m.right()),
+                dialog_->sizeHint().height() - scroll_->sizeHint().height() + panels.height());
+            dialog_->setFixedSize(wanted.boundedTo(roomOnScreen(dialog_)));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QDialog* dialog_;
+    QWidget* panels_;
+    QScrollArea* scroll_;
+    bool sized_ = false;
+};
+
+}  // namespace
 
 CalcWindowFrame buildCalcWindowFrame(QDialog& dialog, const QString& tab1, const QString& tab2,
                                      const QString& cancelCaption) {
     CalcWindowFrame f;
     auto* top = new QVBoxLayout(&dialog);
-    top->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog: no resizing
     f.tabs = new QTabBar(&dialog);
     f.tabs->setObjectName(QStringLiteral("TabStrip1"));
     f.tabs->addTab(tab1);
@@ -34,8 +74,16 @@ CalcWindowFrame buildCalcWindowFrame(QDialog& dialog, const QString& tab1, const
         f.panels[k]->setObjectName(QStringLiteral("Picture1(%1)").arg(k));
         stack->addWidget(f.panels[k]);
     }
-    top->addWidget(stack);
+    // On a screen smaller than the panels they scroll; the tabs and the
+    // buttons stay in view.
+    auto* scroll = new QScrollArea(&dialog);
+    scroll->setObjectName(QStringLiteral("scrollPanels"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(stack);
+    top->addWidget(scroll);
     QObject::connect(f.tabs, &QTabBar::currentChanged, stack, &QStackedWidget::setCurrentIndex);
+    new FixedSizeOnShow(&dialog, stack, scroll);
 
     auto* buttons = new QHBoxLayout;
     f.ok = new QPushButton(QStringLiteral("O K"), &dialog);
@@ -51,6 +99,14 @@ CalcWindowFrame buildCalcWindowFrame(QDialog& dialog, const QString& tab1, const
     return f;
 }
 
+QSize roomOnScreen(const QWidget* window) {
+    const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : window;
+    const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    // The window manager's frame is not known before the window is shown:
+    // leave room for a title bar and borders.
+    return screen->availableGeometry().size() - QSize(16, 40);
+}
+
 QLabel* valueLabel(const QString& name, QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
@@ -58,6 +114,8 @@ QLabel* valueLabel(const QString& name, QWidget* parent) {
     l->setFrameShadow(QFrame::Sunken);
     l->setAlignment(Qt::AlignCenter);
     l->setMinimumWidth(68);
+    // As tall as the value fields beside it, so no row squeezes its frame.
+    l->setMinimumHeight(QLineEdit().sizeHint().height());
     l->setAutoFillBackground(true);
     return l;
 }

@@ -12,6 +12,7 @@
 class QDialog;
 class QLabel;
 class QPushButton;
+class QSize;
 class QTabBar;
 class QWidget;
 
@@ -31,6 +32,10 @@ struct CalcWindowFrame {
 // The window's keys follow applyKeyRule(), Esc pressing the cancel button.
 CalcWindowFrame buildCalcWindowFrame(QDialog& dialog, const QString& tab1, const QString& tab2,
                                      const QString& cancelCaption);
+
+// The most a window of `window`'s screen may take, inside the frame the
+// window manager adds.
+QSize roomOnScreen(const QWidget* window);
 
 // A bordered, centred label that shows a value; it paints its own
 // background so that a verdict colour shows.

@@ -168,18 +168,25 @@ void frmBogo::buildCalculation(QWidget* panel) {
         grid->addWidget(new QLabel(QString::fromUtf8(text), frame), r, c);
     };
     // A value label with its arrow in one cell.
-    const auto arrowed = [&](QLabel* label, UpDown* arrow, int r, int c) {
+    const auto arrowed = [&](QWidget* label, UpDown* arrow, int r, int c) {
         auto* h = new QHBoxLayout;
         h->setSpacing(0);
         h->addWidget(label);
         h->addWidget(arrow);
         grid->addLayout(h, r, c);
     };
+    const auto typedField = [&](const QString& name, UpDown* arrow, const num::TypedInput& typed,
+                                QString (*shown)(int, int), int k) {
+        return new ValueField(
+            name, arrow, [typed](const QString& t) { return typed.unitsOf(t); },
+            typed.rangeText(shown, k), frame);
+    };
     const auto makeArrow = [&](int k) {
         const auto& range = Calc::kArrows[k];
-        label1_[k] = valueLabel(QStringLiteral("Label1(%1)").arg(k), frame);
         upDown1_[k] = new UpDown(QStringLiteral("UpDown1(%1)").arg(k), range.min, range.max,
                                  range.start, frame);
+        label1_[k] = typedField(QStringLiteral("Label1(%1)").arg(k), upDown1_[k],
+                                Calc::typedInput(k), &Calc::arrowText, k);
         upDown1_[k]->setToolTip(k == Calc::Power || k == Calc::Gain
                                     ? QStringLiteral("+Shift=10倍,+Ctrl=100倍")
                                     : QStringLiteral("+Shift=10倍"));
@@ -212,8 +219,10 @@ void frmBogo::buildCalculation(QWidget* panel) {
 
     // Row 1
     caption(row, 0, "計算基準面の高さ（地表から人の頭までの高さ）");
-    label39_ = valueLabel(QStringLiteral("Label39"), frame);
     upDown2_ = new UpDown(QStringLiteral("UpDown2"), 0, Calc::kRefHeightMax, 2, frame);
+    label39_ = typedField(
+        QStringLiteral("Label39"), upDown2_, Calc::typedRefHeight(),
+        [](int, int metres) { return QString::number(metres); }, 0);
     connect(upDown2_, &UpDown::stepped, this, [this](int v) {
         calc_.setRefHeight(v);
         refresh();
@@ -331,10 +340,10 @@ void frmBogo::refresh() {
     check1_->setChecked(calc_.coaxLoss);
     for (int k = 0; k < Calc::ArrowCount; ++k) {
         upDown1_[k]->setValue(calc_.arrow[k]);
-        label1_[k]->setText(calc_.arrowTexts[k]);
+        label1_[k]->showValue(calc_.arrowTexts[k]);
     }
     upDown2_->setValue(calc_.refHeight);
-    label39_->setText(calc_.refHeightText);
+    label39_->showValue(calc_.refHeightText);
     label18_->setText(calc_.slantDistance);
     label16_->setText(calc_.gainRatio);
     label22_->setText(calc_.depressionRatio);

@@ -21,6 +21,7 @@ namespace harunire {
 
 struct AppState;
 class UpDown;
+class ValueField;
 
 // Protection calculator (電波防護指針データの作成). Modal: copies the
 // protection part of the record in on opening and writes it back on
@@ -56,12 +57,13 @@ private:
     QTabBar* tabs_ = nullptr;
     std::array<QWidget*, 2> panels_{};
     QCheckBox* check1_ = nullptr;
-    std::array<QLabel*, calc::ProtectionCalculator::ArrowCount> label1_{};
+    std::array<ValueField*, calc::ProtectionCalculator::ArrowCount> label1_{};
+    ValueField* label39_ = nullptr;
     std::array<UpDown*, calc::ProtectionCalculator::ArrowCount> upDown1_{};
     UpDown* upDown2_ = nullptr;
-    QLabel *label39_ = nullptr, *label18_ = nullptr, *label16_ = nullptr, *label22_ = nullptr,
-           *label31_ = nullptr, *label29_ = nullptr, *label15_ = nullptr, *label20_ = nullptr,
-           *label23_ = nullptr, *label24_ = nullptr, *label25_ = nullptr;
+    QLabel *label18_ = nullptr, *label16_ = nullptr, *label22_ = nullptr, *label31_ = nullptr,
+           *label29_ = nullptr, *label15_ = nullptr, *label20_ = nullptr, *label23_ = nullptr,
+           *label24_ = nullptr, *label25_ = nullptr;
     QComboBox *combo1_ = nullptr, *combo2_ = nullptr, *combo3_ = nullptr, *combo4_ = nullptr;
     QTableWidget* grid1_ = nullptr;
 };

@@ -85,7 +85,7 @@ frmEme::frmEme(const AppState& state, QWidget* parent)
         combo3_->addItem(c.name);
     }
     refreshing_ = false;
-    fields_.show(record_);
+    bandReasons_.show(record_);
     calc_.open(record_);
     refresh();
 
@@ -93,7 +93,7 @@ frmEme::frmEme(const AppState& state, QWidget* parent)
 }
 
 void frmEme::store() {
-    fields_.store(record_);
+    bandReasons_.store(record_);
     record_.eme = calc_.work;
 }
 
@@ -119,7 +119,7 @@ void frmEme::buildReason(QWidget* panel) {
         auto* reason = new QCheckBox(calc::emeBandReason(k), frame);
         reason->setObjectName(QStringLiteral("Check3(%1)").arg(k));
         box->addWidget(reason);
-        fields_.flag(
+        bandReasons_.flag(
             reason, [k](auto& r) -> auto& { return r.EmeBand[k]; });
     }
     box->addStretch();
@@ -142,9 +142,11 @@ void frmEme::buildDesign(QWidget* panel) {
         if (arrow) h->addWidget(arrow);
         grid->addLayout(h, r, c);
     };
-    for (int k = 0; k < 6; ++k) label1_[k] = valueLabel(QStringLiteral("Label1(%1)").arg(k), frame);
-    for (int k = 0; k < 11; ++k)
-        label3_[k] = valueLabel(QStringLiteral("Label3(%1)").arg(k), frame);
+    const auto shownName = [](int place) {
+        return place < Calc::kTransmitValues
+                   ? QStringLiteral("Label1(%1)").arg(place)
+                   : QStringLiteral("Label3(%1)").arg(place - Calc::kTransmitValues);
+    };
     label10_ = valueLabel(QStringLiteral("Label10"), frame);
     label11_ = valueLabel(QStringLiteral("Label11"), frame);
     for (int k = 0; k < Calc::ArrowCount; ++k) {
@@ -159,7 +161,14 @@ void frmEme::buildDesign(QWidget* panel) {
             calc_.setArrow(k, v);
             refresh();
         });
+        const num::TypedInput typed = Calc::typedInput(k);
+        fields_[k] = new ValueField(
+            shownName(Calc::shownPlace(k)), upDown1_[k],
+            [typed](const QString& t) { return typed.unitsOf(t); },
+            typed.rangeText(&Calc::arrowText, k), frame);
     }
+    for (int place = 0; place < kShownValues; ++place)
+        if (!shown(place)) shownLabels_[place] = valueLabel(shownName(place), frame);
     const auto combo = [&](const char* name) {
         auto* c = new QComboBox(frame);
         c->setObjectName(QString::fromLatin1(name));
@@ -190,45 +199,45 @@ void frmEme::buildDesign(QWidget* panel) {
     caption(1, 2, QStringLiteral("受信空中線"));
     cell(1, 3, text2_);
     caption(2, 0, QStringLiteral("送信電力(W)"));
-    cell(2, 1, label1_[0], upDown1_[Calc::Pwr]);
+    cell(2, 1, shown(Calc::TxPowerW), upDown1_[Calc::Pwr]);
     nfCaption_ = caption(2, 2, QStringLiteral("受信機雑音指数(dB)"));
     nfCaption_->setObjectName(QStringLiteral("lblNF"));
-    cell(2, 3, label3_[0], upDown1_[Calc::NF]);
+    cell(2, 3, shown(Calc::kTransmitValues + Calc::RxNoiseFigure), upDown1_[Calc::NF]);
     grid->addWidget(check1_, 2, 4, 1, 3);
     caption(3, 0, QStringLiteral("送信電力(dBW)"));
-    cell(3, 1, label1_[1]);
+    cell(3, 1, shown(Calc::TxPowerDbw));
     caption(3, 2, QStringLiteral("受信機雑音温度(゜K)"));
-    cell(3, 3, label3_[5]);
+    cell(3, 3, shown(Calc::kTransmitValues + Calc::RxReceiverTemp));
     caption(3, 4, QStringLiteral("受信機バンド幅(Hz)"));
-    cell(3, 5, label3_[6], upDown1_[Calc::Bandwidth]);
+    cell(3, 5, shown(Calc::kTransmitValues + Calc::RxBandwidth), upDown1_[Calc::Bandwidth]);
     caption(4, 0, QStringLiteral("送信給電線"));
     cell(4, 1, combo2_);
     caption(4, 2, QStringLiteral("受信給電線"));
     cell(4, 3, combo3_);
     caption(4, 4, QStringLiteral("システム雑音温度(゜K)"));
-    cell(4, 5, label3_[7]);
+    cell(4, 5, shown(Calc::kTransmitValues + Calc::RxSystemTemp));
     caption(5, 0, QStringLiteral("送信給電線長(M)"));
-    cell(5, 1, label1_[2], upDown1_[Calc::TxLength]);
+    cell(5, 1, shown(Calc::TxFeederLength), upDown1_[Calc::TxLength]);
     caption(5, 2, QStringLiteral("受信給電線長(M)"));
-    cell(5, 3, label3_[1], upDown1_[Calc::RxLength]);
+    cell(5, 3, shown(Calc::kTransmitValues + Calc::RxFeederLength), upDown1_[Calc::RxLength]);
     caption(5, 4, QStringLiteral("受信系雑音電力(dBW)"));
-    cell(5, 5, label3_[8]);
+    cell(5, 5, shown(Calc::kTransmitValues + Calc::RxNoisePower));
     caption(6, 0, QStringLiteral("送信給電線損失(dB)"));
-    cell(6, 1, label1_[3]);
+    cell(6, 1, shown(Calc::TxFeederLoss));
     caption(6, 2, QStringLiteral("受信給電線損失(dB)"));
-    cell(6, 3, label3_[2]);
+    cell(6, 3, shown(Calc::kTransmitValues + Calc::RxFeederLoss));
     caption(6, 4, QStringLiteral("受信信号電力(dBW)"));
-    cell(6, 5, label3_[9]);
+    cell(6, 5, shown(Calc::kTransmitValues + Calc::RxSignalPower));
     caption(7, 0, QStringLiteral("送信空中線利得(dBi)"));
-    cell(7, 1, label1_[4], upDown1_[Calc::Gt]);
+    cell(7, 1, shown(Calc::TxGain), upDown1_[Calc::Gt]);
     caption(7, 2, QStringLiteral("受信空中線利得(dBi)"));
-    cell(7, 3, label3_[3], upDown1_[Calc::Gr]);
+    cell(7, 3, shown(Calc::kTransmitValues + Calc::RxGain), upDown1_[Calc::Gr]);
     caption(7, 4, QStringLiteral("Ｓ/Ｎ比(dB)"));
-    cell(7, 5, label3_[10]);
+    cell(7, 5, shown(Calc::kTransmitValues + Calc::RxSnr));
     caption(8, 0, QStringLiteral("実効輻射電力(dBW)"));
-    cell(8, 1, label1_[5]);
+    cell(8, 1, shown(Calc::TxEirp));
     caption(8, 2, QStringLiteral("アンテナ雑音温度（゜K）"));
-    cell(8, 3, label3_[4], upDown1_[Calc::Ta]);
+    cell(8, 3, shown(Calc::kTransmitValues + Calc::RxAntennaTemp), upDown1_[Calc::Ta]);
     auto* write = new QPushButton(QStringLiteral("データ記入"), frame);
     write->setObjectName(QStringLiteral("Command2"));
     auto* clear = new QPushButton(QStringLiteral("データ消去"), frame);
@@ -299,8 +308,14 @@ void frmEme::refresh() {
     for (int k = 0; k < Calc::ArrowCount; ++k) upDown1_[k]->setValue(calc_.arrow[k]);
     label10_->setText(calc_.wavelength);
     label11_->setText(calc_.pathLoss);
-    for (int k = 0; k < 6; ++k) label1_[k]->setText(calc_.transmit[k]);
-    for (int k = 0; k < 11; ++k) label3_[k]->setText(calc_.receive[k]);
+    const auto shownText = [this](int place) {
+        return place < Calc::kTransmitValues ? calc_.transmit[place]
+                                             : calc_.receive[place - Calc::kTransmitValues];
+    };
+    for (int place = 0; place < kShownValues; ++place)
+        if (shownLabels_[place]) shownLabels_[place]->setText(shownText(place));
+    for (int k = 0; k < Calc::ArrowCount; ++k)
+        fields_[k]->showValue(shownText(Calc::shownPlace(k)));
     for (int i = 0; i < kEmeCases; ++i)
         for (int r = 0; r < Calc::kRowFields; ++r) {
             const QStringList& col = calc_.gridColumns[i];
@@ -310,6 +325,12 @@ void frmEme::refresh() {
         }
     fitColumns(grid1_);
     refreshing_ = false;
+}
+
+QWidget* frmEme::shown(int place) const {
+    for (int k = 0; k < Calc::ArrowCount; ++k)
+        if (fields_[k] && Calc::shownPlace(k) == place) return fields_[k];
+    return shownLabels_[place];
 }
 
 void frmEme::modifierKey(int key, bool down) {

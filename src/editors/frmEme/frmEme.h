@@ -19,6 +19,7 @@ namespace harunire {
 
 struct AppState;
 class UpDown;
+class ValueField;
 
 // EME link calculator (月面反射通信回線設計書の作成). Modal: works on a copy
 // of the seven EME rows; "O K" writes the copy and the reason-sheet bands
@@ -41,7 +42,7 @@ private:
     void message(const QString& title, const QString& text);
 
     const AppState& state_;
-    FieldBindings<StationRecord> fields_;  // the reason sheet's bands
+    FieldBindings<StationRecord> bandReasons_;  // the reason sheet's bands
     calc::EmeCalculator calc_;
     bool refreshing_ = false;
 
@@ -51,8 +52,13 @@ private:
     QLineEdit *text1_ = nullptr, *text2_ = nullptr;
     QCheckBox* check1_ = nullptr;
     QLabel *label10_ = nullptr, *label11_ = nullptr, *nfCaption_ = nullptr;
-    std::array<QLabel*, 6> label1_{};
-    std::array<QLabel*, 11> label3_{};
+    // The shown values (Label1 transmit, then Label3 receive); an arrow's
+    // place holds its value field, the others a label.
+    static constexpr int kShownValues =
+        calc::EmeCalculator::kTransmitValues + calc::EmeCalculator::kReceiveValues;
+    std::array<QLabel*, kShownValues> shownLabels_{};
+    std::array<ValueField*, calc::EmeCalculator::ArrowCount> fields_{};
+    QWidget* shown(int place) const;
     std::array<UpDown*, calc::EmeCalculator::ArrowCount> upDown1_{};
     QTableWidget* grid1_ = nullptr;
 };
