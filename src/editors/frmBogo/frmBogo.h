@@ -56,16 +56,21 @@ private:
 
     QTabBar* tabs_ = nullptr;
     std::array<QWidget*, 2> panels_{};
-    QCheckBox* check1_ = nullptr;
-    std::array<ValueField*, calc::ProtectionCalculator::ArrowCount> label1_{};
-    ValueField* label39_ = nullptr;
-    std::array<UpDown*, calc::ProtectionCalculator::ArrowCount> upDown1_{};
-    UpDown* upDown2_ = nullptr;
-    QLabel *label18_ = nullptr, *label16_ = nullptr, *label22_ = nullptr, *label31_ = nullptr,
-           *label29_ = nullptr, *label15_ = nullptr, *label20_ = nullptr, *label23_ = nullptr,
-           *label24_ = nullptr, *label25_ = nullptr;
-    QComboBox *combo1_ = nullptr, *combo2_ = nullptr, *combo3_ = nullptr, *combo4_ = nullptr;
-    QTableWidget* grid1_ = nullptr;
+    // Named for what they show; their object names are the controls' own.
+    QCheckBox* coaxLoss_ = nullptr;                                                  // Check1
+    std::array<ValueField*, calc::ProtectionCalculator::ArrowCount> arrowValues_{};  // Label1(k)
+    std::array<UpDown*, calc::ProtectionCalculator::ArrowCount> arrows_{};           // UpDown1(k)
+    ValueField* refHeight_ = nullptr;                                                // Label39
+    UpDown* refHeightArrows_ = nullptr;                                              // UpDown2
+    // Label18, 16, 22, 31, 29, 15, 20, 23, 24, 25
+    QLabel *slantDistance_ = nullptr, *gainRatio_ = nullptr, *depressionRatio_ = nullptr,
+           *feederLossDb_ = nullptr, *feederLossRatio_ = nullptr, *antennaInputPower_ = nullptr,
+           *averagePower_ = nullptr, *limit_ = nullptr, *fieldStrength_ = nullptr,
+           *verdict_ = nullptr;
+    // Combo1 to Combo4
+    QComboBox *bandList_ = nullptr, *emissionList_ = nullptr, *antennaList_ = nullptr,
+              *cableList_ = nullptr;
+    QTableWidget* resultGrid_ = nullptr;  // Grid1
 };
 
 }  // namespace harunire

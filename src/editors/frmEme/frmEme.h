@@ -48,10 +48,14 @@ private:
 
     QTabBar* tabs_ = nullptr;
     std::array<QWidget*, 2> panels_{};
-    QComboBox *combo1_ = nullptr, *combo2_ = nullptr, *combo3_ = nullptr, *combo4_ = nullptr;
-    QLineEdit *text1_ = nullptr, *text2_ = nullptr;
-    QCheckBox* check1_ = nullptr;
-    QLabel *label10_ = nullptr, *label11_ = nullptr, *nfCaption_ = nullptr;
+    // Named for what they show; their object names are the controls' own.
+    // Combo1 to Combo4
+    QComboBox *bandList_ = nullptr, *txCableList_ = nullptr, *rxCableList_ = nullptr,
+              *caseList_ = nullptr;
+    QLineEdit *txAntenna_ = nullptr, *rxAntenna_ = nullptr;  // Text1, Text2
+    QCheckBox* preamp_ = nullptr;                            // Check1
+    QLabel *wavelength_ = nullptr, *pathLoss_ = nullptr;     // Label10, Label11
+    QLabel* nfCaption_ = nullptr;
     // The shown values (Label1 transmit, then Label3 receive); an arrow's
     // place holds its value field, the others a label.
     static constexpr int kShownValues =
@@ -59,8 +63,8 @@ private:
     std::array<QLabel*, kShownValues> shownLabels_{};
     std::array<ValueField*, calc::EmeCalculator::ArrowCount> fields_{};
     QWidget* shown(int place) const;
-    std::array<UpDown*, calc::EmeCalculator::ArrowCount> upDown1_{};
-    QTableWidget* grid1_ = nullptr;
+    std::array<UpDown*, calc::EmeCalculator::ArrowCount> arrows_{};  // UpDown1(k)
+    QTableWidget* caseGrid_ = nullptr;                               // Grid1
 };
 
 }  // namespace harunire
