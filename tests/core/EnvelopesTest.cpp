@@ -178,8 +178,7 @@ TEST(Envelopes, SenderBoxWithOneAndTwoAddressLines) {
     struct Place {
         double col, row;
     };
-    struct Case {
-        const Envelope& env;
+    struct Places {
         struct {
             double left, top, right, bottom;
         } box;
@@ -190,52 +189,42 @@ TEST(Envelopes, SenderBoxWithOneAndTwoAddressLines) {
         double oneLineRow;  // the first line's row when there is no second
         Place name;
     };
-    const Case cases[] = {
-        {.env = kFutoSotu,
-         .box = {30, 13, 65, 18.5},
-         .rules = {31, 64, 16.5, 18},
-         .zip = {32, 13.5},
-         .line1 = {32, 14.5},
-         .line2 = {36, 15.5},
-         .oneLineRow = 15,
-         .name = {32, 16.75}},
-        {.env = kFutoTss,
-         .box = {30, 12, 65, 17.5},
-         .rules = {31, 64, 15.5, 17},
-         .zip = {32, 12.5},
-         .line1 = {32, 13.5},
-         .line2 = {36, 14.5},
-         .oneLineRow = 14,
-         .name = {32, 15.75}},
-        {.env = kFutoJard,
-         .box = {30, 12, 65, 17.5},
-         .rules = {31, 64, 15.5, 17},
-         .zip = {32, 12.5},
-         .line1 = {32, 13.5},
-         .line2 = {36, 14.5},
-         .oneLineRow = 14,
-         .name = {32, 15.75}},
-        {.env = kFutoSotuA4,
-         .box = {2, 22, 38, 27.5},
-         .rules = {4, 37, 23.25, 25.5},
-         .zip = {5, 22.5},
-         .line1 = {5, 23.5},
-         .line2 = {9, 24.5},
-         .oneLineRow = 24,
-         .name = {10, 25.75}},
-    };
-    for (const Case& c : cases) {
-        EnvelopePage p(c.env);
+    const Places sotu = {.box = {30, 13, 65, 18.5},
+                         .rules = {31, 64, 16.5, 18},
+                         .zip = {32, 13.5},
+                         .line1 = {32, 14.5},
+                         .line2 = {36, 15.5},
+                         .oneLineRow = 15,
+                         .name = {32, 16.75}};
+    // The two certification bodies' envelopes put it one row higher.
+    const Places body = {.box = {30, 12, 65, 17.5},
+                         .rules = {31, 64, 15.5, 17},
+                         .zip = {32, 12.5},
+                         .line1 = {32, 13.5},
+                         .line2 = {36, 14.5},
+                         .oneLineRow = 14,
+                         .name = {32, 15.75}};
+    const Places sotuA4 = {.box = {2, 22, 38, 27.5},
+                           .rules = {4, 37, 23.25, 25.5},
+                           .zip = {5, 22.5},
+                           .line1 = {5, 23.5},
+                           .line2 = {9, 24.5},
+                           .oneLineRow = 24,
+                           .name = {10, 25.75}};
+    const std::pair<const Envelope&, const Places&> cases[] = {
+        {kFutoSotu, sotu}, {kFutoTss, body}, {kFutoJard, body}, {kFutoSotuA4, sotuA4}};
+    for (const auto& [env, c] : cases) {
+        EnvelopePage p(env);
         p.draw({}, 3);
         const DrawOp* box = p.rectAt(c.box.left, c.box.top, LineShape::Box);
-        ASSERT_TRUE(box) << c.env.name;
+        ASSERT_TRUE(box) << env.name;
         EXPECT_TRUE(p.at(box->x2, c.box.right, p.g.col) && p.at(box->y2, c.box.bottom, p.g.row))
-            << c.env.name;
-        EXPECT_EQ(box->width, 2) << c.env.name;  // 6 / 3
+            << env.name;
+        EXPECT_EQ(box->width, 2) << env.name;  // 6 / 3
         EXPECT_EQ(box->color, kBlack);
         for (double row : {c.rules.row1, c.rules.row2}) {
             const DrawOp* rule = p.hruleAt(c.rules.left, c.rules.right, row);
-            ASSERT_TRUE(rule) << c.env.name << " rule " << row;
+            ASSERT_TRUE(rule) << env.name << " rule " << row;
             EXPECT_EQ(rule->width, 1);
             EXPECT_EQ(rule->style, 2);
         }
@@ -243,14 +232,14 @@ TEST(Envelopes, SenderBoxWithOneAndTwoAddressLines) {
         p.expectText(c.line1.col, c.line1.row, "東京都小金井市本町一丁目2番3号", 10);
         p.expectText(c.line2.col, c.line2.row, "ハルニレハイツ101", 10);
         p.expectText(c.name.col, c.name.row, "山田　太郎", 14);
-        EXPECT_FALSE(p.textAt(c.line1.col, c.oneLineRow)) << c.env.name;
+        EXPECT_FALSE(p.textAt(c.line1.col, c.oneLineRow)) << env.name;
 
         // Without a second line the first stands between the two rows.
         p.st.record.ShinseiAdress2.clear();
         p.draw();
         p.expectText(c.line1.col, c.oneLineRow, "東京都小金井市本町一丁目2番3号", 10);
-        EXPECT_FALSE(p.textAt(c.line1.col, c.line1.row)) << c.env.name;
-        EXPECT_FALSE(p.textAt(c.line2.col, c.line2.row)) << c.env.name;
+        EXPECT_FALSE(p.textAt(c.line1.col, c.line1.row)) << env.name;
+        EXPECT_FALSE(p.textAt(c.line2.col, c.line2.row)) << env.name;
     }
 }
 
