@@ -1,5 +1,4 @@
 // The desktop program: one main window that owns the run.
-#include "print-ui/frmPrint.h"
 #include "print/PageSetup.h"
 #include "print/PageSurface.h"
 #include "shell/frmMain.h"
@@ -157,10 +156,6 @@ int main(int argc, char** argv) {
     // Windows are set in the Japanese gothic the forms were designed with.
     QApplication::setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
 
-    // The editors warn about entries too wide for their printed box as the
-    // chosen printer would print them.
-    harunire::setHalfWidthCountDevice(&harunire::CurrentPrinter::measureDevice);
-
     harunire::AppState state;
     // Settings in the user's configuration folder; the user's own reference
     // tables before the shipped ones (beside the program, or installed in
@@ -173,6 +168,9 @@ int main(int argc, char** argv) {
     if (!stationArgument(QCoreApplication::arguments().mid(1), station)) return 2;
 
     harunire::frmMain w(state);
+    // The editors warn about entries too wide for their printed box as the
+    // chosen printer would print them.
+    harunire::setHalfWidthCountDevice([&w] { return w.printer().measureDevice(); });
     closeOnTerminate(w);
     w.startUp();
     w.show();

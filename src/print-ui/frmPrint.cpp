@@ -2,10 +2,14 @@
 
 #include "documents/Catalog.h"
 #include "documents/DocumentCheck.h"
+#include "print-ui/CurrentPrinter.h"
+#include "print-ui/frmPrinterProperties.h"
 #include "print-ui/frmView.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
+#include "widgets/DialogButtons.h"
 #include "widgets/DialogPieces.h"
+#include "widgets/ScreenPlace.h"
 #include "widgets/UserPrompts.h"
 
 #include <QCheckBox>
@@ -15,63 +19,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <map>
 
 namespace harunire {
-
-// ---- CurrentPrinter -------------------------------------------------------
-
-namespace {
-struct PrinterHolder {
-    std::unique_ptr<QPrinter> printer;
-    std::map<QString, QPageLayout> layouts;  // set in each printer's properties
-};
-
-PrinterHolder& holder() {
-    static PrinterHolder h;
-    if (!h.printer) {
-        h.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull() && !QPrinterInfo::availablePrinters().isEmpty())
-            info = QPrinterInfo::availablePrinters().first();
-        if (!info.isNull()) h.printer->setPrinterName(info.printerName());
-    }
-    return h;
-}
-}  // namespace
-
-QPrinter& CurrentPrinter::printer() { return *holder().printer; }
-
-QString CurrentPrinter::name() {
-    QPrinter& p = printer();
-    return p.outputFormat() == QPrinter::NativeFormat ? p.printerName() : QString();
-}
-
-bool CurrentPrinter::installed() { return !name().isEmpty(); }
-
-bool CurrentPrinter::select(const QString& deviceName) {
-    if (deviceName.isEmpty() || !QPrinterInfo::availablePrinterNames().contains(deviceName))
-        return false;
-    PrinterHolder& h = holder();
-    h.printer->setOutputFormat(QPrinter::NativeFormat);
-    h.printer->setPrinterName(deviceName);
-    const auto it = h.layouts.find(deviceName);
-    if (it != h.layouts.end()) h.printer->setPageLayout(it->second);
-    return true;
-}
-
-void CurrentPrinter::rememberLayout(const QString& deviceName, const QPageLayout& layout) {
-    holder().layouts[deviceName] = layout;
-}
-
-const QPaintDevice* CurrentPrinter::measureDevice() { return installed() ? &printer() : nullptr; }
-
-// ---- frmPrint -------------------------------------------------------------
 
 namespace {
 const char* const kDispatchItems[] = {"",
@@ -125,8 +78,8 @@ QColor frmPrint::kindColor(int documentNumber) {
     return colorOfKind(catalog()[documentNumber].kind);
 }
 
-frmPrint::frmPrint(AppState& state, PrintValues& print, QWidget* parent)
-    : QDialog(parent), state_(state), print_(print) {
+frmPrint::frmPrint(AppState& state, PrintValues& print, CurrentPrinter& printer, QWidget* parent)
+    : QDialog(parent), state_(state), print_(print), printer_(printer) {
     setObjectName(QStringLiteral("frmPrint"));
     setWindowTitle(QStringLiteral("印刷の設定"));
     setFixedDialogFlags(this);
@@ -206,21 +159,21 @@ frmPrint::frmPrint(AppState& state, PrintValues& print, QWidget* parent)
         legendRow->addWidget(label);
     }
     legendRow->addStretch(1);
-    auto* command2 = new QPushButton(QStringLiteral("印　刷"));
-    command2->setObjectName(QStringLiteral("Command2"));
-    auto* command3 = new QPushButton(QStringLiteral("キャンセル"));
-    command3->setObjectName(QStringLiteral("Command3"));
-    auto* commandCheck = new QPushButton(QStringLiteral("書類チェック"));
-    commandCheck->setObjectName(QStringLiteral("CommandCheck"));
-    legendRow->addWidget(commandCheck);
-    legendRow->addWidget(command2);
-    legendRow->addWidget(command3);
     frameLayout->addLayout(lower);
     frameLayout->addLayout(legendRow);
+    QDialogButtonBox* buttons = dialogButtons(
+        this, {{QStringLiteral("CommandCheck"), QStringLiteral("書類チェック"),
+                QDialogButtonBox::ActionRole},
+               {QStringLiteral("Command2"), QStringLiteral("印　刷"), QDialogButtonBox::AcceptRole},
+               {QStringLiteral("Command3"), kCancelCaption, QDialogButtonBox::RejectRole}});
+    top->addWidget(buttons);
+    auto* commandCheck = buttons->findChild<QPushButton*>(QStringLiteral("CommandCheck"));
+    auto* command2 = buttons->findChild<QPushButton*>(QStringLiteral("Command2"));
+    auto* command3 = buttons->findChild<QPushButton*>(QStringLiteral("Command3"));
 
     // Opening: printers, categories and flags as last used, nothing ticked.
     combo1_->addItems(QPrinterInfo::availablePrinterNames());
-    combo1_->setCurrentIndex(combo1_->findText(CurrentPrinter::name()));
+    combo1_->setCurrentIndex(combo1_->findText(printer_.name()));
     combo2_->setCurrentText(print_.dispatchCategory);
     combo3_->setCurrentText(print_.replyCategoryChosen ? print_.replyCategory
                                                        : defaultReplyCategory(state_));
@@ -233,18 +186,17 @@ frmPrint::frmPrint(AppState& state, PrintValues& print, QWidget* parent)
     connect(command2, &QPushButton::clicked, this, &frmPrint::print);
     connect(commandCheck, &QPushButton::clicked, this, &frmPrint::showCheck);
     connect(command3, &QPushButton::clicked, this, &QDialog::reject);
+    centreOnOwner(this);
     applyKeyRule(this, command3);
 }
 
-void frmPrint::choosePrinter(const QString& name) { CurrentPrinter::select(name); }
+void frmPrint::choosePrinter(const QString& name) { printer_.select(name); }
 
 void frmPrint::openProperties() {
     const QString name = combo1_->currentText();
-    if (!CurrentPrinter::select(name)) return;
-    QPrinter& printer = CurrentPrinter::printer();
-    if (prompts().printerProperties(this, printer))
-        CurrentPrinter::rememberLayout(name, printer.pageLayout());
-    CurrentPrinter::select(name);
+    if (!printer_.select(name)) return;
+    frmPrinterProperties dlg(name, printer_.options(), this);
+    if (prompts().run(dlg) == QDialog::Accepted) printer_.setOptions(dlg.options());
 }
 
 void frmPrint::storeEnvelopeValues(PrintValues& pv) const {
@@ -269,7 +221,7 @@ void frmPrint::print() {
     }
     QWidget* owner = parentWidget();
     accept();
-    frmView::showSelection(state_, print_, owner);
+    frmView::showSelection(state_, print_, printer_, owner);
 }
 
 std::vector<int> frmPrint::tickedDocuments() const {

@@ -4,44 +4,24 @@
 // document; printing itself happens from the preview.
 
 #include <QDialog>
-#include <QPageLayout>
 #include <QString>
-#include <memory>
+#include <functional>
 #include <vector>
 
 class QCheckBox;
 class QComboBox;
-class QPrinter;
 
 namespace harunire {
 
 struct AppState;
 struct PrintValues;
-
-// The program's printer: the system default at start, then the one chosen in
-// the print dialog until the program ends. Print jobs and the measures of
-// HalfWidthCount use it; each job takes its paper and orientation from the
-// document, everything else from the printer's properties.
-class CurrentPrinter {
-public:
-    static QPrinter& printer();
-    // Device name; empty when no printer is installed.
-    static QString name();
-    static bool installed();
-    // Makes the installed printer of that name current, with the paper and
-    // orientation last set in its properties. False for an unknown name.
-    static bool select(const QString& deviceName);
-    // Keeps the paper and orientation set in the properties of `deviceName`.
-    static void rememberLayout(const QString& deviceName, const QPageLayout& layout);
-    // The device HalfWidthCount measures on: the printer, or null when there
-    // is none (a reference surface is used then).
-    static const QPaintDevice* measureDevice();
-};
+class CurrentPrinter;
 
 class frmPrint : public QDialog {
     Q_OBJECT
 public:
-    frmPrint(AppState& state, PrintValues& print, QWidget* parent = nullptr);
+    frmPrint(AppState& state, PrintValues& print, CurrentPrinter& printer,
+             QWidget* parent = nullptr);
 
     // The caption colour of a page kind in the check boxes and legend.
     static QColor kindColor(int documentNumber);
@@ -66,6 +46,7 @@ private:
 
     AppState& state_;
     PrintValues& print_;
+    CurrentPrinter& printer_;
     QComboBox* combo1_ = nullptr;
     QComboBox* combo2_ = nullptr;
     QComboBox* combo3_ = nullptr;

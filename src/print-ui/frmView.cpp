@@ -4,7 +4,7 @@
 #include "output/PageImage.h"
 #include "output/PdfExport.h"
 #include "output/PrintRun.h"
-#include "print-ui/frmPrint.h"
+#include "print-ui/CurrentPrinter.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
 #include "widgets/DialogPieces.h"
@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -31,6 +32,7 @@ constexpr double kButtonRow = 375;  // twips, height of the button row
 constexpr double kButtonWidth = 1095;
 constexpr double kDesignWidth = 9015, kDesignHeight = 7335;
 constexpr double kPageDpi = 96;  // the hidden page, at screen resolution
+constexpr int kKeyStep = 300;    // twips an arrow key scrolls, as a wheel notch
 
 // Picture2: shows the scaled copy of the hidden page.
 class PagePicture : public QWidget {
@@ -54,12 +56,13 @@ private:
 
 frmView* frmView::openWindow() { return instance_.data(); }
 
-frmView* frmView::showSelection(AppState& state, PrintValues& print, QWidget* parent) {
+frmView* frmView::showSelection(AppState& state, PrintValues& print, CurrentPrinter& printer,
+                                QWidget* parent) {
     const auto& sel = print.selection;
     const auto first = std::find(sel.begin(), sel.end(), 1);
     if (first == sel.end()) return instance_.data();
     if (!instance_) {
-        instance_ = new frmView(state, print, parent);
+        instance_ = new frmView(state, print, printer, parent);
         instance_->show();
     }
     instance_->raise();
@@ -70,8 +73,8 @@ frmView* frmView::showSelection(AppState& state, PrintValues& print, QWidget* pa
     return instance_.data();
 }
 
-frmView::frmView(AppState& state, PrintValues& print, QWidget* parent)
-    : QWidget(parent, Qt::Window), state_(state), print_(print) {
+frmView::frmView(AppState& state, PrintValues& print, CurrentPrinter& printer, QWidget* parent)
+    : QWidget(parent, Qt::Window), state_(state), print_(print), printer_(printer) {
     setObjectName(QStringLiteral("frmView"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("印刷のプレビュー"));
@@ -125,13 +128,12 @@ frmView::frmView(AppState& state, PrintValues& print, QWidget* parent)
     connect(pdf, &QPushButton::clicked, this, &frmView::savePdf);
 
     // Opening: stored place, stored size when there is one, button states,
-    // the printer's name as caption, wheel turns over any part of the window.
+    // wheel turns and the scrolling keys over any part of the window.
     const auto& s = state_.settings;
     resize(twipsToPixels(s.ViewWidth > 0 ? s.ViewWidth : kDesignWidth),
            twipsToPixels(s.ViewHeight > 0 ? s.ViewHeight : kDesignHeight));
     restorePlace(this, QPoint(twipsToPixels(s.ViewLeft), twipsToPixels(s.ViewTop)));
     setButtons(false);
-    if (!CurrentPrinter::name().isEmpty()) setWindowTitle(CurrentPrinter::name());
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     applyKeyRule(this, buttons_[2]);
@@ -143,9 +145,30 @@ void frmView::showDocument(int number) {
     pageTwips_ = paperTwipsOf(catalog()[number].kind);
     hidden_ = renderPageImage(number, pageTwips_, kPageDpi, 3, state_, print_);
     print_.currentDocument = number;
+    showTitle();
     SizeSet();
     copyToVisible();
 }
+
+QString frmView::title(int number, const PrintValues& print, const QString& printerName) {
+    int place = 0, ticked = 0;
+    for (int n = 0; n < kDocumentCount; ++n) {
+        if (print.selection[n] != 1) continue;
+        ++ticked;
+        if (n <= number) ++place;
+    }
+    return QStringLiteral("%1 (%2/%3) - %4")
+        .arg(QString::fromUtf8(catalog()[number].caption))
+        .arg(place)
+        .arg(ticked)
+        .arg(printerName.isEmpty() ? QStringLiteral("印刷のプレビュー") : printerName);
+}
+
+void frmView::showTitle() {
+    setWindowTitle(title(print_.currentDocument, print_, printer_.name()));
+}
+
+void frmView::scrollBy(QScrollBar* bar, int twips) { bar->setValue(bar->value() + twips); }
 
 void frmView::copyToVisible() {
     const QSize size = picture2_->size();
@@ -223,9 +246,9 @@ void frmView::tell(const QString& text) {
 
 bool frmView::PrintSel() {
     setButtons(true);
-    const QString name = CurrentPrinter::name();
+    const QString name = printer_.name();
     const PrintRun::Result result =
-        PrintRun(CurrentPrinter::printer()).print(print_.currentDocument, state_, print_);
+        PrintRun(printer_.printer()).print(print_.currentDocument, state_, print_);
     if (result == PrintRun::Result::CannotOpen)
         tell(name.isEmpty()
                  ? QStringLiteral("プリンタがありません。印刷できませんでした。")
@@ -281,6 +304,22 @@ void frmView::Wheel_Roll(const QWidget* handle, int direction) {
 }
 
 bool frmView::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (key->modifiers() & ~Qt::KeypadModifier) return false;
+        const int page = int(std::lround(pixelsToTwips(picture1_->height())));
+        switch (key->key()) {
+        case Qt::Key_PageDown: scrollBy(vscroll_, page); return true;
+        case Qt::Key_PageUp: scrollBy(vscroll_, -page); return true;
+        case Qt::Key_Home: vscroll_->setValue(vscroll_->minimum()); return true;
+        case Qt::Key_End: vscroll_->setValue(vscroll_->maximum()); return true;
+        case Qt::Key_Down: scrollBy(vscroll_, kKeyStep); return true;
+        case Qt::Key_Up: scrollBy(vscroll_, -kKeyStep); return true;
+        case Qt::Key_Right: scrollBy(hscroll_, kKeyStep); return true;
+        case Qt::Key_Left: scrollBy(hscroll_, -kKeyStep); return true;
+        default: return false;
+        }
+    }
     if (e->type() == QEvent::Wheel) {
         const int dy = static_cast<QWheelEvent*>(e)->angleDelta().y();
         if (dy != 0) Wheel_Roll(this, dy < 0 ? -1 : 1);

@@ -5,6 +5,8 @@
 // zoom steps.
 // It prints the document shown (one job), steps to the next ticked document
 // and saves PDFs. Sizes and scroll values are in twips, as in the settings.
+// Keys: PgUp and PgDn scroll by the height shown, Home and End go to the
+// top and the bottom of the page, the arrows scroll as a wheel notch does.
 
 #include <QImage>
 #include <QPointer>
@@ -17,13 +19,16 @@ namespace harunire {
 
 struct AppState;
 struct PrintValues;
+class CurrentPrinter;
 
 class frmView : public QWidget {
     Q_OBJECT
 public:
     // Opens the preview (or keeps the open one) on the lowest ticked
     // document of the selection. Returns the window.
-    static frmView* showSelection(AppState& state, PrintValues& print, QWidget* parent);
+    // The page is drawn for, and printed on, `printer`.
+    static frmView* showSelection(AppState& state, PrintValues& print, CurrentPrinter& printer,
+                                  QWidget* parent);
     // The open preview, or null.
     static frmView* openWindow();
 
@@ -47,23 +52,31 @@ public:
     // Saves the document shown, or every ticked one, as one PDF.
     void savePdf();
 
+    // The caption while document `number` is shown: its name, its place
+    // among the ticked documents (what "次　頁" walks through) and the
+    // printer it prints on.
+    static QString title(int number, const PrintValues& print, const QString& printerName);
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    frmView(AppState& state, PrintValues& print, QWidget* parent);
+    frmView(AppState& state, PrintValues& print, CurrentPrinter& printer, QWidget* parent);
     void showDocument(int number);
     void copyToVisible();
     void setZoom(int z);
     void setButtons(bool working);
     void placePage();
+    void showTitle();
+    static void scrollBy(QScrollBar* bar, int twips);
     // An OK message box titled ハルニレ4.
     void tell(const QString& text);
 
     AppState& state_;
     PrintValues& print_;
+    CurrentPrinter& printer_;
     int zoom_ = 0;
     QSizeF pageTwips_;
     QImage hidden_;   // Picture3

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <cmath>
+#include <utility>
 
 namespace harunire {
 
@@ -15,10 +16,12 @@ int pen(int n, int divisor) {
 }
 
 namespace {
-const QPaintDevice* (*halfWidthDevice)() = nullptr;
+std::function<const QPaintDevice*()> halfWidthDevice;
 }
 
-void setHalfWidthCountDevice(const QPaintDevice* (*provider)()) { halfWidthDevice = provider; }
+void setHalfWidthCountDevice(std::function<const QPaintDevice*()> provider) {
+    halfWidthDevice = std::move(provider);
+}
 
 int HalfWidthCount(const QString& text, const QPaintDevice* device) {
     if (text.isEmpty()) return 0;

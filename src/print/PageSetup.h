@@ -6,6 +6,7 @@
 #include "print/PageSurface.h"
 
 #include <QString>
+#include <functional>
 
 namespace harunire {
 
@@ -50,6 +51,6 @@ struct DateStampColumns {
 int HalfWidthCount(const QString& text, const QPaintDevice* device = nullptr);
 // The program's printer for HalfWidthCount: the windowed program registers
 // it; the library alone has none. The provider may return null.
-void setHalfWidthCountDevice(const QPaintDevice* (*provider)());
+void setHalfWidthCountDevice(std::function<const QPaintDevice*()> provider);
 
 }  // namespace harunire

@@ -1,5 +1,6 @@
 #include "shell/frmAbout.h"
 
+#include "widgets/DialogButtons.h"
 #include "widgets/DialogPieces.h"
 #include "widgets/ScreenPlace.h"
 
@@ -35,16 +36,18 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     lblVersion->setFont(creditFont);
 
     // The only button: Esc presses it as well.
-    auto* cmdOK = new QPushButton(QStringLiteral("O  K"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    QDialogButtonBox* buttons =
+        dialogButtons(this, {{QStringLiteral("cmdOK"), kOkCaption, QDialogButtonBox::AcceptRole}});
+    auto* cmdOK = buttons->findChild<QPushButton*>(QStringLiteral("cmdOK"));
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblTitle);
     layout->addWidget(lblVersion);
-    layout->addWidget(cmdOK, 0, Qt::AlignHCenter);
+    layout->addWidget(buttons);
 
     setFixedSize(twipsToPixels(4020), twipsToPixels(1545));
+    centreOnOwner(this);
     applyKeyRule(this, cmdOK);
 }
 

@@ -4,7 +4,9 @@
 #include "output/AttachmentExport.h"
 #include "station-data/AppState.h"
 #include "station-data/EraDate.h"
+#include "widgets/DialogButtons.h"
 #include "widgets/DialogPieces.h"
+#include "widgets/ScreenPlace.h"
 #include "widgets/UserPrompts.h"
 
 #include <QAction>
@@ -62,24 +64,29 @@ frmDenshiShinsei::frmDenshiShinsei(const AppState& state, QWidget* parent)
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("LabelStatus"));
-    auto* attachments = new QPushButton(QStringLiteral("添付ファイルを書き出す"), this);
-    attachments->setObjectName(QStringLiteral("CommandAttachments"));
-    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
-    close->setObjectName(QStringLiteral("CommandClose"));
+    QDialogButtonBox* row = dialogButtons(
+        this,
+        {{QStringLiteral("CommandAttachments"), QStringLiteral("添付ファイルを書き出す"),
+          QDialogButtonBox::ActionRole},
+         {QStringLiteral("CommandClose"), QStringLiteral("閉じる"), QDialogButtonBox::RejectRole}});
+    auto* attachments = row->findChild<QPushButton*>(QStringLiteral("CommandAttachments"));
+    auto* close = row->findChild<QPushButton*>(QStringLiteral("CommandClose"));
     connect(attachments, &QPushButton::clicked, this, &frmDenshiShinsei::writeAttachments);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(status_, 1);
-    buttons->addWidget(attachments);
-    buttons->addWidget(close);
+    buttons->addWidget(row);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
     layout->addWidget(list_, 1);
     layout->addLayout(buttons);
 
     fill();
+    // Wide enough for most values and notes; a smaller screen makes it
+    // smaller (the notes show whole in their tooltips).
     resize(1100, 640);
+    centreOnOwner(this);
     applyKeyRule(this, close);
 }
 

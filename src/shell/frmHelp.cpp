@@ -1,12 +1,14 @@
 #include "shell/frmHelp.h"
 
+#include "widgets/DialogPieces.h"
+#include "widgets/ScreenPlace.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -86,7 +88,6 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     for (int i = 0; i < 4; ++i) {
         b[i] = new QPushButton(QString::fromUtf8(buttons[i].text));
         b[i]->setObjectName(QString::fromLatin1(buttons[i].name));
-        b[i]->setAutoDefault(false);
         row->addWidget(b[i]);
         if (i == 2) row->addStretch(1);
     }
@@ -102,13 +103,12 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
         const QString title = browser_->documentTitle();
         setWindowTitle(title.isEmpty() ? QStringLiteral("ハルニレ4 ヘルプ") : title);
     });
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, this, &QWidget::close);
-
     auto* top = new QVBoxLayout(this);
     top->addLayout(row);
     top->addWidget(browser_, 1);
     resize(760, 600);
+    centreOnOwner(this);
+    applyKeyRule(this, b[3]);
 }
 
 }  // namespace harunire

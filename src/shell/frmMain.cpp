@@ -9,6 +9,7 @@
 #include "editors/frmNintei/frmNintei.h"
 #include "editors/frmSekkei/frmSekkei.h"
 #include "editors/frmShinsei/frmShinsei.h"
+#include "output/PdfExport.h"
 #include "print-ui/frmPrint.h"
 #include "shell/frmAbout.h"
 #include "shell/frmDenshiShinsei.h"
@@ -19,6 +20,7 @@
 #include "station-data/DataFile.h"
 #include "station-data/EraDate.h"
 #include "station-data/Settings.h"
+#include "widgets/DialogPieces.h"
 #include "widgets/ScreenPlace.h"
 #include "widgets/UpDown.h"
 #include "widgets/UserPrompts.h"
@@ -35,6 +37,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -63,7 +66,6 @@ bool endsWith(const QString& name, QLatin1String ext) {
 
 frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("ハルニレ"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
@@ -82,7 +84,9 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_
     setAcceptDrops(true);  // a station file dropped on the window opens
     frmHelp::openOnF1InDialogs(this, [this] { return helpPath(); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    applyMainWindowKeyRule(this);
     showDate();
+    showTitle();
 }
 
 // The state outlives the window; its callback must not.
@@ -157,27 +161,34 @@ void frmMain::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
     file->setObjectName(QStringLiteral("mnuFile"));
     add(file, QStringLiteral("ハルニレファイルを開く(&O)..."), QStringLiteral("mnuFileOpen"),
-        [this] { fileOpen(); });
+        [this] { fileOpen(); })
+        ->setShortcut(QKeySequence::Open);
     add(file, QStringLiteral("旧ハルニレファイルを開く(&H)"), QStringLiteral("mnuFileOpen2"),
         [this] { fileImport(); });
     add(file, QStringLiteral("閉じる(&C)"), QStringLiteral("mnuFileClose"),
         [this] { fileClose(); });
     file->addSeparator();
-    add(file, QStringLiteral("上書き保存(&S)"), QStringLiteral("mnuFileSave"),
-        [this] { fileSave(); });
-    add(file, QStringLiteral("名前を付けて保存(&A)..."), QStringLiteral("mnuFileSaveAs"),
-        [this] { fileSaveAs(); });
+    add(file, QStringLiteral("上書き保存(&S)"), QStringLiteral("mnuFileSave"), [this] {
+        fileSave();
+    })->setShortcut(QKeySequence::Save);
+    // Spelt out: not every platform has a key for it.
+    add(file, QStringLiteral("名前を付けて保存(&A)..."), QStringLiteral("mnuFileSaveAs"), [this] {
+        fileSaveAs();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     file->addSeparator();
     recentMenu_ = file->addMenu(QStringLiteral("最近使ったファイル(&R)"));
     recentMenu_->setObjectName(QStringLiteral("mnuFileRecent"));
     buildRecentMenu();
     file->addSeparator();
-    add(file, QStringLiteral("印刷(&P)..."), QStringLiteral("mnuFilePrint"),
-        [this] { openPrint(); });
+    add(file, QStringLiteral("印刷(&P)..."), QStringLiteral("mnuFilePrint"), [this] {
+        openPrint();
+    })->setShortcut(QKeySequence::Print);
     add(file, QStringLiteral("電子申請の準備(&D)..."), QStringLiteral("mnuFileOnline"),
         [this] { openOnlineApplication(); });
     file->addSeparator();
-    add(file, QStringLiteral("終了(&X)"), QStringLiteral("mnuFileExit"), [this] { close(); });
+    add(file, QStringLiteral("終了(&X)"), QStringLiteral("mnuFileExit"), [this] {
+        close();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("データ入力(&E)"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
@@ -234,7 +245,21 @@ QMessageBox::StandardButton frmMain::message(const QString& text,
 
 void frmMain::showDate() { label7_->setText(era::format(state_.ApplicationDate)); }
 
-void frmMain::setStatus(const QString& text) { status_->setText(text); }
+// The file's name, whole however long its folder; the full path on hover.
+void frmMain::setStatus(const QString& path) {
+    status_->setText(QFileInfo(path).fileName());
+    status_->setToolTip(QDir::toNativeSeparators(path));
+    showTitle();
+}
+
+void frmMain::showTitle() {
+    const QString file = state_.MenkyoData.isEmpty() ? QStringLiteral("無題")
+                                                     : QFileInfo(state_.MenkyoData).fileName();
+    const QString call = state_.record.ShinseiCallSign.trimmed();
+    setWindowTitle(QStringLiteral("%1%2[*] - ハルニレ")
+                       .arg(file, call.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(call)));
+    setWindowModified(state_.DataChanged == 1);
+}
 
 void frmMain::stepDate(int days) {
     state_.ApplicationDate = era::step(state_.ApplicationDate, era::Unit::Day, days);
@@ -262,8 +287,13 @@ void frmMain::startUp() {
     // destinations files are read once.
     const bool lastExists = !state_.MenkyoData.isEmpty() && QFileInfo::exists(state_.MenkyoData);
     if (!lastExists) state_.DataClear();
-    restorePlace(this, QPoint(twipsToPixels(state_.settings.MainLeft),
-                              twipsToPixels(state_.settings.MainTop)));
+    // Where the window was closed, its frame included; the first time,
+    // centred on the primary screen.
+    if (state_.settings.MainPlaceStored)
+        restorePlace(this, QPoint(twipsToPixels(state_.settings.MainLeft),
+                                  twipsToPixels(state_.settings.MainTop)));
+    else
+        centreOnScreen(this);
     state_.ApplicationDate = QDate::currentDate();
     showDate();
     state_.DataChanged = 0;
@@ -284,6 +314,7 @@ void frmMain::startUp() {
         // The path is kept: a plain save writes the document there.
         message(QStringLiteral("免許データが見つかりません"));
     }
+    showTitle();
 }
 
 bool frmMain::maySaveChanges(const QString& title) {
@@ -413,7 +444,7 @@ bool frmMain::fileSave() {
 }
 
 bool frmMain::fileSaveAs() {
-    const QString name = prompts().saveFileName(this, QString(), programDir(), kFilter);
+    const QString name = prompts().saveFileName(this, QString(), proposedSaveName(), kFilter);
     if (name.isEmpty()) return false;
     QString path = name;
     if (!endsWith(name, QLatin1String(".md4"))) {
@@ -431,6 +462,18 @@ bool frmMain::fileSaveAs() {
     setStatus(path);
     rememberRecent(path);
     return true;
+}
+
+QString frmMain::proposedSaveName() const {
+    QString folder;
+    if (!state_.MenkyoData.isEmpty()) {
+        folder = QFileInfo(state_.MenkyoData).absolutePath();
+    } else {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    }
+    const QString call = fileNamePart(state_.record.ShinseiCallSign.toUpper());
+    return call.isEmpty() ? folder : QDir(folder).filePath(call + QStringLiteral(".md4"));
 }
 
 bool frmMain::saveTo(const QString& path) {
@@ -456,6 +499,7 @@ bool frmMain::saveTo(const QString& path) {
                 QMessageBox::Critical);
         return false;
     }
+    showTitle();
     return true;
 }
 
@@ -478,10 +522,11 @@ void frmMain::openEditor(int n, int tab) {
     else if (auto* tabs = dlg->findChild<QTabWidget*>(QStringLiteral("TabStrip1")))
         tabs->setCurrentIndex(tab);
     if (prompts().run(*dlg) == QDialog::Accepted) document_.edit(dlg->edited());
+    showTitle();  // the call sign or the changed mark may be new
 }
 
 void frmMain::openPrint() {
-    frmPrint dlg(state_, print_, this);
+    frmPrint dlg(state_, print_, printer_, this);
     dlg.openEditor = [this](int editor, int tab) { openEditor(editor, tab); };
     prompts().run(dlg);
 }
@@ -524,8 +569,10 @@ void frmMain::endAtOnce(int status) {
 
 void frmMain::writeSettings() {
     Settings& s = state_.settings;
-    s.MainLeft = pixelsToTwips(x());
-    s.MainTop = pixelsToTwips(y());
+    const QPoint frame = frameGeometry().topLeft();
+    s.MainLeft = pixelsToTwips(frame.x());
+    s.MainTop = pixelsToTwips(frame.y());
+    s.MainPlaceStored = true;
     s.MenkyoData = state_.MenkyoData;
     QString error;
     if (!SettingsWrite(settingsPath(), s, &error) && !ending_) {

@@ -2,6 +2,7 @@
 // The main window: owns the run of the program, the application date and
 // the document file, and opens every other window.
 
+#include "print-ui/CurrentPrinter.h"
 #include "print/PrintValues.h"
 #include "station-data/StationDocument.h"
 
@@ -64,6 +65,9 @@ public:
     // Steps the application date by whole days.
     void stepDate(int days);
 
+    // The program's printer, handed to the print dialog and the preview.
+    CurrentPrinter& printer() { return printer_; }
+
     QString settingsPath() const;
     QString helpPath() const;
 
@@ -101,13 +105,21 @@ private:
     QString programDir() const;
     QString openDir() const;
     void showDate();
-    void setStatus(const QString& text);
+    // The path field: the document's file name, or nothing for a new one.
+    void setStatus(const QString& path);
+    // The caption: the file's name, the call sign and the unsaved-change
+    // mark ("[*]") as they are now.
+    void showTitle();
+    // What Save As proposes: the open document's folder, or the documents
+    // folder for a new one, and the call sign as the file's name.
+    QString proposedSaveName() const;
     void buildMenus();
     void buildControls();
 
     AppState& state_;
     StationDocument document_{state_};
     PrintValues print_;  // the print dialog's values, kept while the program runs
+    CurrentPrinter printer_;
     QLabel* label7_ = nullptr;
     UpDown* upDown1_ = nullptr;
     QLabel* status_ = nullptr;

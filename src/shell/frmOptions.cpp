@@ -2,7 +2,9 @@
 
 #include "print/PainterSurface.h"
 #include "station-data/AppState.h"
+#include "widgets/DialogButtons.h"
 #include "widgets/DialogPieces.h"
+#include "widgets/ScreenPlace.h"
 #include "widgets/UpDown.h"
 #include "widgets/UserPrompts.h"
 
@@ -96,10 +98,8 @@ frmOptions::frmOptions(AppState& state, QWidget* parent) : QDialog(parent), stat
     setSwatch(label25_, colorFromRgb(s.MojiColor));
     setSwatch(label26_, colorFromRgb(s.frmColor));
 
-    auto* command2 = new QPushButton(QStringLiteral("O K"), this);
-    command2->setObjectName(QStringLiteral("Command2"));
-    auto* command3 = new QPushButton(QStringLiteral("CANCEL"), this);
-    command3->setObjectName(QStringLiteral("Command3"));
+    const auto [buttons, command2, command3] =
+        okCancelButtons(this, QStringLiteral("Command2"), QStringLiteral("Command3"));
 
     connect(command1, &QPushButton::clicked, this, [this] { browse(label25_); });
     connect(command4, &QPushButton::clicked, this, [this] { browse(label26_); });
@@ -116,12 +116,14 @@ frmOptions::frmOptions(AppState& state, QWidget* parent) : QDialog(parent), stat
     auto* right = new QVBoxLayout;
     right->addWidget(frame3);
     right->addStretch();
-    right->addWidget(command2);
-    right->addWidget(command3);
-    auto* top = new QHBoxLayout(this);
-    top->addLayout(left);
-    top->addLayout(right);
+    auto* frames = new QHBoxLayout;
+    frames->addLayout(left);
+    frames->addLayout(right);
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(frames);
+    top->addWidget(buttons);
     top->setSizeConstraint(QLayout::SetFixedSize);
+    centreOnOwner(this);
     applyKeyRule(this, command3);
 }
 

@@ -33,21 +33,27 @@ const SettingKey kKeys[] = {
 
 constexpr const char* kRecentKey = "RecentFile";
 
-void store(Settings& s, const Ref& member, const QString& value) {
-    std::visit(
+// False when the value does not convert (the setting keeps its value).
+bool store(Settings& s, const Ref& member, const QString& value) {
+    return std::visit(
         [&](auto m) {
             using T = std::remove_reference_t<decltype(s.*m)>;
             if constexpr (std::is_same_v<T, QString>) {
                 s.*m = value;
+                return true;
             } else if constexpr (std::is_same_v<T, double>) {
                 bool ok = false;
                 const double v = value.trimmed().toDouble(&ok);
-                if (ok && std::isfinite(v)) s.*m = v;
+                if (!ok || !std::isfinite(v)) return false;
+                s.*m = v;
+                return true;
             } else {
                 bool ok = false;
                 const qlonglong v = value.trimmed().toLongLong(&ok);
-                if (ok && v >= std::numeric_limits<T>::min() && v <= std::numeric_limits<T>::max())
-                    s.*m = T(v);
+                if (!ok || v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max())
+                    return false;
+                s.*m = T(v);
+                return true;
             }
         },
         member);
@@ -74,6 +80,7 @@ SettingsReadResult SettingsRead(const QString& path, Settings& settings, QString
     QStringList lines;
     if (!cp932::readLines(path, lines, reason)) return SettingsReadResult::Unreadable;
     QString recent[kRecentFileCount];
+    bool left = false, top = false;
     for (const QString& line : lines) {
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0) continue;
@@ -81,7 +88,9 @@ SettingsReadResult SettingsRead(const QString& path, Settings& settings, QString
         for (const SettingKey& k : kKeys) {
             if (key != QLatin1String(k.key)) continue;
             const std::int32_t moji = settings.MojiColor, form = settings.frmColor;
-            store(settings, k.member, line.mid(eq + 1));
+            const bool stored = store(settings, k.member, line.mid(eq + 1));
+            if (stored && key == QLatin1String("MainLeft")) left = true;
+            if (stored && key == QLatin1String("MainTop")) top = true;
             if (settings.MojiColor < 0 || settings.MojiColor > kColorMax) settings.MojiColor = moji;
             if (settings.frmColor < 0 || settings.frmColor > kColorMax) settings.frmColor = form;
         }
@@ -96,6 +105,7 @@ SettingsReadResult SettingsRead(const QString& path, Settings& settings, QString
         settings.*offset = std::clamp(settings.*offset, -kOffsetLimit, kOffsetLimit);
     for (const QString& file : recent)
         if (!file.isEmpty()) settings.RecentFiles << file;
+    settings.MainPlaceStored = settings.MainPlaceStored || (left && top);
     return SettingsReadResult::Read;
 }
 

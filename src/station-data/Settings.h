@@ -8,7 +8,10 @@
 namespace harunire {
 
 struct Settings {
-    double MainLeft = 0, MainTop = 0;  // twips
+    double MainLeft = 0, MainTop = 0;  // twips, the frame's top-left corner
+    // True once MainLeft and MainTop have been read from the file: without
+    // them the main window opens centred on the primary screen.
+    bool MainPlaceStored = false;
     std::int32_t ViewLeft = 0, ViewTop = 0, ViewWidth = 0, ViewHeight = 0;
     std::int16_t ViewZoom = 0;
     std::int32_t YohakuLeft = 0, YohakuTop = 0, FutoLeft = 0, FutoTop = 0;

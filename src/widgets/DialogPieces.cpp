@@ -42,8 +42,9 @@ bool isField(const QObject* o) {
 
 class KeyRule : public QObject {
 public:
-    KeyRule(QWidget* window, QAbstractButton* cancel)
-        : QObject(window), window_(window), cancel_(cancel) {
+    enum class Escape { PressesCancel, Ignored };
+    KeyRule(QWidget* window, QAbstractButton* cancel, Escape escape)
+        : QObject(window), window_(window), cancel_(cancel), escape_(escape) {
         cover();
     }
 
@@ -56,7 +57,8 @@ protected:
             return false;
         }
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier &&
+            escape_ != Escape::Ignored) {
             if (cancel_) {
                 if (cancel_->isEnabled()) cancel_->click();
             } else {
@@ -64,10 +66,20 @@ protected:
             }
             return true;
         }
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && isField(watched)) {
+        // Enter and the keypad's Enter (which carries the keypad modifier).
+        const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (!enter) return false;
+        if (isField(watched)) {
             // A Tab in its place: the focus chain decides the next field.
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
             QCoreApplication::sendEvent(watched, &tab);
+            return true;
+        }
+        // A button with the focus is pressed, as Space presses it; a held key
+        // presses it once.
+        if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
+            if (!key->isAutoRepeat() && button->isEnabled()) button->click();
             return true;
         }
         return false;
@@ -87,11 +99,18 @@ private:
 
     QWidget* window_;
     QPointer<QAbstractButton> cancel_;
+    Escape escape_;
 };
 
 }  // namespace
 
-void applyKeyRule(QWidget* window, QAbstractButton* cancel) { new KeyRule(window, cancel); }
+void applyKeyRule(QWidget* window, QAbstractButton* cancel) {
+    new KeyRule(window, cancel, KeyRule::Escape::PressesCancel);
+}
+
+void applyMainWindowKeyRule(QWidget* window) {
+    new KeyRule(window, nullptr, KeyRule::Escape::Ignored);
+}
 
 OkCancelRow okCancelRow(QWidget* parent, int gap) {
     OkCancelRow r{new QPushButton(QStringLiteral("O K"), parent),

@@ -27,11 +27,13 @@ void setFixedDialogFlags(QWidget* window);
 // The keys of every editor, calculator, dialog and the preview, so that no
 // key destroys data: Enter in a field (text box, number box, drop-down, check
 // box) moves to the next field and never closes the window or presses a
-// button; no button is a default or auto-default button, so Enter presses
-// none (Space presses the focused one); Esc presses `cancel`, or closes the
-// window when it has none. Buttons added later are covered when the window
-// is shown.
+// button; Enter (keypad Enter too) and Space press the button that has the
+// focus, and no other: no button is a default or auto-default button; Esc
+// presses `cancel`, or closes the window when it has none. Buttons added
+// later are covered when the window is shown.
 void applyKeyRule(QWidget* window, QAbstractButton* cancel);
+// The same for the main window, where Esc closes nothing.
+void applyMainWindowKeyRule(QWidget* window);
 
 // "O K" (Command1) and "CANCEL" (Command2), centred in one row `gap`
 // pixels apart.

@@ -1,7 +1,10 @@
 #pragma once
 // Where windows go on the screen: the twips the forms and the settings are
-// measured in, and the rule that brings a window back onto a screen that
-// exists.
+// measured in, the rule that brings a window back onto a screen that exists,
+// and the one placement of every dialog (centred on the window it belongs
+// to, kept on the screen).
+// Places are those of a window's frame, title bar included: what the user
+// sees and drags, and what the settings keep.
 
 #include <QList>
 #include <QMargins>
@@ -36,9 +39,30 @@ QRect twipsRect(double left, double top, double width, double height);
 QPoint placeFrame(QPoint stored, QSize inside, const QMargins& frame,
                   const QList<QRect>& available);
 
+// The top-left corner of the frame of a window of `inside` size centred on
+// the rectangle `owner` (the frame of the window it belongs to, or a
+// screen), brought onto a screen as placeFrame() does.
+QPoint centredFrame(const QRect& owner, QSize inside, const QMargins& frame,
+                    const QList<QRect>& available);
+
+// The available areas of the screens there are now, the primary first.
+QList<QRect> availableAreas();
+
 // Moves a top-level `window` so that its frame opens at the place
 // placeFrame() gives for `stored` on the screens there are now; a window the
-// user sizes is first made small enough for that screen.
+// user sizes is first made small enough for that screen. When the window
+// system shows the frame elsewhere (a window manager that places the inside
+// where the frame was asked for), the frame is put back where it belongs as
+// soon as the window is shown.
 void restorePlace(QWidget* window, QPoint stored);
+
+// Opens a top-level `window` centred on the primary screen.
+void centreOnScreen(QWidget* window);
+
+// Every time `window` (a dialog or a window of the program) is shown it
+// opens centred on the window it belongs to (its parent's window; the
+// primary screen when it has none), kept on that screen; a window the user
+// sizes is first made small enough for the screen.
+void centreOnOwner(QWidget* window);
 
 }  // namespace harunire

@@ -4,7 +4,6 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
-#include <QPageSetupDialog>
 #include <QPushButton>
 #include <QUrl>
 
@@ -63,11 +62,6 @@ QString UserPrompts::folder(QWidget* parent, const QString& title, const QString
 
 QColor UserPrompts::color(QWidget* parent, const QColor& initial) {
     return QColorDialog::getColor(initial, parent);
-}
-
-bool UserPrompts::printerProperties(QWidget* parent, QPrinter& printer) {
-    QPageSetupDialog dlg(&printer, parent);
-    return dlg.exec() == QDialog::Accepted;
 }
 
 bool UserPrompts::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }

@@ -11,7 +11,6 @@
 
 class QColor;
 class QDialog;
-class QPrinter;
 class QUrl;
 class QWidget;
 
@@ -38,8 +37,6 @@ public:
     virtual QString folder(QWidget* parent, const QString& title, const QString& dir);
     // A colour starting from `initial`; invalid when cancelled.
     virtual QColor color(QWidget* parent, const QColor& initial);
-    // The properties of a printer (paper size and orientation); true on OK.
-    virtual bool printerProperties(QWidget* parent, QPrinter& printer);
     virtual bool openUrl(const QUrl& url);
     // Runs a modal window; its result.
     virtual int run(QDialog& dialog);

@@ -30,6 +30,7 @@ TEST(SettingsFile, WritesFourteenKeysInOrder) {
     Settings s;
     s.MainLeft = 1200;
     s.MainTop = 345.5;
+    s.MainPlaceStored = true;  // a written file holds the main window's place
     s.ViewWidth = 9000;
     s.ViewZoom = 2;
     s.YohakuLeft = -15;
@@ -53,6 +54,7 @@ TEST(SettingsFile, RecentFilesFollowTheOtherKeys) {
     QTemporaryDir dir;
     const QString path = dir.filePath(kSettingsFile);
     Settings s;
+    s.MainPlaceStored = true;
     s.RecentFiles = {QString::fromUtf16(u"/home/山田/局.md4"), "/b.md4"};
     ASSERT_TRUE(SettingsWrite(path, s));
     const QByteArray bytes = fileBytes(path);
@@ -102,7 +104,11 @@ TEST(SettingsFile, ReadingRules) {
         {"16-bit zoom", {"ViewZoom=3", "ViewZoom=70000"}, [](auto& s) { return s.ViewZoom == 3; }},
         {"window place as a number",
          {"MainLeft=1234.5", "MainTop=-60"},
-         [](auto& s) { return s.MainLeft == 1234.5 && s.MainTop == -60; }},
+         [](auto& s) { return s.MainLeft == 1234.5 && s.MainTop == -60 && s.MainPlaceStored; }},
+        // Without both edges the main window opens centred.
+        {"a place needs both edges",
+         {"MainLeft=1200", "MainTop=abc", "ViewLeft=10"},
+         [](auto& s) { return s.MainLeft == 1200 && !s.MainPlaceStored; }},
         {"space before =", {"MojiColor =255"}, [](auto& s) { return s.MojiColor == 0; }},
         {"offsets brought into the dialog's range",
          {"YohakuLeft=5000", "YohakuTop=-1005", "FutoLeft=1000", "FutoTop=-2147483648"},

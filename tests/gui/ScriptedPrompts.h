@@ -41,9 +41,6 @@ public:
     QList<QColor> offeredColors;
     QColor chosenColor;
 
-    // A printer's properties: what the user sets; unset cancels.
-    std::function<bool(QPrinter&)> properties;
-
     QList<QUrl> urls;
 
     // The object names of the modal windows run; `runDialog` runs them
@@ -78,9 +75,6 @@ public:
     QColor color(QWidget*, const QColor& initial) override {
         offeredColors << initial;
         return chosenColor;
-    }
-    bool printerProperties(QWidget*, QPrinter& printer) override {
-        return properties && properties(printer);
     }
     bool openUrl(const QUrl& url) override {
         urls << url;

@@ -16,11 +16,13 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -61,8 +63,13 @@ struct Harness {
     }
 
     QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    // The path the path field names: its text is the file's name, its
+    // tooltip the full path.
     QString status() const {
-        return w->findChild<QLabel*>(QStringLiteral("StatusBar1_Panel1"))->text();
+        const auto* field = w->findChild<QLabel*>(QStringLiteral("StatusBar1_Panel1"));
+        const QString path = field->toolTip();
+        if (field->text() != QFileInfo(path).fileName()) return QStringLiteral("!") + field->text();
+        return path;
     }
     void writeSettings(const QString& menkyoData, double left = 0, double top = 0) {
         Settings s;
@@ -111,12 +118,17 @@ class TestFrmMain : public QObject {
     Q_OBJECT
 private slots:
     void windowHasItsControlsAndMenus();
+    void captionNamesTheFileTheCallSignAndChanges();
+    void enterPressesTheFocusedButton();
+    void fileKeys_data();
+    void fileKeys();
     void startUpLoadsTheLastDocument();
     void startUpWithMissingFiles();
     void aBadRulesFileIsNamedOnce();
     void saveAsAddsTheExtension_data();
     void saveAsAddsTheExtension();
-    void saveAsStartsInTheProgramFolderOpenInTheDocumentFolder();
+    void saveAsProposesTheDocumentFolderAndTheCallSign_data();
+    void saveAsProposesTheDocumentFolderAndTheCallSign();
     void exitQuestion_data();
     void exitQuestion();
     void exitKeepsRunningWhenTheSaveDoesNotHappen();
@@ -148,9 +160,85 @@ private slots:
     void aTerminationRequestEndsAtOnceWhateverIsOpen();
 };
 
+void TestFrmMain::captionNamesTheFileTheCallSignAndChanges() {
+    Harness h;
+    QVERIFY(QDir(h.dir.path()).mkdir(QStringLiteral("局のデータ（2026年 再免許の準備）")));
+    const QString file = h.path(QStringLiteral("局のデータ（2026年 再免許の準備）/移動局.md4"));
+    h.state.record.ShinseiCallSign = QStringLiteral("JA1ZZZ");
+    h.chosenFiles.push_back(file);
+    QVERIFY(h.w->fileSaveAs());
+    QCOMPARE(h.w->windowTitle(), QStringLiteral("移動局.md4 (JA1ZZZ)[*] - ハルニレ"));
+    QVERIFY(!h.w->isWindowModified());
+    const auto* field = h.w->findChild<QLabel*>(QStringLiteral("StatusBar1_Panel1"));
+    QCOMPARE(field->text(), QStringLiteral("移動局.md4"));
+    QCOMPARE(field->toolTip(), QDir::toNativeSeparators(file));
+    // An editor's O K: the new call sign and the mark.
+    h.prompts.runDialog = [](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("Text20"))->setText(QStringLiteral("JA1YYY"));
+        d.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        return d.result();
+    };
+    h.w->openEditor(0);
+    QCOMPARE(h.w->windowTitle(), QStringLiteral("移動局.md4 (JA1YYY)[*] - ハルニレ"));
+    QVERIFY(h.w->isWindowModified());
+    QVERIFY(h.w->fileSave());
+    QVERIFY(!h.w->isWindowModified());
+    h.w->fileClose();
+    QCOMPARE(h.w->windowTitle(), QStringLiteral("無題[*] - ハルニレ"));
+    QCOMPARE(field->text(), QString());
+}
+
+// Enter and the keypad's Enter press the button that has the focus.
+void TestFrmMain::enterPressesTheFocusedButton() {
+    Harness h;
+    h.w->show();
+    h.w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.w.get()));
+    auto* button = h.w->findChild<QPushButton*>(QStringLiteral("Command1(1)"));
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                                         std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+        h.dialogs.clear();
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, key, modifiers);
+        QCOMPARE(h.dialogs, QStringList{QStringLiteral("frmJikou")});
+    }
+}
+
+void TestFrmMain::fileKeys_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("asked");  // the file dialog or window it opens
+    QTest::newRow("open") << "mnuFileOpen" << QKeySequence(QStringLiteral("Ctrl+O")) << "open|";
+    QTest::newRow("save") << "mnuFileSave" << QKeySequence(QStringLiteral("Ctrl+S")) << "save|";
+    QTest::newRow("save as") << "mnuFileSaveAs" << QKeySequence(QStringLiteral("Ctrl+Shift+S"))
+                             << "save|";
+    QTest::newRow("print") << "mnuFilePrint" << QKeySequence(QStringLiteral("Ctrl+P"))
+                           << "frmPrint";
+    QTest::newRow("exit") << "mnuFileExit" << QKeySequence(QStringLiteral("Ctrl+Q")) << "";
+}
+
+void TestFrmMain::fileKeys() {
+    QFETCH(QString, action);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, asked);
+    Harness h;
+    QCOMPARE(h.w->findChild<QAction*>(action)->shortcut(), keys);
+    h.w->show();
+    h.w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.w.get()));
+    QTest::keySequence(h.w.get(), keys);
+    if (asked.isEmpty()) {
+        QVERIFY(!h.w->isVisible());
+    } else {
+        const QStringList seen = h.fileDialogs + h.dialogs;
+        QCOMPARE(seen.size(), 1);
+        QVERIFY2(seen.first().startsWith(asked), qPrintable(seen.first()));
+    }
+}
+
 void TestFrmMain::windowHasItsControlsAndMenus() {
     Harness h;
-    QCOMPARE(h.w->windowTitle(), QStringLiteral("ハルニレ"));
+    QCOMPARE(h.w->windowTitle(), QStringLiteral("無題[*] - ハルニレ"));
     h.w->show();
     QCOMPARE(h.w->minimumSize(), h.w->maximumSize());  // not resizable
     const QList<QPair<QString, QString>> controls = {
@@ -290,18 +378,54 @@ void TestFrmMain::saveAsAddsTheExtension() {
     if (chosen != written) QVERIFY(!QFile::exists(h.path(chosen)));
 }
 
-void TestFrmMain::saveAsStartsInTheProgramFolderOpenInTheDocumentFolder() {
+// Save As proposes the open document's folder, or the documents folder for
+// a new one, with the call sign as the name; Open starts in the document's
+// folder.
+void TestFrmMain::saveAsProposesTheDocumentFolderAndTheCallSign_data() {
+    QTest::addColumn<QString>("open");  // the open document, relative; empty for a new one
+    QTest::addColumn<QString>("callSign");
+    QTest::addColumn<QString>("proposed");  // relative to the folder; %D the documents folder
+    QTest::newRow("new, no call sign") << ""
+                                       << ""
+                                       << "%D";
+    QTest::newRow("new") << ""
+                         << "jh1abc"
+                         << "%D/JH1ABC.md4";
+    QTest::newRow("open in a folder") << "sub/a.md4"
+                                      << "JA1ZZZ"
+                                      << "sub/JA1ZZZ.md4";
+    QTest::newRow("portable call sign") << "sub/a.md4"
+                                        << "JA1ZZZ/3"
+                                        << "sub/JA1ZZZ_3.md4";
+    QTest::newRow("open, no call sign") << "sub/a.md4"
+                                        << " "
+                                        << "sub";
+}
+
+void TestFrmMain::saveAsProposesTheDocumentFolderAndTheCallSign() {
+    QFETCH(QString, open);
+    QFETCH(QString, callSign);
+    QFETCH(QString, proposed);
     Harness h;
     QVERIFY(QDir(h.dir.path()).mkdir(QStringLiteral("sub")));
-    h.chosenFiles.push_back(h.path(QStringLiteral("sub/a.md4")));
-    QVERIFY(h.w->fileSaveAs());
-    h.w->fileSaveAs();  // cancelled
-    h.w->fileOpen();    // cancelled
-    QCOMPARE(h.fileDialogs.size(), 3);
+    if (!open.isEmpty()) {
+        h.chosenFiles.push_back(h.path(open));
+        QVERIFY(h.w->fileSaveAs());
+    }
+    h.state.record.ShinseiCallSign = callSign;
+    h.fileDialogs.clear();
+    QVERIFY(!h.w->fileSaveAs());  // cancelled
+    h.w->fileOpen();              // cancelled
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(documents).isDir()) documents = QDir::homePath();
+    const QString expected =
+        proposed.startsWith(QLatin1String("%D")) ? documents + proposed.mid(2) : h.path(proposed);
     const QString filter = QStringLiteral("ハルニレのファイル (*.md4);;すべてのファイル (*)");
-    QCOMPARE(h.fileDialogs[1], QStringLiteral("save|%1|%2").arg(h.dir.path(), filter));
-    QCOMPARE(h.fileDialogs[2],
-             QStringLiteral("open|%1|%2").arg(h.path(QStringLiteral("sub")), filter));
+    QCOMPARE(h.fileDialogs,
+             QStringList({QStringLiteral("save|%1|%2").arg(expected, filter),
+                          QStringLiteral("open|%1|%2")
+                              .arg(open.isEmpty() ? h.dir.path() : h.path(QStringLiteral("sub")),
+                                   filter)}));
 }
 
 void TestFrmMain::exitQuestion_data() {

@@ -1,4 +1,4 @@
-// The options dialog: offsets by spinner, colours by swatch, O K / CANCEL.
+// The options dialog: offsets by spinner, colours by swatch, O K / キャンセル.
 #include "gui/FindControl.h"
 #include "gui/ScriptedPrompts.h"
 #include "shell/frmOptions.h"
@@ -63,7 +63,7 @@ void TestFrmOptions::opensOnTheSettings() {
                                                         {"Command4", "参照"},
                                                         {"Command5", "リセットカラー"},
                                                         {"Command2", "O K"},
-                                                        {"Command3", "CANCEL"}};
+                                                        {"Command3", "キャンセル"}};
     for (const auto& [name, text] : buttons) QCOMPARE(button(dlg, name)->text(), text);
 }
 

@@ -2,6 +2,7 @@
 #include "documents/Catalog.h"
 #include "gui/FindControl.h"
 #include "gui/ScriptedPrompts.h"
+#include "print-ui/CurrentPrinter.h"
 #include "print-ui/frmPrint.h"
 #include "print-ui/frmView.h"
 #include "print/PageSurface.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -25,6 +27,7 @@ class TestFrmPrint : public QObject {
     // The preview keeps the state it was opened with: it outlives each test body.
     AppState st_;
     PrintValues pv_;
+    CurrentPrinter printer_;
 
     static QCheckBox* box(QWidget& w, int n) {
         return w.findChild<QCheckBox*>(QStringLiteral("Check1(%1)").arg(n));
@@ -46,7 +49,7 @@ private slots:
 
     void categoriesOfferTheirItemsAndAcceptTypedText() {
         AppState& st = st_;
-        frmPrint dlg(st, pv_);
+        frmPrint dlg(st, pv_, printer_);
         auto* c2 = dlg.findChild<QComboBox*>(QStringLiteral("Combo2"));
         auto* c3 = dlg.findChild<QComboBox*>(QStringLiteral("Combo3"));
         QVERIFY(c2 && c3);
@@ -63,7 +66,7 @@ private slots:
 
     void captionsAreColouredByPaperAndLaidOutInThreeColumns() {
         AppState& st = st_;
-        frmPrint dlg(st, pv_);
+        frmPrint dlg(st, pv_, printer_);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         const auto colour = [&](int n) {
@@ -93,7 +96,7 @@ private slots:
         st_.record.ShinseiAdress = "東京都小金井市本町一丁目2番3号";
         st_.record.ShinseiTel = "042-000-0000";
         st_.record.ShinseiDayPrint = 1;
-        frmPrint dlg(st_, pv_);
+        frmPrint dlg(st_, pv_, printer_);
         std::vector<std::pair<int, int>> opened;
         dlg.openEditor = [&](int editor, int tab) {
             opened.emplace_back(editor, tab);
@@ -131,7 +134,7 @@ private slots:
         QVERIFY(
             st_.DataRead(qEnvironmentVariable("HARUNIRE_DATA") + QStringLiteral("/sample.md4")));
         st_.ApplicationDate = QDate(2026, 12, 13);
-        frmPrint dlg(st_, pv_);
+        frmPrint dlg(st_, pv_, printer_);
         int opened = 0;
         dlg.openEditor = [&](int, int) { ++opened; };
         dlg.show();
@@ -183,34 +186,34 @@ private slots:
                     {QDate(2025, 10, 1), "アマチュア局 免許事項証明書在中"}};
         for (const auto& d : days) {
             st_.ApplicationDate = d.date;
-            frmPrint dlg(st_, pv_);
+            frmPrint dlg(st_, pv_, printer_);
             QCOMPARE(combo3(dlg)->currentText(), QString::fromUtf8(d.shown));
         }
         {
             // Printed with the day's text: a later date brings the later default.
-            frmPrint dlg(st_, pv_);
+            frmPrint dlg(st_, pv_, printer_);
             box(dlg, 48)->setChecked(true);
             click(dlg, "Command2");
             closePreview();
             QCOMPARE(pv_.replyCategory, QStringLiteral("アマチュア局 免許事項証明書在中"));
             st_.ApplicationDate = QDate(2025, 9, 30);
-            frmPrint again(st_, pv_);
+            frmPrint again(st_, pv_, printer_);
             QCOMPARE(combo3(again)->currentText(), QStringLiteral("アマチュア局 免許状在中"));
         }
         // A text the user chose stays, whatever the date.
-        frmPrint dlg(st_, pv_);
+        frmPrint dlg(st_, pv_, printer_);
         combo3(dlg)->setCurrentText(QStringLiteral("通知書在中"));
         box(dlg, 48)->setChecked(true);
         click(dlg, "Command2");
         closePreview();
         st_.ApplicationDate = QDate(2026, 12, 13);
-        frmPrint again(st_, pv_);
+        frmPrint again(st_, pv_, printer_);
         QCOMPARE(combo3(again)->currentText(), QStringLiteral("通知書在中"));
     }
 
     void nothingTickedAsksForADocumentAndStaysOpen() {
         AppState& st = st_;
-        frmPrint dlg(st, pv_);
+        frmPrint dlg(st, pv_, printer_);
         dlg.show();
         click(dlg, "Command2");
         QCOMPARE(messages_, QStringList{QStringLiteral("印刷書類を選択して下さい")});
@@ -220,7 +223,7 @@ private slots:
 
     void printOpensThePreviewAndNextPageWalksTheTickedDocuments() {
         AppState& st = st_;
-        frmPrint dlg(st, pv_);
+        frmPrint dlg(st, pv_, printer_);
         dlg.show();
         for (int n : {40, 3, 8}) box(dlg, n)->setChecked(true);
         dlg.findChild<QComboBox*>(QStringLiteral("Combo2"))
@@ -247,7 +250,7 @@ private slots:
 
     void onlyTheReplyEnvelopeClosesOnItsFirstNextPage() {
         AppState& st = st_;
-        frmPrint dlg(st, pv_);
+        frmPrint dlg(st, pv_, printer_);
         box(dlg, 48)->setChecked(true);
         click(dlg, "Command2");
         QPointer<frmView> view(frmView::openWindow());
@@ -261,7 +264,7 @@ private slots:
     void reopeningKeepsTextsAndFlagsButNoTicks() {
         AppState& st = st_;
         {
-            frmPrint dlg(st, pv_);
+            frmPrint dlg(st, pv_, printer_);
             box(dlg, 5)->setChecked(true);
             dlg.findChild<QComboBox*>(QStringLiteral("Combo3"))->setCurrentIndex(1);
             dlg.findChild<QCheckBox*>(QStringLiteral("Check2"))->setChecked(true);
@@ -270,12 +273,12 @@ private slots:
         closePreview();
         {
             // A cancelled dialog changes none of the stored values.
-            frmPrint dlg(st, pv_);
+            frmPrint dlg(st, pv_, printer_);
             dlg.findChild<QComboBox*>(QStringLiteral("Combo3"))
                 ->setCurrentText(QStringLiteral("別"));
             click(dlg, "Command3");
         }
-        frmPrint dlg(st, pv_);
+        frmPrint dlg(st, pv_, printer_);
         QCOMPARE(dlg.findChild<QComboBox*>(QStringLiteral("Combo3"))->currentText(),
                  QStringLiteral("アマチュア局 免許状在中"));
         QVERIFY(dlg.findChild<QCheckBox*>(QStringLiteral("Check2"))->isChecked());
@@ -284,42 +287,64 @@ private slots:
         QCOMPARE(pv_.selection[5], 0);
     }
 
-    void propertiesChangeThePaperOfTheChosenPrinter() {
+    // ﾌﾟﾛﾊﾟﾃｨ sets what every job honours, copies and colour, for the printer
+    // chosen; a cancel changes nothing; choosing the printer again brings
+    // its options back.
+    void propertiesSetCopiesAndColourOfTheChosenPrinter() {
         // On CI the spooler's queue exists (scripts/cups-setup.sh): a missing
         // printer there is a fault, elsewhere a machine without printers.
-        if (!CurrentPrinter::installed()) {
+        if (!printer_.installed()) {
             if (qEnvironmentVariableIsSet("CI"))
                 QFAIL("no printer installed (scripts/cups-setup.sh)");
             QSKIP("no printer installed");
         }
-        AppState& st = st_;
-        frmPrint dlg(st, pv_);
+        frmPrint dlg(st_, pv_, printer_);
         const QString name = dlg.findChild<QComboBox*>(QStringLiteral("Combo1"))->currentText();
-        QCOMPARE(name, CurrentPrinter::name());
-        prompts_.properties = [](QPrinter& printer) {
-            printer.setPageOrientation(QPageLayout::Landscape);
-            return true;
+        QCOMPARE(name, printer_.name());
+        struct Answer {
+            int copies;
+            QPrinter::ColorMode color;
+            const char* button;
+        };
+        const auto answer = [this](Answer a) {
+            prompts_.runDialog = [a](QDialog& d) {
+                if (d.objectName() != QLatin1String("frmPrinterProperties")) return -1;
+                auto* color = d.findChild<QComboBox*>(QStringLiteral("ComboColor"));
+                color->setCurrentIndex(color->findData(int(a.color)));
+                d.findChild<QSpinBox*>(QStringLiteral("SpinCopies"))->setValue(a.copies);
+                click(d, a.button);
+                return d.result();
+            };
+        };
+        const auto printerHas = [this](int copies, QPrinter::ColorMode color) {
+            return printer_.printer().copyCount() == copies &&
+                   printer_.printer().colorMode() == color;
+        };
+        QVERIFY(printerHas(1, QPrinter::Color));
+        answer({3, QPrinter::GrayScale, "Command1"});
+        click(dlg, "Command1");
+        QCOMPARE(prompts_.dialogs.last(), QStringLiteral("frmPrinterProperties"));
+        QVERIFY(printerHas(3, QPrinter::GrayScale));
+        answer({7, QPrinter::Color, "Command2"});
+        click(dlg, "Command1");
+        QVERIFY(printerHas(3, QPrinter::GrayScale));
+        QVERIFY(printer_.select(name));
+        QVERIFY(printerHas(3, QPrinter::GrayScale));
+        // The dialog opens on what was set.
+        int shown = 0;
+        prompts_.runDialog = [&shown](QDialog& d) {
+            shown = d.findChild<QSpinBox*>(QStringLiteral("SpinCopies"))->value();
+            return int(QDialog::Rejected);
         };
         click(dlg, "Command1");
-        const auto orientation = [] {
-            return CurrentPrinter::printer().pageLayout().orientation();
-        };
-        QCOMPARE(orientation(), QPageLayout::Landscape);
-        // Choosing the printer again keeps what its properties set.
-        QVERIFY(CurrentPrinter::select(name));
-        QCOMPARE(orientation(), QPageLayout::Landscape);
-        prompts_.properties = [](QPrinter& printer) {
-            printer.setPageOrientation(QPageLayout::Portrait);
-            return true;
-        };
-        click(dlg, "Command1");
-        QCOMPARE(orientation(), QPageLayout::Portrait);
+        QCOMPARE(shown, 3);
+        prompts_.runDialog = nullptr;
     }
 
     // TSS no longer takes amateur requests: its three forms say so, no other.
     void theTssFormsTellThatOnlyJardTakesTheRequests() {
         st_.DataClear();  // the date comes from the rules file
-        frmPrint dlg(st_, pv_);
+        frmPrint dlg(st_, pv_, printer_);
         for (int n = 0; n < kDocumentCount; ++n) {
             const QString tip = box(dlg, n)->toolTip();
             if (n == 25 || n == 26 || n == 47) {

@@ -4,7 +4,7 @@
 #include "documents/Documents.h"
 #include "gui/ScriptedPrompts.h"
 #include "output/PdfExport.h"
-#include "print-ui/frmPrint.h"
+#include "print-ui/CurrentPrinter.h"
 #include "print-ui/frmView.h"
 #include "print/PainterSurface.h"
 #include "print/PrintValues.h"
@@ -30,11 +30,12 @@ class TestFrmView : public QObject {
     // The preview keeps the state it was opened with: it outlives each test body.
     AppState st_;
     PrintValues pv_;
+    CurrentPrinter printer_;
 
     frmView* open(AppState& st, std::initializer_list<int> docs) {
         pv_.selection.fill(0);
         for (int n : docs) pv_.selection[n] = 1;
-        frmView* v = frmView::showSelection(st, pv_, nullptr);
+        frmView* v = frmView::showSelection(st, pv_, printer_, nullptr);
         if (v && !QTest::qWaitForWindowExposed(v)) qWarning("preview not exposed");
         return v;
     }
@@ -79,7 +80,7 @@ private slots:
     }
 
     // Each page kind on its own paper, whatever orientation the printer was
-    // left in; the caption names the printer.
+    // left in.
     void hiddenPageHasTheDocumentsPaper_data() {
         QTest::addColumn<int>("document");
         QTest::addColumn<QSizeF>("paperMm");
@@ -91,7 +92,7 @@ private slots:
     void hiddenPageHasTheDocumentsPaper() {
         QFETCH(int, document);
         QFETCH(QSizeF, paperMm);
-        QPrinter& printer = CurrentPrinter::printer();
+        QPrinter& printer = printer_.printer();
         for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
             printer.setPageOrientation(orientation);
             frmView* v = open(st_, {document});
@@ -99,10 +100,6 @@ private slots:
             QVERIFY(std::abs(v->pageTwips().height() - paperMm.height() * 1440 / 25.4) < 1);
             QCOMPARE(v->hiddenPage().width(), int(std::lround(paperMm.width() / 25.4 * 96)));
             QCOMPARE(v->hiddenPage().height(), int(std::lround(paperMm.height() / 25.4 * 96)));
-            if (CurrentPrinter::installed())
-                QCOMPARE(v->windowTitle(), CurrentPrinter::name());
-            else
-                QCOMPARE(v->windowTitle(), QStringLiteral("印刷のプレビュー"));
             close(v);
         }
         printer.setPageOrientation(QPageLayout::Portrait);
@@ -239,6 +236,57 @@ private slots:
         QCoreApplication::sendEvent(vs, &wheel);
         QCOMPARE(vs->value(), 600);
         QCOMPARE(bar(v, "HScroll1")->value(), h);
+    }
+
+    // The caption names the document, its place among the ticked ones and
+    // the printer.
+    void captionNamesTheDocumentAndItsPlace() {
+        frmView* v = open(st_, {3, 8, 40});
+        const QString printer =
+            printer_.installed() ? printer_.name() : QStringLiteral("印刷のプレビュー");
+        for (const QString& shown :
+             {QStringLiteral("免許状再交付申請書 (1/3)"), QStringLiteral("事項書 (2/3)"),
+              QStringLiteral("EME計算書 2400メガ (3/3)")}) {
+            QCOMPARE(v->windowTitle(), shown + QStringLiteral(" - ") + printer);
+            QTest::mouseClick(button(v, 2), Qt::LeftButton);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!frmView::openWindow());
+    }
+
+    // Keys over any part of the window: PgDn and PgUp by the height shown,
+    // End and Home to the bottom and top, the arrows by a wheel notch.
+    void keysScrollThePage() {
+        frmView* v = open(st_, {0});
+        v->resize(600, 400);
+        v->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        auto* vs = bar(v, "VScroll1");
+        auto* hs = bar(v, "HScroll1");
+        const int page =
+            int(std::lround(v->findChild<QWidget*>(QStringLiteral("Picture1"))->height() * tpp(v)));
+        QVERIFY(vs->maximum() > 2 * page && hs->maximum() > 300);
+        QWidget* focus = button(v, 1);
+        focus->setFocus();
+        const struct {
+            Qt::Key key;
+            int v, h;
+        } steps[] = {{Qt::Key_PageDown, page, 0},
+                     {Qt::Key_PageDown, 2 * page, 0},
+                     {Qt::Key_PageUp, page, 0},
+                     {Qt::Key_Down, page + 300, 0},
+                     {Qt::Key_Up, page, 0},
+                     {Qt::Key_Right, page, 300},
+                     {Qt::Key_Left, page, 0},
+                     {Qt::Key_End, vs->maximum(), 0},
+                     {Qt::Key_PageDown, vs->maximum(), 0},
+                     {Qt::Key_Home, 0, 0}};
+        for (const auto& step : steps) {
+            QTest::keyClick(focus, step.key);
+            QCOMPARE(vs->value(), step.v);
+            QCOMPARE(hs->value(), step.h);
+        }
+        QCOMPARE(QApplication::focusWidget(), focus);  // the keys moved the page, not the focus
     }
 
     void nextPageScrollsToTheTop() {

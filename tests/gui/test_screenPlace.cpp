@@ -2,6 +2,7 @@
 // are, the main window's frame inside the available area and modal windows
 // centred on the main window.
 #include "gui/ScriptedPrompts.h"
+#include "print-ui/CurrentPrinter.h"
 #include "print-ui/frmView.h"
 #include "print/PrintValues.h"
 #include "shell/frmMain.h"
@@ -24,6 +25,8 @@ class TestScreenPlace : public QObject {
 private slots:
     void placeFrame_data();
     void placeFrame();
+    void centredFrame_data();
+    void centredFrame();
     void twipsAreFifteenToThePixel();
     void mainWindowOpensOnTheScreenAndCentresItsDialogs();
     void previewFromAnUnpluggedMonitorComesBack();
@@ -62,6 +65,33 @@ void TestScreenPlace::placeFrame() {
     QFETCH(QList<QRect>, screens);
     QFETCH(QPoint, placed);
     QCOMPARE(harunire::placeFrame(stored, QSize(300, 200), QMargins(4, 30, 4, 4), screens), placed);
+}
+
+// The same frames centred on a window they belong to (or a screen).
+void TestScreenPlace::centredFrame_data() {
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QList<QRect>>("screens");
+    QTest::addColumn<QPoint>("placed");
+    const QRect small(0, 0, 800, 600);
+    const QRect right(800, 0, 1024, 768);
+    QTest::newRow("on the main window")
+        << QRect(100, 100, 400, 300) << QList<QRect>{small} << QPoint(146, 133);
+    QTest::newRow("on a screen") << QRect(0, 0, 1024, 600) << QList<QRect>{QRect(0, 0, 1024, 600)}
+                                 << QPoint(358, 183);
+    QTest::newRow("main window in the corner: kept on the screen")
+        << QRect(600, 400, 400, 300) << QList<QRect>{small} << QPoint(492, 366);
+    QTest::newRow("main window smaller than the dialog, at the top left")
+        << QRect(0, 0, 100, 50) << QList<QRect>{small} << QPoint(0, 0);
+    QTest::newRow("on the second screen")
+        << QRect(900, 100, 300, 200) << QList<QRect>{small, right} << QPoint(896, 83);
+}
+
+void TestScreenPlace::centredFrame() {
+    QFETCH(QRect, owner);
+    QFETCH(QList<QRect>, screens);
+    QFETCH(QPoint, placed);
+    QCOMPARE(harunire::centredFrame(owner, QSize(300, 200), QMargins(4, 30, 4, 4), screens),
+             placed);
 }
 
 void TestScreenPlace::twipsAreFifteenToThePixel() {
@@ -110,7 +140,8 @@ void TestScreenPlace::previewFromAnUnpluggedMonitorComesBack() {
     state.settings.ViewHeight = 20000;
     PrintValues print;
     print.selection[0] = 1;
-    QPointer<frmView> v = frmView::showSelection(state, print, nullptr);
+    CurrentPrinter printer;
+    QPointer<frmView> v = frmView::showSelection(state, print, printer, nullptr);
     QVERIFY(v);
     QVERIFY(QTest::qWaitForWindowExposed(v));
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();

@@ -5,7 +5,7 @@
 #include "documents/Catalog.h"
 #include "gui/ScriptedPrompts.h"
 #include "output/PdfExport.h"
-#include "print-ui/frmPrint.h"
+#include "print-ui/CurrentPrinter.h"
 #include "print-ui/frmView.h"
 #include "print/PageSurface.h"
 #include "print/PrintValues.h"
@@ -119,6 +119,7 @@ class TestSpooler : public QObject {
     Q_OBJECT
     AppState st_;
     PrintValues pv_;
+    CurrentPrinter printer_;
     ScriptedPrompts prompts_;
     QStringList& messages_ = prompts_.messages;
     QString out_;
@@ -126,7 +127,7 @@ class TestSpooler : public QObject {
     frmView* openOn(int document) {
         pv_.selection.fill(0);
         pv_.selection[document] = 1;
-        return frmView::showSelection(st_, pv_, nullptr);
+        return frmView::showSelection(st_, pv_, printer_, nullptr);
     }
 
 private slots:
@@ -144,11 +145,10 @@ private slots:
                          QStringLiteral("%1 (poppler-utils) is missing").arg(QLatin1String(tool))));
         out_ = outputFolder();
         QVERIFY2(QDir(out_).exists(), qPrintable(out_));
-        QVERIFY(CurrentPrinter::select(kQueue));
-        QPrinter& p = CurrentPrinter::printer();
+        QVERIFY(printer_.select(kQueue));
+        QPrinter& p = printer_.printer();
         p.setPageSize(QPageSize(QPageSize::A4));
         p.setPageOrientation(QPageLayout::Portrait);
-        CurrentPrinter::rememberLayout(kQueue, p.pageLayout());
     }
 
     void cleanup() {
@@ -176,7 +176,7 @@ private slots:
         const QStringList before = pdfsIn(out_);
         frmView* v = openOn(0);
         QVERIFY(v);
-        QCOMPARE(v->windowTitle(), kQueue);
+        QCOMPARE(v->windowTitle(), QStringLiteral("免許（開局）申請書 (1/1) - ") + kQueue);
         QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
         QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(QLatin1Char('|'))));
 
@@ -204,7 +204,7 @@ private slots:
         QTemporaryDir tmp;
         QVERIFY(
             st_.DataRead(qEnvironmentVariable("HARUNIRE_DATA") + QStringLiteral("/sample.md4")));
-        QPrinter& p = CurrentPrinter::printer();
+        QPrinter& p = printer_.printer();
         p.setPageSize(QPageSize(QPageSize::A4));
         p.setPageOrientation(QPageLayout::Landscape);
         const QPageLayout left = p.pageLayout();

@@ -10,11 +10,14 @@
 #include "editors/frmSekkei/frmSekkei.h"
 #include "editors/frmShinsei/frmShinsei.h"
 #include "gui/ScriptedPrompts.h"
+#include "print-ui/CurrentPrinter.h"
 #include "print-ui/frmPrint.h"
+#include "print-ui/frmPrinterProperties.h"
 #include "print-ui/frmView.h"
 #include "print/PageSurface.h"
 #include "print/PrintValues.h"
 #include "shell/frmAbout.h"
+#include "shell/frmDenshiShinsei.h"
 #include "shell/frmOptions.h"
 #include "station-data/AppState.h"
 
@@ -43,6 +46,12 @@ using namespace harunire;
 
 namespace {
 
+// The program's printer, as the main window owns it.
+CurrentPrinter& printer() {
+    static CurrentPrinter p;
+    return p;
+}
+
 using Opener = std::function<QWidget*(AppState&, PrintValues&)>;
 
 template <typename W>
@@ -66,15 +75,22 @@ const Window kWindows[] = {
     {"frmBogo", dialog<frmBogo>(), "CANCEL", true, true},
     {"frmKeitozu", dialog<frmKeitozu>(), "CANCEL", true, true},
     {"frmEme", dialog<frmEme>(), "ｷｬﾝｾﾙ", true, true},
-    {"frmOptions", dialog<frmOptions>(), "CANCEL", true},
-    {"frmAbout", [](AppState&, PrintValues&) -> QWidget* { return new frmAbout; }, "O  K", true},
-    {"frmPrint", [](AppState& st, PrintValues& pv) -> QWidget* { return new frmPrint(st, pv); },
+    {"frmOptions", dialog<frmOptions>(), "キャンセル", true},
+    {"frmAbout", [](AppState&, PrintValues&) -> QWidget* { return new frmAbout; }, "O K", true},
+    {"frmPrint",
+     [](AppState& st, PrintValues& pv) -> QWidget* { return new frmPrint(st, pv, printer()); },
      "キャンセル", true},
+    {"frmPrinterProperties",
+     [](AppState&, PrintValues&) -> QWidget* {
+         return new frmPrinterProperties(QStringLiteral("HarunirePDF"), PrinterOptions{3});
+     },
+     "キャンセル", true},
+    {"frmDenshiShinsei", dialog<frmDenshiShinsei>(), "閉じる", false},
     {"frmView",
      [](AppState& st, PrintValues& pv) -> QWidget* {
          pv.selection.fill(0);
          pv.selection[0] = 1;
-         return frmView::showSelection(st, pv, nullptr);
+         return frmView::showSelection(st, pv, printer(), nullptr);
      },
      "キャンセル", false},
 };
@@ -223,6 +239,25 @@ private slots:
                         Qt::Key_Escape);
         QCOMPARE(pressed.size(), 1);
         QVERIFY(!window || !window->isVisible());
+    }
+
+    // Enter and the keypad's Enter press the button that has the focus, once.
+    void enterPressesTheFocusedButton_data() { addWindowRows(); }
+    void enterPressesTheFocusedButton() {
+        QFETCH(int, index);
+        for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                                             std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+            QWidget* w = open(kWindows[index]);
+            QPushButton* cancel =
+                buttonCaptioned(w, QString::fromUtf8(kWindows[index].cancelCaption));
+            QVERIFY(cancel);
+            QSignalSpy pressed(cancel, &QAbstractButton::clicked);
+            cancel->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(cancel, key, modifiers);
+            QCOMPARE(pressed.size(), 1);
+            QVERIFY(!window || !window->isVisible());
+            cleanup();
+        }
     }
 
     // Enter in a question box gives the answer that changes nothing.
