@@ -1,6 +1,8 @@
 // The windows on a small screen (1024 × 600, a netbook's): each opens with
 // its frame on the screen and its buttons inside it, and the main window
 // comes back where it was closed.
+#include "editors/frmBogo/frmBogo.h"
+#include "editors/frmEme/frmEme.h"
 #include "gui/ScriptedPrompts.h"
 #include "print-ui/CurrentPrinter.h"
 #include "print-ui/frmPrint.h"
@@ -68,6 +70,8 @@ const Window kWindows[] = {
          return modal(
              new frmPrinterProperties(QStringLiteral("HarunirePDF"), PrinterOptions{}, s.main));
      }},
+    {"frmBogo", [](Setting& s) { return modal(new frmBogo(s.state, s.main)); }},
+    {"frmEme", [](Setting& s) { return modal(new frmEme(s.state, s.main)); }},
     {"frmDenshiShinsei", [](Setting& s) { return modal(new frmDenshiShinsei(s.state, s.main)); }},
     {"frmView",
      [](Setting& s) -> QWidget* {
