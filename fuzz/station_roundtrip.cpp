@@ -13,13 +13,10 @@
 using namespace harunire;
 
 namespace {
-// The bytes DataSave writes for those lines (see cp932::writeLines).
+// The bytes DataSave writes for those lines.
 QByteArray saved(const StationRecord& rec) {
     static const StationRecord empty;
-    QByteArray bytes;
-    for (const QString& line : changedDocumentLines(rec, empty))
-        bytes += cp932::encode(line) + "\r\n";
-    return bytes;
+    return cp932::linesBytes(changedDocumentLines(rec, empty));
 }
 }  // namespace
 

@@ -12,6 +12,9 @@
 #include "station-data/AppState.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -43,70 +46,80 @@ bool parseDocList(const QString& text, std::vector<int>& out, QString* error) {
     return true;
 }
 
+// The documents of --docs, or all of them.
+bool chosenDocuments(const CommandLine& cl, std::vector<int>& docs, QString* error) {
+    if (cl.has("docs")) return parseDocList(cl.value("docs"), docs, error);
+    for (int n = 0; n < kDocumentCount; ++n) docs.push_back(n);
+    return true;
+}
+
 QByteArray num(double v) {
     if (!std::isfinite(v)) return "null";
     if (v == std::floor(v) && std::abs(v) < 1e15) return QByteArray::number(qint64(v));
     return QByteArray::number(v, 'g', 12);
 }
 
-QByteArray jsonText(const QString& s) {
-    // Runs of plain characters go out as UTF-8; quotes, backslashes and
-    // control characters are escaped.
-    QByteArray out = "\"";
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= s.size(); ++i) {
-        const bool end = i == s.size();
-        const char16_t u = end ? 0 : s[i].unicode();
-        if (!end && u >= 0x20 && u != '"' && u != '\\') continue;
-        out += s.mid(start, i - start).toUtf8();
-        start = i + 1;
-        if (end) break;
-        switch (u) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default: out += "\\u" + QByteArray::number(int(u), 16).rightJustified(4, '0');
-        }
+// One object on one line, its members in the order given, so that the ops
+// files read and diff well (a QJsonObject would sort them). Qt's writer
+// escapes the strings; numbers are whole where they can be and otherwise
+// carry 12 significant digits, which keeps the files stable across builds.
+using Member = std::pair<const char*, QJsonValue>;
+QByteArray jsonLine(std::initializer_list<Member> members) {
+    QByteArray line = "{";
+    for (const auto& [name, value] : members) {
+        if (line.size() > 1) line += ',';
+        line += '"' + QByteArray(name) + "\":";
+        if (value.isDouble())
+            line += num(value.toDouble());
+        else
+            line +=
+                QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).chopped(1).mid(1);
     }
-    return out + "\"";
+    return line + "}\n";
 }
 
-const char* boolText(bool b) { return b ? "true" : "false"; }
-
 QByteArray opLine(const DrawOp& op) {
-    QByteArray l;
     switch (op.kind) {
-    case DrawOp::Text:
-        l = "{\"op\":\"text\",\"x\":" + num(op.x1) + ",\"y\":" + num(op.y1) +
-            ",\"text\":" + jsonText(op.text) + ",\"size\":" + num(op.size) +
-            ",\"bold\":" + boolText(op.bold) + ",\"underline\":" + boolText(op.underline) +
-            ",\"strike\":" + boolText(op.strike) + ",\"color\":" + num(op.color) +
-            ",\"width\":" + num(std::round(op.drawnWidth * 1000) / 1000) +
-            (op.stretch != 100 ? ",\"stretch\":" + num(op.stretch) : QByteArray()) + "}";
-        break;
+    case DrawOp::Text: {
+        QByteArray l = jsonLine({{"op", "text"},
+                                 {"x", op.x1},
+                                 {"y", op.y1},
+                                 {"text", op.text},
+                                 {"size", op.size},
+                                 {"bold", op.bold},
+                                 {"underline", op.underline},
+                                 {"strike", op.strike},
+                                 {"color", double(op.color)},
+                                 {"width", std::round(op.drawnWidth * 1000) / 1000}});
+        // The usual 100 % is left out.
+        if (op.stretch != 100) l.insert(l.size() - 2, ",\"stretch\":" + num(op.stretch));
+        return l;
+    }
     case DrawOp::Line: {
         const char* shape = op.shape == LineShape::Box      ? "box"
                             : op.shape == LineShape::Filled ? "fill"
                                                             : "line";
-        l = "{\"op\":\"line\",\"x1\":" + num(op.x1) + ",\"y1\":" + num(op.y1) +
-            ",\"x2\":" + num(op.x2) + ",\"y2\":" + num(op.y2) + ",\"shape\":\"" + shape +
-            "\",\"color\":" + num(op.color) + ",\"width\":" + num(op.width) +
-            ",\"style\":" + num(op.style) + "}";
-        break;
+        return jsonLine({{"op", "line"},
+                         {"x1", op.x1},
+                         {"y1", op.y1},
+                         {"x2", op.x2},
+                         {"y2", op.y2},
+                         {"shape", shape},
+                         {"color", double(op.color)},
+                         {"width", op.width},
+                         {"style", double(op.style)}});
     }
     case DrawOp::Circle:
-        l = "{\"op\":\"circle\",\"x\":" + num(op.x1) + ",\"y\":" + num(op.y1) +
-            ",\"r\":" + num(op.x2) + ",\"color\":" + num(op.color) + ",\"width\":" + num(op.width) +
-            "}";
-        break;
+        return jsonLine({{"op", "circle"},
+                         {"x", op.x1},
+                         {"y", op.y1},
+                         {"r", op.x2},
+                         {"color", double(op.color)},
+                         {"width", op.width}});
     case DrawOp::Point:
-        l = "{\"op\":\"point\",\"x\":" + num(op.x1) + ",\"y\":" + num(op.y1) +
-            ",\"color\":" + num(op.color) + "}";
-        break;
+        return jsonLine({{"op", "point"}, {"x", op.x1}, {"y", op.y1}, {"color", double(op.color)}});
     }
-    return l + "\n";
+    return {};
 }
 
 }  // namespace
@@ -117,11 +130,7 @@ int pdf(const Command& self, CommandLine& cl) {
     if (int rc = loadStation(self, cl, st, &report)) return rc;
     std::vector<int> docs;
     QString error;
-    if (cl.has("docs")) {
-        if (!parseDocList(cl.value("docs"), docs, &error)) return refuse(self, error);
-    } else {
-        for (int n = 0; n < kDocumentCount; ++n) docs.push_back(n);
-    }
+    if (!chosenDocuments(cl, docs, &error)) return refuse(self, error);
     warnReadProblems(messagePrefix(self), cl.positional[0], report);
     const QString out = cl.positional[1];
     QString reason;
@@ -152,9 +161,12 @@ int ops(const Command& self, CommandLine& cl) {
     RecordingSurface surface(paper);
     drawDocument(doc, surface, divisor, st, cl.print);
 
-    QByteArray text = "{\"op\":\"page\",\"doc\":" + num(doc) + ",\"width\":" + num(paper.width()) +
-                      ",\"height\":" + num(paper.height()) + ",\"col\":" + num(grid.col) +
-                      ",\"row\":" + num(grid.row) + "}\n";
+    QByteArray text = jsonLine({{"op", "page"},
+                                {"doc", doc},
+                                {"width", paper.width()},
+                                {"height", paper.height()},
+                                {"col", grid.col},
+                                {"row", grid.row}});
     for (const DrawOp& op : surface.ops()) text += opLine(op);
     warnReadProblems(messagePrefix(self), cl.positional[0], report);
     return printOut(messagePrefix(self), text) ? 0 : kExitFailed;
@@ -166,11 +178,7 @@ int check(const Command& self, CommandLine& cl) {
     if (int rc = loadStation(self, cl, st, &report)) return rc;
     std::vector<int> docs;
     QString error;
-    if (cl.has("docs")) {
-        if (!parseDocList(cl.value("docs"), docs, &error)) return refuse(self, error);
-    } else {
-        for (int n = 0; n < kDocumentCount; ++n) docs.push_back(n);
-    }
+    if (!chosenDocuments(cl, docs, &error)) return refuse(self, error);
     const std::vector<CheckFinding> findings = checkDocuments(st, docs, cl.print);
     QByteArray text;
     // What could not be read from the file comes first, in the same columns.

@@ -2,7 +2,7 @@
 
 #include "documents/Catalog.h"
 #include "documents/DocumentCheck.h"
-#include "editors/common/UserPrompts.h"
+#include "widgets/UserPrompts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

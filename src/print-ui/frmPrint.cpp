@@ -1,16 +1,16 @@
 #include "print-ui/frmPrint.h"
 
 #include "documents/Catalog.h"
-#include "editors/common/DialogButtons.h"
-#include "editors/common/EditorPieces.h"
-#include "editors/common/ScreenPlace.h"
-#include "editors/common/UserPrompts.h"
 #include "print-ui/CurrentPrinter.h"
 #include "print-ui/frmCheck.h"
 #include "print-ui/frmPrinterProperties.h"
 #include "print-ui/frmView.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
+#include "widgets/DialogButtons.h"
+#include "widgets/DialogPieces.h"
+#include "widgets/ScreenPlace.h"
+#include "widgets/UserPrompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

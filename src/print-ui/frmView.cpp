@@ -1,15 +1,15 @@
 #include "print-ui/frmView.h"
 
 #include "documents/Catalog.h"
-#include "editors/common/EditorPieces.h"
-#include "editors/common/ScreenPlace.h"
-#include "editors/common/UserPrompts.h"
 #include "output/PageImage.h"
 #include "output/PdfExport.h"
 #include "output/PrintRun.h"
 #include "print-ui/CurrentPrinter.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
+#include "widgets/DialogPieces.h"
+#include "widgets/ScreenPlace.h"
+#include "widgets/UserPrompts.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "shell/frmAbout.h"
 
-#include "editors/common/DialogButtons.h"
-#include "editors/common/EditorPieces.h"
-#include "editors/common/ScreenPlace.h"
+#include "widgets/DialogButtons.h"
+#include "widgets/DialogPieces.h"
+#include "widgets/ScreenPlace.h"
 
 #include <QLabel>
 #include <QPushButton>

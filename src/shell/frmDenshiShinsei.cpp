@@ -1,13 +1,13 @@
 #include "shell/frmDenshiShinsei.h"
 
 #include "documents/OnlineApplication.h"
-#include "editors/common/DialogButtons.h"
-#include "editors/common/EditorPieces.h"
-#include "editors/common/ScreenPlace.h"
-#include "editors/common/UserPrompts.h"
 #include "output/AttachmentExport.h"
 #include "station-data/AppState.h"
 #include "station-data/EraDate.h"
+#include "widgets/DialogButtons.h"
+#include "widgets/DialogPieces.h"
+#include "widgets/ScreenPlace.h"
+#include "widgets/UserPrompts.h"
 
 #include <QAction>
 #include <QApplication>

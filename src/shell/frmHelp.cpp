@@ -1,7 +1,7 @@
 #include "shell/frmHelp.h"
 
-#include "editors/common/EditorPieces.h"
-#include "editors/common/ScreenPlace.h"
+#include "widgets/DialogPieces.h"
+#include "widgets/ScreenPlace.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -2,10 +2,7 @@
 
 #include "documents/DocumentCheck.h"
 #include "documents/Editors.h"
-#include "editors/common/EditorPieces.h"
-#include "editors/common/ScreenPlace.h"
-#include "editors/common/UpDown.h"
-#include "editors/common/UserPrompts.h"
+#include "editors/common/RecordEditor.h"
 #include "editors/frmBogo/frmBogo.h"
 #include "editors/frmEme/frmEme.h"
 #include "editors/frmJikou/frmJikou.h"
@@ -24,6 +21,10 @@
 #include "station-data/DataFile.h"
 #include "station-data/EraDate.h"
 #include "station-data/Settings.h"
+#include "widgets/DialogPieces.h"
+#include "widgets/ScreenPlace.h"
+#include "widgets/UpDown.h"
+#include "widgets/UserPrompts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -340,14 +341,18 @@ bool frmMain::loadDocument(const QString& path) {
         message(QStringLiteral("ハルニレのファイルではありません"));
         return false;
     }
-    const ReadReport report = document_.open(path);
+    if (!showRead(path, document_.open(path))) return false;
+    rememberRecent(path);
+    return true;
+}
+
+bool frmMain::showRead(const QString& path, const ReadReport& report) {
     if (!report) {
         refuseRead(path, report);
         return false;
     }
     showDate();
     setStatus(state_.MenkyoData);
-    rememberRecent(path);
     warnReadProblems(report);
     return true;
 }
@@ -419,14 +424,7 @@ void frmMain::fileImport() {
     }
     // The old file is never written: the document gets the name of a new
     // ".md4" beside it, written at the next save.
-    const ReadReport report = document_.import(source);
-    if (!report) {
-        refuseRead(source, report);
-        return;
-    }
-    showDate();
-    setStatus(state_.MenkyoData);
-    warnReadProblems(report);
+    showRead(source, document_.import(source));
 }
 
 void frmMain::fileClose() {
@@ -503,7 +501,7 @@ bool frmMain::saveTo(const QString& path) {
 }
 
 void frmMain::openEditor(int n, int tab) {
-    std::unique_ptr<QDialog> dlg;
+    std::unique_ptr<RecordEditor> dlg;
     switch (n) {
     case 0: dlg = std::make_unique<frmShinsei>(state_, this); break;
     case 1: dlg = std::make_unique<frmJikou>(state_, this); break;
@@ -524,7 +522,7 @@ void frmMain::openEditor(int n, int tab) {
         tabs->setCurrentIndex(tab);
     else if (auto* records = dlg->findChild<QComboBox*>(place))
         records->setCurrentIndex(tab);
-    prompts().run(*dlg);
+    if (prompts().run(*dlg) == QDialog::Accepted) document_.edit(dlg->edited());
     showTitle();  // the call sign or the changed mark may be new
 }
 

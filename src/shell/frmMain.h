@@ -92,6 +92,9 @@ private:
     // Reads station file `path` into the record after checking its name;
     // false, with the user told why, when it is refused.
     bool loadDocument(const QString& path);
+    // What opening or importing `path` gave: why it was refused (false), or
+    // the document read, with the lines that could not be read.
+    bool showRead(const QString& path, const ReadReport& report);
     // Tells why a file was not read.
     void refuseRead(const QString& path, const ReadReport& report);
     // Puts `path` first in the recent files and rebuilds their menu.

@@ -1,12 +1,12 @@
 #include "shell/frmOptions.h"
 
-#include "editors/common/DialogButtons.h"
-#include "editors/common/EditorPieces.h"
-#include "editors/common/ScreenPlace.h"
-#include "editors/common/UpDown.h"
-#include "editors/common/UserPrompts.h"
 #include "print/PainterSurface.h"
 #include "station-data/AppState.h"
+#include "widgets/DialogButtons.h"
+#include "widgets/DialogPieces.h"
+#include "widgets/ScreenPlace.h"
+#include "widgets/UpDown.h"
+#include "widgets/UserPrompts.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -181,13 +181,17 @@ bool readLines(const QString& path, QStringList& lines, QString* reason, qint64 
     return true;
 }
 
-bool writeLines(const QString& path, const QStringList& lines, QString* error) {
+QByteArray linesBytes(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += encode(line);
         bytes += "\r\n";
     }
-    return writeWholeFile(path, bytes, error);
+    return bytes;
+}
+
+bool writeLines(const QString& path, const QStringList& lines, QString* error) {
+    return writeWholeFile(path, linesBytes(lines), error);
 }
 
 }  // namespace harunire::cp932

@@ -44,7 +44,10 @@ QStringList decodeLines(const QByteArray& bytes);
 // costs its bytes and one line.
 void forEachLine(const QByteArray& bytes, const std::function<void(const QString&)>& visit);
 
-// Writes lines, each ended with CR LF, through a temporary file that
+// The bytes of a text file of these lines: each encoded, ended with CR LF.
+QByteArray linesBytes(const QStringList& lines);
+
+// Writes linesBytes(lines) through a temporary file that
 // replaces `path` only when everything was written: a failure leaves the
 // previous file untouched. On failure `error` holds the system's reason.
 // Only a regular file or a new one is written (see writeWholeFile).

@@ -43,6 +43,13 @@ void StationDocument::close() {
     importedFrom_.clear();
 }
 
+void StationDocument::edit(StationRecord edited) {
+    const bool otherBureau = edited.ShinseiArea != state_.record.ShinseiArea;
+    state_.record = std::move(edited);
+    if (otherBureau) state_.SouTsuRead();
+    state_.DataChanged = 1;
+}
+
 bool StationDocument::save(const QString& path, QString* error) {
     // The imported file stays as it was, also through a link to it.
     const QString why = replacesInput(path, importedFrom_);

@@ -25,6 +25,9 @@ public:
     ReadReport import(const QString& path);
     // A cleared record without a file name; DataChanged = 0.
     void close();
+    // Takes the record an editor confirmed: DataChanged = 1, and the
+    // destinations follow when the bureau was changed.
+    void edit(StationRecord edited);
     // Writes the record to `path` (see DataSave); false with the reason.
     bool save(const QString& path, QString* error = nullptr);
 

@@ -12,7 +12,7 @@ using E = EmeCalculator;
 
 namespace {
 
-struct EmeFixture : ::testing::Test {
+struct EmeCalculatorOnSmallTables : ::testing::Test {
     E calc;
     StationRecord rec;
     void SetUp() override {
@@ -48,7 +48,7 @@ TEST(EmeCalc, FeederLossAtTheDataFrequencies) {
     EXPECT_NEAR(emeFeederLoss(144, CableEntry{"0", 0, 0}, 100), -0.1, 1e-12);
 }
 
-TEST_F(EmeFixture, OpeningOn144MHzWorkedValues) {
+TEST_F(EmeCalculatorOnSmallTables, OpeningOn144MHzWorkedValues) {
     calc.open(rec);
     calc.chooseBand(1);
     EXPECT_EQ(calc.wavelength, "2.08");
@@ -62,7 +62,7 @@ TEST_F(EmeFixture, OpeningOn144MHzWorkedValues) {
     EXPECT_EQ(calc.transmit[EmeCalculator::TxPowerDbw], "30.00");
 }
 
-TEST_F(EmeFixture, ChainReadsTheShownValues) {
+TEST_F(EmeCalculatorOnSmallTables, ChainReadsTheShownValues) {
     calc.open(rec);
     calc.chooseBand(1);
     calc.chooseTxCable(1);
@@ -102,7 +102,7 @@ TEST_F(EmeFixture, ChainReadsTheShownValues) {
                           "##0.00"));
 }
 
-TEST_F(EmeFixture, PreamplifierMakesTheReceivingFeederLossless) {
+TEST_F(EmeCalculatorOnSmallTables, PreamplifierMakesTheReceivingFeederLossless) {
     calc.open(rec);
     calc.chooseBand(1);
     calc.setArrow(E::RxLength, 30);
@@ -117,7 +117,23 @@ TEST_F(EmeFixture, PreamplifierMakesTheReceivingFeederLossless) {
     EXPECT_EQ(calc.noiseFigureCaption(), "受信機雑音指数(dB)");
 }
 
-TEST_F(EmeFixture, SmallEirpShowsWithoutLeadingZero) {
+// A stored case has a preamplifier exactly when its flag is 1, as the
+// station file counts flags.
+TEST_F(EmeCalculatorOnSmallTables, OnlyAStoredOneMeansAPreamplifier) {
+    const std::pair<Flag, bool> cases[] = {{1, true}, {0, false}, {2, false}, {-1, false}};
+    for (const auto& [stored, expected] : cases) {
+        for (bool before : {false, true}) {
+            rec.eme[1][0].EmeFreq = 144;
+            rec.eme[1][0].EmeRxPreAmp = stored;
+            calc.open(rec);
+            calc.setPreamp(before);
+            calc.ShowEmeCase(1, 0);
+            EXPECT_EQ(calc.preamp, expected) << stored << " after " << before;
+        }
+    }
+}
+
+TEST_F(EmeCalculatorOnSmallTables, SmallEirpShowsWithoutLeadingZero) {
     calc.open(rec);
     calc.chooseBand(1);
     // Po 0 dBW (1 W is not a step of 50; set the label as the arrow would).
@@ -131,7 +147,7 @@ TEST_F(EmeFixture, SmallEirpShowsWithoutLeadingZero) {
     EXPECT_EQ(calc.transmit[EmeCalculator::TxEirp], "-.50");
 }
 
-TEST_F(EmeFixture, InputsWithoutLogarithmShowNoResult) {
+TEST_F(EmeCalculatorOnSmallTables, InputsWithoutLogarithmShowNoResult) {
     calc.open(rec);
     calc.chooseBand(1);
     calc.setArrow(E::Pwr, 0);
@@ -149,7 +165,7 @@ TEST_F(EmeFixture, InputsWithoutLogarithmShowNoResult) {
     EXPECT_FALSE(calc.WriteEmeCase());
 }
 
-TEST_F(EmeFixture, WriteShowAndClearCases) {
+TEST_F(EmeCalculatorOnSmallTables, WriteShowAndClearCases) {
     calc.open(rec);
     calc.chooseBand(1);
     calc.txAntenna = "12エレ八木";
@@ -192,7 +208,7 @@ TEST_F(EmeFixture, WriteShowAndClearCases) {
     EXPECT_TRUE(calc.gridColumns[1].isEmpty());
 }
 
-TEST_F(EmeFixture, OpeningShowsTheRecordsFirstCase) {
+TEST_F(EmeCalculatorOnSmallTables, OpeningShowsTheRecordsFirstCase) {
     EmeCase& c = rec.eme[0][0];
     c.EmeFreq = 50;
     c.EmeTxPwr = 1000;
@@ -217,7 +233,7 @@ TEST(EmeCalc, MissingTablesOpenWithoutResults) {
     EXPECT_FALSE(calc.WriteEmeCase());
 }
 
-TEST_F(EmeFixture, HugeValuesFromFilesShowNoResult) {
+TEST_F(EmeCalculatorOnSmallTables, HugeValuesFromFilesShowNoResult) {
     // A huge antenna temperature in Eme.dat, huge gains and noise figure in
     // a stored case: the input shows nothing, and nothing that needs it.
     calc.bands[2].antennaTemp = 1e300;

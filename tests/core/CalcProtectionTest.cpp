@@ -15,7 +15,7 @@ namespace {
 
 // A calculator on small tables: 144 MHz (27.5 V/m) and 7 MHz, CW and SSB,
 // one cable of 10 dB/km at 1 MHz and 40 dB/km at 30 MHz.
-struct Fixture : ::testing::Test {
+struct ProtectionCalculatorOnSmallTables : ::testing::Test {
     P calc;
     StationRecord rec;
     void SetUp() override {
@@ -40,7 +40,7 @@ struct Fixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Fixture, OpeningShowsStartValues) {
+TEST_F(ProtectionCalculatorOnSmallTables, OpeningShowsStartValues) {
     EXPECT_EQ(calc.arrowTexts[P::Power], "1000");
     EXPECT_EQ(calc.arrowTexts[P::Ratio], "1");  // first emission's ratio
     EXPECT_EQ(calc.arrowTexts[P::Gain], "2.15");
@@ -54,7 +54,7 @@ TEST_F(Fixture, OpeningShowsStartValues) {
     EXPECT_EQ(calc.antenna, "ダイポール");
 }
 
-TEST_F(Fixture, WorkedExample) {
+TEST_F(ProtectionCalculatorOnSmallTables, WorkedExample) {
     workedExample();
     EXPECT_EQ(calc.slantDistance, "8");
     EXPECT_EQ(calc.gainRatio, "1.64");
@@ -66,7 +66,7 @@ TEST_F(Fixture, WorkedExample) {
     EXPECT_EQ(calc.verdict, P::Verdict::Within);
 }
 
-TEST_F(Fixture, VerdictBoundaryCountsEqualityAsWithin) {
+TEST_F(ProtectionCalculatorOnSmallTables, VerdictBoundaryCountsEqualityAsWithin) {
     workedExample();
     // Limit equal to the shown field strength, then one hundredth below it.
     calc.limitText = "5.55";
@@ -78,7 +78,7 @@ TEST_F(Fixture, VerdictBoundaryCountsEqualityAsWithin) {
     EXPECT_EQ(calc.verdict, P::Verdict::Above);
 }
 
-TEST_F(Fixture, ZeroSlantDistanceIsNotCalledWithin) {
+TEST_F(ProtectionCalculatorOnSmallTables, ZeroSlantDistanceIsNotCalledWithin) {
     workedExample();
     calc.setArrow(P::Height, 2);
     EXPECT_EQ(calc.slantDistance, "0");
@@ -89,7 +89,7 @@ TEST_F(Fixture, ZeroSlantDistanceIsNotCalledWithin) {
     EXPECT_EQ(calc.verdictText, "基準値以下");
 }
 
-TEST_F(Fixture, FeederLossAtTheDataFrequenciesEqualsTheFileValues) {
+TEST_F(ProtectionCalculatorOnSmallTables, FeederLossAtTheDataFrequenciesEqualsTheFileValues) {
     calc.setCoaxLoss(true);
     calc.setArrow(P::CableLength, 100);
     calc.chooseCable(0);
@@ -109,7 +109,7 @@ TEST_F(Fixture, FeederLossAtTheDataFrequenciesEqualsTheFileValues) {
     EXPECT_EQ(calc.antennaInputPower, "400");
 }
 
-TEST_F(Fixture, FeederLossEdgeCases) {
+TEST_F(ProtectionCalculatorOnSmallTables, FeederLossEdgeCases) {
     calc.setCoaxLoss(true);
     calc.setArrow(P::CableLength, 0);
     EXPECT_EQ(calc.feederLossDb, "0");
@@ -125,7 +125,7 @@ TEST_F(Fixture, FeederLossEdgeCases) {
     EXPECT_EQ(calc.feederLossRatio, "1");
 }
 
-TEST_F(Fixture, EmissionSetsTheRatioAndAveragePower) {
+TEST_F(ProtectionCalculatorOnSmallTables, EmissionSetsTheRatioAndAveragePower) {
     calc.setArrow(P::Power, 100);
     calc.chooseEmission(2);
     EXPECT_EQ(calc.arrow[P::Ratio], 16);
@@ -135,7 +135,7 @@ TEST_F(Fixture, EmissionSetsTheRatioAndAveragePower) {
     EXPECT_EQ(calc.averagePower, "50");
 }
 
-TEST_F(Fixture, ArrowsClampAndScale) {
+TEST_F(ProtectionCalculatorOnSmallTables, ArrowsClampAndScale) {
     calc.setArrow(P::Power, 5000);
     EXPECT_EQ(calc.arrow[P::Power], 2000);
     calc.setArrow(P::Depression, 125);
@@ -145,7 +145,7 @@ TEST_F(Fixture, ArrowsClampAndScale) {
     EXPECT_EQ(calc.arrowTexts[P::Gain], "0");
 }
 
-TEST_F(Fixture, RowRoundTripReproducesInputsAndResults) {
+TEST_F(ProtectionCalculatorOnSmallTables, RowRoundTripReproducesInputsAndResults) {
     calc.setCoaxLoss(true);
     calc.chooseBand(1);
     calc.chooseEmission(2);
@@ -183,7 +183,7 @@ TEST_F(Fixture, RowRoundTripReproducesInputsAndResults) {
     EXPECT_EQ(other.feederLossDb, "0");
 }
 
-TEST_F(Fixture, MissingTablesStillCompute) {
+TEST_F(ProtectionCalculatorOnSmallTables, MissingTablesStillCompute) {
     P bare;
     bare.open(rec);
     bare.setArrow(P::Ratio, 100);
@@ -197,7 +197,7 @@ TEST_F(Fixture, MissingTablesStillCompute) {
     EXPECT_EQ(bare.feederLossDb, "-0.02");  // 25 m at 1 dB/km: -0.025, tie to even
 }
 
-TEST_F(Fixture, OpeningTakesTheRecordsBoxAndHeight) {
+TEST_F(ProtectionCalculatorOnSmallTables, OpeningTakesTheRecordsBoxAndHeight) {
     rec.BogoCoaxRoss = 1;
     rec.BogoGnd2LebelH = 5;
     P c;
@@ -257,7 +257,7 @@ TEST(ProtectionGrid, InsertDeleteAndEmptyResult) {
     EXPECT_TRUE(g.results().empty());  // deleting everything stores no rows
 }
 
-TEST_F(Fixture, HugeValuesFromFilesGiveNoVerdict) {
+TEST_F(ProtectionCalculatorOnSmallTables, HugeValuesFromFilesGiveNoVerdict) {
     // An emission ratio no arrow can show (DENPA.dat) and a huge cell of a
     // stored row (the station file): "計算不可", never a verdict.
     workedExample();

@@ -1,6 +1,8 @@
 // The document file (".md4"): layout, reading rules, round trips, failures.
 #include "core/ShippedData.h"
+#include "core/StationLines.h"
 #include "core/TestFiles.h"
+#include "core/Utf16.h"
 #include "station-data/AppState.h"
 #include "station-data/Cp932.h"
 #include "station-data/DataFile.h"
@@ -19,26 +21,6 @@
 using namespace harunire;
 
 namespace {
-
-QString u(const char16_t* s) { return QString::fromUtf16(s); }
-
-// Document lines in the file's columns.
-QString single(const QString& key, const QString& value) {
-    return key.leftJustified(24) + ':' + value;
-}
-QString element(const QString& key, int j, const QString& value) {
-    return key.leftJustified(18) + QString::number(j).rightJustified(2) + "    :" + value;
-}
-QString element(const QString& key, int j, int i, const QString& value) {
-    return key.leftJustified(18) + QString::number(j).rightJustified(2) +
-           QString::number(i).rightJustified(3) + " :" + value;
-}
-
-StationRecord read(const QStringList& lines, FileKind kind = FileKind::Current) {
-    StationRecord rec;
-    readDocumentLines(lines, kind, rec);
-    return rec;
-}
 
 // The key lines the writer must emit, as "key j i", built from the file
 // layout independently of the writer's table.

@@ -1,5 +1,6 @@
 // The destinations file and the program state's clear/read around it.
 #include "core/ShippedData.h"
+#include "core/Utf16.h"
 #include "station-data/AppState.h"
 #include "station-data/Cp932.h"
 #include "station-data/DataFile.h"
@@ -12,8 +13,6 @@
 using namespace harunire;
 
 namespace {
-
-QString u(const char16_t* s) { return QString::fromUtf16(s); }
 
 QString shippedFile() { return shippedDataDir() + "/" + kDestinationsFile; }
 

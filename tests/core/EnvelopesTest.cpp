@@ -175,47 +175,71 @@ TEST(Envelopes, EverythingBlackButCategoryAndRegisteredMark) {
 }
 
 TEST(Envelopes, SenderBoxWithOneAndTwoAddressLines) {
-    struct Case {
-        const Envelope& env;
-        double boxL, boxT, boxR, boxB, ruleL, ruleR, rule1, rule2;
-        double zipC, zipR, line1C, line1R, line2C, line2R, oneLineR, nameC, nameR;
+    struct Place {
+        double col, row;
     };
-    // box; rules; zip; first and second line; the single line's row; name
-    const Case cases[] = {
-        {kFutoSotu, 30, 13, 65, 18.5, 31, 64, 16.5, 18, 32, 13.5, 32, 14.5, 36, 15.5, 15, 32,
-         16.75},
-        {kFutoTss, 30, 12, 65, 17.5, 31, 64, 15.5, 17, 32, 12.5, 32, 13.5, 36, 14.5, 14, 32, 15.75},
-        {kFutoJard, 30, 12, 65, 17.5, 31, 64, 15.5, 17, 32, 12.5, 32, 13.5, 36, 14.5, 14, 32,
-         15.75},
-        {kFutoSotuA4, 2, 22, 38, 27.5, 4, 37, 23.25, 25.5, 5, 22.5, 5, 23.5, 9, 24.5, 24, 10,
-         25.75},
+    struct Places {
+        struct {
+            double left, top, right, bottom;
+        } box;
+        struct {
+            double left, right, row1, row2;  // the two dotted rules
+        } rules;
+        Place zip, line1, line2;
+        double oneLineRow;  // the first line's row when there is no second
+        Place name;
     };
-    for (const Case& c : cases) {
-        EnvelopePage p(c.env);
+    const Places sotu = {.box = {30, 13, 65, 18.5},
+                         .rules = {31, 64, 16.5, 18},
+                         .zip = {32, 13.5},
+                         .line1 = {32, 14.5},
+                         .line2 = {36, 15.5},
+                         .oneLineRow = 15,
+                         .name = {32, 16.75}};
+    // The two certification bodies' envelopes put it one row higher.
+    const Places body = {.box = {30, 12, 65, 17.5},
+                         .rules = {31, 64, 15.5, 17},
+                         .zip = {32, 12.5},
+                         .line1 = {32, 13.5},
+                         .line2 = {36, 14.5},
+                         .oneLineRow = 14,
+                         .name = {32, 15.75}};
+    const Places sotuA4 = {.box = {2, 22, 38, 27.5},
+                           .rules = {4, 37, 23.25, 25.5},
+                           .zip = {5, 22.5},
+                           .line1 = {5, 23.5},
+                           .line2 = {9, 24.5},
+                           .oneLineRow = 24,
+                           .name = {10, 25.75}};
+    const std::pair<const Envelope&, const Places&> cases[] = {
+        {kFutoSotu, sotu}, {kFutoTss, body}, {kFutoJard, body}, {kFutoSotuA4, sotuA4}};
+    for (const auto& [env, c] : cases) {
+        EnvelopePage p(env);
         p.draw({}, 3);
-        const DrawOp* box = p.rectAt(c.boxL, c.boxT, LineShape::Box);
-        ASSERT_TRUE(box) << c.env.name;
-        EXPECT_TRUE(p.at(box->x2, c.boxR, p.g.col) && p.at(box->y2, c.boxB, p.g.row)) << c.env.name;
-        EXPECT_EQ(box->width, 2) << c.env.name;  // 6 / 3
+        const DrawOp* box = p.rectAt(c.box.left, c.box.top, LineShape::Box);
+        ASSERT_TRUE(box) << env.name;
+        EXPECT_TRUE(p.at(box->x2, c.box.right, p.g.col) && p.at(box->y2, c.box.bottom, p.g.row))
+            << env.name;
+        EXPECT_EQ(box->width, 2) << env.name;  // 6 / 3
         EXPECT_EQ(box->color, kBlack);
-        for (double row : {c.rule1, c.rule2}) {
-            const DrawOp* rule = p.hruleAt(c.ruleL, c.ruleR, row);
-            ASSERT_TRUE(rule) << c.env.name << " rule " << row;
+        for (double row : {c.rules.row1, c.rules.row2}) {
+            const DrawOp* rule = p.hruleAt(c.rules.left, c.rules.right, row);
+            ASSERT_TRUE(rule) << env.name << " rule " << row;
             EXPECT_EQ(rule->width, 1);
             EXPECT_EQ(rule->style, 2);
         }
-        p.expectText(c.zipC, c.zipR, "〒 184-0004", 10);
-        p.expectText(c.line1C, c.line1R, "東京都小金井市本町一丁目2番3号", 10);
-        p.expectText(c.line2C, c.line2R, "ハルニレハイツ101", 10);
-        p.expectText(c.nameC, c.nameR, "山田　太郎", 14);
-        EXPECT_FALSE(p.textAt(c.line1C, c.oneLineR)) << c.env.name;
+        p.expectText(c.zip.col, c.zip.row, "〒 184-0004", 10);
+        p.expectText(c.line1.col, c.line1.row, "東京都小金井市本町一丁目2番3号", 10);
+        p.expectText(c.line2.col, c.line2.row, "ハルニレハイツ101", 10);
+        p.expectText(c.name.col, c.name.row, "山田　太郎", 14);
+        EXPECT_FALSE(p.textAt(c.line1.col, c.oneLineRow)) << env.name;
 
         // Without a second line the first stands between the two rows.
         p.st.record.ShinseiAdress2.clear();
         p.draw();
-        p.expectText(c.line1C, c.oneLineR, "東京都小金井市本町一丁目2番3号", 10);
-        EXPECT_FALSE(p.textAt(c.line1C, c.line1R)) << c.env.name;
-        EXPECT_FALSE(p.textAt(c.line2C, c.line2R)) << c.env.name;
+        p.expectText(c.line1.col, c.oneLineRow, "東京都小金井市本町一丁目2番3号", 10);
+        EXPECT_FALSE(p.textAt(c.line1.col, c.line1.row)) << env.name;
+        EXPECT_FALSE(p.textAt(c.line2.col, c.line2.row)) << env.name;
     }
 }
 

@@ -1,13 +1,12 @@
 // Japanese era dates "ggge年m月d日" and the date spinners.
+#include "core/Utf16.h"
 #include "station-data/EraDate.h"
 
 #include <gtest/gtest.h>
 
 using namespace harunire;
 
-namespace {
-QString u(const char16_t* s) { return QString::fromUtf16(s); }
-}  // namespace
+namespace {}  // namespace
 
 TEST(EraDate, FormatsEachEraFromItsFirstDay) {
     struct Case {

@@ -1,5 +1,7 @@
 // Import of the older ".md3" and ".mnd" files through the document reader.
 #include "core/ShippedData.h"
+#include "core/StationLines.h"
+#include "core/Utf16.h"
 #include "station-data/AppState.h"
 #include "station-data/Cp932.h"
 #include "station-data/DataFile.h"
@@ -9,26 +11,7 @@
 
 using namespace harunire;
 
-namespace {
-
-QString u(const char16_t* s) { return QString::fromUtf16(s); }
-QString single(const QString& key, const QString& value) {
-    return key.leftJustified(24) + ':' + value;
-}
-QString element(const QString& key, int j, const QString& value) {
-    return key.leftJustified(18) + QString::number(j).rightJustified(2) + "    :" + value;
-}
-QString element(const QString& key, int j, int i, const QString& value) {
-    return key.leftJustified(18) + QString::number(j).rightJustified(2) +
-           QString::number(i).rightJustified(3) + " :" + value;
-}
-StationRecord read(const QStringList& lines, FileKind kind) {
-    StationRecord rec;
-    readDocumentLines(lines, kind, rec);
-    return rec;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(LegacyImport, KindFollowsTheExtensionInAnyCase) {
     EXPECT_EQ(fileKindOf("/x/old.mnd"), FileKind::Mnd);

@@ -1,4 +1,5 @@
 // The settings file "haruNire.ini".
+#include "core/TestFiles.h"
 #include "station-data/Cp932.h"
 #include "station-data/Settings.h"
 
@@ -11,11 +12,6 @@
 using namespace harunire;
 
 namespace {
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 Settings readLines(const QStringList& lines) {
     QTemporaryDir dir;

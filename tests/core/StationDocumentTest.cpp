@@ -139,3 +139,27 @@ TEST(StationDocument, HalfWidthKatakanaSurviveASave) {
             << std::hex << byte;
     }
 }
+
+// An editor's confirmed record marks the data changed; the destinations are
+// read again only when the bureau is another one.
+TEST(StationDocument, AnEditTakesTheRecordAndFollowsTheBureau) {
+    DataFolder data;
+    StationDocument doc(data.state);
+    data.state.DataClear();  // 関東
+    const Destinations kanto = data.state.dest;
+    data.opened();
+
+    StationRecord edited = data.state.record;
+    edited.ShinseiCallSign = QStringLiteral("JA1ABC");
+    doc.edit(edited);
+    EXPECT_EQ(data.state.record.ShinseiCallSign, "JA1ABC");
+    EXPECT_EQ(data.state.DataChanged, 1);
+    EXPECT_EQ(data.opened(), (std::map<QString, int>{}));
+    EXPECT_EQ(data.state.dest, kanto);
+
+    edited.ShinseiArea = 2;  // 近畿
+    doc.edit(edited);
+    EXPECT_EQ(data.opened(), (std::map<QString, int>{{"ShinSeiSaki.dat", 1}}));
+    EXPECT_TRUE(data.state.dest.AreaSouTsu.startsWith(QStringLiteral("近畿")))
+        << data.state.dest.AreaSouTsu.toStdString();
+}

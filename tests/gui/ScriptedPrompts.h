@@ -2,7 +2,7 @@
 // The one stand-in for the user in window tests: every question a window
 // asks through prompts() is recorded and answered from a script. It takes
 // the platform's place while it lives.
-#include "editors/common/UserPrompts.h"
+#include "widgets/UserPrompts.h"
 
 #include <QColor>
 #include <QDialog>

@@ -1,10 +1,11 @@
 // frmBogo driven headlessly: arrows, lists, verdict, result grid, O K.
-#include "editors/common/UpDown.h"
 #include "editors/frmBogo/frmBogo.h"
 #include "gui/FindControl.h"
+#include "gui/OpenEditor.h"
 #include "gui/ScriptedPrompts.h"
 #include "print/PageSurface.h"
 #include "station-data/AppState.h"
+#include "widgets/UpDown.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,36 +33,13 @@ class TestFrmBogo : public QObject {
     const QStringList& messages = prompts.messages;
     const QStringList& titles = prompts.titled;  // "title|text"
 
-    template <typename T>
-    static T* find(QWidget& w, const QString& name) {
-        return findControl<T>(w, name);
-    }
-    static QString text(frmBogo& f, const QString& label) { return shownText(f, label); }
-    static void click(frmBogo& f, const QString& button) {
-        QTest::mouseClick(find<QPushButton>(f, button), Qt::LeftButton);
-    }
-    static void step(frmBogo& f, const QString& arrow, bool up, int times = 1) {
-        auto* a = find<UpDown>(f, arrow);
-        for (int i = 0; i < times; ++i)
-            QTest::mouseClick(up ? a->upButton() : a->downButton(), Qt::LeftButton);
-    }
-    // Sets an arrow by clicking from its current value.
-    static void setArrow(frmBogo& f, const QString& arrow, int value) {
-        auto* a = find<UpDown>(f, arrow);
-        const int diff = value - a->value();
-        step(f, arrow, diff > 0, std::abs(diff));
-    }
-    static void choose(frmBogo& f, const QString& combo, const QString& item) {
-        auto* c = find<QComboBox>(f, combo);
-        c->setCurrentIndex(c->findText(item));
-    }
     // The worked example of the calculator.
     static void workedExample(frmBogo& f) {
         choose(f, "Combo1", "144");
         choose(f, "Combo2", "FM");
-        setArrow(f, "UpDown1(0)", 10);
-        setArrow(f, "UpDown1(2)", 10);
-        setArrow(f, "UpDown1(6)", 0);
+        stepTo(f, "UpDown1(0)", 10);
+        stepTo(f, "UpDown1(2)", 10);
+        stepTo(f, "UpDown1(6)", 0);
     }
 
 private slots:
@@ -75,30 +53,32 @@ private slots:
     }
 
     void openingShowsStartValues() {
-        frmBogo f(st);
+        OpenedEditor<frmBogo> f(st);
         QCOMPARE(f.windowTitle(), QString("電波防護指針データの作成"));
         QVERIFY(messages.isEmpty());
-        QCOMPARE(text(f, "Label1(0)"), QString("1000"));
-        QCOMPARE(text(f, "Label1(3)"), QString("2.15"));
-        QCOMPARE(text(f, "Label39"), QString("2"));
-        QCOMPARE(find<QComboBox>(f, "Combo1")->currentText(), QString("0.135"));
-        QCOMPARE(text(f, "Label23"), QString("275"));
-        QCOMPARE(find<QTableWidget>(f, "Grid1")->rowCount(), 1);
-        QCOMPARE(find<QTableWidget>(f, "Grid1")->horizontalHeaderItem(20)->text(), QString("判定"));
-        QCOMPARE(find<UpDown>(f, "UpDown1(0)")->toolTip(), QString("+Shift=10倍,+Ctrl=100倍"));
-        QCOMPARE(find<UpDown>(f, "UpDown1(5)")->toolTip(), QString("+Shift=10倍"));
+        QCOMPARE(shownText(f, "Label1(0)"), QString("1000"));
+        QCOMPARE(shownText(f, "Label1(3)"), QString("2.15"));
+        QCOMPARE(shownText(f, "Label39"), QString("2"));
+        QCOMPARE(findControl<QComboBox>(f, "Combo1")->currentText(), QString("0.135"));
+        QCOMPARE(shownText(f, "Label23"), QString("275"));
+        QCOMPARE(findControl<QTableWidget>(f, "Grid1")->rowCount(), 1);
+        QCOMPARE(findControl<QTableWidget>(f, "Grid1")->horizontalHeaderItem(20)->text(),
+                 QString("判定"));
+        QCOMPARE(findControl<UpDown>(f, "UpDown1(0)")->toolTip(),
+                 QString("+Shift=10倍,+Ctrl=100倍"));
+        QCOMPARE(findControl<UpDown>(f, "UpDown1(5)")->toolTip(), QString("+Shift=10倍"));
     }
 
     void missingFilesAreReportedInOrder() {
         QTemporaryDir empty;
         st.dataDir = empty.path();
-        frmBogo f(st);
+        OpenedEditor<frmBogo> f(st);
         QCOMPARE(int(messages.size()), 4);
         QCOMPARE(messages[0], QString("BAND.dat がありません！！"));
         QCOMPARE(messages[1], QString("DENPA.dat がありません！！"));
         QCOMPARE(messages[2], QString("ANT.dat がありません！！"));
         QCOMPARE(messages[3], QString("COAX.dat がありません！！"));
-        QCOMPARE(find<QComboBox>(f, "Combo1")->count(), 0);
+        QCOMPARE(findControl<QComboBox>(f, "Combo1")->count(), 0);
     }
 
     void refusedTablesAreReportedWithTheirLine() {
@@ -116,62 +96,65 @@ private slots:
         denpa.write("CW   A1A  1" + QByteArray(40, '0') + "\r\n");
         denpa.close();
         st.dataDir = dir.path();
-        frmBogo f(st);
+        OpenedEditor<frmBogo> f(st);
         QCOMPARE(int(messages.size()), 2);
         QCOMPARE(messages[0], QString("BAND.dat の 25 行目の値が正しくありません！！"));
         QCOMPARE(messages[1], QString("DENPA.dat の 1 行目の値が正しくありません！！"));
-        QCOMPARE(find<QComboBox>(f, "Combo1")->count(), 0);
-        QCOMPARE(find<QComboBox>(f, "Combo2")->count(), 0);
-        QCOMPARE(text(f, "Label25"), QString("計算不可"));
+        QCOMPARE(findControl<QComboBox>(f, "Combo1")->count(), 0);
+        QCOMPARE(findControl<QComboBox>(f, "Combo2")->count(), 0);
+        QCOMPARE(shownText(f, "Label25"), QString("計算不可"));
     }
 
     void workedExampleAndVerdictColours() {
-        frmBogo f(st);
+        OpenedEditor<frmBogo> f(st);
         workedExample(f);
-        QCOMPARE(text(f, "Label18"), QString("8"));
-        QCOMPARE(text(f, "Label16"), QString("1.64"));
-        QCOMPARE(text(f, "Label24"), QString("5.55"));
-        QCOMPARE(text(f, "Label25"), QString("基準値以下"));
-        QVERIFY(find<QLabel>(f, "Label25")->palette().color(QPalette::Window) != QColor(255, 0, 0));
-        setArrow(f, "UpDown1(0)", 2000);
-        setArrow(f, "UpDown1(3)", 3000);
-        QCOMPARE(text(f, "Label25"), QString("基準値以上"));
-        QCOMPARE(find<QLabel>(f, "Label24")->palette().color(QPalette::Window), QColor(255, 0, 0));
-        QCOMPARE(find<QLabel>(f, "Label25")->palette().color(QPalette::Window), QColor(255, 0, 0));
+        QCOMPARE(shownText(f, "Label18"), QString("8"));
+        QCOMPARE(shownText(f, "Label16"), QString("1.64"));
+        QCOMPARE(shownText(f, "Label24"), QString("5.55"));
+        QCOMPARE(shownText(f, "Label25"), QString("基準値以下"));
+        QVERIFY(findControl<QLabel>(f, "Label25")->palette().color(QPalette::Window) !=
+                QColor(255, 0, 0));
+        stepTo(f, "UpDown1(0)", 2000);
+        stepTo(f, "UpDown1(3)", 3000);
+        QCOMPARE(shownText(f, "Label25"), QString("基準値以上"));
+        QCOMPARE(findControl<QLabel>(f, "Label24")->palette().color(QPalette::Window),
+                 QColor(255, 0, 0));
+        QCOMPARE(findControl<QLabel>(f, "Label25")->palette().color(QPalette::Window),
+                 QColor(255, 0, 0));
         // Antenna at the reference height right above the point.
-        setArrow(f, "UpDown1(2)", 2);
-        QCOMPARE(text(f, "Label24"), QString());
-        QCOMPARE(text(f, "Label25"), QString("計算不可"));
+        stepTo(f, "UpDown1(2)", 2);
+        QCOMPARE(shownText(f, "Label24"), QString());
+        QCOMPARE(shownText(f, "Label25"), QString("計算不可"));
     }
 
     void shiftAndCtrlChangeTheStep() {
-        frmBogo f(st);
+        OpenedEditor<frmBogo> f(st);
         QTest::keyPress(&f, Qt::Key_Shift);
         step(f, "UpDown1(0)", false);
         step(f, "UpDown1(5)", true);
         step(f, "UpDown2", true);
         QTest::keyRelease(&f, Qt::Key_Shift);
-        QCOMPARE(text(f, "Label1(0)"), QString("990"));
-        QCOMPARE(text(f, "Label1(5)"), QString("35"));
-        QCOMPARE(text(f, "Label39"), QString("3"));  // UpDown2 always steps by 1
+        QCOMPARE(shownText(f, "Label1(0)"), QString("990"));
+        QCOMPARE(shownText(f, "Label1(5)"), QString("35"));
+        QCOMPARE(shownText(f, "Label39"), QString("3"));  // UpDown2 always steps by 1
         QTest::keyPress(&f, Qt::Key_Control);
         step(f, "UpDown1(3)", true);
         step(f, "UpDown1(6)", true);
         QTest::keyRelease(&f, Qt::Key_Control);
-        QCOMPARE(text(f, "Label1(3)"), QString("3.15"));
-        QCOMPARE(text(f, "Label1(6)"), QString("6"));
+        QCOMPARE(shownText(f, "Label1(3)"), QString("3.15"));
+        QCOMPARE(shownText(f, "Label1(6)"), QString("6"));
         step(f, "UpDown1(0)", true);
-        QCOMPARE(text(f, "Label1(0)"), QString("991"));
+        QCOMPARE(shownText(f, "Label1(0)"), QString("991"));
     }
 
     // A value is typed, or stepped with the keys and the wheel; what the
     // range does not hold is refused in place and the last value stays.
     void valuesAreTypedAndStepped() {
-        frmBogo f(st);
+        OpenedEditor<frmBogo> f(st);
         f.show();
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        auto* power = find<ValueField>(f, "Label1(0)");
+        auto* power = findControl<ValueField>(f, "Label1(0)");
         const auto type = [&](ValueField* field, const QString& typed) {
             field->setFocus();
             field->selectAll();
@@ -179,64 +162,64 @@ private slots:
             QTest::keyClick(field, Qt::Key_Return);
         };
         type(power, "10");
-        QCOMPARE(text(f, "Label1(0)"), QString("10"));
-        QCOMPARE(find<UpDown>(f, "UpDown1(0)")->value(), 10);
-        QCOMPARE(text(f, "Label15"), QString("10"));  // the results follow
+        QCOMPARE(shownText(f, "Label1(0)"), QString("10"));
+        QCOMPARE(findControl<UpDown>(f, "UpDown1(0)")->value(), 10);
+        QCOMPARE(shownText(f, "Label15"), QString("10"));  // the results follow
         QVERIFY(power->refusal().isEmpty());
 
         type(power, "2500");
-        QCOMPARE(text(f, "Label1(0)"), QString("10"));
+        QCOMPARE(shownText(f, "Label1(0)"), QString("10"));
         QCOMPARE(power->refusal(),
                  QString("「2500」は入れられません。0〜2000 の範囲で 1 きざみ で入れてください"));
         QVERIFY(power->toolTip().contains("0〜2000"));
 
-        auto* gain = find<ValueField>(f, "Label1(3)");
+        auto* gain = findControl<ValueField>(f, "Label1(3)");
         type(gain, "５．１５");
-        QCOMPARE(text(f, "Label1(3)"), QString("5.15"));
-        QCOMPARE(text(f, "Label16"), QString("3.27"));
+        QCOMPARE(shownText(f, "Label1(3)"), QString("5.15"));
+        QCOMPARE(shownText(f, "Label16"), QString("3.27"));
 
         QTest::keyClick(power, Qt::Key_Up);
-        QCOMPARE(text(f, "Label1(0)"), QString("11"));
+        QCOMPARE(shownText(f, "Label1(0)"), QString("11"));
         QTest::keyClick(power, Qt::Key_PageDown);
-        QCOMPARE(text(f, "Label1(0)"), QString("1"));
+        QCOMPARE(shownText(f, "Label1(0)"), QString("1"));
         QWheelEvent notch(QPointF(5, 5), power->mapToGlobal(QPointF(5, 5)), QPoint(),
                           QPoint(0, 240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(power, &notch);
-        QCOMPARE(text(f, "Label1(0)"), QString("3"));
+        QCOMPARE(shownText(f, "Label1(0)"), QString("3"));
 
         // A typed value leaves with the focus as well, and O K stores it.
-        auto* height = find<ValueField>(f, "Label39");
+        auto* height = findControl<ValueField>(f, "Label39");
         height->setFocus();
         height->selectAll();
         QTest::keyClicks(height, "15");
         gain->setFocus();
-        QCOMPARE(text(f, "Label39"), QString("15"));
+        QCOMPARE(shownText(f, "Label39"), QString("15"));
         click(f, "cmdOK");
         QCOMPARE(st.record.BogoGnd2LebelH, 15);
         if (qEnvironmentVariableIsSet("HARUNIRE_SHOTS")) {
-            find<QTabBar>(f, "TabStrip1")->setCurrentIndex(1);
+            findControl<QTabBar>(f, "TabStrip1")->setCurrentIndex(1);
             f.grab().save(qEnvironmentVariable("HARUNIRE_SHOTS") + "/bogo-typed.png");
         }
     }
 
     void emissionAndFeederLoss() {
-        frmBogo f(st);
+        OpenedEditor<frmBogo> f(st);
         choose(f, "Combo2", "SSB");
-        QCOMPARE(text(f, "Label1(1)"), QString("0.16"));
-        QCOMPARE(text(f, "Label20"), QString("160"));
-        QTest::mouseClick(find<QCheckBox>(f, "Check1"), Qt::LeftButton);
-        QVERIFY(text(f, "Label31") != QString("0"));
-        setArrow(f, "UpDown1(5)", 0);
-        QCOMPARE(text(f, "Label31"), QString("0"));
-        QCOMPARE(text(f, "Label29"), QString("1"));
+        QCOMPARE(shownText(f, "Label1(1)"), QString("0.16"));
+        QCOMPARE(shownText(f, "Label20"), QString("160"));
+        QTest::mouseClick(findControl<QCheckBox>(f, "Check1"), Qt::LeftButton);
+        QVERIFY(shownText(f, "Label31") != QString("0"));
+        stepTo(f, "UpDown1(5)", 0);
+        QCOMPARE(shownText(f, "Label31"), QString("0"));
+        QCOMPARE(shownText(f, "Label29"), QString("1"));
     }
 
     // The cable table gives losses near its 1 and 30 MHz values only, and a
     // feeder passing less than 1/100 of the power gives no verdict.
     void feederLossTheCableTableDoesNotGiveIsRefused() {
-        frmBogo f(st);
-        auto* grid = find<QTableWidget>(f, "Grid1");
-        QTest::mouseClick(find<QCheckBox>(f, "Check1"), Qt::LeftButton);
+        OpenedEditor<frmBogo> f(st);
+        auto* grid = findControl<QTableWidget>(f, "Grid1");
+        QTest::mouseClick(findControl<QCheckBox>(f, "Check1"), Qt::LeftButton);
         choose(f, "Combo4", "1.5D-2V");
         const struct {
             const char* band;
@@ -260,31 +243,31 @@ private slots:
                 QCOMPARE(grid->item(0, 0)->text(), QString(c.band));
                 continue;
             }
-            QCOMPARE(text(f, "Label25"), QString("計算不可"));
-            QCOMPARE(text(f, "Label24"), QString());
-            QCOMPARE(find<QLabel>(f, "Label25")->toolTip(), QString(c.reason));
+            QCOMPARE(shownText(f, "Label25"), QString("計算不可"));
+            QCOMPARE(shownText(f, "Label24"), QString());
+            QCOMPARE(findControl<QLabel>(f, "Label25")->toolTip(), QString(c.reason));
             QCOMPARE(titles, QStringList{QString("データの追加|") + c.reason});
             QCOMPARE(grid->item(0, 0)->text(), QString());  // still the empty placeholder
         }
     }
 
     void coverPairsExcludeEachOther() {
-        frmBogo f(st);
-        auto* c5 = find<QCheckBox>(f, "Check5");
-        auto* c6 = find<QCheckBox>(f, "Check6");
+        OpenedEditor<frmBogo> f(st);
+        auto* c5 = findControl<QCheckBox>(f, "Check5");
+        auto* c6 = findControl<QCheckBox>(f, "Check6");
         QTest::mouseClick(c5, Qt::LeftButton);
         QTest::mouseClick(c6, Qt::LeftButton);
         QVERIFY(!c5->isChecked() && c6->isChecked());
-        QTest::mouseClick(find<QCheckBox>(f, "Check7"), Qt::LeftButton);
-        QTest::mouseClick(find<QCheckBox>(f, "Check9"), Qt::LeftButton);
-        QVERIFY(!find<QCheckBox>(f, "Check7")->isChecked());
-        QVERIFY(find<QCheckBox>(f, "Check9")->isChecked());
+        QTest::mouseClick(findControl<QCheckBox>(f, "Check7"), Qt::LeftButton);
+        QTest::mouseClick(findControl<QCheckBox>(f, "Check9"), Qt::LeftButton);
+        QVERIFY(!findControl<QCheckBox>(f, "Check7")->isChecked());
+        QVERIFY(findControl<QCheckBox>(f, "Check9")->isChecked());
         QVERIFY(c6->isChecked());  // the other pair is untouched
     }
 
     void rowsAddInsertOverwriteDelete() {
-        frmBogo f(st);
-        auto* grid = find<QTableWidget>(f, "Grid1");
+        OpenedEditor<frmBogo> f(st);
+        auto* grid = findControl<QTableWidget>(f, "Grid1");
         workedExample(f);
         for (int i = 0; i < 13; ++i) click(f, "Command3(0)");
         QCOMPARE(grid->rowCount(), 13);
@@ -338,42 +321,42 @@ private slots:
                         "0.45", "12",  "7",     "12.2",       "9.99",  "32.87", "x"};
         st.record.BogoShishin = {r};
         st.record.BogoCoaxRoss = 1;
-        frmBogo f(st);
-        auto* grid = find<QTableWidget>(f, "Grid1");
+        OpenedEditor<frmBogo> f(st);
+        auto* grid = findControl<QTableWidget>(f, "Grid1");
         QCOMPARE(grid->rowCount(), 1);
         const QPoint p = grid->visualItemRect(grid->item(0, 0)).center();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, p);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, p);
-        QCOMPARE(find<QComboBox>(f, "Combo1")->currentText(), QString("430"));
-        QCOMPARE(find<QComboBox>(f, "Combo2")->currentText(), QString("CW"));
-        QCOMPARE(find<QComboBox>(f, "Combo3")->currentText(), QString("自作ループ"));
-        QCOMPARE(text(f, "Label1(0)"), QString("200"));
-        QCOMPARE(text(f, "Label1(1)"), QString("0.5"));
-        QCOMPARE(text(f, "Label1(4)"), QString("-3.5"));
-        QCOMPARE(text(f, "Label1(2)"), QString("12"));
-        QVERIFY(find<QCheckBox>(f, "Check1")->isChecked());
-        QCOMPARE(text(f, "Label23"), QString("32.87"));
+        QCOMPARE(findControl<QComboBox>(f, "Combo1")->currentText(), QString("430"));
+        QCOMPARE(findControl<QComboBox>(f, "Combo2")->currentText(), QString("CW"));
+        QCOMPARE(findControl<QComboBox>(f, "Combo3")->currentText(), QString("自作ループ"));
+        QCOMPARE(shownText(f, "Label1(0)"), QString("200"));
+        QCOMPARE(shownText(f, "Label1(1)"), QString("0.5"));
+        QCOMPARE(shownText(f, "Label1(4)"), QString("-3.5"));
+        QCOMPARE(shownText(f, "Label1(2)"), QString("12"));
+        QVERIFY(findControl<QCheckBox>(f, "Check1")->isChecked());
+        QCOMPARE(shownText(f, "Label23"), QString("32.87"));
         // The results are computed afresh from the reloaded inputs.
-        QCOMPARE(text(f, "Label20"), QString("62"));
-        QVERIFY(text(f, "Label24") != QString("9.99"));
-        QCOMPARE(text(f, "Label25"), QString("基準値以下"));
+        QCOMPARE(shownText(f, "Label20"), QString("62"));
+        QVERIFY(shownText(f, "Label24") != QString("9.99"));
+        QCOMPARE(shownText(f, "Label25"), QString("基準値以下"));
     }
 
     void okStoresCancelDoesNot() {
         st.record.BogoHyoshiFlags[0] = 1;
         {
-            frmBogo f(st);
-            QVERIFY(find<QCheckBox>(f, "Check2")->isChecked());
-            QTest::mouseClick(find<QCheckBox>(f, "Check4"), Qt::LeftButton);
-            QTest::keyClicks(find<QLineEdit>(f, "Text2"), "  cond 2  ");
+            OpenedEditor<frmBogo> f(st);
+            QVERIFY(findControl<QCheckBox>(f, "Check2")->isChecked());
+            QTest::mouseClick(findControl<QCheckBox>(f, "Check4"), Qt::LeftButton);
+            QTest::keyClicks(findControl<QLineEdit>(f, "Text2"), "  cond 2  ");
             click(f, "cmdCancel");
             QCOMPARE(st.record.BogoHyoshiFlags[2], Flag(0));
             QCOMPARE(st.DataChanged, 0);
         }
-        frmBogo f(st);
-        QTest::mouseClick(find<QCheckBox>(f, "Check4"), Qt::LeftButton);
-        QTest::keyClicks(find<QLineEdit>(f, "Text2"), "  cond 2  ");
-        QTest::mouseClick(find<QCheckBox>(f, "Check1"), Qt::LeftButton);
+        OpenedEditor<frmBogo> f(st);
+        QTest::mouseClick(findControl<QCheckBox>(f, "Check4"), Qt::LeftButton);
+        QTest::keyClicks(findControl<QLineEdit>(f, "Text2"), "  cond 2  ");
+        QTest::mouseClick(findControl<QCheckBox>(f, "Check1"), Qt::LeftButton);
         step(f, "UpDown2", true);
         workedExample(f);
         click(f, "Command3(0)");
@@ -390,16 +373,16 @@ private slots:
     // window takes the screen's room, its panels scroll and its buttons
     // stay in view; it keeps its size when a longer value is chosen.
     void fitsASmallScreen() {
-        frmBogo f(st);
+        OpenedEditor<frmBogo> f(st);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         const QSize room = f.screen()->availableGeometry().size();
         QVERIFY2(f.width() <= room.width() && f.height() <= room.height(),
                  qPrintable(QString("%1×%2").arg(f.width()).arg(f.height())));
         for (const char* button : {"cmdOK", "cmdCancel"})
-            QVERIFY(f.rect().contains(find<QPushButton>(f, button)->geometry()));
+            QVERIFY(f.rect().contains(findControl<QPushButton>(f, button)->geometry()));
         const QSize opened = f.size();
-        auto* band = find<QComboBox>(f, "Combo1");
+        auto* band = findControl<QComboBox>(f, "Combo1");
         for (int i = 0; i < band->count(); ++i) band->setCurrentIndex(i);
         QCOMPARE(f.size(), opened);
     }

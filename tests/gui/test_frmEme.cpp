@@ -1,10 +1,11 @@
 // frmEme driven headlessly: bands, arrows, preamplifier, working copy, O K.
-#include "editors/common/UpDown.h"
 #include "editors/frmEme/frmEme.h"
 #include "gui/FindControl.h"
+#include "gui/OpenEditor.h"
 #include "gui/ScriptedPrompts.h"
 #include "print/PageSurface.h"
 #include "station-data/AppState.h"
+#include "widgets/UpDown.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,24 +30,6 @@ class TestFrmEme : public QObject {
     ScriptedPrompts prompts;
     QStringList& messages = prompts.messages;
 
-    template <typename T>
-    static T* find(QWidget& w, const QString& name) {
-        return findControl<T>(w, name);
-    }
-    static QString text(frmEme& f, const QString& label) { return shownText(f, label); }
-    static void click(frmEme& f, const QString& button) {
-        QTest::mouseClick(find<QPushButton>(f, button), Qt::LeftButton);
-    }
-    static void step(frmEme& f, const QString& arrow, bool up, int times = 1) {
-        auto* a = find<UpDown>(f, arrow);
-        for (int i = 0; i < times; ++i)
-            QTest::mouseClick(up ? a->upButton() : a->downButton(), Qt::LeftButton);
-    }
-    static void choose(frmEme& f, const QString& combo, const QString& item) {
-        auto* c = find<QComboBox>(f, combo);
-        c->setCurrentIndex(c->findText(item));
-    }
-
 private slots:
     void initTestCase() { installFontSubstitutions(); }
     void init() {
@@ -57,29 +40,31 @@ private slots:
 
     void openingOn50MHz() {
         st.record.ShinseiShurui = 0;
-        frmEme f(st);
+        OpenedEditor<frmEme> f(st);
         QVERIFY(messages.isEmpty());
         QCOMPARE(f.windowTitle(), QString("月面反射通信回線設計書の作成"));
-        QVERIFY(find<QLabel>(f, "lblHeading")->text().endsWith("開局申請理由書"));
-        QCOMPARE(find<QComboBox>(f, "Combo1")->count(), 7);
-        QCOMPARE(find<QComboBox>(f, "Combo1")->itemText(6), QString("10100"));
-        QCOMPARE(text(f, "Label10"), QString("6.00"));
-        QCOMPARE(text(f, "Label1(0)"), QString("50"));
-        QCOMPARE(text(f, "Label1(1)"), QString("16.99"));
-        QCOMPARE(text(f, "Label1(4)"), QString("2.14"));
-        QCOMPARE(text(f, "Label3(0)"), QString("0.10"));
-        QCOMPARE(text(f, "Label3(5)"), QString("6.75"));
-        QCOMPARE(find<QTableWidget>(f, "Grid1")->item(24, 0)->text(), QString("Ｓ/Ｎ比(dB)"));
-        QCOMPARE(find<UpDown>(f, "UpDown1(3)")->toolTip(), QString("+Shift=10倍,+Ctrl=100倍"));
+        QVERIFY(findControl<QLabel>(f, "lblHeading")->text().endsWith("開局申請理由書"));
+        QCOMPARE(findControl<QComboBox>(f, "Combo1")->count(), 7);
+        QCOMPARE(findControl<QComboBox>(f, "Combo1")->itemText(6), QString("10100"));
+        QCOMPARE(shownText(f, "Label10"), QString("6.00"));
+        QCOMPARE(shownText(f, "Label1(0)"), QString("50"));
+        QCOMPARE(shownText(f, "Label1(1)"), QString("16.99"));
+        QCOMPARE(shownText(f, "Label1(4)"), QString("2.14"));
+        QCOMPARE(shownText(f, "Label3(0)"), QString("0.10"));
+        QCOMPARE(shownText(f, "Label3(5)"), QString("6.75"));
+        QCOMPARE(findControl<QTableWidget>(f, "Grid1")->item(24, 0)->text(),
+                 QString("Ｓ/Ｎ比(dB)"));
+        QCOMPARE(findControl<UpDown>(f, "UpDown1(3)")->toolTip(),
+                 QString("+Shift=10倍,+Ctrl=100倍"));
     }
 
     void missingFiles() {
         QTemporaryDir empty;
         st.dataDir = empty.path();
-        frmEme f(st);
+        OpenedEditor<frmEme> f(st);
         QCOMPARE(messages,
                  QStringList({"Eme.dat がありません！！", "CoaxEme.dat がありません！！"}));
-        QCOMPARE(text(f, "Label10"), QString());
+        QCOMPARE(shownText(f, "Label10"), QString());
         click(f, "Command2");  // nothing to write: refused, not half written
         QCOMPARE(messages.size(), 3);
         click(f, "cmdOK");
@@ -96,97 +81,97 @@ private slots:
         eme.write("50    1500\r\n144   1" + QByteArray(300, '0') + "\r\n");
         eme.close();
         st.dataDir = dir.path();
-        frmEme f(st);
+        OpenedEditor<frmEme> f(st);
         QVERIFY(messages.isEmpty());
         choose(f, "Combo1", "144");
-        QCOMPARE(text(f, "Label3(4)"), QString());
-        QCOMPARE(text(f, "Label3(7)"), QString());
-        QCOMPARE(text(f, "Label3(10)"), QString());
-        QVERIFY(!text(f, "Label1(5)").isEmpty());  // the transmitting side does not need it
+        QCOMPARE(shownText(f, "Label3(4)"), QString());
+        QCOMPARE(shownText(f, "Label3(7)"), QString());
+        QCOMPARE(shownText(f, "Label3(10)"), QString());
+        QVERIFY(!shownText(f, "Label1(5)").isEmpty());  // the transmitting side does not need it
     }
 
     void band144AndArrowSteps() {
-        frmEme f(st);
+        OpenedEditor<frmEme> f(st);
         choose(f, "Combo1", "144");
-        QCOMPARE(text(f, "Label10"), QString("2.08"));
-        QCOMPARE(text(f, "Label11"), QString("-251.78"));
-        QCOMPARE(text(f, "Label3(4)"), QString("200"));
+        QCOMPARE(shownText(f, "Label10"), QString("2.08"));
+        QCOMPARE(shownText(f, "Label11"), QString("-251.78"));
+        QCOMPARE(shownText(f, "Label3(4)"), QString("200"));
         step(f, "UpDown1(0)", true);
-        QCOMPARE(text(f, "Label1(0)"), QString("100"));  // Pwr steps by 50
+        QCOMPARE(shownText(f, "Label1(0)"), QString("100"));  // Pwr steps by 50
         QTest::keyPress(&f, Qt::Key_Shift);
         step(f, "UpDown1(0)", true);
         step(f, "UpDown1(2)", true);
         QTest::keyRelease(&f, Qt::Key_Shift);
-        QCOMPARE(text(f, "Label1(0)"), QString("150"));
-        QCOMPARE(text(f, "Label1(4)"), QString("2.24"));
+        QCOMPARE(shownText(f, "Label1(0)"), QString("150"));
+        QCOMPARE(shownText(f, "Label1(4)"), QString("2.24"));
         QTest::keyPress(&f, Qt::Key_Control);
         step(f, "UpDown1(7)", true);
         QTest::keyRelease(&f, Qt::Key_Control);
-        QCOMPARE(text(f, "Label3(6)"), QString("200"));
+        QCOMPARE(shownText(f, "Label3(6)"), QString("200"));
         step(f, "UpDown1(7)", true);
-        QCOMPARE(text(f, "Label3(6)"), QString("201"));
+        QCOMPARE(shownText(f, "Label3(6)"), QString("201"));
     }
 
     void preamplifier() {
-        frmEme f(st);
+        OpenedEditor<frmEme> f(st);
         choose(f, "Combo1", "144");
         step(f, "UpDown1(4)", true, 20);
-        QVERIFY(text(f, "Label3(2)") != QString("0.00"));
-        QTest::mouseClick(find<QCheckBox>(f, "Check1"), Qt::LeftButton);
-        QCOMPARE(find<QLabel>(f, "lblNF")->text(), QString("プリアンプ雑音指数(dB)"));
-        QCOMPARE(text(f, "Label3(2)"), QString("0.00"));
-        QCOMPARE(text(f, "Label3(7)"), QString("206.75"));  // Tr + Ta
-        QTest::mouseClick(find<QCheckBox>(f, "Check1"), Qt::LeftButton);
-        QCOMPARE(find<QLabel>(f, "lblNF")->text(), QString("受信機雑音指数(dB)"));
+        QVERIFY(shownText(f, "Label3(2)") != QString("0.00"));
+        QTest::mouseClick(findControl<QCheckBox>(f, "Check1"), Qt::LeftButton);
+        QCOMPARE(findControl<QLabel>(f, "lblNF")->text(), QString("プリアンプ雑音指数(dB)"));
+        QCOMPARE(shownText(f, "Label3(2)"), QString("0.00"));
+        QCOMPARE(shownText(f, "Label3(7)"), QString("206.75"));  // Tr + Ta
+        QTest::mouseClick(findControl<QCheckBox>(f, "Check1"), Qt::LeftButton);
+        QCOMPARE(findControl<QLabel>(f, "lblNF")->text(), QString("受信機雑音指数(dB)"));
     }
 
     void zeroWattsShowsNoResultAndIsNotWritten() {
-        frmEme f(st);
+        OpenedEditor<frmEme> f(st);
         step(f, "UpDown1(0)", false);
-        QCOMPARE(text(f, "Label1(0)"), QString("0"));
-        QCOMPARE(text(f, "Label1(1)"), QString());
-        QCOMPARE(text(f, "Label3(10)"), QString());
+        QCOMPARE(shownText(f, "Label1(0)"), QString("0"));
+        QCOMPARE(shownText(f, "Label1(1)"), QString());
+        QCOMPARE(shownText(f, "Label3(10)"), QString());
         click(f, "Command2");
         QCOMPARE(messages.size(), 1);
-        QVERIFY(find<QTableWidget>(f, "Grid1")->item(0, 1)->text().isEmpty());
+        QVERIFY(findControl<QTableWidget>(f, "Grid1")->item(0, 1)->text().isEmpty());
     }
 
     // 500 m of thin cable at 10.1 GHz loses 1049.98 dB: no link budget.
     void feederLossBeyondTheBoundIsNotWritten() {
-        frmEme f(st);
+        OpenedEditor<frmEme> f(st);
         choose(f, "Combo1", "10100");
         choose(f, "Combo2", "3D-2V");
         step(f, "UpDown1(1)", true, 495);
-        QCOMPARE(text(f, "Label1(3)"), QString("-1049.98"));
+        QCOMPARE(shownText(f, "Label1(3)"), QString("-1049.98"));
         click(f, "Command2");
         QCOMPARE(messages,
                  QStringList{"送信給電線長 500 m では給電線損失が 1049.98 dB になり、上限 "
                              "20 dB を超えます（3D-2V は 10100 MHz で 9 m まで）"});
-        QVERIFY(find<QTableWidget>(f, "Grid1")->item(0, 1)->text().isEmpty());
+        QVERIFY(findControl<QTableWidget>(f, "Grid1")->item(0, 1)->text().isEmpty());
         step(f, "UpDown1(1)", false, 491);
         click(f, "Command2");
         QCOMPARE(messages.size(), 1);
-        QCOMPARE(find<QTableWidget>(f, "Grid1")->item(0, 1)->text(), QString("10100"));
+        QCOMPARE(findControl<QTableWidget>(f, "Grid1")->item(0, 1)->text(), QString("10100"));
     }
 
     void writeClearOkAndCancel() {
         st.record.EmeBand[2] = 1;
         {
-            frmEme f(st);
+            OpenedEditor<frmEme> f(st);
             choose(f, "Combo1", "430");
             click(f, "Command2");
             click(f, "cmdCancel");
             QCOMPARE(st.record.eme[2][0].EmeFreq, 0.0);
         }
-        frmEme f(st);
-        QVERIFY(find<QCheckBox>(f, "Check3(2)")->isChecked());
-        QTest::mouseClick(find<QCheckBox>(f, "Check3(1)"), Qt::LeftButton);
+        OpenedEditor<frmEme> f(st);
+        QVERIFY(findControl<QCheckBox>(f, "Check3(2)")->isChecked());
+        QTest::mouseClick(findControl<QCheckBox>(f, "Check3(1)"), Qt::LeftButton);
         choose(f, "Combo1", "430");
-        QTest::keyClicks(find<QLineEdit>(f, "Text1"), "16el yagi");
+        QTest::keyClicks(findControl<QLineEdit>(f, "Text1"), "16el yagi");
         choose(f, "Combo2", "8D-FB");
         choose(f, "Combo4", "自局信号をＡ局が受信する場合");
         click(f, "Command2");
-        auto* grid = find<QTableWidget>(f, "Grid1");
+        auto* grid = findControl<QTableWidget>(f, "Grid1");
         QCOMPARE(grid->item(0, 2)->text(), QString("430"));
         QCOMPARE(grid->item(3, 2)->text(), QString("16el yagi"));
         QCOMPARE(grid->item(6, 2)->text(), QString("8D-FB"));
@@ -222,25 +207,25 @@ private slots:
         c.EmeRxBandWidth = 50;
         c.EmeTxAnt = "4x 9el";
         st.record.eme[1][2] = c;
-        frmEme f(st);
+        OpenedEditor<frmEme> f(st);
         choose(f, "Combo1", "144");
-        QCOMPARE(find<QTableWidget>(f, "Grid1")->item(4, 3)->text(), QString("1000"));
-        QVERIFY(find<QTableWidget>(f, "Grid1")->item(4, 1)->text().isEmpty());
+        QCOMPARE(findControl<QTableWidget>(f, "Grid1")->item(4, 3)->text(), QString("1000"));
+        QVERIFY(findControl<QTableWidget>(f, "Grid1")->item(4, 1)->text().isEmpty());
         choose(f, "Combo4", "自局信号をＢ局が受信する場合");
-        QCOMPARE(text(f, "Label1(0)"), QString("1000"));
-        QCOMPARE(text(f, "Label1(1)"), QString("30.00"));
-        QCOMPARE(text(f, "Label1(4)"), QString("17.50"));
-        QCOMPARE(text(f, "Label3(0)"), QString("0.35"));
-        QCOMPARE(text(f, "Label3(4)"), QString("250"));
-        QCOMPARE(find<QComboBox>(f, "Combo2")->currentText(), QString("LDF4-50A"));
-        QVERIFY(find<QCheckBox>(f, "Check1")->isChecked());
-        QCOMPARE(find<QLineEdit>(f, "Text1")->text(), QString("4x 9el"));
+        QCOMPARE(shownText(f, "Label1(0)"), QString("1000"));
+        QCOMPARE(shownText(f, "Label1(1)"), QString("30.00"));
+        QCOMPARE(shownText(f, "Label1(4)"), QString("17.50"));
+        QCOMPARE(shownText(f, "Label3(0)"), QString("0.35"));
+        QCOMPARE(shownText(f, "Label3(4)"), QString("250"));
+        QCOMPARE(findControl<QComboBox>(f, "Combo2")->currentText(), QString("LDF4-50A"));
+        QVERIFY(findControl<QCheckBox>(f, "Check1")->isChecked());
+        QCOMPARE(findControl<QLineEdit>(f, "Text1")->text(), QString("4x 9el"));
     }
 
     // Each input's value field drives its own arrow; the computed values
     // beside them stay labels.
     void everyInputIsTyped() {
-        frmEme f(st);
+        OpenedEditor<frmEme> f(st);
         f.show();
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -256,17 +241,17 @@ private slots:
             {"Label3(4)", "UpDown1(6)", "290", 290},   {"Label3(6)", "UpDown1(7)", "2500", 2500},
         };
         for (const auto& c : cases) {
-            auto* field = find<ValueField>(f, c.field);
+            auto* field = findControl<ValueField>(f, c.field);
             field->setFocus();
             field->selectAll();
             field->insert(c.typed);
             QTest::keyClick(field, Qt::Key_Return);
-            QCOMPARE(find<UpDown>(f, c.arrow)->value(), c.value);
+            QCOMPARE(findControl<UpDown>(f, c.arrow)->value(), c.value);
         }
         for (const char* result : {"Label1(1)", "Label1(5)", "Label3(5)", "Label3(10)"})
             QVERIFY(f.findChild<QLabel*>(result));
         if (qEnvironmentVariableIsSet("HARUNIRE_SHOTS")) {
-            find<QTabBar>(f, "TabStrip1")->setCurrentIndex(1);
+            findControl<QTabBar>(f, "TabStrip1")->setCurrentIndex(1);
             f.grab().save(qEnvironmentVariable("HARUNIRE_SHOTS") + "/eme-typed.png");
         }
     }
@@ -275,16 +260,16 @@ private slots:
     // window takes the screen's room, its panels scroll and its buttons
     // stay in view; it keeps its size when a longer value is chosen.
     void fitsASmallScreen() {
-        frmEme f(st);
+        OpenedEditor<frmEme> f(st);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         const QSize room = f.screen()->availableGeometry().size();
         QVERIFY2(f.width() <= room.width() && f.height() <= room.height(),
                  qPrintable(QString("%1×%2").arg(f.width()).arg(f.height())));
         for (const char* button : {"cmdOK", "cmdCancel"})
-            QVERIFY(f.rect().contains(find<QPushButton>(f, button)->geometry()));
+            QVERIFY(f.rect().contains(findControl<QPushButton>(f, button)->geometry()));
         const QSize opened = f.size();
-        auto* band = find<QComboBox>(f, "Combo1");
+        auto* band = findControl<QComboBox>(f, "Combo1");
         for (int i = 0; i < band->count(); ++i) band->setCurrentIndex(i);
         QCOMPARE(f.size(), opened);
     }

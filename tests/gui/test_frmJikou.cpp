@@ -2,6 +2,7 @@
 // the exclusive groups and the capitals filter, driven headlessly.
 #include "editors/frmJikou/frmJikou.h"
 #include "gui/FindControl.h"
+#include "gui/OpenEditor.h"
 #include "print/PageSurface.h"
 #include "station-data/AppState.h"
 
@@ -23,7 +24,7 @@ class TestFrmJikou : public QObject {
     std::unique_ptr<frmJikou> dlg;
 
     void open(int tab = 1) {
-        dlg = std::make_unique<frmJikou>(st);
+        dlg = std::make_unique<OpenedEditor<frmJikou>>(st);
         dlg->show();
         dlg->findChild<QTabWidget*>(QStringLiteral("TabStrip1"))->setCurrentIndex(tab);
     }
@@ -45,8 +46,51 @@ private slots:
     }
     void cleanup() { dlg.reset(); }
 
+    // A box shows ticked exactly for 1, as the station file counts it. A
+    // value some other hand stored (2, -1) shows unticked and stays as it
+    // was through "O K" unless the user changes the box; a changed box
+    // stores 1 or 0.
+    void aFlagStoredElsewhereStaysUnlessItsBoxChanges_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("0 left") << 0 << 0 << false << 0;
+        QTest::newRow("1 left") << 1 << 0 << true << 1;
+        QTest::newRow("1 unticked") << 1 << 1 << true << 0;
+        QTest::newRow("2 left") << 2 << 0 << false << 2;
+        QTest::newRow("2 ticked") << 2 << 1 << false << 1;
+        QTest::newRow("2 ticked and unticked") << 2 << 2 << false << 2;
+        QTest::newRow("-1 left") << -1 << 0 << false << -1;
+        QTest::newRow("-1 ticked") << -1 << 1 << false << 1;
+    }
+    void aFlagStoredElsewhereStaysUnlessItsBoxChanges() {
+        QFETCH(int, stored);
+        QFETCH(int, clicks);
+        QFETCH(bool, shown);
+        QFETCH(int, kept);
+        // A change box, a band's slot and the movement pair: three kinds of
+        // box bound to three kinds of member.
+        st.record.JikoHenkou3 = Flag(stored);
+        st.record.bands[3].JikoBand = 1;
+        st.record.bands[3].JikoMode[1] = Flag(stored);
+        st.record.JikoIdouNo = Flag(stored);
+        open();
+        QCheckBox* boxes[] = {w(QStringLiteral("Check4")), slot(3, 1),
+                              w(QStringLiteral("Check15_0"))};
+        for (QCheckBox* box : boxes) {
+            QCOMPARE(box->isChecked(), shown);
+            for (int k = 0; k < clicks; ++k) box->click();
+        }
+        ok();
+        QCOMPARE(int(st.record.JikoHenkou3), kept);
+        QCOMPARE(int(st.record.bands[3].JikoMode[1]), kept);
+        QCOMPARE(int(st.record.JikoIdouNo), kept);
+        QCOMPARE(st.DataChanged, 1);
+    }
+
     void opensOnFirstTabWithItsCaption() {
-        dlg = std::make_unique<frmJikou>(st);
+        dlg = std::make_unique<OpenedEditor<frmJikou>>(st);
         QCOMPARE(dlg->windowTitle(), QStringLiteral("無線局事項書データの作成"));
         auto* tabs = w<QTabWidget>(QStringLiteral("TabStrip1"));
         QCOMPARE(tabs->currentIndex(), 0);
@@ -381,6 +425,25 @@ private slots:
         open();
         ok();
         QVERIFY(st.record == before);
+    }
+
+    // The four classes show and stay as they are; a class the list does not
+    // know shows as "not checked" and is stored so.
+    void theOperatorClassShownAndKept_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("shown");
+        for (int c : {0, 1, 4}) QTest::addRow("%d", c) << c << c;
+        QTest::newRow("5 unknown") << 5 << 0;
+        QTest::newRow("-1 unknown") << -1 << 0;
+    }
+    void theOperatorClassShownAndKept() {
+        QFETCH(int, stored);
+        QFETCH(int, shown);
+        st.record.JikoShikaku = Int(stored);
+        open(0);
+        QCOMPARE(w<QComboBox>(QStringLiteral("ComboShikaku"))->currentIndex(), shown);
+        ok();
+        QCOMPARE(int(st.record.JikoShikaku), shown);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "editors/frmKeitozu/SketchCanvas.h"
 #include "editors/frmKeitozu/frmKeitozu.h"
 #include "gui/FindControl.h"
+#include "gui/OpenEditor.h"
 #include "print/PageSurface.h"
 #include "station-data/AppState.h"
 
@@ -58,7 +59,7 @@ class TestFrmKeitozu : public QObject {
     std::unique_ptr<frmKeitozu> dlg;
 
     void open() {
-        dlg = std::make_unique<frmKeitozu>(st);
+        dlg = std::make_unique<OpenedEditor<frmKeitozu>>(st);
         dlg->show();
     }
     template <typename W = QLineEdit>
@@ -66,8 +67,8 @@ class TestFrmKeitozu : public QObject {
         return findControl<W>(*dlg, name);
     }
     QComboBox* list(const QString& name) { return w<QComboBox>(name); }
-    void stepUp() { w<QToolButton>(QStringLiteral("UpDown1Up"))->click(); }
-    void stepDown() { w<QToolButton>(QStringLiteral("UpDown1Down"))->click(); }
+    void stepUp() { step(*dlg, QStringLiteral("UpDown1"), true); }
+    void stepDown() { step(*dlg, QStringLiteral("UpDown1"), false); }
     QString selector() { return w<QLabel>(QStringLiteral("Label1"))->text(); }
     void ok() { w<QPushButton>(QStringLiteral("Command1"))->click(); }
     void cancel() { w<QPushButton>(QStringLiteral("Command2"))->click(); }

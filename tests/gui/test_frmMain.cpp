@@ -1,6 +1,5 @@
 // The main window's file flows, driven headlessly with the dialogs replaced.
 #include "core/TestFiles.h"
-#include "editors/common/UpDown.h"
 #include "gui/ScriptedPrompts.h"
 #include "shell/frmHelp.h"
 #include "shell/frmMain.h"
@@ -9,6 +8,7 @@
 #include "station-data/Cp932.h"
 #include "station-data/DataFile.h"
 #include "station-data/Settings.h"
+#include "widgets/UpDown.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -146,6 +146,8 @@ private slots:
     void saveOntoAFifoIsRefused();
     void dateArrowsStepByDays();
     void buttonsAndMenusOpenTheirWindows();
+    void anEditorsOkIsTakenItsCancelIsNot_data();
+    void anEditorsOkIsTakenItsCancelIsNot();
     void helpOpensTheShippedPageOrNothing();
     void aFileGivenOrDroppedOpensAfterTheQuestion_data();
     void aFileGivenOrDroppedOpensAfterTheQuestion();
@@ -175,10 +177,10 @@ void TestFrmMain::captionNamesTheFileTheCallSignAndChanges() {
     QCOMPARE(field->text(), QStringLiteral("移動局.md4"));
     QCOMPARE(field->toolTip(), QDir::toNativeSeparators(file));
     // An editor's O K: the new call sign and the mark.
-    h.prompts.runDialog = [&h](QDialog&) {
-        h.state.record.ShinseiCallSign = QStringLiteral("JA1YYY");
-        h.state.DataChanged = 1;
-        return int(QDialog::Accepted);
+    h.prompts.runDialog = [](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("Text20"))->setText(QStringLiteral("JA1YYY"));
+        d.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        return d.result();
     };
     h.w->openEditor(0);
     QCOMPARE(h.w->windowTitle(), QStringLiteral("移動局.md4 (JA1YYY)[*] - ハルニレ"));
@@ -754,6 +756,42 @@ void TestFrmMain::buttonsAndMenusOpenTheirWindows() {
     QCOMPARE(aboutCaption, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報 ハルニレ"));
     QCOMPARE(title, QStringLiteral("ハルニレ4 Ver 4.0.19"));
     QCOMPARE(unexpected, QStringList());
+}
+
+void TestFrmMain::anEditorsOkIsTakenItsCancelIsNot_data() {
+    QTest::addColumn<int>("editor");
+    QTest::addColumn<bool>("ok");
+    const char* names[] = {"frmShinsei", "frmJikou",   "frmSekkei", "frmNintei",
+                           "frmBogo",    "frmKeitozu", "frmEme"};
+    for (int n = 0; n < 7; ++n) {
+        QTest::addRow("%s O K", names[n]) << n << true;
+        QTest::addRow("%s CANCEL", names[n]) << n << false;
+    }
+}
+
+// The main window takes the record an editor confirms and marks the data
+// changed; a cancelled editor leaves both as they were.
+void TestFrmMain::anEditorsOkIsTakenItsCancelIsNot() {
+    QFETCH(int, editor);
+    QFETCH(bool, ok);
+    Harness h;
+    const StationRecord before = h.state.record;
+    h.prompts.runDialog = [&](QDialog& d) {
+        if (auto* callSign = d.findChild<QLineEdit*>(QStringLiteral("Text20")); editor == 0)
+            callSign->setText(QStringLiteral("JA1ZZZ"));
+        // The calculators name their "O K" cmdOK.
+        auto* confirm = d.findChild<QPushButton*>(QStringLiteral("Command1"));
+        if (!confirm) confirm = d.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        if (ok)
+            confirm->click();
+        else
+            d.reject();
+        return d.result();
+    };
+    h.w->openEditor(editor);
+    QCOMPARE(h.state.DataChanged, ok ? 1 : 0);
+    if (ok && editor == 0) QCOMPARE(h.state.record.ShinseiCallSign, QStringLiteral("JA1ZZZ"));
+    if (!ok) QVERIFY(h.state.record == before);
 }
 
 void TestFrmMain::helpOpensTheShippedPageOrNothing() {

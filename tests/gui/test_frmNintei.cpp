@@ -3,6 +3,7 @@
 // clearing a device and reading sample files.
 #include "editors/frmNintei/frmNintei.h"
 #include "gui/FindControl.h"
+#include "gui/OpenEditor.h"
 #include "gui/ScriptedPrompts.h"
 #include "print/PageSetup.h"
 #include "print/PageSurface.h"
@@ -105,7 +106,7 @@ class TestFrmNintei : public QObject {
     QString dialogFilter() const { return prompts.fileDialogs.last().section(QLatin1Char('|'), 2); }
 
     void open() {
-        dlg = std::make_unique<frmNintei>(st);
+        dlg = std::make_unique<OpenedEditor<frmNintei>>(st);
         dlg->show();
     }
     template <typename W = QLineEdit>

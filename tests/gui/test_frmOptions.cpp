@@ -1,8 +1,9 @@
 // The options dialog: offsets by spinner, colours by swatch, O K / キャンセル.
-#include "editors/common/UpDown.h"
+#include "gui/FindControl.h"
 #include "gui/ScriptedPrompts.h"
 #include "shell/frmOptions.h"
 #include "station-data/AppState.h"
+#include "widgets/UpDown.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -92,12 +93,9 @@ void TestFrmOptions::spinnersStepByFiveWithinLimits() {
     QFETCH(int, expected);
     AppState st = stateWithSettings();
     frmOptions dlg(st);
-    auto* upDown = dlg.findChild<UpDown*>(spinner);
+    auto* upDown = findControl<UpDown>(dlg, spinner);
     QCOMPARE(upDown->value(), start);
-    for (int k = 0; k < clicks; ++k)
-        QTest::mouseClick(
-            (arrow == QLatin1String("up") ? upDown->upButton() : upDown->downButton()),
-            Qt::LeftButton);
+    step(dlg, spinner, arrow == QLatin1String("up"), clicks);
     QCOMPARE(upDown->value(), expected);
     QCOMPARE(dlg.findChild<QLabel*>(box)->text(), QString::number(expected));
 }
@@ -107,11 +105,10 @@ void TestFrmOptions::okStoresTheValues() {
     frmOptions dlg(st);
     ScriptedPrompts prompts;
     prompts.chosenColor = QColor(0, 0, 255);
-    QTest::mouseClick(dlg.findChild<UpDown*>(QStringLiteral("UpDown1"))->upButton(),
-                      Qt::LeftButton);
-    QTest::mouseClick(button(dlg, "Command4"), Qt::LeftButton);  // form colour → blue
-    QCOMPARE(st.settings.frmColor, 0x00FF00);                    // nothing stored before O K
-    QTest::mouseClick(button(dlg, "Command2"), Qt::LeftButton);
+    step(dlg, QStringLiteral("UpDown1"), true);
+    click(dlg, "Command4");                    // form colour → blue
+    QCOMPARE(st.settings.frmColor, 0x00FF00);  // nothing stored before O K
+    click(dlg, "Command2");
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(st.settings.YohakuLeft, 15);
     QCOMPARE(st.settings.YohakuTop, -20);
@@ -126,17 +123,17 @@ void TestFrmOptions::resetThenCancelKeepsTheColours() {
     const Settings before = st.settings;
     {
         frmOptions dlg(st);
-        QTest::mouseClick(button(dlg, "Command5"), Qt::LeftButton);
+        click(dlg, "Command5");
         QVERIFY(dlg.findChild<QLabel*>(QStringLiteral("Label25"))
                     ->styleSheet()
                     .contains(QStringLiteral("#000000")));
-        QTest::mouseClick(button(dlg, "Command3"), Qt::LeftButton);
+        click(dlg, "Command3");
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
     }
     QCOMPARE(st.settings, before);
     frmOptions dlg(st);  // reset and O K stores black
-    QTest::mouseClick(button(dlg, "Command5"), Qt::LeftButton);
-    QTest::mouseClick(button(dlg, "Command2"), Qt::LeftButton);
+    click(dlg, "Command5");
+    click(dlg, "Command2");
     QCOMPARE(st.settings.MojiColor, 0);
     QCOMPARE(st.settings.frmColor, 0);
 }
@@ -146,11 +143,11 @@ void TestFrmOptions::colourDialogOpensOnTheLastChoice() {
     frmOptions dlg(st);
     ScriptedPrompts prompts;
     prompts.chosenColor = QColor(10, 20, 30);
-    QTest::mouseClick(button(dlg, "Command1"), Qt::LeftButton);
+    click(dlg, "Command1");
     prompts.chosenColor = QColor();  // cancel: nothing changes
-    QTest::mouseClick(button(dlg, "Command4"), Qt::LeftButton);
+    click(dlg, "Command4");
     QCOMPARE(prompts.offeredColors, QList<QColor>({QColor(Qt::black), QColor(10, 20, 30)}));
-    QTest::mouseClick(button(dlg, "Command2"), Qt::LeftButton);
+    click(dlg, "Command2");
     QCOMPARE(st.settings.MojiColor, 10 | (20 << 8) | (30 << 16));
     QCOMPARE(st.settings.frmColor, 0x00FF00);
 }

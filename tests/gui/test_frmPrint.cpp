@@ -1,5 +1,6 @@
 // The print dialog: categories, flags, selection and the way into the preview.
 #include "documents/Catalog.h"
+#include "gui/FindControl.h"
 #include "gui/ScriptedPrompts.h"
 #include "print-ui/CurrentPrinter.h"
 #include "print-ui/frmPrint.h"
@@ -30,11 +31,6 @@ class TestFrmPrint : public QObject {
 
     static QCheckBox* box(QWidget& w, int n) {
         return w.findChild<QCheckBox*>(QStringLiteral("Check1(%1)").arg(n));
-    }
-    static void click(QWidget& w, const char* name) {
-        auto* b = w.findChild<QAbstractButton*>(QString::fromLatin1(name));
-        QVERIFY2(b, name);
-        QTest::mouseClick(b, Qt::LeftButton);
     }
     static void closePreview() {
         if (frmView* v = frmView::openWindow()) {

@@ -2,6 +2,7 @@
 // and four shared design pages, the width meter and the clear button.
 #include "editors/frmSekkei/frmSekkei.h"
 #include "gui/FindControl.h"
+#include "gui/OpenEditor.h"
 #include "print/PageSurface.h"
 #include "station-data/AppState.h"
 
@@ -22,7 +23,7 @@ class TestFrmSekkei : public QObject {
     std::unique_ptr<frmSekkei> dlg;
 
     void open() {
-        dlg = std::make_unique<frmSekkei>(st);
+        dlg = std::make_unique<OpenedEditor<frmSekkei>>(st);
         dlg->show();
     }
     template <typename W = QLineEdit>

@@ -3,6 +3,7 @@
 
 #include "editors/frmShinsei/frmShinsei.h"
 #include "gui/FindControl.h"
+#include "gui/OpenEditor.h"
 #include "station-data/AppState.h"
 #include "station-data/EraDate.h"
 
@@ -78,7 +79,7 @@ private slots:
     }
 
     void clearedRecordOpensWithTheDefaults() {
-        frmShinsei dlg(st);
+        OpenedEditor<frmShinsei> dlg(st);
         QCOMPARE(dlg.windowTitle(), QStringLiteral("無線局申請書データの作成"));
         QVERIFY(box(dlg, "Check1(0)")->isChecked());
         QVERIFY(!box(dlg, "Check1(1)")->isChecked());
@@ -94,7 +95,7 @@ private slots:
     }
 
     void tabsShowTheirPage() {
-        frmShinsei dlg(st);
+        OpenedEditor<frmShinsei> dlg(st);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         auto* tabs = child<QTabBar>(dlg, "TabStrip1");
@@ -106,7 +107,7 @@ private slots:
     }
 
     void feeOfferWithOtherPeriod() {
-        frmShinsei dlg(st);
+        OpenedEditor<frmShinsei> dlg(st);
         box(dlg, "Check1(1)")->click();
         QVERIFY(!box(dlg, "Check1(0)")->isChecked());
         QVERIFY(box(dlg, "Check5(1)")->isEnabled());
@@ -126,7 +127,7 @@ private slots:
         st.record.ShinseiZenNoOk = 1;
         st.record.ShinseiZenNoKikan = 1;
         st.record.ShinseiZenNoNen = QStringLiteral("5");
-        frmShinsei dlg(st);
+        OpenedEditor<frmShinsei> dlg(st);
         auto* years = child<QLineEdit>(dlg, "Text5");
         QCOMPARE(years->text(), QStringLiteral("5"));
         QVERIFY(years->isEnabled());
@@ -145,7 +146,7 @@ private slots:
     void groupsTickOneBoxOrNone() {
         st.record.ShinseiSaiKofuRiyu = 1;
         st.record.ShinseiHenkouNo = 2;
-        frmShinsei dlg(st);
+        OpenedEditor<frmShinsei> dlg(st);
         QVERIFY(box(dlg, "Check3(1)")->isChecked());
         box(dlg, "Check3(2)")->click();
         QVERIFY(!box(dlg, "Check3(1)")->isChecked());
@@ -195,7 +196,7 @@ private slots:
         QFETCH(QString, expected);
         st.record.ShinseiPreMenDate = st.record.ShinseiTestTxDate = st.record.ShinseiRakuseiDate =
             st.record.ShinseiHaiShiDate = st.record.JikoMenkyoDate = start;
-        frmShinsei dlg(st);
+        OpenedEditor<frmShinsei> dlg(st);
         dlg.show();
         for (int n = 0; n < 5; ++n) {  // make the spinner's page the visible one
             child<QTabBar>(dlg, "TabStrip1")->setCurrentIndex(n);
@@ -209,7 +210,7 @@ private slots:
         st.record.ShinseiPreMenDate = st.record.ShinseiTestTxDate = st.record.ShinseiRakuseiDate =
             st.record.ShinseiHaiShiDate = st.record.JikoMenkyoDate =
                 QStringLiteral("令和4年5月1日");
-        frmShinsei dlg(st);
+        OpenedEditor<frmShinsei> dlg(st);
         const std::pair<const char*, const char*> pairs[] = {{"Command3", "Label5"},
                                                              {"Command4", "Label26"},
                                                              {"Command5", "Label6"},
@@ -225,7 +226,7 @@ private slots:
     }
 
     void partnerCallSignIsTypedInCapitals() {
-        frmShinsei dlg(st);
+        OpenedEditor<frmShinsei> dlg(st);
         dlg.show();
         for (const char* name : {"Text6", "Text7", "Text16", "Text17"}) {
             auto* edit = child<QLineEdit>(dlg, name);
@@ -240,7 +241,7 @@ private slots:
     void bureauChangeReloadsTheAddressee() {
         const QString kanto = st.dest.AreaSouTsu;
         {
-            frmShinsei dlg(st);
+            OpenedEditor<frmShinsei> dlg(st);
             child<QComboBox>(dlg, "Combo2")->setCurrentIndex(2);
             cancel(dlg);
         }
@@ -248,7 +249,7 @@ private slots:
         QCOMPARE(st.dest.AreaSouTsu, kanto);
         QCOMPARE(st.DataChanged, 0);
 
-        frmShinsei dlg(st);
+        OpenedEditor<frmShinsei> dlg(st);
         child<QComboBox>(dlg, "Combo2")->setCurrentIndex(2);
         ok(dlg);
         QCOMPARE(st.record.ShinseiArea, Int(2));
@@ -258,7 +259,7 @@ private slots:
 
     void bureauOutsideTheListIsKept() {
         st.record.ShinseiArea = 42;
-        frmShinsei dlg(st);
+        OpenedEditor<frmShinsei> dlg(st);
         QCOMPARE(child<QComboBox>(dlg, "Combo2")->currentIndex(), -1);
         ok(dlg);
         QCOMPARE(st.record.ShinseiArea, Int(42));
@@ -285,7 +286,7 @@ private slots:
         const StationRecord before = r;
         const Destinations dest = st.dest;
 
-        frmShinsei dlg(st);
+        OpenedEditor<frmShinsei> dlg(st);
         ok(dlg);
         QVERIFY(r == before);
         QVERIFY(st.dest == dest);
@@ -294,7 +295,7 @@ private slots:
 
     void cancelChangesNothing() {
         const StationRecord before = st.record;
-        frmShinsei dlg(st);
+        OpenedEditor<frmShinsei> dlg(st);
         child<QLineEdit>(dlg, "Text15")->setText(QStringLiteral("春楡太郎"));
         box(dlg, "Check2")->click();
         box(dlg, "Check4")->click();
@@ -306,7 +307,7 @@ private slots:
 
     void licenceDateIsShownInTheEraPattern() {
         st.record.JikoMenkyoDate = QStringLiteral("令和４年０５月０７日");
-        frmShinsei dlg(st);
+        OpenedEditor<frmShinsei> dlg(st);
         QCOMPARE(dateText(dlg, "Label51"), QStringLiteral("令和4年5月7日"));
     }
 };

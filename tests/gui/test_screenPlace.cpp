@@ -1,7 +1,6 @@
 // Where windows open: a stored place brought back onto the screens there
 // are, the main window's frame inside the available area and modal windows
 // centred on the main window.
-#include "editors/common/ScreenPlace.h"
 #include "gui/ScriptedPrompts.h"
 #include "print-ui/CurrentPrinter.h"
 #include "print-ui/frmView.h"
@@ -9,6 +8,7 @@
 #include "shell/frmMain.h"
 #include "station-data/AppState.h"
 #include "station-data/Settings.h"
+#include "widgets/ScreenPlace.h"
 
 #include <QDir>
 #include <QPointer>

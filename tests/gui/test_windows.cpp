@@ -1,6 +1,7 @@
 // What every window shares, checked from one table of windows: keys that
 // never destroy data, a fixed size whatever tab is chosen, grids wide enough
 // for their texts.
+#include "editors/common/RecordEditor.h"
 #include "editors/frmBogo/frmBogo.h"
 #include "editors/frmEme/frmEme.h"
 #include "editors/frmJikou/frmJikou.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -62,16 +64,17 @@ struct Window {
     Opener open;
     const char* cancelCaption;  // the button Esc presses
     bool fixed;                 // a fixed dialog: one size, no minimise or maximise
+    bool editor = false;        // edits the station record (a RecordEditor)
 };
 
 const Window kWindows[] = {
-    {"frmShinsei", dialog<frmShinsei>(), "CANCEL", true},
-    {"frmJikou", dialog<frmJikou>(), "CANCEL", true},
-    {"frmSekkei", dialog<frmSekkei>(), "CANCEL", true},
-    {"frmNintei", dialog<frmNintei>(), "CANCEL", true},
-    {"frmBogo", dialog<frmBogo>(), "CANCEL", true},
-    {"frmKeitozu", dialog<frmKeitozu>(), "CANCEL", true},
-    {"frmEme", dialog<frmEme>(), "ｷｬﾝｾﾙ", true},
+    {"frmShinsei", dialog<frmShinsei>(), "CANCEL", true, true},
+    {"frmJikou", dialog<frmJikou>(), "CANCEL", true, true},
+    {"frmSekkei", dialog<frmSekkei>(), "CANCEL", true, true},
+    {"frmNintei", dialog<frmNintei>(), "CANCEL", true, true},
+    {"frmBogo", dialog<frmBogo>(), "CANCEL", true, true},
+    {"frmKeitozu", dialog<frmKeitozu>(), "CANCEL", true, true},
+    {"frmEme", dialog<frmEme>(), "ｷｬﾝｾﾙ", true, true},
     {"frmOptions", dialog<frmOptions>(), "キャンセル", true},
     {"frmAbout", [](AppState&, PrintValues&) -> QWidget* { return new frmAbout; }, "O K", true},
     {"frmPrint",
@@ -143,10 +146,10 @@ class TestWindows : public QObject {
     PrintValues pv;
     QPointer<QWidget> window;
 
-    QWidget* open(const Window& w) {
+    QWidget* open(const Window& w, const QString& station = QString()) {
         st = AppState();
         st.dataDir = qEnvironmentVariable("HARUNIRE_DATA");
-        st.DataRead(st.dataPath(QStringLiteral("sample.md4")));
+        st.DataRead(station.isEmpty() ? st.dataPath(QStringLiteral("sample.md4")) : station);
         pv = PrintValues();
         window = w.open(st, pv);
         window->show();
@@ -361,6 +364,59 @@ private slots:
                                                             .arg(box->objectName())
                                                             .arg(text.width())
                                                             .arg(widest)));
+        }
+    }
+
+    // Every editor hands out on "O K" the record it was given when nothing
+    // was edited: every control stores what it showed, and flags another
+    // hand set to a value other than 0 and 1 stay as they were.
+    void okWithoutEditsHandsBackTheRecord_data() {
+        QTest::addColumn<int>("index");
+        for (int k = 0; k < int(std::size(kWindows)); ++k)
+            if (kWindows[k].editor) QTest::newRow(kWindows[k].name) << k;
+    }
+    void okWithoutEditsHandsBackTheRecord() {
+        QFETCH(int, index);
+        st = AppState();
+        st.dataDir = qEnvironmentVariable("HARUNIRE_DATA");
+        QVERIFY(bool(
+            st.DataRead(qEnvironmentVariable("HARUNIRE_TESTDATA") + QStringLiteral("/full.md4"))));
+        StationRecord& r = st.record;
+        for (Flag* f :
+             {&r.ShinseiDayPrint, &r.ShinseiDenpaShobun, &r.JikoHenkou3, &r.bands[3].JikoMode[0],
+              &r.JikoIdouNo, &r.designPages[0].SekkeiKeitozu, &r.NinStiker, &r.tss[0].TssHosho,
+              &r.spurious[0].SprFuzoku, &r.devices[0].TssFuzokuAddChg, &r.BogoHyoshiFlags[0],
+              &r.diagrams[0].KeitozuMic, &r.EmeBand[1]})
+            *f = 2;
+        const StationRecord given = r;
+        window = kWindows[index].open(st, pv);
+        window->show();
+        auto* editor = qobject_cast<RecordEditor*>(window.data());
+        QVERIFY(editor);
+        buttonCaptioned(editor, QStringLiteral("O K"))->click();
+        QCOMPARE(editor->result(), int(QDialog::Accepted));
+        QVERIFY(editor->edited() == given);
+        QVERIFY(st.record == given);  // the editor itself changes nothing
+        QCOMPARE(st.DataChanged, 0);
+    }
+
+    // On request (HARUNIRE_SHOTS names a folder) a picture of every window
+    // on every tab, with a full station loaded: to compare a window before
+    // and after a change.
+    void picturesOnRequest_data() { addWindowRows(); }
+    void picturesOnRequest() {
+        QFETCH(int, index);
+        if (!qEnvironmentVariableIsSet("HARUNIRE_SHOTS")) QSKIP("HARUNIRE_SHOTS is not set");
+        const QDir shots(qEnvironmentVariable("HARUNIRE_SHOTS"));
+        QWidget* w = open(kWindows[index],
+                          qEnvironmentVariable("HARUNIRE_TESTDATA") + QStringLiteral("/full.md4"));
+        const QList<QTabBar*> bars = w->findChildren<QTabBar*>();
+        const int tabs = bars.isEmpty() ? 1 : bars.first()->count();
+        for (int t = 0; t < tabs; ++t) {
+            if (!bars.isEmpty()) bars.first()->setCurrentIndex(t);
+            QCoreApplication::processEvents();
+            const QString name = QStringLiteral("%1-%2.png").arg(kWindows[index].name).arg(t);
+            QVERIFY(w->grab().save(shots.filePath(name)));
         }
     }
 };

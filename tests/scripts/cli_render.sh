@@ -24,6 +24,14 @@ objs = [json.loads(l) for l in lines]
 assert objs[0]["op"] == "page" and objs[0]["width"] < objs[0]["height"]
 assert all(o["op"] in ("text", "line", "circle", "point") for o in objs[1:])
 PY
+# A printed text with a quote, a backslash and a tab stays one JSON string.
+printf 'ShinseiAdress           :a"b\\c\td\r\n' > "$T/quoted.md4"
+"$CLI" ops "$T/quoted.md4" --doc 0 > "$T/quoted.jsonl" 2>/dev/null || fail "ops --doc 0"
+python3 - "$T/quoted.jsonl" <<'PY' || fail "a quoted text is not one JSON string"
+import json, sys
+texts = [json.loads(l).get("text") for l in open(sys.argv[1], encoding="utf-8")]
+assert 'a"b\\c\td' in texts, texts
+PY
 
 # Bad input: exit status 2 and a message.
 for args in "ops $T/station.md4 --doc 49" "ops $T/station.md4 --doc x" \
@@ -47,6 +55,10 @@ sizes=$(pdfinfo -f 1 -l 3 "$T/o.pdf" | sed -n 's/^Page *\([0-9]*\) size: *\([0-9
 [ "$sizes" = "1:666x340 2:595x842 3:842x595 " ] || fail "page sizes: $sizes"
 pages=$(pdfinfo "$T/all.pdf" | sed -n 's/^Pages: *//p')
 [ "$pages" = 49 ] || fail "all documents: $pages pages"
+# A document named twice, alone or in a range, is one page.
+"$CLI" pdf "$T/station.md4" "$T/twice.pdf" --docs 8,3,8,2-4 2>/dev/null || fail "pdf --docs 8,3,8,2-4"
+pages=$(pdfinfo "$T/twice.pdf" | sed -n 's/^Pages: *//p')
+[ "$pages" = 4 ] || fail "documents named twice: $pages pages"
 # The print dialog's envelope values as options: the category in red where the
 # envelope prints it, the marks only where they belong.
 ops_of() { "$CLI" ops "$HARUNIRE_DATA/sample.md4" --data-dir "$HARUNIRE_DATA" "$@" 2>/dev/null; }

@@ -1,8 +1,8 @@
 #include "editors/common/CalcWindow.h"
 
-#include "editors/common/EditorPieces.h"
 #include "station-data/AppState.h"
 #include "station-data/EraDate.h"
+#include "widgets/DialogPieces.h"
 
 #include <QDialog>
 #include <QEvent>

@@ -3,12 +3,12 @@
 #include "calc/ReferenceTables.h"
 #include "documents/Editors.h"
 #include "editors/common/CalcWindow.h"
-#include "editors/common/EditorPieces.h"
-#include "editors/common/ScreenPlace.h"
-#include "editors/common/UpDown.h"
-#include "editors/common/UserPrompts.h"
 #include "station-data/AppState.h"
 #include "station-data/EraDate.h"
+#include "widgets/DialogPieces.h"
+#include "widgets/ScreenPlace.h"
+#include "widgets/UpDown.h"
+#include "widgets/UserPrompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -70,7 +70,8 @@ int widthTwips(int col) {
 
 }  // namespace
 
-frmBogo::frmBogo(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
+frmBogo::frmBogo(const AppState& state, QWidget* parent)
+    : RecordEditor(state.record, parent), state_(state) {
     setObjectName(editorObjectName(Editor::Protection));
     setWindowTitle(editorCaption(Editor::Protection));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -82,11 +83,7 @@ frmBogo::frmBogo(AppState& state, QWidget* parent) : QDialog(parent), state_(sta
     panels_ = frame.panels;
     buildCover(panels_[0]);
     buildCalculation(panels_[1]);
-    connect(frame.ok, &QPushButton::clicked, this, [this] {
-        StoreProtectionRecord();
-        state_.DataChanged = 1;
-        accept();
-    });
+    connect(frame.ok, &QPushButton::clicked, this, &frmBogo::confirm);
 
     // Opening: the tables, first entries, arrows, results, then the record.
     std::vector<calc::TableProblem> problems;
@@ -94,16 +91,14 @@ frmBogo::frmBogo(AppState& state, QWidget* parent) : QDialog(parent), state_(sta
                                problems);
     for (const calc::TableProblem& p : problems) message(QString(), calc::problemMessage(p));
     refreshing_ = true;
-    for (const auto& b : calc_.bands) combo1_->addItem(b.text);
-    for (const auto& e : calc_.emissions) combo2_->addItem(e.name);
-    combo3_->addItems(calc_.antennas);
-    for (const auto& c : calc_.cables) combo4_->addItem(c.name);
+    for (const auto& b : calc_.bands) bandList_->addItem(b.text);
+    for (const auto& e : calc_.emissions) emissionList_->addItem(e.name);
+    antennaList_->addItems(calc_.antennas);
+    for (const auto& c : calc_.cables) cableList_->addItem(c.name);
     refreshing_ = false;
-    const StationRecord& rec = state_.record;
-    calc_.open(rec);
-    for (int k = 0; k < 8; ++k) cover_[k]->setChecked(isSet(rec.BogoHyoshiFlags[k]));
-    for (int k = 0; k < 5; ++k) texts_[k]->setText(rec.BogoHyoshiTexts[k]);
-    grid_.setResults(rec.BogoShishin);
+    calc_.open(record_);
+    coverFields_.show(record_);
+    grid_.setResults(record_.BogoShishin);
     refresh();
     refreshGrid();
 
@@ -141,25 +136,26 @@ void frmBogo::buildCover(QWidget* panel) {
     head->addLayout(lines);
     box->addLayout(head);
 
+    ChoiceGroup cover;
     for (int k = 0; k < 8; ++k) {
-        cover_[k] = new QCheckBox(QString::fromUtf8(kCoverCaptions[k]), frame);
-        cover_[k]->setObjectName(QStringLiteral("Check%1").arg(k + 2));
-        box->addWidget(cover_[k]);
+        auto* tick = new QCheckBox(QString::fromUtf8(kCoverCaptions[k]), frame);
+        tick->setObjectName(QStringLiteral("Check%1").arg(k + 2));
+        box->addWidget(tick);
+        coverFields_.flag(
+            tick, [k](auto& r) -> auto& { return r.BogoHyoshiFlags[k]; });
+        cover.push_back(tick);
     }
     // Pairs that exclude each other: Check5/Check6 and Check7/8/9.
-    const auto exclusive = [this](const std::vector<int>& group) {
-        for (int k : group)
-            connect(cover_[k], &QCheckBox::clicked, this, [this, k, group] {
-                for (int other : group)
-                    if (other != k) cover_[other]->setChecked(false);
-            });
-    };
-    exclusive({3, 4});
-    exclusive({5, 6, 7});
+    untickOthersOnClick({cover[3], cover[4]});
+    untickOthersOnClick({cover[5], cover[6], cover[7]});
     for (int k = 0; k < 5; ++k) {
-        texts_[k] = new QLineEdit(frame);
-        texts_[k]->setObjectName(QStringLiteral("Text%1").arg(k + 1));
-        box->addWidget(texts_[k]);
+        auto* text = new QLineEdit(frame);
+        text->setObjectName(QStringLiteral("Text%1").arg(k + 1));
+        box->addWidget(text);
+        // Stored without the spaces around it.
+        coverFields_.add(
+            [text, k](const StationRecord& r) { text->setText(r.BogoHyoshiTexts[k]); },
+            [text, k](StationRecord& r) { r.BogoHyoshiTexts[k] = text->text().trimmed(); });
     }
 }
 
@@ -189,14 +185,14 @@ void frmBogo::buildCalculation(QWidget* panel) {
     };
     const auto makeArrow = [&](int k) {
         const auto& range = Calc::kArrows[k];
-        upDown1_[k] = new UpDown(QStringLiteral("UpDown1(%1)").arg(k), range.min, range.max,
-                                 range.start, frame);
-        label1_[k] = typedField(QStringLiteral("Label1(%1)").arg(k), upDown1_[k],
-                                Calc::typedInput(k), &Calc::arrowText, k);
-        upDown1_[k]->setToolTip(k == Calc::Power || k == Calc::Gain
-                                    ? QStringLiteral("+Shift=10倍,+Ctrl=100倍")
-                                    : QStringLiteral("+Shift=10倍"));
-        connect(upDown1_[k], &UpDown::stepped, this, [this, k](int v) {
+        arrows_[k] = new UpDown(QStringLiteral("UpDown1(%1)").arg(k), range.min, range.max,
+                                range.start, frame);
+        arrowValues_[k] = typedField(QStringLiteral("Label1(%1)").arg(k), arrows_[k],
+                                     Calc::typedInput(k), &Calc::arrowText, k);
+        arrows_[k]->setToolTip(k == Calc::Power || k == Calc::Gain
+                                   ? QStringLiteral("+Shift=10倍,+Ctrl=100倍")
+                                   : QStringLiteral("+Shift=10倍"));
+        connect(arrows_[k], &UpDown::stepped, this, [this, k](int v) {
             calc_.setArrow(k, v);
             refresh();
         });
@@ -206,7 +202,7 @@ void frmBogo::buildCalculation(QWidget* panel) {
     // the next cell.
     const auto input = [&](int r, int c, const char* text, int k) {
         caption(r, c, text);
-        arrowed(label1_[k], upDown1_[k], r, c + 1);
+        arrowed(arrowValues_[k], arrows_[k], r, c + 1);
     };
     const auto result = [&](int r, int c, const char* text, const char* name) {
         caption(r, c, text);
@@ -225,57 +221,57 @@ void frmBogo::buildCalculation(QWidget* panel) {
 
     // Row 1
     caption(row, 0, "計算基準面の高さ（地表から人の頭までの高さ）");
-    upDown2_ = new UpDown(QStringLiteral("UpDown2"), 0, Calc::kRefHeightMax, 2, frame);
-    label39_ = typedField(
-        QStringLiteral("Label39"), upDown2_, Calc::typedRefHeight(),
+    refHeightArrows_ = new UpDown(QStringLiteral("UpDown2"), 0, Calc::kRefHeightMax, 2, frame);
+    refHeight_ = typedField(
+        QStringLiteral("Label39"), refHeightArrows_, Calc::typedRefHeight(),
         [](int, int metres) { return QString::number(metres); }, 0);
-    connect(upDown2_, &UpDown::stepped, this, [this](int v) {
+    connect(refHeightArrows_, &UpDown::stepped, this, [this](int v) {
         calc_.setRefHeight(v);
         refresh();
     });
-    arrowed(label39_, upDown2_, row, 1);
-    check1_ = new QCheckBox(QStringLiteral("給電線損失を考慮する"), frame);
-    check1_->setObjectName(QStringLiteral("Check1"));
-    connect(check1_, &QCheckBox::clicked, this, [this](bool on) {
+    arrowed(refHeight_, refHeightArrows_, row, 1);
+    coaxLoss_ = new QCheckBox(QStringLiteral("給電線損失を考慮する"), frame);
+    coaxLoss_->setObjectName(QStringLiteral("Check1"));
+    connect(coaxLoss_, &QCheckBox::clicked, this, [this](bool on) {
         calc_.setCoaxLoss(on);
         refresh();
     });
-    grid->addWidget(check1_, row, 2, 1, 2);
+    grid->addWidget(coaxLoss_, row, 2, 1, 2);
     ++row;
     // Row 2
     input(row, 0, "ｱﾝﾃﾅの高さ(m)", Calc::Height);
     input(row, 2, "対象地点までの水平距離(m)", Calc::Distance);
-    label18_ = result(row, 4, "ｱﾝﾃﾅから対象地点までの距離(m)", "Label18");
+    slantDistance_ = result(row, 4, "ｱﾝﾃﾅから対象地点までの距離(m)", "Label18");
     ++row;
     // Row 3
-    combo1_ = list(row, 0, "周波数(MHz)", "Combo1");
-    combo2_ = list(row, 2, "電波型式", "Combo2");
-    combo3_ = list(row, 4, "アンテナ型式", "Combo3", 3);
-    combo3_->setEditable(true);
-    combo3_->setInsertPolicy(QComboBox::NoInsert);
+    bandList_ = list(row, 0, "周波数(MHz)", "Combo1");
+    emissionList_ = list(row, 2, "電波型式", "Combo2");
+    antennaList_ = list(row, 4, "アンテナ型式", "Combo3", 3);
+    antennaList_->setEditable(true);
+    antennaList_->setInsertPolicy(QComboBox::NoInsert);
     ++row;
     // Row 4
-    combo4_ = list(row, 0, "同軸ケーブル", "Combo4");
+    cableList_ = list(row, 0, "同軸ケーブル", "Combo4");
     input(row, 2, "ｹｰﾌﾞﾙ長", Calc::CableLength);
-    label31_ = result(row, 4, "ｹｰﾌﾞﾙ減衰量(dB)", "Label31");
-    label29_ = result(row, 6, "ｹｰﾌﾞﾙ減衰量(真数)", "Label29");
+    feederLossDb_ = result(row, 4, "ｹｰﾌﾞﾙ減衰量(dB)", "Label31");
+    feederLossRatio_ = result(row, 6, "ｹｰﾌﾞﾙ減衰量(真数)", "Label29");
     ++row;
     // Row 5
     input(row, 0, "電力(W)", Calc::Power);
     input(row, 2, "平均電力率", Calc::Ratio);
-    label15_ = result(row, 4, "ｱﾝﾃﾅ入力電力(W)", "Label15");
-    label20_ = result(row, 6, "平均電力(W)", "Label20");
+    antennaInputPower_ = result(row, 4, "ｱﾝﾃﾅ入力電力(W)", "Label15");
+    averagePower_ = result(row, 6, "平均電力(W)", "Label20");
     ++row;
     // Row 6
     input(row, 0, "ｱﾝﾃﾅ利得(dBi)", Calc::Gain);
-    label16_ = result(row, 2, "ｱﾝﾃﾅ利得(真数)", "Label16");
+    gainRatio_ = result(row, 2, "ｱﾝﾃﾅ利得(真数)", "Label16");
     input(row, 4, "俯角減衰量(dB)", Calc::Depression);
-    label22_ = result(row, 6, "俯角減衰量(真数)", "Label22");
+    depressionRatio_ = result(row, 6, "俯角減衰量(真数)", "Label22");
     ++row;
     // Row 7
-    label23_ = result(row, 0, "基準値(V/m)", "Label23");
-    label24_ = result(row, 2, "電界強度(V/m)", "Label24");
-    label25_ = result(row, 4, "判定", "Label25");
+    limit_ = result(row, 0, "基準値(V/m)", "Label23");
+    fieldStrength_ = result(row, 2, "電界強度(V/m)", "Label24");
+    verdict_ = result(row, 4, "判定", "Label25");
     ++row;
     // Row 8
     const char* commands[4] = {"データを追加", "指定位置に追加", "指定データを書換",
@@ -291,28 +287,28 @@ void frmBogo::buildCalculation(QWidget* panel) {
     grid->addLayout(cmds, row, 0, 1, 8);
     ++row;
     // Row 9: the result grid.
-    grid1_ = new QTableWidget(1, kProtectionColumns, frame);
-    grid1_->setObjectName(QStringLiteral("Grid1"));
-    grid1_->verticalHeader()->hide();
-    grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid1_->setMinimumHeight(180);
+    resultGrid_ = new QTableWidget(1, kProtectionColumns, frame);
+    resultGrid_->setObjectName(QStringLiteral("Grid1"));
+    resultGrid_->verticalHeader()->hide();
+    resultGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    resultGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    resultGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    resultGrid_->setMinimumHeight(180);
     for (int c = 0; c < kProtectionColumns; ++c) {
         auto* h = new QTableWidgetItem(QString::fromUtf8(kHeaders[c]));
         h->setTextAlignment(Qt::AlignCenter);
-        grid1_->setHorizontalHeaderItem(c, h);
-        grid1_->setColumnWidth(c, twipsToPixels(widthTwips(c)));
+        resultGrid_->setHorizontalHeaderItem(c, h);
+        resultGrid_->setColumnWidth(c, twipsToPixels(widthTwips(c)));
     }
-    fitColumns(grid1_);
-    connect(grid1_, &QTableWidget::cellClicked, this,
+    fitColumns(resultGrid_);
+    connect(resultGrid_, &QTableWidget::cellClicked, this,
             [this](int r, int) { grid_.selected = r + 1; });
-    connect(grid1_, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
+    connect(resultGrid_, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
         if (r < 0 || r >= int(grid_.rows().size())) return;
         calc_.loadRow(grid_.rows()[r]);
         refresh();
     });
-    grid->addWidget(grid1_, row, 0, 1, 8);
+    grid->addWidget(resultGrid_, row, 0, 1, 8);
 
     const auto onChosen = [this](QComboBox* box, void (Calc::*choose)(int)) {
         connect(box, &QComboBox::currentIndexChanged, this, [this, choose](int i) {
@@ -321,10 +317,10 @@ void frmBogo::buildCalculation(QWidget* panel) {
             refresh();
         });
     };
-    onChosen(combo1_, &Calc::chooseBand);
-    onChosen(combo2_, &Calc::chooseEmission);
-    onChosen(combo4_, &Calc::chooseCable);
-    connect(combo3_, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+    onChosen(bandList_, &Calc::chooseBand);
+    onChosen(emissionList_, &Calc::chooseEmission);
+    onChosen(cableList_, &Calc::chooseCable);
+    connect(antennaList_, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         if (refreshing_) return;
         calc_.chooseAntenna(t);
         refresh();
@@ -333,37 +329,37 @@ void frmBogo::buildCalculation(QWidget* panel) {
 
 void frmBogo::refresh() {
     refreshing_ = true;
-    combo1_->setCurrentIndex(calc_.band);
-    combo2_->setCurrentIndex(calc_.emission);
-    combo4_->setCurrentIndex(calc_.cable);
-    if (combo3_->currentText() != calc_.antenna) {
-        const int i = combo3_->findText(calc_.antenna);
+    bandList_->setCurrentIndex(calc_.band);
+    emissionList_->setCurrentIndex(calc_.emission);
+    cableList_->setCurrentIndex(calc_.cable);
+    if (antennaList_->currentText() != calc_.antenna) {
+        const int i = antennaList_->findText(calc_.antenna);
         if (i >= 0)
-            combo3_->setCurrentIndex(i);
+            antennaList_->setCurrentIndex(i);
         else
-            combo3_->setEditText(calc_.antenna);
+            antennaList_->setEditText(calc_.antenna);
     }
-    check1_->setChecked(calc_.coaxLoss);
+    coaxLoss_->setChecked(calc_.coaxLoss);
     for (int k = 0; k < Calc::ArrowCount; ++k) {
-        upDown1_[k]->setValue(calc_.arrow[k]);
-        label1_[k]->showValue(calc_.arrowTexts[k]);
+        arrows_[k]->setValue(calc_.arrow[k]);
+        arrowValues_[k]->showValue(calc_.arrowTexts[k]);
     }
-    upDown2_->setValue(calc_.refHeight);
-    label39_->showValue(calc_.refHeightText);
-    label18_->setText(calc_.slantDistance);
-    label16_->setText(calc_.gainRatio);
-    label22_->setText(calc_.depressionRatio);
-    label31_->setText(calc_.feederLossDb);
-    label29_->setText(calc_.feederLossRatio);
-    label15_->setText(calc_.antennaInputPower);
-    label20_->setText(calc_.averagePower);
-    label23_->setText(calc_.limitText);
-    label24_->setText(calc_.fieldStrength);
-    label25_->setText(calc_.verdictText);
-    label25_->setToolTip(calc_.rangeProblem());
+    refHeightArrows_->setValue(calc_.refHeight);
+    refHeight_->showValue(calc_.refHeightText);
+    slantDistance_->setText(calc_.slantDistance);
+    gainRatio_->setText(calc_.gainRatio);
+    depressionRatio_->setText(calc_.depressionRatio);
+    feederLossDb_->setText(calc_.feederLossDb);
+    feederLossRatio_->setText(calc_.feederLossRatio);
+    antennaInputPower_->setText(calc_.antennaInputPower);
+    averagePower_->setText(calc_.averagePower);
+    limit_->setText(calc_.limitText);
+    fieldStrength_->setText(calc_.fieldStrength);
+    verdict_->setText(calc_.verdictText);
+    verdict_->setToolTip(calc_.rangeProblem());
     const bool alarm =
         calc_.verdict == Calc::Verdict::Above || calc_.verdict == Calc::Verdict::Undefined;
-    for (QLabel* l : {label24_, label25_}) {
+    for (QLabel* l : {fieldStrength_, verdict_}) {
         QPalette p = palette();
         if (alarm) p.setColor(QPalette::Window, QColor(255, 0, 0));
         l->setPalette(p);
@@ -373,15 +369,15 @@ void frmBogo::refresh() {
 
 void frmBogo::refreshGrid() {
     const auto& rows = grid_.rows();
-    grid1_->setRowCount(int(rows.size()));
+    resultGrid_->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r)
         for (int c = 0; c < kProtectionColumns; ++c) {
             auto* item = new QTableWidgetItem(rows[r][c]);
             item->setTextAlignment(centred(c) ? Qt::AlignCenter
                                               : (Qt::AlignRight | Qt::AlignVCenter));
-            grid1_->setItem(r, c, item);
+            resultGrid_->setItem(r, c, item);
         }
-    fitColumns(grid1_);
+    fitColumns(resultGrid_);
 }
 
 void frmBogo::EditProtectionRow(int mode) {
@@ -423,7 +419,7 @@ void frmBogo::EditProtectionRow(int mode) {
             message(QStringLiteral("データの削除"), QStringLiteral("削除データを選択してください"));
             return;
         }
-        grid1_->setCurrentCell(sel - 1, 0);
+        resultGrid_->setCurrentCell(sel - 1, 0);
         const QString text =
             grid_.rows()[sel - 1][Column::Band] + QStringLiteral(" を削除しますか？");
         if (message(QStringLiteral("データの削除"), text, true) != QMessageBox::Yes) return;
@@ -433,24 +429,22 @@ void frmBogo::EditProtectionRow(int mode) {
     }
     if (result != R::Done) return;
     refreshGrid();
-    if (mode == 0) grid1_->scrollToItem(grid1_->item(grid1_->rowCount() - 1, 0));
+    if (mode == 0) resultGrid_->scrollToItem(resultGrid_->item(resultGrid_->rowCount() - 1, 0));
 }
 
-void frmBogo::StoreProtectionRecord() {
-    StationRecord& rec = state_.record;
-    rec.BogoCoaxRoss = calc_.coaxLoss ? 1 : 0;
-    rec.BogoGnd2LebelH = Int(calc_.refHeight);
-    for (int k = 0; k < 8; ++k) rec.BogoHyoshiFlags[k] = cover_[k]->isChecked() ? 1 : 0;
-    for (int k = 0; k < 5; ++k) rec.BogoHyoshiTexts[k] = texts_[k]->text().trimmed();
+void frmBogo::store() {
+    record_.BogoCoaxRoss = calc_.coaxLoss ? 1 : 0;
+    record_.BogoGnd2LebelH = Int(calc_.refHeight);
+    coverFields_.store(record_);
     // An emptied grid stores no rows rather than keeping the old ones.
-    rec.BogoShishin = grid_.results();
+    record_.BogoShishin = grid_.results();
 }
 
 void frmBogo::modifierKey(int key, bool down) {
     if (key == Qt::Key_Shift) {
-        for (int k = 0; k < Calc::ArrowCount; ++k) upDown1_[k]->setIncrement(down ? 10 : 1);
+        for (int k = 0; k < Calc::ArrowCount; ++k) arrows_[k]->setIncrement(down ? 10 : 1);
     } else if (key == Qt::Key_Control) {
-        for (int k : {int(Calc::Power), int(Calc::Gain)}) upDown1_[k]->setIncrement(down ? 100 : 1);
+        for (int k : {int(Calc::Power), int(Calc::Gain)}) arrows_[k]->setIncrement(down ? 100 : 1);
     }
 }
 

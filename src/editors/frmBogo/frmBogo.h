@@ -1,8 +1,9 @@
 #pragma once
 
 #include "calc/Protection.h"
+#include "editors/common/FieldBinding.h"
+#include "editors/common/RecordEditor.h"
 
-#include <QDialog>
 #include <QMessageBox>
 #include <array>
 #include <functional>
@@ -26,13 +27,16 @@ class ValueField;
 // protection part of the record in on opening and writes it back on
 // "O K". The numbers come from calc::ProtectionCalculator; the window shows
 // its texts.
-class frmBogo : public QDialog {
+class frmBogo : public RecordEditor {
     Q_OBJECT
 public:
-    explicit frmBogo(AppState& state, QWidget* parent = nullptr);
+    explicit frmBogo(const AppState& state, QWidget* parent = nullptr);
 
     const calc::ProtectionCalculator& calculator() const { return calc_; }
     const calc::ProtectionGrid& grid() const { return grid_; }
+
+protected:
+    void store() override;
 
 private:
     void buildCover(QWidget* panel);
@@ -40,30 +44,33 @@ private:
     void refresh();
     void refreshGrid();
     void EditProtectionRow(int mode);
-    void StoreProtectionRecord();
     void modifierKey(int key, bool down);
     QMessageBox::StandardButton message(const QString& title, const QString& text,
                                         bool yesNo = false);
 
-    AppState& state_;
+    const AppState& state_;
+    FieldBindings<StationRecord> coverFields_;  // the cover's ticks and lines
     calc::ProtectionCalculator calc_;
     calc::ProtectionGrid grid_;
     bool refreshing_ = false;
 
     QTabBar* tabs_ = nullptr;
     std::array<QWidget*, 2> panels_{};
-    std::array<QCheckBox*, 8> cover_{};  // Check2 .. Check9
-    std::array<QLineEdit*, 5> texts_{};  // Text1 .. Text5
-    QCheckBox* check1_ = nullptr;
-    std::array<ValueField*, calc::ProtectionCalculator::ArrowCount> label1_{};
-    ValueField* label39_ = nullptr;
-    std::array<UpDown*, calc::ProtectionCalculator::ArrowCount> upDown1_{};
-    UpDown* upDown2_ = nullptr;
-    QLabel *label18_ = nullptr, *label16_ = nullptr, *label22_ = nullptr, *label31_ = nullptr,
-           *label29_ = nullptr, *label15_ = nullptr, *label20_ = nullptr, *label23_ = nullptr,
-           *label24_ = nullptr, *label25_ = nullptr;
-    QComboBox *combo1_ = nullptr, *combo2_ = nullptr, *combo3_ = nullptr, *combo4_ = nullptr;
-    QTableWidget* grid1_ = nullptr;
+    // Named for what they show; their object names are the controls' own.
+    QCheckBox* coaxLoss_ = nullptr;                                                  // Check1
+    std::array<ValueField*, calc::ProtectionCalculator::ArrowCount> arrowValues_{};  // Label1(k)
+    std::array<UpDown*, calc::ProtectionCalculator::ArrowCount> arrows_{};           // UpDown1(k)
+    ValueField* refHeight_ = nullptr;                                                // Label39
+    UpDown* refHeightArrows_ = nullptr;                                              // UpDown2
+    // Label18, 16, 22, 31, 29, 15, 20, 23, 24, 25
+    QLabel *slantDistance_ = nullptr, *gainRatio_ = nullptr, *depressionRatio_ = nullptr,
+           *feederLossDb_ = nullptr, *feederLossRatio_ = nullptr, *antennaInputPower_ = nullptr,
+           *averagePower_ = nullptr, *limit_ = nullptr, *fieldStrength_ = nullptr,
+           *verdict_ = nullptr;
+    // Combo1 to Combo4
+    QComboBox *bandList_ = nullptr, *emissionList_ = nullptr, *antennaList_ = nullptr,
+              *cableList_ = nullptr;
+    QTableWidget* resultGrid_ = nullptr;  // Grid1
 };
 
 }  // namespace harunire

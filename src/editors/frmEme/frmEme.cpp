@@ -4,11 +4,11 @@
 #include "calc/ReferenceTables.h"
 #include "documents/Editors.h"
 #include "editors/common/CalcWindow.h"
-#include "editors/common/EditorPieces.h"
-#include "editors/common/ScreenPlace.h"
-#include "editors/common/UpDown.h"
-#include "editors/common/UserPrompts.h"
 #include "station-data/AppState.h"
+#include "widgets/DialogPieces.h"
+#include "widgets/ScreenPlace.h"
+#include "widgets/UpDown.h"
+#include "widgets/UserPrompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,7 +59,8 @@ const int kColumnTwips[4] = {2045, 2355, 2475, 2475};
 
 }  // namespace
 
-frmEme::frmEme(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
+frmEme::frmEme(const AppState& state, QWidget* parent)
+    : RecordEditor(state.record, parent), state_(state) {
     setObjectName(editorObjectName(Editor::Eme));
     setWindowTitle(editorCaption(Editor::Eme));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -71,13 +72,7 @@ frmEme::frmEme(AppState& state, QWidget* parent) : QDialog(parent), state_(state
     panels_ = frame.panels;
     buildReason(panels_[0]);
     buildDesign(panels_[1]);
-    connect(frame.ok, &QPushButton::clicked, this, [this] {
-        for (int k = 1; k <= kEmeBands; ++k)
-            state_.record.EmeBand[k] = check3_[k]->isChecked() ? 1 : 0;
-        state_.record.eme = calc_.work;
-        state_.DataChanged = 1;
-        accept();
-    });
+    connect(frame.ok, &QPushButton::clicked, this, &frmEme::confirm);
 
     // Opening: tables, lists, first entries, the record's rows.
     std::vector<calc::TableProblem> problems;
@@ -85,17 +80,22 @@ frmEme::frmEme(AppState& state, QWidget* parent) : QDialog(parent), state_(state
                         problems);
     for (const calc::TableProblem& p : problems) message(QString(), calc::problemMessage(p));
     refreshing_ = true;
-    for (const auto& b : calc_.bands) combo1_->addItem(num::plainText(b.freq));
+    for (const auto& b : calc_.bands) bandList_->addItem(num::plainText(b.freq));
     for (const auto& c : calc_.cables) {
-        combo2_->addItem(c.name);
-        combo3_->addItem(c.name);
+        txCableList_->addItem(c.name);
+        rxCableList_->addItem(c.name);
     }
     refreshing_ = false;
-    for (int k = 1; k <= kEmeBands; ++k) check3_[k]->setChecked(isSet(state_.record.EmeBand[k]));
-    calc_.open(state_.record);
+    bandReasons_.show(record_);
+    calc_.open(record_);
     refresh();
 
     new ModifierWatch(this, [this](int key, bool down) { modifierKey(key, down); });
+}
+
+void frmEme::store() {
+    bandReasons_.store(record_);
+    record_.eme = calc_.work;
 }
 
 void frmEme::buildReason(QWidget* panel) {
@@ -103,7 +103,7 @@ void frmEme::buildReason(QWidget* panel) {
     auto* frame = new QGroupBox(QStringLiteral("月面反射通信に係る理由書"), panel);
     outer->addWidget(frame);
     auto* box = new QVBoxLayout(frame);
-    auto* heading = new QLabel(calc::emeReasonTitle(state_.record.ShinseiShurui), frame);
+    auto* heading = new QLabel(calc::emeReasonTitle(record_.ShinseiShurui), frame);
     heading->setObjectName(QStringLiteral("lblHeading"));
     QFont hf = heading->font();
     hf.setPointSize(14);
@@ -117,9 +117,11 @@ void frmEme::buildReason(QWidget* panel) {
     for (const char16_t* t : {calc::kEmeReasonHeading, calc::kEmeReason, calc::kEmePowerHeading})
         box->addWidget(new QLabel(QString::fromUtf16(t), frame));
     for (int k = 1; k <= kEmeBands; ++k) {
-        check3_[k] = new QCheckBox(calc::emeBandReason(k), frame);
-        check3_[k]->setObjectName(QStringLiteral("Check3(%1)").arg(k));
-        box->addWidget(check3_[k]);
+        auto* reason = new QCheckBox(calc::emeBandReason(k), frame);
+        reason->setObjectName(QStringLiteral("Check3(%1)").arg(k));
+        box->addWidget(reason);
+        bandReasons_.flag(
+            reason, [k](auto& r) -> auto& { return r.EmeBand[k]; });
     }
     box->addStretch();
 }
@@ -146,23 +148,22 @@ void frmEme::buildDesign(QWidget* panel) {
                    ? QStringLiteral("Label1(%1)").arg(place)
                    : QStringLiteral("Label3(%1)").arg(place - Calc::kTransmitValues);
     };
-    label10_ = valueLabel(QStringLiteral("Label10"), frame);
-    label11_ = valueLabel(QStringLiteral("Label11"), frame);
+    wavelength_ = valueLabel(QStringLiteral("Label10"), frame);
+    pathLoss_ = valueLabel(QStringLiteral("Label11"), frame);
     for (int k = 0; k < Calc::ArrowCount; ++k) {
         const auto& r = Calc::kArrows[k];
-        upDown1_[k] =
-            new UpDown(QStringLiteral("UpDown1(%1)").arg(k), r.min, r.max, r.start, frame);
+        arrows_[k] = new UpDown(QStringLiteral("UpDown1(%1)").arg(k), r.min, r.max, r.start, frame);
         if (k == Calc::Pwr)
-            upDown1_[k]->setIncrement(50);
+            arrows_[k]->setIncrement(50);
         else
-            upDown1_[k]->setToolTip(QStringLiteral("+Shift=10倍,+Ctrl=100倍"));
-        connect(upDown1_[k], &UpDown::stepped, this, [this, k](int v) {
+            arrows_[k]->setToolTip(QStringLiteral("+Shift=10倍,+Ctrl=100倍"));
+        connect(arrows_[k], &UpDown::stepped, this, [this, k](int v) {
             calc_.setArrow(k, v);
             refresh();
         });
         const num::TypedInput typed = Calc::typedInput(k);
         fields_[k] = new ValueField(
-            shownName(Calc::shownPlace(k)), upDown1_[k],
+            shownName(Calc::shownPlace(k)), arrows_[k],
             [typed](const QString& t) { return typed.unitsOf(t); },
             typed.rangeText(&Calc::arrowText, k), frame);
     }
@@ -173,52 +174,52 @@ void frmEme::buildDesign(QWidget* panel) {
         c->setObjectName(QString::fromLatin1(name));
         return c;
     };
-    combo1_ = combo("Combo1");
-    combo2_ = combo("Combo2");
-    combo3_ = combo("Combo3");
-    combo4_ = combo("Combo4");
-    for (int i = 0; i < kEmeCases; ++i) combo4_->addItem(calc::emeCaseTitle(i));
-    text1_ = new QLineEdit(frame);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text2_ = new QLineEdit(frame);
-    text2_->setObjectName(QStringLiteral("Text2"));
-    check1_ = new QCheckBox(QStringLiteral("受信空中線直下にプリアンプを設置"), frame);
-    check1_->setObjectName(QStringLiteral("Check1"));
+    bandList_ = combo("Combo1");
+    txCableList_ = combo("Combo2");
+    rxCableList_ = combo("Combo3");
+    caseList_ = combo("Combo4");
+    for (int i = 0; i < kEmeCases; ++i) caseList_->addItem(calc::emeCaseTitle(i));
+    txAntenna_ = new QLineEdit(frame);
+    txAntenna_->setObjectName(QStringLiteral("Text1"));
+    rxAntenna_ = new QLineEdit(frame);
+    rxAntenna_->setObjectName(QStringLiteral("Text2"));
+    preamp_ = new QCheckBox(QStringLiteral("受信空中線直下にプリアンプを設置"), frame);
+    preamp_->setObjectName(QStringLiteral("Check1"));
 
     // Rows 1 to 9: transmitting side, receiving side, results.
     caption(0, 0, QStringLiteral("周波数(MHz)"));
-    cell(0, 1, combo1_);
+    cell(0, 1, bandList_);
     caption(0, 2, QStringLiteral("波長(m)"));
-    cell(0, 3, label10_);
+    cell(0, 3, wavelength_);
     caption(0, 4, QStringLiteral("伝播損失(dB)"));
-    cell(0, 5, label11_);
-    grid->addWidget(combo4_, 0, 6, 1, 2);
+    cell(0, 5, pathLoss_);
+    grid->addWidget(caseList_, 0, 6, 1, 2);
     caption(1, 0, QStringLiteral("送信空中線"));
-    cell(1, 1, text1_);
+    cell(1, 1, txAntenna_);
     caption(1, 2, QStringLiteral("受信空中線"));
-    cell(1, 3, text2_);
+    cell(1, 3, rxAntenna_);
     caption(2, 0, QStringLiteral("送信電力(W)"));
-    cell(2, 1, shown(Calc::TxPowerW), upDown1_[Calc::Pwr]);
+    cell(2, 1, shown(Calc::TxPowerW), arrows_[Calc::Pwr]);
     nfCaption_ = caption(2, 2, QStringLiteral("受信機雑音指数(dB)"));
     nfCaption_->setObjectName(QStringLiteral("lblNF"));
-    cell(2, 3, shown(Calc::kTransmitValues + Calc::RxNoiseFigure), upDown1_[Calc::NF]);
-    grid->addWidget(check1_, 2, 4, 1, 3);
+    cell(2, 3, shown(Calc::kTransmitValues + Calc::RxNoiseFigure), arrows_[Calc::NF]);
+    grid->addWidget(preamp_, 2, 4, 1, 3);
     caption(3, 0, QStringLiteral("送信電力(dBW)"));
     cell(3, 1, shown(Calc::TxPowerDbw));
     caption(3, 2, QStringLiteral("受信機雑音温度(゜K)"));
     cell(3, 3, shown(Calc::kTransmitValues + Calc::RxReceiverTemp));
     caption(3, 4, QStringLiteral("受信機バンド幅(Hz)"));
-    cell(3, 5, shown(Calc::kTransmitValues + Calc::RxBandwidth), upDown1_[Calc::Bandwidth]);
+    cell(3, 5, shown(Calc::kTransmitValues + Calc::RxBandwidth), arrows_[Calc::Bandwidth]);
     caption(4, 0, QStringLiteral("送信給電線"));
-    cell(4, 1, combo2_);
+    cell(4, 1, txCableList_);
     caption(4, 2, QStringLiteral("受信給電線"));
-    cell(4, 3, combo3_);
+    cell(4, 3, rxCableList_);
     caption(4, 4, QStringLiteral("システム雑音温度(゜K)"));
     cell(4, 5, shown(Calc::kTransmitValues + Calc::RxSystemTemp));
     caption(5, 0, QStringLiteral("送信給電線長(M)"));
-    cell(5, 1, shown(Calc::TxFeederLength), upDown1_[Calc::TxLength]);
+    cell(5, 1, shown(Calc::TxFeederLength), arrows_[Calc::TxLength]);
     caption(5, 2, QStringLiteral("受信給電線長(M)"));
-    cell(5, 3, shown(Calc::kTransmitValues + Calc::RxFeederLength), upDown1_[Calc::RxLength]);
+    cell(5, 3, shown(Calc::kTransmitValues + Calc::RxFeederLength), arrows_[Calc::RxLength]);
     caption(5, 4, QStringLiteral("受信系雑音電力(dBW)"));
     cell(5, 5, shown(Calc::kTransmitValues + Calc::RxNoisePower));
     caption(6, 0, QStringLiteral("送信給電線損失(dB)"));
@@ -228,15 +229,15 @@ void frmEme::buildDesign(QWidget* panel) {
     caption(6, 4, QStringLiteral("受信信号電力(dBW)"));
     cell(6, 5, shown(Calc::kTransmitValues + Calc::RxSignalPower));
     caption(7, 0, QStringLiteral("送信空中線利得(dBi)"));
-    cell(7, 1, shown(Calc::TxGain), upDown1_[Calc::Gt]);
+    cell(7, 1, shown(Calc::TxGain), arrows_[Calc::Gt]);
     caption(7, 2, QStringLiteral("受信空中線利得(dBi)"));
-    cell(7, 3, shown(Calc::kTransmitValues + Calc::RxGain), upDown1_[Calc::Gr]);
+    cell(7, 3, shown(Calc::kTransmitValues + Calc::RxGain), arrows_[Calc::Gr]);
     caption(7, 4, QStringLiteral("Ｓ/Ｎ比(dB)"));
     cell(7, 5, shown(Calc::kTransmitValues + Calc::RxSnr));
     caption(8, 0, QStringLiteral("実効輻射電力(dBW)"));
     cell(8, 1, shown(Calc::TxEirp));
     caption(8, 2, QStringLiteral("アンテナ雑音温度（゜K）"));
-    cell(8, 3, shown(Calc::kTransmitValues + Calc::RxAntennaTemp), upDown1_[Calc::Ta]);
+    cell(8, 3, shown(Calc::kTransmitValues + Calc::RxAntennaTemp), arrows_[Calc::Ta]);
     auto* write = new QPushButton(QStringLiteral("データ記入"), frame);
     write->setObjectName(QStringLiteral("Command2"));
     auto* clear = new QPushButton(QStringLiteral("データ消去"), frame);
@@ -245,19 +246,19 @@ void frmEme::buildDesign(QWidget* panel) {
     grid->addWidget(write, 8, 4);
     grid->addWidget(clear, 8, 5);
 
-    grid1_ = new QTableWidget(Calc::kRowFields, 4, frame);
-    grid1_->setObjectName(QStringLiteral("Grid1"));
-    grid1_->verticalHeader()->hide();
-    grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid1_->setMinimumHeight(220);
-    grid1_->setHorizontalHeaderItem(0, new QTableWidgetItem(QString()));
+    caseGrid_ = new QTableWidget(Calc::kRowFields, 4, frame);
+    caseGrid_->setObjectName(QStringLiteral("Grid1"));
+    caseGrid_->verticalHeader()->hide();
+    caseGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    caseGrid_->setMinimumHeight(220);
+    caseGrid_->setHorizontalHeaderItem(0, new QTableWidgetItem(QString()));
     for (int i = 0; i < kEmeCases; ++i)
-        grid1_->setHorizontalHeaderItem(i + 1, new QTableWidgetItem(calc::emeCaseTitle(i)));
-    for (int c = 0; c < 4; ++c) grid1_->setColumnWidth(c, twipsToPixels(kColumnTwips[c]));
+        caseGrid_->setHorizontalHeaderItem(i + 1, new QTableWidgetItem(calc::emeCaseTitle(i)));
+    for (int c = 0; c < 4; ++c) caseGrid_->setColumnWidth(c, twipsToPixels(kColumnTwips[c]));
     for (int r = 0; r < Calc::kRowFields; ++r)
-        grid1_->setItem(r, 0, new QTableWidgetItem(QString::fromUtf8(kRowCaptions[r])));
-    fitColumns(grid1_);
-    grid->addWidget(grid1_, 9, 0, 1, 8);
+        caseGrid_->setItem(r, 0, new QTableWidgetItem(QString::fromUtf8(kRowCaptions[r])));
+    fitColumns(caseGrid_);
+    grid->addWidget(caseGrid_, 9, 0, 1, 8);
 
     const auto onChosen = [this](QComboBox* box, void (Calc::*choose)(int)) {
         connect(box, &QComboBox::currentIndexChanged, this, [this, choose](int i) {
@@ -266,17 +267,17 @@ void frmEme::buildDesign(QWidget* panel) {
             refresh();
         });
     };
-    onChosen(combo1_, &Calc::chooseBand);
-    onChosen(combo2_, &Calc::chooseTxCable);
-    onChosen(combo3_, &Calc::chooseRxCable);
-    onChosen(combo4_, &Calc::chooseCase);
-    connect(check1_, &QCheckBox::clicked, this, [this](bool on) {
+    onChosen(bandList_, &Calc::chooseBand);
+    onChosen(txCableList_, &Calc::chooseTxCable);
+    onChosen(rxCableList_, &Calc::chooseRxCable);
+    onChosen(caseList_, &Calc::chooseCase);
+    connect(preamp_, &QCheckBox::clicked, this, [this](bool on) {
         calc_.setPreamp(on);
         refresh();
     });
-    connect(text1_, &QLineEdit::textEdited, this,
+    connect(txAntenna_, &QLineEdit::textEdited, this,
             [this](const QString& t) { calc_.txAntenna = t; });
-    connect(text2_, &QLineEdit::textEdited, this,
+    connect(rxAntenna_, &QLineEdit::textEdited, this,
             [this](const QString& t) { calc_.rxAntenna = t; });
     connect(write, &QPushButton::clicked, this, [this] {
         // A case is written whole or not at all.
@@ -296,17 +297,17 @@ void frmEme::buildDesign(QWidget* panel) {
 
 void frmEme::refresh() {
     refreshing_ = true;
-    combo1_->setCurrentIndex(calc_.band);
-    combo2_->setCurrentIndex(calc_.txCable);
-    combo3_->setCurrentIndex(calc_.rxCable);
-    combo4_->setCurrentIndex(calc_.kase);
-    check1_->setChecked(calc_.preamp);
+    bandList_->setCurrentIndex(calc_.band);
+    txCableList_->setCurrentIndex(calc_.txCable);
+    rxCableList_->setCurrentIndex(calc_.rxCable);
+    caseList_->setCurrentIndex(calc_.kase);
+    preamp_->setChecked(calc_.preamp);
     nfCaption_->setText(calc_.noiseFigureCaption());
-    if (text1_->text() != calc_.txAntenna) text1_->setText(calc_.txAntenna);
-    if (text2_->text() != calc_.rxAntenna) text2_->setText(calc_.rxAntenna);
-    for (int k = 0; k < Calc::ArrowCount; ++k) upDown1_[k]->setValue(calc_.arrow[k]);
-    label10_->setText(calc_.wavelength);
-    label11_->setText(calc_.pathLoss);
+    if (txAntenna_->text() != calc_.txAntenna) txAntenna_->setText(calc_.txAntenna);
+    if (rxAntenna_->text() != calc_.rxAntenna) rxAntenna_->setText(calc_.rxAntenna);
+    for (int k = 0; k < Calc::ArrowCount; ++k) arrows_[k]->setValue(calc_.arrow[k]);
+    wavelength_->setText(calc_.wavelength);
+    pathLoss_->setText(calc_.pathLoss);
     const auto shownText = [this](int place) {
         return place < Calc::kTransmitValues ? calc_.transmit[place]
                                              : calc_.receive[place - Calc::kTransmitValues];
@@ -320,9 +321,9 @@ void frmEme::refresh() {
             const QStringList& col = calc_.gridColumns[i];
             auto* item = new QTableWidgetItem(r < col.size() ? col[r] : QString());
             item->setTextAlignment(Qt::AlignCenter);
-            grid1_->setItem(r, i + 1, item);
+            caseGrid_->setItem(r, i + 1, item);
         }
-    fitColumns(grid1_);
+    fitColumns(caseGrid_);
     refreshing_ = false;
 }
 
@@ -336,7 +337,7 @@ void frmEme::modifierKey(int key, bool down) {
     const int step = key == Qt::Key_Shift ? 10 : key == Qt::Key_Control ? 100 : 0;
     if (!step) return;
     for (int k = Calc::TxLength; k < Calc::ArrowCount; ++k)
-        upDown1_[k]->setIncrement(down ? step : 1);
+        arrows_[k]->setIncrement(down ? step : 1);
 }
 
 void frmEme::message(const QString& title, const QString& text) {

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "calc/EmeLink.h"
+#include "editors/common/FieldBinding.h"
+#include "editors/common/RecordEditor.h"
 
-#include <QDialog>
 #include <QMessageBox>
 #include <array>
 #include <functional>
@@ -23,12 +24,15 @@ class ValueField;
 // EME link calculator (月面反射通信回線設計書の作成). Modal: works on a copy
 // of the seven EME rows; "O K" writes the copy and the reason-sheet bands
 // back. The numbers come from calc::EmeCalculator; the window shows them.
-class frmEme : public QDialog {
+class frmEme : public RecordEditor {
     Q_OBJECT
 public:
-    explicit frmEme(AppState& state, QWidget* parent = nullptr);
+    explicit frmEme(const AppState& state, QWidget* parent = nullptr);
 
     const calc::EmeCalculator& calculator() const { return calc_; }
+
+protected:
+    void store() override;
 
 private:
     void buildReason(QWidget* panel);
@@ -37,17 +41,21 @@ private:
     void modifierKey(int key, bool down);
     void message(const QString& title, const QString& text);
 
-    AppState& state_;
+    const AppState& state_;
+    FieldBindings<StationRecord> bandReasons_;  // the reason sheet's bands
     calc::EmeCalculator calc_;
     bool refreshing_ = false;
 
     QTabBar* tabs_ = nullptr;
     std::array<QWidget*, 2> panels_{};
-    std::array<QCheckBox*, 7> check3_{};  // elements 1..6
-    QComboBox *combo1_ = nullptr, *combo2_ = nullptr, *combo3_ = nullptr, *combo4_ = nullptr;
-    QLineEdit *text1_ = nullptr, *text2_ = nullptr;
-    QCheckBox* check1_ = nullptr;
-    QLabel *label10_ = nullptr, *label11_ = nullptr, *nfCaption_ = nullptr;
+    // Named for what they show; their object names are the controls' own.
+    // Combo1 to Combo4
+    QComboBox *bandList_ = nullptr, *txCableList_ = nullptr, *rxCableList_ = nullptr,
+              *caseList_ = nullptr;
+    QLineEdit *txAntenna_ = nullptr, *rxAntenna_ = nullptr;  // Text1, Text2
+    QCheckBox* preamp_ = nullptr;                            // Check1
+    QLabel *wavelength_ = nullptr, *pathLoss_ = nullptr;     // Label10, Label11
+    QLabel* nfCaption_ = nullptr;
     // The shown values (Label1 transmit, then Label3 receive); an arrow's
     // place holds its value field, the others a label.
     static constexpr int kShownValues =
@@ -55,8 +63,8 @@ private:
     std::array<QLabel*, kShownValues> shownLabels_{};
     std::array<ValueField*, calc::EmeCalculator::ArrowCount> fields_{};
     QWidget* shown(int place) const;
-    std::array<UpDown*, calc::EmeCalculator::ArrowCount> upDown1_{};
-    QTableWidget* grid1_ = nullptr;
+    std::array<UpDown*, calc::EmeCalculator::ArrowCount> arrows_{};  // UpDown1(k)
+    QTableWidget* caseGrid_ = nullptr;                               // Grid1
 };
 
 }  // namespace harunire

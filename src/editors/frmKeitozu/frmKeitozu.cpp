@@ -3,12 +3,12 @@
 #include "documents/Catalog.h"
 #include "documents/Editors.h"
 #include "editors/common/CalcWindow.h"
-#include "editors/common/EditorPieces.h"
-#include "editors/common/UpDown.h"
 #include "editors/frmKeitozu/SketchCanvas.h"
 #include "station-data/AppState.h"
 #include "station-data/Cp932.h"
 #include "station-data/TextWidth.h"
+#include "widgets/DialogPieces.h"
+#include "widgets/UpDown.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,16 +56,6 @@ QComboBox* listBox(const QString& name, const QStringList& entries) {
     return c;
 }
 
-// Shows a stored list index; an index the list cannot show leaves no choice.
-void select(QComboBox* c, Int index) {
-    c->setCurrentIndex(index >= 0 && index < c->count() ? index : -1);
-}
-
-// The list's choice, or the stored value when the list shows none.
-Int chosen(const QComboBox* c, Int stored) {
-    return c->currentIndex() >= 0 ? Int(c->currentIndex()) : stored;
-}
-
 QGroupBox* framed(const QString& caption, SketchCanvas* canvas) {
     auto* frame = new QGroupBox(caption);
     auto* layout = new QVBoxLayout(frame);
@@ -105,51 +95,39 @@ QRectF remarkRow(const QRectF& b, bool above) {
 
 }  // namespace
 
-frmKeitozu::frmKeitozu(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
+frmKeitozu::frmKeitozu(const AppState& state, QWidget* parent)
+    : RecordEditor(state.record, parent) {
     setUpEditorWindow(this, editorObjectName(Editor::Diagram), editorCaption(Editor::Diagram));
 
-    records_ = state_.record.diagrams;
-    attachedTx_ = state_.record.FuzokuTx;
-
-    TabStrip1_ = new QTabBar;
-    TabStrip1_->setObjectName(QStringLiteral("TabStrip1"));
+    tabs_ = new QTabBar;
+    tabs_->setObjectName(QStringLiteral("TabStrip1"));
     pages_ = new QStackedWidget;
     const QStringList tabs = editorPlaces(Editor::Diagram);
-    for (const QString& t : tabs) TabStrip1_->addTab(t);
+    for (const QString& t : tabs) tabs_->addTab(t);
     pages_->addWidget(buildDiagramPage());
     pages_->addWidget(buildCompositePage());
     pages_->addWidget(buildDevicePage());
     for (int k = 0; k < pages_->count(); ++k)
         pages_->widget(k)->setObjectName(controlName(QStringLiteral("Picture1"), k));
-    connect(TabStrip1_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
+    connect(tabs_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
 
     const auto [ok, cancel, buttons] = okCancelRow(nullptr, 24);
     for (QPushButton* b : {ok, cancel}) {
         b->setFixedSize(80, 25);
         b->setAutoDefault(false);
     }
-    connect(ok, &QPushButton::clicked, this, [this] {
-        writeBack();
-        accept();
-    });
+    connect(ok, &QPushButton::clicked, this, &frmKeitozu::confirm);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 8);
     layout->setSpacing(0);
-    layout->addWidget(TabStrip1_);
+    layout->addWidget(tabs_);
     layout->addWidget(pages_);
     layout->addSpacing(8);
     layout->addLayout(buttons);
 
-    for (int k = 0; k < 4; ++k) {
-        select(Combo1_[k], state_.record.KeitoFukuTx[k]);
-        select(Combo2_[k], state_.record.KeitoFukuAmp[k]);
-        select(Combo4_[k], attachedTx_[k]);
-        connect(Combo4_[k], &QComboBox::currentIndexChanged, this, [this, k](int index) {
-            if (index >= 0) attachedTx_[k] = Int(index);
-        });
-    }
+    otherFields_.show(record_);
     showRecord(0);
     setFixedSize(sizeHint());
     applyKeyRule(this, cancel);
@@ -167,16 +145,13 @@ void frmKeitozu::addText(SketchCanvas* canvas, const QString& name, QString Diag
     QLineEdit* edit = gothicTextBox(nullptr, name, boxLine ? 8.25 : 9);
     if (boxLine) edit->setAlignment(Qt::AlignHCenter);
     canvas->place(edit, at);
-    lines_.push_back({edit, field, printed});
-    const BoxLine line = lines_.back();
-    connect(edit, &QLineEdit::textChanged, this, [this, line](const QString& text) {
-        warnIfLong(line);
-        if (!showing_) records_[current_].*line.field = text;
-    });
+    diagramFields_.text(edit, field);
+    const BoxLine line = {edit, printed};
+    connect(edit, &QLineEdit::textChanged, this, [this, line] { warnIfLong(line); });
 }
 
 void frmKeitozu::addTick(SketchCanvas* canvas, const QString& name, const QString& caption,
-                         Int DiagramRecord::*field, const QRectF& at) {
+                         Flag DiagramRecord::*field, const QRectF& at) {
     QCheckBox* box = namedCheckBox(nullptr, name, caption);
     // The caption covers the lines it sits on, in the colour of the sheet.
     box->setBackgroundRole(QPalette::Window);
@@ -185,10 +160,7 @@ void frmKeitozu::addTick(SketchCanvas* canvas, const QString& name, const QStrin
     QRectF r = at;
     r.setWidth(std::min<qreal>(at.width(), box->sizeHint().width()));
     canvas->place(box, r);
-    ticks_.push_back({box, field});
-    connect(box, &QCheckBox::toggled, this, [this, field](bool on) {
-        if (!showing_) records_[current_].*field = on ? 1 : 0;
-    });
+    diagramFields_.flag(box, field);
 }
 
 QWidget* frmKeitozu::buildDiagramPage() {
@@ -249,22 +221,23 @@ QWidget* frmKeitozu::buildDiagramPage() {
     // The controls, made in the order the keyboard walks them: the
     // selector, the transmitter and what feeds it, the transverter, then
     // amplifiers A and B, each box with its lines and its remark.
-    Label1_ = valueLabel(QStringLiteral("Label1"), nullptr);
-    Label1_->setMinimumWidth(0);
-    Label1_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    diagramNumber_ = valueLabel(QStringLiteral("Label1"), nullptr);
+    diagramNumber_->setMinimumWidth(0);
+    diagramNumber_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     QFont gothic(QStringLiteral("ＭＳ ゴシック"));
     gothic.setPointSizeF(9);
-    Label1_->setFont(gothic);
-    c->place(Label1_, QRectF(4, 4, 92, 22));
-    UpDown1_ = new UpDown(QStringLiteral("UpDown1"), 0, kDiagrams - 1, 0);
-    c->place(UpDown1_, QRectF(97, 4, 18, 22));
-    connect(UpDown1_, &UpDown::stepped, this, &frmKeitozu::showRecord);
-
-    Combo3_ = listBox(QStringLiteral("Combo3"), transmitterList());
-    c->place(Combo3_, threeLine::header(tx, 130));
-    connect(Combo3_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!showing_ && index >= 0) records_[current_].KeitozuTx = Int(index);
+    diagramNumber_->setFont(gothic);
+    c->place(diagramNumber_, QRectF(4, 4, 92, 22));
+    diagramStep_ = new UpDown(QStringLiteral("UpDown1"), 0, kDiagrams - 1, 0);
+    c->place(diagramStep_, QRectF(97, 4, 18, 22));
+    connect(diagramStep_, &UpDown::stepped, this, [this](int d) {
+        diagramFields_.store(record_.diagrams[current_]);
+        showRecord(d);
     });
+
+    QComboBox* transmitter = listBox(QStringLiteral("Combo3"), transmitterList());
+    c->place(transmitter, threeLine::header(tx, 130));
+    diagramFields_.index(transmitter, &DiagramRecord::KeitozuTx);
     using R = DiagramRecord;
     addTick(c, QStringLiteral("Check1"), QStringLiteral("マイク"), &R::KeitozuMic,
             QRectF(26, mic - 10, 66, 20));
@@ -342,12 +315,16 @@ QWidget* frmKeitozu::buildCompositePage() {
 
     // Made column by column, the order the keyboard walks them.
     for (int k = 0; k < 4; ++k) {
-        Combo1_[k] = listBox(controlName(QStringLiteral("Combo1"), k), transmitterList());
-        c->place(Combo1_[k], inRow(txColumn, k).adjusted(7, 7, -7, -7));
+        QComboBox* tx = listBox(controlName(QStringLiteral("Combo1"), k), transmitterList());
+        c->place(tx, inRow(txColumn, k).adjusted(7, 7, -7, -7));
+        otherFields_.index(
+            tx, [k](auto& r) -> auto& { return r.KeitoFukuTx[k]; });
     }
     for (int k = 0; k < 4; ++k) {
-        Combo2_[k] = listBox(controlName(QStringLiteral("Combo2"), k), amplifierList());
-        c->place(Combo2_[k], inRow(ampColumn, k).adjusted(7, 7, -7, -7));
+        QComboBox* amp = listBox(controlName(QStringLiteral("Combo2"), k), amplifierList());
+        c->place(amp, inRow(ampColumn, k).adjusted(7, 7, -7, -7));
+        otherFields_.index(
+            amp, [k](auto& r) -> auto& { return r.KeitoFukuAmp[k]; });
     }
     return framed(QStringLiteral("送信機 x 4台（最大）  / AMP x 4台（最大）"), c);
 }
@@ -386,22 +363,19 @@ QWidget* frmKeitozu::buildDevicePage() {
                  {tx.left(), y}});
         c->wire({{tx.right(), y}, {tx.right() + 20, y}});
         c->contact(fan[k].contact);
-        Combo4_[k] = listBox(controlName(QStringLiteral("Combo4"), k), transmitters);
-        c->place(Combo4_[k], tx.adjusted(7, 7, -7, -7));
+        QComboBox* attached = listBox(controlName(QStringLiteral("Combo4"), k), transmitters);
+        c->place(attached, tx.adjusted(7, 7, -7, -7));
+        otherFields_.index(
+            attached, [k](auto& r) -> auto& { return r.FuzokuTx[k]; });
     }
     return framed(QStringLiteral("付属装置系統図"), c);
 }
 
 void frmKeitozu::showRecord(int d) {
     current_ = d;
-    UpDown1_->setValue(d);
-    Label1_->setText(numbered(d + 1, QStringLiteral("系統図")));
-    const DiagramRecord& r = records_[d];
-    showing_ = true;
-    select(Combo3_, r.KeitozuTx);
-    for (const Tick& t : ticks_) t.box->setChecked(r.*t.field == 1);
-    for (const BoxLine& l : lines_) l.edit->setText(r.*l.field);
-    showing_ = false;
+    diagramStep_->setValue(d);
+    diagramNumber_->setText(numbered(d + 1, QStringLiteral("系統図")));
+    diagramFields_.show(record_.diagrams[d]);
 }
 
 void frmKeitozu::warnIfLong(const BoxLine& line) {
@@ -415,15 +389,9 @@ void frmKeitozu::warnIfLong(const BoxLine& line) {
     line.edit->setPalette(p);
 }
 
-void frmKeitozu::writeBack() {
-    StationRecord& rec = state_.record;
-    rec.diagrams = records_;
-    rec.FuzokuTx = attachedTx_;
-    for (int k = 0; k < 4; ++k) {
-        rec.KeitoFukuTx[k] = chosen(Combo1_[k], rec.KeitoFukuTx[k]);
-        rec.KeitoFukuAmp[k] = chosen(Combo2_[k], rec.KeitoFukuAmp[k]);
-    }
-    state_.DataChanged = 1;
+void frmKeitozu::store() {
+    diagramFields_.store(record_.diagrams[current_]);
+    otherFields_.store(record_);
 }
 
 }  // namespace harunire

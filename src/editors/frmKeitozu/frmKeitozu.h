@@ -1,9 +1,10 @@
 #pragma once
 
 #include "documents/PrintedFields.h"
+#include "editors/common/FieldBinding.h"
+#include "editors/common/RecordEditor.h"
 #include "station-data/StationRecord.h"
 
-#include <QDialog>
 #include <array>
 #include <vector>
 
@@ -24,24 +25,21 @@ class UpDown;
 // Modal editor of the block diagrams: the four diagram records, shown one
 // at a time over a sketch of the diagram, the composite's four transmitter
 // and four amplifier slots, and the four transmitters of the attached-device
-// diagram. Edits go into a working copy at once; "O K" writes it back.
-class frmKeitozu : public QDialog {
+// diagram. The diagram shown is stored into the working copy when another
+// is chosen and on "O K".
+class frmKeitozu : public RecordEditor {
     Q_OBJECT
 public:
-    explicit frmKeitozu(AppState& state, QWidget* parent = nullptr);
+    explicit frmKeitozu(const AppState& state, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void store() override;
 
 private:
     struct BoxLine {
         QLineEdit* edit;
-        QString DiagramRecord::*field;
         Field printed;  // its field on the diagram
-    };
-    struct Tick {
-        QCheckBox* box;
-        Int DiagramRecord::*field;
     };
 
     QWidget* buildDiagramPage();
@@ -50,25 +48,18 @@ private:
     void addText(SketchCanvas* canvas, const QString& name, QString DiagramRecord::*field,
                  Field printed, const QRectF& at);
     void addTick(SketchCanvas* canvas, const QString& name, const QString& caption,
-                 Int DiagramRecord::*field, const QRectF& at);
+                 Flag DiagramRecord::*field, const QRectF& at);
     void showRecord(int d);
     void warnIfLong(const BoxLine& line);
-    void writeBack();
 
-    AppState& state_;
-    std::array<DiagramRecord, kDiagrams> records_;
-    std::array<Int, 4> attachedTx_{};  // FuzokuTx0..3 as edited
     int current_ = 0;
-    bool showing_ = false;  // controls are being filled from the working copy
+    FieldBindings<DiagramRecord> diagramFields_;  // the diagram shown
+    FieldBindings<StationRecord> otherFields_;    // the composite and the attached devices
 
-    QTabBar* TabStrip1_ = nullptr;
+    QTabBar* tabs_ = nullptr;
     QStackedWidget* pages_ = nullptr;
-    QLabel* Label1_ = nullptr;
-    UpDown* UpDown1_ = nullptr;
-    QComboBox* Combo3_ = nullptr;
-    std::array<QComboBox*, 4> Combo1_{}, Combo2_{}, Combo4_{};
-    std::vector<BoxLine> lines_;
-    std::vector<Tick> ticks_;
+    QLabel* diagramNumber_ = nullptr;
+    UpDown* diagramStep_ = nullptr;
 };
 
 }  // namespace harunire

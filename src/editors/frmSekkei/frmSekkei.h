@@ -1,13 +1,13 @@
 #pragma once
 
+#include "editors/common/FieldBinding.h"
+#include "editors/common/RecordEditor.h"
 #include "station-data/StationRecord.h"
 
-#include <QDialog>
 #include <array>
+#include <vector>
 
-class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 
 namespace harunire {
@@ -16,34 +16,29 @@ struct AppState;
 
 // Modal editor of the construction design: twelve transmitters, shown one
 // at a time, and the four design pages, one shared by each group of three
-// transmitters. It edits a working copy that "O K" writes back. While a
-// field has the focus a meter compares its printed width with its box on
-// the design sheet.
-class frmSekkei : public QDialog {
+// transmitters. The transmitter shown is edited in the working copy of the
+// record; moving to another stores it first. While a field has the focus a
+// meter compares its printed width with its box on the design sheet.
+class frmSekkei : public RecordEditor {
     Q_OBJECT
 public:
-    explicit frmSekkei(AppState& state, QWidget* parent = nullptr);
+    explicit frmSekkei(const AppState& state, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void store() override;
 
 private:
     void showTransmitter(int t);
     void storeTransmitter(int t);
     void clearTransmitter();
 
-    AppState& state_;
-    std::array<TxDesign, kTransmitters> tx_;
-    std::array<DesignPage, kDesignPages> pages_;
     int current_ = 0;
+    FieldBindings<TxDesign> transmitterFields_;
+    FieldBindings<DesignPage> pageFields_;  // shared by a group of three
 
-    QComboBox *Combo4_ = nullptr, *Combo5_ = nullptr;
-    QLineEdit *Text5_ = nullptr, *Text1_ = nullptr, *Text2_ = nullptr, *Text44_ = nullptr;
-    std::array<QLineEdit*, 6> Text3_{};
-    std::array<QLineEdit*, 3> Text7_{}, Text9_{}, Text4_{};
-    QLabel *Label7_ = nullptr, *Label8_ = nullptr;
-    QCheckBox* Check1_ = nullptr;
-    std::array<QCheckBox*, 2> Check2_{};
+    QComboBox* changeKind_ = nullptr;           // Combo5
+    std::vector<QLineEdit*> transmitterTexts_;  // what "データの削 除" empties
 };
 
 }  // namespace harunire

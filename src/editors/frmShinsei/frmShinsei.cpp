@@ -1,9 +1,10 @@
 #include "editors/frmShinsei/frmShinsei.h"
 
 #include "documents/Editors.h"
-#include "editors/common/EditorPieces.h"
-#include "editors/common/ScreenPlace.h"
+#include "editors/common/FieldBinding.h"
 #include "station-data/AppState.h"
+#include "widgets/DialogPieces.h"
+#include "widgets/ScreenPlace.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,7 +61,8 @@ DateSpinButtons::DateSpinButtons(const QString& name, QWidget* parent) : QWidget
     connect(down_, &QToolButton::clicked, this, [this] { emit stepped(-1); });
 }
 
-frmShinsei::frmShinsei(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
+frmShinsei::frmShinsei(const AppState& state, QWidget* parent)
+    : RecordEditor(state.record, parent) {
     setUpEditorWindow(this, editorObjectName(Editor::Application),
                       editorCaption(Editor::Application));
 
@@ -86,7 +88,7 @@ frmShinsei::frmShinsei(AppState& state, QWidget* parent) : QDialog(parent), stat
         b->setFixedSize(65, 25);
         b->setAutoDefault(false);
     }
-    connect(ok, &QPushButton::clicked, this, &frmShinsei::accept);
+    connect(ok, &QPushButton::clicked, this, &frmShinsei::confirm);
     connect(cancel, &QPushButton::clicked, this, &frmShinsei::reject);
 
     auto* layout = new QVBoxLayout(this);
@@ -109,7 +111,7 @@ QLineEdit* frmShinsei::addText(QGridLayout* grid, int row, const QString& captio
     if (font) edit->setFont(*font);
     if (!caption.isEmpty()) grid->addWidget(new QLabel(caption), row, 0);
     grid->addWidget(edit, row, 1);
-    texts_.push_back({edit, field});
+    fields_.text(edit, field);
     return edit;
 }
 
@@ -148,7 +150,16 @@ QWidget* frmShinsei::makeDateBox(const char* label, QString StationRecord::*fiel
     connect(clr, &QPushButton::clicked, shown, &QLabel::clear);
     layout->addWidget(clr);
 
-    dates_.push_back({shown, field});
+    // The licence date is shown in the era form even when stored otherwise.
+    fields_.add(
+        [shown, field](const StationRecord& r) {
+            QString text = r.*field;
+            if (field == &StationRecord::JikoMenkyoDate && !text.isEmpty()) {
+                if (const auto date = era::parse(text)) text = era::format(*date);
+            }
+            shown->setText(text);
+        },
+        [shown, field](StationRecord& r) { r.*field = shown->text(); });
     return box;
 }
 
@@ -212,7 +223,7 @@ void frmShinsei::buildApplicantPage(QWidget* page) {
     auto* text4 = new QLineEdit;
     text4->setObjectName(QStringLiteral("Text4"));
     rgrid->addWidget(text4, 0, 0);
-    texts_.push_back({text4, &StationRecord::ShinseiRmks});
+    fields_.text(text4, &StationRecord::ShinseiRmks);
     layout->addWidget(remarks);
     layout->addStretch();
 }
@@ -249,12 +260,10 @@ void frmShinsei::buildChangePage(QWidget* page) {
             auto* box = namedCheckBox(nullptr, QStringLiteral("Check16(%1)").arg(i - 2));
             clause_.push_back(box);
             grid->addWidget(box, i, 0, Qt::AlignTop);
-            const int index = i - 2;
-            connect(box, &QCheckBox::clicked, this,
-                    [this, index] { untickOthers(clause_, index); });
         }
         grid->addWidget(text, i, 1);
     }
+    untickOthersOnClick(clause_);
     layout->addWidget(frame);
     layout->addStretch();
 }
@@ -357,8 +366,8 @@ void frmShinsei::buildAbolitionPage(QWidget* page) {
         auto* box = namedCheckBox(nullptr, QStringLiteral("Check3(%1)").arg(i), reasons[i]);
         reissue_.push_back(box);
         rlayout->addWidget(box);
-        connect(box, &QCheckBox::clicked, this, [this, i] { untickOthers(reissue_, i); });
     }
+    untickOthersOnClick(reissue_);
     layout->addWidget(reissue);
 
     auto* abolition = new QGroupBox(QStringLiteral("廃止届に関する項目"));
@@ -419,7 +428,7 @@ void frmShinsei::buildEnglishPage(QWidget* page) {
         auto* edit = new QLineEdit;
         edit->setObjectName(QLatin1String(name));
         period->addWidget(edit);
-        texts_.push_back({edit, field});
+        fields_.text(edit, field);
     }
     jgrid->addLayout(period, 2, 1);
     addText(jgrid, 3, QStringLiteral("渡航予定日"), "Text39", &StationRecord::ShinseiJjTokoDate);
@@ -466,31 +475,16 @@ void frmShinsei::onFeePeriodClicked(int index) {
     }
 }
 
-void frmShinsei::untickOthers(const std::vector<QCheckBox*>& group, int index) {
-    for (int i = 0; i < int(group.size()); ++i)
-        if (i != index) group[i]->setChecked(false);
-}
-
-int frmShinsei::tickedIndex(const std::vector<QCheckBox*>& group) {
-    for (int i = 0; i < int(group.size()); ++i)
-        if (group[i]->isChecked()) return i;
-    return -1;
-}
-
-void frmShinsei::tick(const std::vector<QCheckBox*>& group, int index) {
-    if (index >= 0 && index < int(group.size())) group[index]->setChecked(true);
-}
-
 void frmShinsei::load() {
-    const StationRecord& r = state_.record;
-    dayPrint_->setChecked(r.ShinseiDayPrint == 1);
+    const StationRecord& r = record_;
+    showFlag(dayPrint_, r.ShinseiDayPrint);
 
-    tick(feeOffer_, r.ShinseiZenNoOk);
+    showChoice(feeOffer_, r.ShinseiZenNoOk);
     if (feeOffer_[0]->isChecked()) {
         onFeeOfferClicked(0);
     } else if (feeOffer_[1]->isChecked()) {
         onFeeOfferClicked(1);
-        tick(feePeriod_, r.ShinseiZenNoKikan);
+        showChoice(feePeriod_, r.ShinseiZenNoKikan);
         if (feePeriod_[0]->isChecked()) {
             onFeePeriodClicked(0);
         } else if (feePeriod_[1]->isChecked()) {
@@ -500,59 +494,31 @@ void frmShinsei::load() {
         }
     }
 
-    tick(clause_, r.ShinseiHenkouNo);
-    tick(reissue_, r.ShinseiSaiKofuRiyu);
-    shobun_->setChecked(r.ShinseiDenpaShobun == 1);
-    // A stored bureau outside the list leaves the list without a choice.
-    area_->setCurrentIndex(r.ShinseiArea >= 0 && r.ShinseiArea < area_->count() ? r.ShinseiArea
-                                                                                : -1);
-
-    for (const TextBinding& t : texts_) t.edit->setText(r.*t.field);
-    for (const DateBox& d : dates_) {
-        QString text = r.*d.field;
-        if (d.field == &StationRecord::JikoMenkyoDate && !text.isEmpty()) {
-            if (const auto date = era::parse(text)) text = era::format(*date);
-        }
-        d.label->setText(text);
-    }
+    showChoice(clause_, r.ShinseiHenkouNo);
+    showChoice(reissue_, r.ShinseiSaiKofuRiyu);
+    showFlag(shobun_, r.ShinseiDenpaShobun);
+    showIndex(area_, r.ShinseiArea);
+    fields_.show(r);
 
     testMode_->setCurrentText(r.ShinseiTestMode);
     testBand_->setCurrentText(r.ShinseiTestBand);
     testPower_->setCurrentText(r.ShinseiTestPower);
 }
 
-void frmShinsei::accept() {
-    StationRecord& r = state_.record;
-    r.ShinseiDayPrint = dayPrint_->isChecked() ? 1 : 0;
-
-    // A group left without a ticked box keeps its field.
-    const auto store = [](const std::vector<QCheckBox*>& group, Int& field) {
-        const int index = tickedIndex(group);
-        if (index >= 0) field = Int(index);
-    };
-    store(feeOffer_, r.ShinseiZenNoOk);
-    store(reissue_, r.ShinseiSaiKofuRiyu);
-    store(feePeriod_, r.ShinseiZenNoKikan);
-    store(clause_, r.ShinseiHenkouNo);
-
-    r.ShinseiDenpaShobun = shobun_->isChecked() ? 1 : 0;
+void frmShinsei::store() {
+    StationRecord& r = record_;
+    r.ShinseiDayPrint = storedFlag(dayPrint_, r.ShinseiDayPrint);
+    r.ShinseiZenNoOk = storedChoice(feeOffer_, r.ShinseiZenNoOk);
+    r.ShinseiSaiKofuRiyu = storedChoice(reissue_, r.ShinseiSaiKofuRiyu);
+    r.ShinseiZenNoKikan = storedChoice(feePeriod_, r.ShinseiZenNoKikan);
+    r.ShinseiHenkouNo = storedChoice(clause_, r.ShinseiHenkouNo);
+    r.ShinseiDenpaShobun = storedFlag(shobun_, r.ShinseiDenpaShobun);
     r.ShinseiZenNoNen = feeYears_->text();
-
-    // The destinations always belong to the record's bureau.
-    const int area = area_->currentIndex();
-    if (area >= 0 && area != r.ShinseiArea) {
-        r.ShinseiArea = Int(area);
-        state_.SouTsuRead();
-    }
-
-    for (const TextBinding& t : texts_) r.*t.field = t.edit->text();
-    for (const DateBox& d : dates_) r.*d.field = d.label->text();
+    r.ShinseiArea = storedIndex(area_, r.ShinseiArea);
+    fields_.store(r);
     r.ShinseiTestMode = testMode_->currentText();
     r.ShinseiTestBand = testBand_->currentText();
     r.ShinseiTestPower = testPower_->currentText();
-
-    state_.DataChanged = 1;
-    QDialog::accept();
 }
 
 }  // namespace harunire

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "editors/common/FieldBinding.h"
+#include "editors/common/RecordEditor.h"
 #include "station-data/EraDate.h"
 #include "station-data/StationRecord.h"
 
-#include <QDialog>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -43,22 +44,15 @@ private:
 // sharing partner, the reissue and abolition data and the English
 // certificate data. Modal; copies its fields in on opening and writes them
 // all back on "O K".
-class frmShinsei : public QDialog {
+class frmShinsei : public RecordEditor {
     Q_OBJECT
 public:
-    explicit frmShinsei(AppState& state, QWidget* parent = nullptr);
+    explicit frmShinsei(const AppState& state, QWidget* parent = nullptr);
+
+protected:
+    void store() override;
 
 private:
-    // A date label with its year, month and day spinners.
-    struct DateBox {
-        QLabel* label = nullptr;
-        QString StationRecord::*field = nullptr;
-    };
-    struct TextBinding {
-        QLineEdit* edit;
-        QString StationRecord::*field;
-    };
-
     void buildApplicantPage(QWidget* page);
     void buildChangePage(QWidget* page);
     void buildFeePage(QWidget* page);
@@ -76,31 +70,24 @@ private:
     void onFeeOfferClicked(int index);
     void onFeePeriodClicked(int index);
     void setFeeYearsEnabled(bool enabled);
-    static void untickOthers(const std::vector<QCheckBox*>& group, int index);
-    // Index of the ticked box, or -1.
-    static int tickedIndex(const std::vector<QCheckBox*>& group);
-    static void tick(const std::vector<QCheckBox*>& group, int index);
 
     void load();
-    void accept() override;
 
-    AppState& state_;
+    FieldBindings<StationRecord> fields_;  // the text boxes and dates
     QTabBar* tabs_ = nullptr;
     QStackedWidget* pages_ = nullptr;
 
-    QComboBox* area_ = nullptr;          // Combo2
-    QCheckBox* dayPrint_ = nullptr;      // Check2
-    QCheckBox* shobun_ = nullptr;        // Check4
-    std::vector<QCheckBox*> feeOffer_;   // Check1: 0 無, 1 有
-    std::vector<QCheckBox*> feePeriod_;  // Check5
-    std::vector<QCheckBox*> reissue_;    // Check3
-    std::vector<QCheckBox*> clause_;     // Check16
-    QLineEdit* feeYears_ = nullptr;      // Text5
-    QComboBox* testMode_ = nullptr;      // Combo1
-    QComboBox* testBand_ = nullptr;      // Combo3
-    QComboBox* testPower_ = nullptr;     // Combo4
-    std::vector<TextBinding> texts_;
-    std::vector<DateBox> dates_;
+    QComboBox* area_ = nullptr;       // Combo2
+    QCheckBox* dayPrint_ = nullptr;   // Check2
+    QCheckBox* shobun_ = nullptr;     // Check4
+    ChoiceGroup feeOffer_;            // Check1: 0 無, 1 有
+    ChoiceGroup feePeriod_;           // Check5
+    ChoiceGroup reissue_;             // Check3
+    ChoiceGroup clause_;              // Check16
+    QLineEdit* feeYears_ = nullptr;   // Text5
+    QComboBox* testMode_ = nullptr;   // Combo1
+    QComboBox* testBand_ = nullptr;   // Combo3
+    QComboBox* testPower_ = nullptr;  // Combo4
 };
 
 }  // namespace harunire

@@ -1,4 +1,4 @@
-#include "editors/common/ScreenPlace.h"
+#include "widgets/ScreenPlace.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "editors/common/UpDown.h"
+#include "widgets/UpDown.h"
 
 #include <QKeyEvent>
 #include <QToolButton>

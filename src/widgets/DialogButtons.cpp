@@ -1,4 +1,4 @@
-#include "editors/common/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QPushButton>
 

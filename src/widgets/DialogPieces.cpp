@@ -1,4 +1,4 @@
-#include "editors/common/EditorPieces.h"
+#include "widgets/DialogPieces.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>

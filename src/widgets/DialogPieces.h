@@ -1,6 +1,7 @@
 #pragma once
-// Small pieces the data editors share: the names of control-array members,
-// the text boxes in "ＭＳ ゴシック" and the upper-case filter of typed input.
+// Small pieces the windows share: the fixed dialog frame, the key rule, the
+// "O K"/"CANCEL" row, the names of control-array members, the text boxes in
+// "ＭＳ ゴシック" and the upper-case filter of typed input.
 
 #include <QString>
 

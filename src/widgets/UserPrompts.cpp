@@ -1,4 +1,4 @@
-#include "editors/common/UserPrompts.h"
+#include "widgets/UserPrompts.h"
 
 #include <QColorDialog>
 #include <QDesktopServices>
