@@ -1,5 +1,7 @@
 #include "widgets/DialogPieces.h"
 
+#include "widgets/ScreenPlace.h"
+
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,15 +9,21 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace harunire {
 
@@ -24,6 +32,7 @@ void setUpEditorWindow(QDialog* window, const QString& name, const QString& capt
     window->setWindowTitle(caption);
     setFixedDialogFlags(window);
     window->setModal(true);
+    centreOnOwner(window);
 }
 
 void setFixedDialogFlags(QWidget* window) {
@@ -112,17 +121,54 @@ void applyMainWindowKeyRule(QWidget* window) {
     new KeyRule(window, nullptr, KeyRule::Escape::Ignored);
 }
 
-OkCancelRow okCancelRow(QWidget* parent, int gap) {
-    OkCancelRow r{new QPushButton(QStringLiteral("O K"), parent),
-                  new QPushButton(QStringLiteral("CANCEL"), parent), new QHBoxLayout};
-    r.ok->setObjectName(QStringLiteral("Command1"));
-    r.cancel->setObjectName(QStringLiteral("Command2"));
-    r.row->addStretch();
-    r.row->addWidget(r.ok);
-    r.row->addSpacing(gap);
-    r.row->addWidget(r.cancel);
-    r.row->addStretch();
-    return r;
+namespace {
+
+class SizeOnFirstShow : public QObject {
+public:
+    SizeOnFirstShow(QDialog* dialog, QWidget* content, QScrollArea* scroll)
+        : QObject(dialog), dialog_(dialog), content_(content), scroll_(scroll) {
+        dialog->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == dialog_ && event->type() == QEvent::Show && !sized_) {
+            sized_ = true;
+            // The scroll area asks for less than its content: put the
+            // content's own size in its place.
+            const QMargins m = dialog_->layout()->contentsMargins();
+            const QSize inside = content_->sizeHint();
+            const QSize whole(
+                std::max(dialog_->sizeHint().width(), inside.width() + m.left() + m.right()),
+                dialog_->sizeHint().height() - scroll_->sizeHint().height() + inside.height());
+            const QScreen* screen = dialog_->parentWidget()
+                                        ? dialog_->parentWidget()->window()->screen()
+                                        : QGuiApplication::primaryScreen();
+            // The window manager's frame is not known yet: leave room for a
+            // title bar and borders.
+            const QSize room = screen->availableGeometry().size() - QSize(16, 40);
+            dialog_->setFixedSize(whole.expandedTo(dialog_->minimumSize()).boundedTo(room));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QDialog* dialog_;
+    QWidget* content_;
+    QScrollArea* scroll_;
+    bool sized_ = false;
+};
+
+}  // namespace
+
+QScrollArea* scrollOnSmallScreens(QDialog* dialog, QWidget* content) {
+    auto* scroll = new QScrollArea(dialog);
+    scroll->setObjectName(QStringLiteral("scrollForm"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    new SizeOnFirstShow(dialog, content, scroll);
+    return scroll;
 }
 
 void fitColumns(QTableWidget* grid) {

@@ -1,6 +1,6 @@
 #pragma once
 // Small pieces the windows share: the fixed dialog frame, the key rule, the
-// "O K"/"CANCEL" row, the names of control-array members, the text boxes in
+// scrolling of a form on a small screen, the names of control-array members, the text boxes in
 // "ＭＳ ゴシック" and the upper-case filter of typed input.
 
 #include <QString>
@@ -10,6 +10,7 @@ class QCheckBox;
 class QDialog;
 class QHBoxLayout;
 class QPushButton;
+class QScrollArea;
 class QLineEdit;
 class QTableWidget;
 class QWidget;
@@ -17,7 +18,8 @@ class QWidget;
 namespace harunire {
 
 // The frame every data editor has: a modal, fixed-size dialog without
-// minimise and maximise buttons, bearing its window name and caption.
+// minimise and maximise buttons, bearing its window name and caption, that
+// opens centred on the window it belongs to.
 void setUpEditorWindow(QDialog* window, const QString& name, const QString& caption);
 
 // The title bar of every fixed dialog: a close box, no minimise or maximise
@@ -35,14 +37,13 @@ void applyKeyRule(QWidget* window, QAbstractButton* cancel);
 // The same for the main window, where Esc closes nothing.
 void applyMainWindowKeyRule(QWidget* window);
 
-// "O K" (Command1) and "CANCEL" (Command2), centred in one row `gap`
-// pixels apart.
-struct OkCancelRow {
-    QPushButton* ok;
-    QPushButton* cancel;
-    QHBoxLayout* row;
-};
-OkCancelRow okCancelRow(QWidget* parent, int gap);
+// `content` in a scroll area for a fixed `dialog`'s layout. At its first
+// showing the dialog takes the size it needs to show the content whole
+// (never less than a size it was given), or the room its screen has when
+// that is smaller: then the content scrolls while what lies outside the
+// area (tabs, the button row) stays in view. The size is kept whatever is
+// chosen later.
+QScrollArea* scrollOnSmallScreens(QDialog* dialog, QWidget* content);
 
 // Sizes every column of `grid` to its widest text at the widget's font,
 // header included, never narrower than before (so the window does not jump

@@ -1,5 +1,5 @@
 // The application editor, driven headlessly: open it on a record, click,
-// type, press "O K" or "CANCEL", check the record.
+// type, press "O K" or 「キャンセル」, check the record.
 
 #include "editors/frmShinsei/frmShinsei.h"
 #include "gui/FindControl.h"

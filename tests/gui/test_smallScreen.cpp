@@ -3,6 +3,11 @@
 // comes back where it was closed.
 #include "editors/frmBogo/frmBogo.h"
 #include "editors/frmEme/frmEme.h"
+#include "editors/frmJikou/frmJikou.h"
+#include "editors/frmKeitozu/frmKeitozu.h"
+#include "editors/frmNintei/frmNintei.h"
+#include "editors/frmSekkei/frmSekkei.h"
+#include "editors/frmShinsei/frmShinsei.h"
 #include "gui/ScriptedPrompts.h"
 #include "print-ui/CurrentPrinter.h"
 #include "print-ui/frmPrint.h"
@@ -70,8 +75,13 @@ const Window kWindows[] = {
          return modal(
              new frmPrinterProperties(QStringLiteral("HarunirePDF"), PrinterOptions{}, s.main));
      }},
+    {"frmShinsei", [](Setting& s) { return modal(new frmShinsei(s.state, s.main)); }},
+    {"frmJikou", [](Setting& s) { return modal(new frmJikou(s.state, s.main)); }},
+    {"frmSekkei", [](Setting& s) { return modal(new frmSekkei(s.state, s.main)); }},
+    {"frmNintei", [](Setting& s) { return modal(new frmNintei(s.state, s.main)); }},
     {"frmBogo", [](Setting& s) { return modal(new frmBogo(s.state, s.main)); }},
     {"frmEme", [](Setting& s) { return modal(new frmEme(s.state, s.main)); }},
+    {"frmKeitozu", [](Setting& s) { return modal(new frmKeitozu(s.state, s.main)); }},
     {"frmDenshiShinsei", [](Setting& s) { return modal(new frmDenshiShinsei(s.state, s.main)); }},
     {"frmView",
      [](Setting& s) -> QWidget* {
@@ -145,6 +155,10 @@ private slots:
             QVERIFY2(w->rect().contains(inWindow),
                      qPrintable(b->objectName() + QLatin1Char(' ') + describe(inWindow)));
         }
+        if (qEnvironmentVariableIsSet("HARUNIRE_SHOTS"))  // to look at, on request
+            w->grab().save(QDir(qEnvironmentVariable("HARUNIRE_SHOTS"))
+                               .filePath(QStringLiteral("small-%1.png")
+                                             .arg(QString::fromLatin1(kWindows[index].name))));
         if (w != &main) w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -68,13 +68,13 @@ struct Window {
 };
 
 const Window kWindows[] = {
-    {"frmShinsei", dialog<frmShinsei>(), "CANCEL", true, true},
-    {"frmJikou", dialog<frmJikou>(), "CANCEL", true, true},
-    {"frmSekkei", dialog<frmSekkei>(), "CANCEL", true, true},
-    {"frmNintei", dialog<frmNintei>(), "CANCEL", true, true},
-    {"frmBogo", dialog<frmBogo>(), "CANCEL", true, true},
-    {"frmKeitozu", dialog<frmKeitozu>(), "CANCEL", true, true},
-    {"frmEme", dialog<frmEme>(), "ｷｬﾝｾﾙ", true, true},
+    {"frmShinsei", dialog<frmShinsei>(), "キャンセル", true, true},
+    {"frmJikou", dialog<frmJikou>(), "キャンセル", true, true},
+    {"frmSekkei", dialog<frmSekkei>(), "キャンセル", true, true},
+    {"frmNintei", dialog<frmNintei>(), "キャンセル", true, true},
+    {"frmBogo", dialog<frmBogo>(), "キャンセル", true, true},
+    {"frmKeitozu", dialog<frmKeitozu>(), "キャンセル", true, true},
+    {"frmEme", dialog<frmEme>(), "キャンセル", true, true},
     {"frmOptions", dialog<frmOptions>(), "キャンセル", true},
     {"frmAbout", [](AppState&, PrintValues&) -> QWidget* { return new frmAbout; }, "O K", true},
     {"frmPrint",

@@ -2,17 +2,17 @@
 
 #include "station-data/AppState.h"
 #include "station-data/EraDate.h"
+#include "widgets/DialogButtons.h"
 #include "widgets/DialogPieces.h"
+#include "widgets/ScreenPlace.h"
 
 #include <QDialog>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -22,44 +22,9 @@
 
 namespace harunire {
 
-namespace {
-
-// A fixed dialog: at its first showing it takes the size its panels ask
-// for, or the screen's when that is smaller, and keeps it whatever is
-// chosen later (a longer value scrolls rather than widening the window).
-class FixedSizeOnShow : public QObject {
-public:
-    FixedSizeOnShow(QDialog* dialog, QWidget* panels, QScrollArea* scroll)
-        : QObject(dialog), dialog_(dialog), panels_(panels), scroll_(scroll) {
-        dialog->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == dialog_ && event->type() == QEvent::Show && !sized_) {
-            sized_ = true;
-            const QMargins m = dialog_->layout()->contentsMargins();
-            const QSize panels = panels_->sizeHint();
-            const QSize wanted(
-                std::max(dialog_->sizeHint().width(), panels.width() + m.left() + m.right()),
-                dialog_->sizeHint().height() - scroll_->sizeHint().height() + panels.height());
-            dialog_->setFixedSize(wanted.boundedTo(roomOnScreen(dialog_)));
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QDialog* dialog_;
-    QWidget* panels_;
-    QScrollArea* scroll_;
-    bool sized_ = false;
-};
-
-}  // namespace
-
-CalcWindowFrame buildCalcWindowFrame(QDialog& dialog, const QString& tab1, const QString& tab2,
-                                     const QString& cancelCaption) {
+CalcWindowFrame buildCalcWindowFrame(QDialog& dialog, const QString& tab1, const QString& tab2) {
     CalcWindowFrame f;
+    centreOnOwner(&dialog);
     auto* top = new QVBoxLayout(&dialog);
     f.tabs = new QTabBar(&dialog);
     f.tabs->setObjectName(QStringLiteral("TabStrip1"));
@@ -76,35 +41,17 @@ CalcWindowFrame buildCalcWindowFrame(QDialog& dialog, const QString& tab1, const
     }
     // On a screen smaller than the panels they scroll; the tabs and the
     // buttons stay in view.
-    auto* scroll = new QScrollArea(&dialog);
-    scroll->setObjectName(QStringLiteral("scrollPanels"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(stack);
-    top->addWidget(scroll);
+    top->addWidget(scrollOnSmallScreens(&dialog, stack));
     QObject::connect(f.tabs, &QTabBar::currentChanged, stack, &QStackedWidget::setCurrentIndex);
-    new FixedSizeOnShow(&dialog, stack, scroll);
 
-    auto* buttons = new QHBoxLayout;
-    f.ok = new QPushButton(QStringLiteral("O K"), &dialog);
-    f.cancel = new QPushButton(cancelCaption, &dialog);
-    f.ok->setObjectName(QStringLiteral("cmdOK"));
-    f.cancel->setObjectName(QStringLiteral("cmdCancel"));
-    buttons->addStretch();
-    buttons->addWidget(f.ok);
-    buttons->addWidget(f.cancel);
-    top->addLayout(buttons);
+    const OkCancelButtons row =
+        okCancelButtons(&dialog, QStringLiteral("cmdOK"), QStringLiteral("cmdCancel"));
+    f.ok = row.ok;
+    f.cancel = row.cancel;
+    top->addWidget(row.row);
     QObject::connect(f.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     applyKeyRule(&dialog, f.cancel);
     return f;
-}
-
-QSize roomOnScreen(const QWidget* window) {
-    const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : window;
-    const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    // The window manager's frame is not known before the window is shown:
-    // leave room for a title bar and borders.
-    return screen->availableGeometry().size() - QSize(16, 40);
 }
 
 QLabel* valueLabel(const QString& name, QWidget* parent) {

@@ -12,7 +12,6 @@
 class QDialog;
 class QLabel;
 class QPushButton;
-class QSize;
 class QTabBar;
 class QWidget;
 
@@ -30,12 +29,7 @@ struct CalcWindowFrame {
 // Lays out the tab strip, the two panels (the first shown) and the button
 // row on `dialog`; choosing a tab shows its own panel in the others' place.
 // The window's keys follow applyKeyRule(), Esc pressing the cancel button.
-CalcWindowFrame buildCalcWindowFrame(QDialog& dialog, const QString& tab1, const QString& tab2,
-                                     const QString& cancelCaption);
-
-// The most a window of `window`'s screen may take, inside the frame the
-// window manager adds.
-QSize roomOnScreen(const QWidget* window);
+CalcWindowFrame buildCalcWindowFrame(QDialog& dialog, const QString& tab1, const QString& tab2);
 
 // A bordered, centred label that shows a value; it paints its own
 // background so that a verdict colour shows.

@@ -3,7 +3,7 @@
 // the station record, taken when it opens. "O K" writes the controls into
 // the copy and closes the window accepted; the window that opened it then
 // takes the copy (StationDocument::edit), which also marks the data
-// changed. "CANCEL" and the close box leave the copy unused, so an editor
+// changed. 「キャンセル」 and the close box leave the copy unused, so an editor
 // has nothing to undo and never changes the program's state itself.
 
 #include "station-data/StationRecord.h"

@@ -76,9 +76,8 @@ frmBogo::frmBogo(const AppState& state, QWidget* parent)
     setWindowTitle(editorCaption(Editor::Protection));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    const CalcWindowFrame frame =
-        buildCalcWindowFrame(*this, editorPlaces(Editor::Protection)[0],
-                             editorPlaces(Editor::Protection)[1], QStringLiteral("CANCEL"));
+    const CalcWindowFrame frame = buildCalcWindowFrame(*this, editorPlaces(Editor::Protection)[0],
+                                                       editorPlaces(Editor::Protection)[1]);
     tabs_ = frame.tabs;
     panels_ = frame.panels;
     buildCover(panels_[0]);

@@ -66,8 +66,8 @@ frmEme::frmEme(const AppState& state, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
-    const CalcWindowFrame frame = buildCalcWindowFrame(
-        *this, editorPlaces(Editor::Eme)[0], editorPlaces(Editor::Eme)[1], QStringLiteral("ｷｬﾝｾﾙ"));
+    const CalcWindowFrame frame =
+        buildCalcWindowFrame(*this, editorPlaces(Editor::Eme)[0], editorPlaces(Editor::Eme)[1]);
     tabs_ = frame.tabs;
     panels_ = frame.panels;
     buildReason(panels_[0]);

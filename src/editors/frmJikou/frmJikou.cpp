@@ -5,6 +5,7 @@
 #include "station-data/BandTable.h"
 #include "station-data/OperatorClass.h"
 #include "station-data/TextWidth.h"
+#include "widgets/DialogButtons.h"
 #include "widgets/DialogPieces.h"
 #include "widgets/ScreenPlace.h"
 
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <vector>
@@ -49,25 +51,21 @@ frmJikou::frmJikou(const AppState& state, QWidget* parent) : RecordEditor(state.
     // Bands and powers are ticked on the second tab: the proposal follows.
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { showClassHints(); });
 
-    const auto [ok, cancel, buttons] = okCancelRow(this, 24);
+    const auto [buttons, ok, cancel] =
+        okCancelButtons(this, QStringLiteral("Command1"), QStringLiteral("Command2"));
     connect(ok, &QPushButton::clicked, this, &frmJikou::confirm);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(tabs_);
-    layout->addLayout(buttons);
+    layout->addWidget(scrollOnSmallScreens(this, tabs_));
+    layout->addWidget(buttons);
 
     fields_.show(record_);
     showClassHints();
     // Larger than its place on the form when the platform font needs it.
     setFixedSize(QSize(twipsToPixels(7320), twipsToPixels(9975)).expandedTo(sizeHint()));
     applyKeyRule(this, cancel);
-}
-
-void frmJikou::showEvent(QShowEvent* e) {
-    if (QScreen* sc = screen()) move(sc->availableGeometry().center() - rect().center());
-    QDialog::showEvent(e);
 }
 
 QWidget* frmJikou::buildMattersPage() {

@@ -24,7 +24,6 @@ public:
     explicit frmJikou(const AppState& state, QWidget* parent = nullptr);
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void store() override { fields_.store(record_); }
 
 private:

@@ -7,6 +7,7 @@
 #include "station-data/AppState.h"
 #include "station-data/Cp932.h"
 #include "station-data/TextWidth.h"
+#include "widgets/DialogButtons.h"
 #include "widgets/DialogPieces.h"
 #include "widgets/UpDown.h"
 
@@ -111,11 +112,8 @@ frmKeitozu::frmKeitozu(const AppState& state, QWidget* parent)
         pages_->widget(k)->setObjectName(controlName(QStringLiteral("Picture1"), k));
     connect(tabs_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
 
-    const auto [ok, cancel, buttons] = okCancelRow(nullptr, 24);
-    for (QPushButton* b : {ok, cancel}) {
-        b->setFixedSize(80, 25);
-        b->setAutoDefault(false);
-    }
+    const auto [buttons, ok, cancel] =
+        okCancelButtons(this, QStringLiteral("Command1"), QStringLiteral("Command2"));
     connect(ok, &QPushButton::clicked, this, &frmKeitozu::confirm);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -125,17 +123,12 @@ frmKeitozu::frmKeitozu(const AppState& state, QWidget* parent)
     layout->addWidget(tabs_);
     layout->addWidget(pages_);
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 
     otherFields_.show(record_);
     showRecord(0);
     setFixedSize(sizeHint());
     applyKeyRule(this, cancel);
-}
-
-void frmKeitozu::showEvent(QShowEvent* e) {
-    if (QScreen* sc = screen()) move(sc->availableGeometry().center() - rect().center());
-    QDialog::showEvent(e);
 }
 
 void frmKeitozu::addText(SketchCanvas* canvas, const QString& name, QString DiagramRecord::*field,

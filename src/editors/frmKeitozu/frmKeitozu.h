@@ -33,7 +33,6 @@ public:
     explicit frmKeitozu(const AppState& state, QWidget* parent = nullptr);
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void store() override;
 
 private:

@@ -6,6 +6,7 @@
 #include "station-data/AppState.h"
 #include "station-data/SampleDevices.h"
 #include "station-data/TextWidth.h"
+#include "widgets/DialogButtons.h"
 #include "widgets/DialogPieces.h"
 #include "widgets/UserPrompts.h"
 
@@ -94,7 +95,8 @@ frmNintei::frmNintei(const AppState& state, QWidget* parent)
         if (firstField_[k]) firstField_[k]->setFocus();
     });
 
-    const auto [ok, cancel, buttons] = okCancelRow(this, 24);
+    const auto [buttons, ok, cancel] =
+        okCancelButtons(this, QStringLiteral("Command1"), QStringLiteral("Command2"));
     connect(ok, &QPushButton::clicked, this, &frmNintei::confirm);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -102,18 +104,13 @@ frmNintei::frmNintei(const AppState& state, QWidget* parent)
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(tabs_);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 
     fields_.show(record_);
     showSpurious(0);
     showDevice(0);
     applyJardSwitch(sendToJard_->isChecked());
     applyKeyRule(this, cancel);
-}
-
-void frmNintei::showEvent(QShowEvent* e) {
-    if (QScreen* sc = screen()) move(sc->availableGeometry().center() - rect().center());
-    QDialog::showEvent(e);
 }
 
 QString frmNintei::sampleFolder() const {

@@ -5,6 +5,7 @@
 #include "editors/common/WidthMeter.h"
 #include "station-data/AppState.h"
 #include "station-data/TextWidth.h"
+#include "widgets/DialogButtons.h"
 #include "widgets/DialogPieces.h"
 #include "widgets/ScreenPlace.h"
 
@@ -102,11 +103,12 @@ frmSekkei::frmSekkei(const AppState& state, QWidget* parent) : RecordEditor(stat
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
 
-    const auto [ok, cancel, buttons] = okCancelRow(this, 24);
+    const auto [buttons, ok, cancel] =
+        okCancelButtons(this, QStringLiteral("Command1"), QStringLiteral("Command2"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(frame);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 
     // Each entry against its field on the design sheet of the transmitter shown.
     auto* widths = new WidthMeter(meterName, meterValue, this);
@@ -167,11 +169,6 @@ frmSekkei::frmSekkei(const AppState& state, QWidget* parent) : RecordEditor(stat
         showTransmitter(n);
     });
     applyKeyRule(this, cancel);
-}
-
-void frmSekkei::showEvent(QShowEvent* e) {
-    if (QScreen* sc = screen()) move(sc->availableGeometry().center() - rect().center());
-    QDialog::showEvent(e);
 }
 
 void frmSekkei::store() { storeTransmitter(current_); }

@@ -25,7 +25,6 @@ public:
     explicit frmSekkei(const AppState& state, QWidget* parent = nullptr);
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void store() override;
 
 private:

@@ -3,6 +3,7 @@
 #include "documents/Editors.h"
 #include "editors/common/FieldBinding.h"
 #include "station-data/AppState.h"
+#include "widgets/DialogButtons.h"
 #include "widgets/DialogPieces.h"
 #include "widgets/ScreenPlace.h"
 
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
@@ -83,19 +85,16 @@ frmShinsei::frmShinsei(const AppState& state, QWidget* parent)
     buildEnglishPage(pages_->widget(4));
     connect(tabs_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
 
-    const auto [ok, cancel, buttons] = okCancelRow(nullptr, 39);
-    for (QPushButton* b : {ok, cancel}) {
-        b->setFixedSize(65, 25);
-        b->setAutoDefault(false);
-    }
+    const auto [buttons, ok, cancel] =
+        okCancelButtons(this, QStringLiteral("Command1"), QStringLiteral("Command2"));
     connect(ok, &QPushButton::clicked, this, &frmShinsei::confirm);
     connect(cancel, &QPushButton::clicked, this, &frmShinsei::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 8);
     layout->addWidget(tabs_);
-    layout->addWidget(pages_, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(scrollOnSmallScreens(this, pages_), 1);
+    layout->addWidget(buttons);
 
     load();
     tabs_->setCurrentIndex(0);
