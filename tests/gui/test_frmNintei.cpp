@@ -285,27 +285,31 @@ private slots:
         QTest::addColumn<int>("kind");  // ShinseiShurui: 0 opening, 1 change
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("limit");
-        auto rows = [](const char* tag, bool jard, int kind, const char* field, int limit) {
-            QTest::newRow(tag) << jard << kind << QString::fromLatin1(field) << limit;
+        QTest::addColumn<QString>("name");  // the meter names the field it measures
+        auto rows = [](const char* tag, bool jard, int kind, const char* field, int limit,
+                       const char* name) {
+            QTest::newRow(tag) << jard << kind << QString::fromLatin1(field) << limit
+                               << QString::fromUtf8(name);
         };
-        rows("JARD change name", true, 1, "Text1_4", 15);
-        rows("JARD opening name", true, 0, "Text1_0", 20);
-        rows("TSS change name", false, 1, "Text1_9", 27);
-        rows("TSS opening name", false, 0, "Text1_0", 32);
-        rows("JARD booster", true, 1, "Text2_2", 26);
-        rows("TSS change booster", false, 1, "Text2_2", 20);
-        rows("TSS opening booster", false, 0, "Text2_2", 28);
-        rows("conformity number", true, 0, "Text17_3", 26);
-        rows("device name", false, 0, "Text26", 14);
-        rows("item name", false, 0, "Combo3_5", 45);
-        rows("item value", false, 0, "Text3_7", 28);
-        rows("item transmitters", false, 0, "Text25_0", 5);
+        rows("JARD change name", true, 1, "Text1_4", 15, "送信機の名称等");
+        rows("JARD opening name", true, 0, "Text1_0", 20, "送信機の名称等");
+        rows("TSS change name", false, 1, "Text1_9", 27, "送信機の名称等");
+        rows("TSS opening name", false, 0, "Text1_0", 32, "送信機の名称等");
+        rows("JARD booster", true, 1, "Text2_2", 26, "接続するブースタの名称等");
+        rows("TSS change booster", false, 1, "Text2_2", 20, "接続するブースタの名称等");
+        rows("TSS opening booster", false, 0, "Text2_2", 28, "接続するブースタの名称等");
+        rows("conformity number", true, 0, "Text17_3", 26, "技適番号又はJARL登録番号");
+        rows("device name", false, 0, "Text26", 14, "装置の名称");
+        rows("item name", false, 0, "Combo3_5", 45, "諸元の項目");
+        rows("item value", false, 0, "Text3_7", 28, "諸元の内容");
+        rows("item transmitters", false, 0, "Text25_0", 5, "組合わせて使用する送信機番号");
     }
     void widthMeterLimits() {
         QFETCH(bool, jard);
         QFETCH(int, kind);
         QFETCH(QString, field);
         QFETCH(int, limit);
+        QFETCH(QString, name);
         st.record.SendJARD = jard;
         st.record.ShinseiShurui = Int(kind);
         open();
@@ -320,11 +324,11 @@ private slots:
         focus(holder);
         QCOMPARE(caption->text(), QStringLiteral("制限 %1 文字(半角)").arg(limit));
         e->setText(QString(limit, u'H'));
-        QCOMPARE(count->text(), QStringLiteral("文字数  =  %1").arg(limit));
+        QCOMPARE(count->text(), QStringLiteral("%1の文字数  =  %2").arg(name).arg(limit));
         QVERIFY(!pink(e));
         QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(Qt::blue));
         e->setText(QString(limit + 1, u'H'));
-        QCOMPARE(count->text(), QStringLiteral("文字数  =  %1").arg(limit + 1));
+        QCOMPARE(count->text(), QStringLiteral("%1の文字数  =  %2").arg(name).arg(limit + 1));
         QVERIFY(pink(e));
         QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(Qt::red));
         ok();  // warned, not cut
@@ -491,9 +495,9 @@ private slots:
         prompts.files = {QDir(st.dataDir).filePath(QStringLiteral("samples/packet-tnc-1200.smp"))};
         click("Command3");
         // The meter keeps speaking of the field with the focus.
-        QCOMPARE(
-            w<QLabel>(QStringLiteral("Label3"))->text(),
-            QStringLiteral("文字数  =  %1").arg(HalfWidthCount(QStringLiteral("TNC(1200bps)"))));
+        QCOMPARE(w<QLabel>(QStringLiteral("Label3"))->text(),
+                 QStringLiteral("装置の名称の文字数  =  %1")
+                     .arg(HalfWidthCount(QStringLiteral("TNC(1200bps)"))));
         QCOMPARE(dialogDir(), QDir(st.dataDir).filePath(QStringLiteral("samples")));
         QVERIFY(dialogFilter().contains(QStringLiteral("(*.smp)")));
         QCOMPARE(messages, QStringList());

@@ -136,20 +136,28 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("over");
         QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");  // the meter names the field it measures
         QTest::newRow("22 half") << "Text1" << QString(22, u'A') << 22 << false
-                                 << "制限 22 文字(半角)";
+                                 << "制限 22 文字(半角)"
+                                 << "技適証明番号";
         QTest::newRow("23 half") << "Text1" << QString(23, u'A') << 23 << true
-                                 << "制限 22 文字(半角)";
+                                 << "制限 22 文字(半角)"
+                                 << "技適証明番号";
         QTest::newRow("11 full") << "Text1" << QString(11, QChar(0xFF21)) << 22 << false
-                                 << "制限 22 文字(半角)";
+                                 << "制限 22 文字(半角)"
+                                 << "技適証明番号";
         QTest::newRow("tx no 5") << "Text5" << QStringLiteral("12345") << 5 << true
-                                 << "制限 4 文字(半角)";
+                                 << "制限 4 文字(半角)"
+                                 << "送信機番号";
         QTest::newRow("hani 69") << "Text3_5" << QString(69, u'1') << 69 << false
-                                 << "制限 69 文字(半角)";
+                                 << "制限 69 文字(半角)"
+                                 << "発射可能な電波の型式、周波数の範囲";
         QTest::newRow("power 50") << "Text4_2" << QString(50, u'1') << 50 << true
-                                  << "制限 49 文字(半角)";
+                                  << "制限 49 文字(半角)"
+                                  << "定格出力";
         QTest::newRow("antenna 55")
-            << "Text44" << QString(55, u'1') << 55 << true << "制限 54 文字(半角)";
+            << "Text44" << QString(55, u'1') << 55 << true << "制限 54 文字(半角)"
+            << "送信空中線の型式";
     }
     void widthMeterWarnsPastTheLimit() {
         QFETCH(QString, field);
@@ -157,13 +165,14 @@ private slots:
         QFETCH(int, count);
         QFETCH(bool, over);
         QFETCH(QString, caption);
+        QFETCH(QString, name);
         open();
         QLineEdit* e = w(field);
         focus(e);
         QCOMPARE(w<QLabel>(QStringLiteral("Label8"))->text(), caption);
         e->setText(text);
         QCOMPARE(w<QLabel>(QStringLiteral("Label7"))->text(),
-                 QStringLiteral("文字数  =  %1").arg(count));
+                 QStringLiteral("%1の文字数  =  %2").arg(name).arg(count));
         QCOMPARE(pink(e), over);
         QCOMPARE(limitColour(), over ? QColor(Qt::red) : QColor(Qt::blue));
         e->setText(QStringLiteral("A"));

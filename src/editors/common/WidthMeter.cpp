@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace harunire {
 
 namespace {
@@ -17,6 +19,14 @@ const QColor kOverColor(255, 128, 128);  // pink: the text will not fit its box
 WidthMeter::WidthMeter(QLabel* count, QLabel* limit, QObject* parent)
     : QObject(parent), count_(count), limit_(limit) {}
 
+QString WidthMeter::countText(const Field& f, int count) {
+    // The field's name too: the meter serves several fields of the window.
+    const QString name = QString::fromUtf8(fieldSource(f.field().member).caption)
+                             .remove(QChar(u'\u3000'))
+                             .remove(QLatin1Char(' '));
+    return QStringLiteral("%1の文字数  =  %2").arg(name).arg(count);
+}
+
 void WidthMeter::watch(QLineEdit* edit, FieldOf field, QWidget* holder) {
     if (!paletteTaken_) {
         normal_ = edit->palette();
@@ -24,6 +34,11 @@ void WidthMeter::watch(QLineEdit* edit, FieldOf field, QWidget* holder) {
     }
     if (!holder) holder = edit;
     fields_.push_back({edit, holder, std::move(field)});
+    // Wide enough for every field's name from the start, so the window keeps
+    // its size whichever field is measured.
+    count_->setMinimumWidth(
+        std::max(count_->minimumWidth(),
+                 count_->fontMetrics().horizontalAdvance(countText(fields_.back(), 999)) + 4));
     holder->installEventFilter(this);
     connect(edit, &QLineEdit::textChanged, this, [this, edit] {
         const Field* f = fieldOf(edit);
@@ -75,7 +90,7 @@ bool WidthMeter::colour(const Field& f, int count) {
 void WidthMeter::measure(const Field& f) {
     const int count = HalfWidthCount(f.edit->text(), nullptr);
     const bool over = colour(f, count);
-    count_->setText(QStringLiteral("文字数  =  %1").arg(count));
+    count_->setText(countText(f, count));
     QPalette lp = limit_->palette();
     lp.setColor(QPalette::WindowText, over ? QColor(Qt::red) : QColor(Qt::blue));
     limit_->setPalette(lp);

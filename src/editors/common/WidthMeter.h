@@ -2,8 +2,9 @@
 // The width meter of the design and certification editors. Each watched
 // entry is measured against its printed field (PrintedFields.h), whose row
 // gives the number of half-width letters the editor takes. On every change
-// the count label shows the entry's printed width (HalfWidthCount); when the
-// entry gets the focus the limit label shows its limit. An entry wider than
+// the count label names the entry and shows its printed width
+// (HalfWidthCount); when the entry gets the focus the limit label shows its
+// limit. An entry wider than
 // its limit turns pink and the limit label red (blue otherwise). Nothing is
 // cut off.
 
@@ -45,6 +46,7 @@ private:
         FieldOf field;
         int limit() const { return field().editorLimit; }
     };
+    static QString countText(const Field& f, int count);
     const Field* fieldOf(const QObject* o) const;
     bool editing() const;  // one of the fields has the focus
     // Colours the field; returns whether it is too wide.

@@ -305,11 +305,11 @@ QWidget* frmJikou::buildBandPage() {
     };
     fields_.flag(change("Check4", "３～５"), &StationRecord::JikoHenkou3);
     fields_.flag(change("Check5", "７"), &StationRecord::JikoHenkou5);
-    fields_.flag(change("Check6", "10"), &StationRecord::JikoHenkou8);
-    fields_.flag(change("Check7", "11"), &StationRecord::JikoHenkou11);
-    fields_.flag(change("Check8", "12"), &StationRecord::JikoHenkou12);
-    fields_.flag(change("Check18", "13"), &StationRecord::JikoHenkou13);
-    fields_.flag(change("Check21", "16"), &StationRecord::JikoHenkou16);
+    fields_.flag(change("Check6", "１０"), &StationRecord::JikoHenkou8);
+    fields_.flag(change("Check7", "１１"), &StationRecord::JikoHenkou11);
+    fields_.flag(change("Check8", "１２"), &StationRecord::JikoHenkou12);
+    fields_.flag(change("Check18", "１３"), &StationRecord::JikoHenkou13);
+    fields_.flag(change("Check21", "１６"), &StationRecord::JikoHenkou16);
 
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(4, 4, 4, 4);

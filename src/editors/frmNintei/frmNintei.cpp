@@ -231,7 +231,8 @@ QWidget* frmNintei::buildTransmitterPage() {
     }
     for (int i = 0; i < kTssRows; ++i) {
         const int row = i + 2;
-        g->addWidget(caption(QStringLiteral("No%1").arg(i + 1), frame), row, 0);
+        g->addWidget(caption(QStringLiteral("No") + toFullWidth(QString::number(i + 1)), frame),
+                     row, 0);
         QLineEdit* number = gothicTextBox(frame, controlName(QStringLiteral("Text16"), i));
         number->setFixedWidth(36);
         auto* kind = new QComboBox(frame);
@@ -352,7 +353,7 @@ QWidget* frmNintei::buildSpuriousPage() {
     table->setHorizontalSpacing(3);
     table->setVerticalSpacing(3);
     const std::array<std::tuple<QString, std::array<QString, 3> S::*, bool>, 6> columns = {{
-        {QStringLiteral("発射可能な電波の型式、周波数の範囲"), &S::SprFreqMode, true},
+        {QStringLiteral("発射可能な電波の型式、\n周波数の範囲"), &S::SprFreqMode, true},
         {QStringLiteral("変調方式"), &S::SprHencho, false},
         {QStringLiteral("名称個数"), &S::SprKosu, true},
         {QStringLiteral("電　　圧(V)"), &S::SprDenatsu, true},
