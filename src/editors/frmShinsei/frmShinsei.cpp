@@ -384,9 +384,9 @@ void frmShinsei::buildAbolitionPage(QWidget* page) {
     addText(grid, 4, QStringLiteral("続 柄"), "Text29", &StationRecord::ShinseiDairiZoku, &gothic);
     addText(grid, 5, QStringLiteral("郵便番号"), "Text26", &StationRecord::ShinseiDairiZip,
             &gothic);
-    addText(grid, 6, QStringLiteral("住  所 1"), "Text28", &StationRecord::ShinseiDairiAdd,
+    addText(grid, 6, QStringLiteral("住  所 １"), "Text28", &StationRecord::ShinseiDairiAdd,
             &gothic);
-    addText(grid, 7, QStringLiteral("住  所 2"), "Text30", &StationRecord::ShinseiDairiAdd2,
+    addText(grid, 7, QStringLiteral("住  所 ２"), "Text30", &StationRecord::ShinseiDairiAdd2,
             &gothic);
     upperCaseAsTyped(addText(grid, 8, QStringLiteral("電話番号"), "Text16",
                              &StationRecord::ShinseiDairiTel, &gothic));
