@@ -22,6 +22,7 @@
 #include "shell/frmOptions.h"
 #include "station-data/AppState.h"
 #include "station-data/Settings.h"
+#include "widgets/ScreenPlace.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -134,6 +135,9 @@ private slots:
         frmMain main(state);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
+        // Off the screen's centre, so that a window centred on the screen
+        // instead of on the main window shows.
+        main.move(0, 0);
         Setting setting{state, print, printer, &main};
         QPointer<QWidget> w = kWindows[index].open(setting);
         QVERIFY(w);
@@ -148,6 +152,12 @@ private slots:
             asked.width() <= screen.width() && asked.height() <= screen.height(),
             qPrintable(QStringLiteral("asks for %1×%2").arg(asked.width()).arg(asked.height())));
         QVERIFY2(screen.contains(w->frameGeometry()), qPrintable(describe(w->frameGeometry())));
+        if (w != &main) {
+            const QPoint centred =
+                centredFrame(main.frameGeometry(), w->size(), w->windowHandle()->frameMargins(),
+                             availableAreas());
+            QCOMPARE(w->frameGeometry().topLeft(), centred);
+        }
         // Buttons in a list scroll with it.
         for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
             if (!b->isVisibleTo(w) || inScrollArea(b)) continue;
