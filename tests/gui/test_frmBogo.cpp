@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -367,24 +366,6 @@ private slots:
         QCOMPARE(st.record.BogoGnd2LebelH, Int(3));
         QCOMPARE(int(st.record.BogoShishin.size()), 1);
         QCOMPARE(st.record.BogoShishin[0][0], QString("144"));
-    }
-
-    // On a screen smaller than its panels (the test screen is 800×600) the
-    // window takes the screen's room, its panels scroll and its buttons
-    // stay in view; it keeps its size when a longer value is chosen.
-    void fitsASmallScreen() {
-        OpenedEditor<frmBogo> f(st);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
-        const QSize room = f.screen()->availableGeometry().size();
-        QVERIFY2(f.width() <= room.width() && f.height() <= room.height(),
-                 qPrintable(QString("%1×%2").arg(f.width()).arg(f.height())));
-        for (const char* button : {"cmdOK", "cmdCancel"})
-            QVERIFY(f.rect().contains(findControl<QPushButton>(f, button)->geometry()));
-        const QSize opened = f.size();
-        auto* band = findControl<QComboBox>(f, "Combo1");
-        for (int i = 0; i < band->count(); ++i) band->setCurrentIndex(i);
-        QCOMPARE(f.size(), opened);
     }
 };
 

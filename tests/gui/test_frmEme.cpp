@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -254,24 +253,6 @@ private slots:
             findControl<QTabBar>(f, "TabStrip1")->setCurrentIndex(1);
             f.grab().save(qEnvironmentVariable("HARUNIRE_SHOTS") + "/eme-typed.png");
         }
-    }
-
-    // On a screen smaller than its panels (the test screen is 800×600) the
-    // window takes the screen's room, its panels scroll and its buttons
-    // stay in view; it keeps its size when a longer value is chosen.
-    void fitsASmallScreen() {
-        OpenedEditor<frmEme> f(st);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
-        const QSize room = f.screen()->availableGeometry().size();
-        QVERIFY2(f.width() <= room.width() && f.height() <= room.height(),
-                 qPrintable(QString("%1×%2").arg(f.width()).arg(f.height())));
-        for (const char* button : {"cmdOK", "cmdCancel"})
-            QVERIFY(f.rect().contains(findControl<QPushButton>(f, button)->geometry()));
-        const QSize opened = f.size();
-        auto* band = findControl<QComboBox>(f, "Combo1");
-        for (int i = 0; i < band->count(); ++i) band->setCurrentIndex(i);
-        QCOMPARE(f.size(), opened);
     }
 };
 

@@ -285,8 +285,8 @@ private slots:
                  answer);
     }
 
-    // Fixed dialogs keep one size on every tab and offer neither minimise
-    // nor maximise.
+    // Fixed dialogs keep one size on every tab and whatever is chosen in
+    // their lists, and offer neither minimise nor maximise.
     void fixedWhateverTab_data() { addWindowRows(); }
     void fixedWhateverTab() {
         QFETCH(int, index);
@@ -305,6 +305,15 @@ private slots:
                 QCoreApplication::processEvents();
                 QCOMPARE(w->size(), size);
                 QCOMPARE(w->sizeHint().boundedTo(size), w->sizeHint());
+            }
+        }
+        // Nor does a longer value chosen in a list widen it (the EME window
+        // once grew with 144 MHz).
+        for (QComboBox* list : w->findChildren<QComboBox*>()) {
+            for (int i = 0; i < list->count(); ++i) {
+                list->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                QVERIFY2(w->size() == size, qPrintable(list->objectName()));
             }
         }
     }
