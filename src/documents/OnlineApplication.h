@@ -1,7 +1,7 @@
 #pragma once
 // The electronic application (電波利用 電子申請): every value the user types
 // into the online form, in the form's order, taken from the station record;
-// and the attachments (block diagrams, attached-device specifications, the
+// and the attachments (block diagrams, attached devices' particulars, the
 // protection calculation) as the documents that make each of them.
 
 #include <QString>

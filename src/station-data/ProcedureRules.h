@@ -41,7 +41,7 @@ enum class Rule {
     // A fixed station attaches the protection calculation when a power
     // exceeds this many watts.
     ProtectionDocumentOverW,
-    // Block diagrams and specifications of attached devices (a PC on the
+    // Block diagrams and particulars (諸元) of attached devices (a PC on the
     // transmitter's input) are needed above this many watts.
     AttachedDeviceSheetsOverW,
     // TSS's guarantee service: accepting, closing (no new requests), ended.
