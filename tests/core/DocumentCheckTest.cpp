@@ -18,6 +18,14 @@ namespace {
 
 QDate day(const char* iso) { return QDate::fromString(QString::fromLatin1(iso), Qt::ISODate); }
 
+// A finding's document, field and the words its message must hold.
+void expectFinding(const CheckFinding& found, int doc, const char* field, const char* phrase,
+                   const std::string& context) {
+    EXPECT_EQ(found.document, doc) << context;
+    EXPECT_EQ(found.field, QString::fromUtf8(field)) << context;
+    EXPECT_TRUE(found.message.contains(QString::fromUtf8(phrase))) << context;
+}
+
 struct DocumentCheck : ::testing::Test {
     AppState st;
     PrintValues print;
@@ -221,9 +229,7 @@ TEST_F(DocumentCheck, EmptyPagesAndValuesThatDoNotFitAreReportedWhereTheyAreMend
         ASSERT_EQ(found.size(), c.expected.size()) << context;
         for (std::size_t k = 0; k < found.size(); ++k) {
             const Expected& e = c.expected[k];
-            EXPECT_EQ(found[k].document, e.doc) << context;
-            EXPECT_EQ(found[k].field, QString::fromUtf8(e.field)) << context;
-            EXPECT_TRUE(found[k].message.contains(QString::fromUtf8(e.phrase))) << context;
+            expectFinding(found[k], e.doc, e.field, e.phrase, context);
             EXPECT_EQ(found[k].editor, e.editor) << context;
             EXPECT_EQ(found[k].tab, e.place) << context;
             EXPECT_EQ(whereEntered(found[k]), QString::fromUtf8(e.where)) << context;
@@ -482,9 +488,7 @@ TEST_F(DocumentCheck, DatedRulesJudgeByTheApplicationDate) {
         ASSERT_EQ(found.size(), c.expected.size()) << context;
         for (std::size_t k = 0; k < found.size(); ++k) {
             const Expected& e = c.expected[k];
-            EXPECT_EQ(found[k].document, e.doc) << context;
-            EXPECT_EQ(found[k].field, QString::fromUtf8(e.field)) << context;
-            EXPECT_TRUE(found[k].message.contains(QString::fromUtf8(e.phrase))) << context;
+            expectFinding(found[k], e.doc, e.field, e.phrase, context);
             EXPECT_EQ(found[k].note, e.note) << context;
         }
     }
