@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace harunire::calc {
 
@@ -31,7 +32,6 @@ QString emeCaseTitle(int kase) {
 }
 
 namespace {
-constexpr double kPi = 3.14159265358979;
 const QString kPattern = QStringLiteral("##0.00");
 
 // Shows a result, or nothing when the step has none.
@@ -51,7 +51,7 @@ std::optional<double> sum(std::initializer_list<const QString*> labels) {
 }  // namespace
 
 double emePathLoss(double lambda) {
-    const double ratio = lambda * kMoonDiameter / (16 * kPi * kMoonDistance * kMoonDistance);
+    const double ratio = lambda * kMoonDiameter / (16 * std::numbers::pi * kMoonDistance * kMoonDistance);
     return 10 * std::log10(kMoonReflection * ratio * ratio);
 }
 
@@ -222,7 +222,7 @@ void EmeCalculator::recomputeAfterArrow(int k) {
 
 void EmeCalculator::computeWavelength() {
     const double f = num::leadingNumber(bandText());
-    show(wavelength, f > 0 ? std::optional<double>(300 / f) : std::nullopt);
+    wavelength = f > 0 ? num::significant(300 / f, 3) : QString();
 }
 
 void EmeCalculator::computeTxPowerDb() {
@@ -232,9 +232,10 @@ void EmeCalculator::computeTxPowerDb() {
 }
 
 void EmeCalculator::computePathLoss() {
-    const auto lambda = num::shownValue(wavelength);
-    show(pathLoss,
-         lambda && *lambda > 0 ? std::optional<double>(emePathLoss(*lambda)) : std::nullopt);
+    // From the exact wavelength: the shown 0.13 m of 2400 MHz would lose
+    // 0.34 dB too little.
+    const double f = num::leadingNumber(bandText());
+    show(pathLoss, f > 0 ? std::optional<double>(emePathLoss(300 / f)) : std::nullopt);
 }
 
 void EmeCalculator::computeFeederLosses() {

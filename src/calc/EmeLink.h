@@ -1,8 +1,9 @@
 #pragma once
 // The moon-bounce link budget without its window: the shown texts and arrow
 // integers named for what they are, the computation steps, the
-// action table and the working copy of the seven EME rows. Every step reads
-// its inputs back from the shown (formatted) texts. A step whose input is
+// action table and the working copy of the seven EME rows. The path loss
+// comes from the exact wavelength; the other steps read their inputs back
+// from the shown (formatted) texts. A step whose input is
 // not a number (a logarithm of 0 W, a bandwidth of 0) shows no result, and
 // the steps after it show none either.
 
@@ -77,7 +78,7 @@ public:
         RxSignalPower,
         RxSnr,
     };
-    QString wavelength;  // λ, m
+    QString wavelength;  // λ, m, three significant digits
     QString pathLoss;    // Γ, dB
     static constexpr int kTransmitValues = 6, kReceiveValues = 11;
     std::array<QString, kTransmitValues> transmit;  // by TransmitValue

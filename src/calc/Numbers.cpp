@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -153,6 +154,53 @@ QString format(double value, const QString& pattern) {
     const bool negative = std::signbit(value) && !allZero(digits) && !digits.isEmpty();
     return (negative ? QStringLiteral("-") : QString()) + intPart +
            (places > 0 ? QLatin1Char('.') + frac : QString());
+}
+
+namespace {
+// Decimals that keep `digits` significant digits of a non-zero value.
+int placesFor(double value, int digits) {
+    return std::max(0, digits - 1 - decimalForm(value, 15).exp);
+}
+}  // namespace
+
+QString shownRounded(double value, int places) {
+    const double rounded = roundHalfEven(value, places);
+    if (rounded != 0 || value == 0 || !std::isfinite(value)) return plainText(rounded);
+    return plainText(roundHalfEven(value, placesFor(value, 2)));
+}
+
+namespace {
+bool belowOneTenth(double value) {
+    return value != 0 && std::isfinite(value) && std::fabs(value) < 0.1;
+}
+}  // namespace
+
+QString shownTrueValue(double value) {
+    if (!belowOneTenth(value)) return plainText(roundHalfEven(value, 2));
+    return plainText(roundHalfEven(value, placesFor(value, 2)));
+}
+
+QString formatTrueValue(double value) {
+    return belowOneTenth(value) ? significant(value, 2) : format(value, QStringLiteral("#0.00"));
+}
+
+QString formatKeepingSmall(double value, const QString& pattern) {
+    const QString text = format(value, pattern);
+    const QString digits = QString(text).remove(QLatin1Char('.')).remove(QLatin1Char('-'));
+    if (value == 0 || !std::isfinite(value) || !allZero(digits)) return text;
+    return significant(value, 2);
+}
+
+QString significant(double value, int digits) {
+    if (value == 0 || !std::isfinite(value)) return format(value, QStringLiteral("0"));
+    const auto withPlaces = [&](int places) {
+        return format(value, places > 0 ? QStringLiteral("0.") + QString(places, QLatin1Char('0'))
+                                        : QStringLiteral("0"));
+    };
+    const QString text = withPlaces(placesFor(value, digits));
+    // Rounding up may add a digit (9.995 → 10.00): one place fewer then.
+    const double shown = text.toDouble();
+    return shown != 0 ? withPlaces(placesFor(shown, digits)) : text;
 }
 
 double leadingNumber(const QString& text) {

@@ -26,6 +26,21 @@ double roundHalfEven(double value, int places);
 // decimal). A value that rounds to zero never keeps its minus sign.
 QString format(double value, const QString& pattern);
 
+// A computed value as shown: rounded to `places` decimals (ties to even),
+// or, when it is not 0 but would show as 0, to two significant digits
+// ("0.0032"), so that the shown factors still multiply out to the result.
+QString shownRounded(double value, int places);
+// A true value (a ratio of powers) as shown: two decimals, and at least two
+// significant digits below 0.1 ("0.0050", not "0.01"), for the same reason.
+QString shownTrueValue(double value);
+// The two rules with a format pattern (half away from zero) for printing
+// stored values: a small value keeps its two significant digits.
+QString formatKeepingSmall(double value, const QString& pattern);
+QString formatTrueValue(double value);
+// `digits` significant digits, trailing zeros kept ("6.00", "0.125",
+// "0.0536"), rounded half away from zero.
+QString significant(double value, int digits);
+
 // The numeric value of a text as the reference files read it: leading
 // blanks skipped, sign, digits and one point as far as they form a number;
 // 0 when there is none.

@@ -4,13 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 namespace harunire::calc {
 
 namespace {
-constexpr double kPi = 3.14159265358979;
-
 std::optional<double> logOf(double v) {
     if (!(v > 0)) return std::nullopt;
     return std::log10(v);
@@ -71,6 +70,16 @@ QString ProtectionCalculator::arrowText(int k, int value) {
     }
 }
 
+std::optional<double> ProtectionCalculator::input(int k) const {
+    if (arrowTexts[k].isEmpty()) return std::nullopt;
+    switch (k) {
+    case Ratio:
+    case Gain: return arrow[k] / 100.0;
+    case Depression: return arrow[k] / -10.0;
+    default: return double(arrow[k]);
+    }
+}
+
 num::TypedInput ProtectionCalculator::typedInput(int k) {
     const double unit = k == Ratio || k == Gain ? 0.01 : k == Depression ? -0.1 : 1;
     return {kArrows[k].min, kArrows[k].max, unit};
@@ -93,14 +102,10 @@ void ProtectionCalculator::open(const StationRecord& rec) {
     if (!cables.empty()) chooseCable(0);
     for (int k = 0; k < ArrowCount; ++k) arrowTexts[k] = arrowText(k, arrow[k]);
     refHeightText = QString::number(refHeight);
-    computeSlantDistance();
-    computeFeederLoss();
-    computePowers();
-    computeGainRatio();
-    computeDepressionRatio();
-    computeFieldStrength();
+    computeAll();
     if (isSet(rec.BogoCoaxRoss) != coaxLoss) setCoaxLoss(isSet(rec.BogoCoaxRoss));
     setRefHeight(rec.BogoGnd2LebelH);
+    setReflection(reflectionOf(rec));
 }
 
 void ProtectionCalculator::chooseBand(int index) {
@@ -181,34 +186,63 @@ void ProtectionCalculator::setRefHeight(int value) {
     computeFieldStrength();
 }
 
+void ProtectionCalculator::setReflection(Reflection r) {
+    reflection = r;
+    computeFieldStrength();
+}
+
+double ProtectionCalculator::reflectionK() const {
+    return reflectionFactor(reflection, num::leadingNumber(bandText()));
+}
+
+void ProtectionCalculator::computeAll() {
+    computeSlantDistance();
+    computeFeederLoss();
+    computePowers();
+    computeGainRatio();
+    computeDepressionRatio();
+    computeFieldStrength();
+}
+
+namespace {
+// Shows an exact value rounded to `places`, or nothing.
+void show(QString& text, std::optional<double>& exact, std::optional<double> value, int places) {
+    exact = value;
+    text = value ? num::shownRounded(*value, places) : QString();
+}
+// Shows an exact true value.
+void showTrue(QString& text, std::optional<double>& exact, double value) {
+    exact = value;
+    text = num::shownTrueValue(value);
+}
+}  // namespace
+
 void ProtectionCalculator::computeSlantDistance() {
-    const auto H = num::shownInteger(arrowTexts[Height]);
-    const auto h = num::shownInteger(refHeightText);
-    const auto L = num::shownInteger(arrowTexts[Distance]);
-    if (!H || !h || !L) return;
-    const double dh = double(*H - *h), dl = double(*L);
-    slantDistance = num::plainText(num::roundHalfEven(std::sqrt(dh * dh + dl * dl), 1));
+    const auto H = input(Height), L = input(Distance);
+    if (!H || !L) return;
+    const double dh = *H - refHeight;
+    show(slantDistance, exact.slantDistance, std::sqrt(dh * dh + *L * *L), 1);
 }
 
 void ProtectionCalculator::computeGainRatio() {
-    const auto g = num::shownValue(arrowTexts[Gain]);
-    if (!g) return;
-    gainRatio = num::plainText(num::roundHalfEven(std::pow(10.0, *g / 10), 2));
+    if (const auto g = input(Gain))
+        showTrue(gainRatio, exact.gainRatio, std::pow(10.0, *g / 10));
 }
 
 void ProtectionCalculator::computeDepressionRatio() {
-    const auto d = num::shownValue(arrowTexts[Depression]);
-    if (!d) return;
-    depressionRatio = num::plainText(num::roundHalfEven(std::pow(10.0, *d / 10), 2));
+    if (const auto d = input(Depression))
+        showTrue(depressionRatio, exact.depressionRatio, std::pow(10.0, *d / 10));
 }
 
 void ProtectionCalculator::computeFeederLoss() {
     if (!coaxLoss) {
+        exact.feederLossDb = 0;
+        exact.feederLossRatio = 1;
         feederLossDb = QStringLiteral("0");
         feederLossRatio = QStringLiteral("1");
         return;
     }
-    const auto len = num::shownInteger(arrowTexts[CableLength]);
+    const auto len = input(CableLength);
     if (!len) return;
     const double f = num::leadingNumber(bandText());
     double a1 = 0, a30 = 0;
@@ -216,22 +250,19 @@ void ProtectionCalculator::computeFeederLoss() {
         a1 = cables[cable].lossLow;
         a30 = cables[cable].lossHigh;
     }
-    const double perKm = lossPerKm(f, 1, a1, 30, a30);
-    feederLossDb = num::plainText(num::roundHalfEven(perKm / 1000 * double(-*len), 2));
-    const auto db = num::shownValue(feederLossDb);
-    if (db) feederLossRatio = num::plainText(num::roundHalfEven(std::pow(10.0, *db / 10), 2));
+    const double db = lossPerKm(f, 1, a1, 30, a30) / 1000 * -*len;
+    show(feederLossDb, exact.feederLossDb, db, 2);
+    showTrue(feederLossRatio, exact.feederLossRatio, std::pow(10.0, db / 10));
 }
 
 void ProtectionCalculator::computePowers() {
-    const auto P = num::shownInteger(arrowTexts[Power]);
-    const auto lt = num::shownValue(feederLossRatio);
+    const auto P = input(Power);
+    const auto lt = exact.feederLossRatio;
     if (!P || !lt) return;
-    const float input = float(double(*P) * *lt);
-    antennaInputPower = num::plainText(num::roundHalfEven(double(input), 0));
-    const auto k = num::shownValue(arrowTexts[Ratio]);
-    if (!k) return;
-    const float average = float(double(*P) * *lt * *k);
-    averagePower = num::plainText(num::roundHalfEven(double(average), 0));
+    show(antennaInputPower, exact.antennaInputPower, *P * *lt, 0);
+    const auto k = input(Ratio);
+    show(averagePower, exact.averagePower,
+         k ? std::optional<double>(*P * *lt * *k) : std::nullopt, 0);
 }
 
 QString ProtectionCalculator::rangeProblem() const {
@@ -248,26 +279,22 @@ void ProtectionCalculator::computeFieldStrength() {
         showUncomputable();
         return;
     }
-    const auto pav = num::shownInteger(averagePower);
-    const auto g = num::shownValue(gainRatio);
-    const auto d = num::shownValue(depressionRatio);
-    const auto r = num::shownValue(slantDistance);
+    const auto pav = exact.averagePower, g = exact.gainRatio, d = exact.depressionRatio,
+               r = exact.slantDistance;
     if (!pav || !g || !d || !r) {
         // An input without a value (a bad value from a file) gives none.
         showUncomputable();
         return;
     }
-    const float gd = float(*g * *d);
-    const float r2 = float(*r * *r);
-    if (r2 == 0.0f) {
+    if (!(*r > 0)) {
         // Antenna at the reference height right above the point: the density
         // has no value, and "below the limit" would be a false claim.
         showUncomputable();
         return;
     }
-    const float s = float(double(*pav) * double(gd) / (40 * kPi * double(r2)) * 4);
-    const float e = float(std::sqrt(3770 * double(s)));
-    fieldStrength = num::plainText(num::roundHalfEven(double(e), 2));
+    show(fieldStrength, exact.fieldStrength, calc::fieldStrength(*pav, *g * *d, reflectionK(), *r),
+         2);
+    // Judged on the shown value, as the user and the printed sheet see it.
     const double shown = num::shownValue(fieldStrength).value_or(0);
     const auto limit = num::shownValue(limitText);
     if (!limit || !(*limit > 0)) {
@@ -285,6 +312,7 @@ void ProtectionCalculator::computeFieldStrength() {
 
 void ProtectionCalculator::showUncomputable() {
     fieldStrength.clear();
+    exact.fieldStrength.reset();
     verdictText = QStringLiteral("計算不可");
     verdict = Verdict::Undefined;
 }
@@ -321,6 +349,25 @@ ProtectionRow ProtectionCalculator::row() const {
     return r;
 }
 
+namespace {
+// The list entry whose text is `text`, or -1.
+template <typename List, typename Text>
+int entryOf(const List& list, const QString& text, Text textOf) {
+    for (int i = 0; i < int(list.size()); ++i)
+        if (textOf(list[i]) == text) return i;
+    return -1;
+}
+int bandEntry(const std::vector<BandEntry>& l, const QString& t) {
+    return entryOf(l, t, [](const BandEntry& e) { return e.text; });
+}
+int emissionEntry(const std::vector<EmissionEntry>& l, const QString& t) {
+    return entryOf(l, t, [](const EmissionEntry& e) { return e.name; });
+}
+int cableEntry(const std::vector<CableEntry>& l, const QString& t) {
+    return entryOf(l, t, [](const CableEntry& e) { return e.name; });
+}
+}  // namespace
+
 void ProtectionCalculator::loadRow(const ProtectionRow& r) {
     using C = ProtectionColumn;
     // A cell no arrow can show (a huge number in the file) leaves its arrow
@@ -333,43 +380,34 @@ void ProtectionCalculator::loadRow(const ProtectionRow& r) {
         else
             bad = true;
     };
-    for (int i = 0; i < int(bands.size()); ++i)
-        if (bands[i].text == r[C::Band]) {
-            chooseBand(i);
-            break;
-        }
-    for (int i = 0; i < int(emissions.size()); ++i)
-        if (emissions[i].name == r[C::Emission]) {
-            chooseEmission(i);
-            break;
-        }
-    for (int i = 0; i < int(cables.size()); ++i)
-        if (cables[i].name == r[C::Cable]) {
-            chooseCable(i);
-            break;
-        }
+    if (const int i = bandEntry(bands, r[C::Band]); i >= 0) chooseBand(i);
+    if (const int i = emissionEntry(emissions, r[C::Emission]); i >= 0) chooseEmission(i);
+    if (const int i = cableEntry(cables, r[C::Cable]); i >= 0) chooseCable(i);
     arrowFrom(CableLength, C::CableLength, 1);
-    feederLossDb = r[C::FeederLossDb];
-    feederLossRatio = r[C::FeederLossRatio];
     arrowFrom(Power, C::Power, 1);
-    antennaInputPower = r[C::AntennaInputPower];
     arrowFrom(Ratio, C::PowerRatio, 100);
-    averagePower = r[C::AveragePower];
     chooseAntenna(r[C::Antenna]);
     arrowFrom(Gain, C::GainDb, 100);
-    gainRatio = r[C::GainRatio];
     arrowFrom(Depression, C::DepressionDb, -10);
-    depressionRatio = r[C::DepressionRatio];
     arrowFrom(Height, C::Height, 1);
     arrowFrom(Distance, C::Distance, 1);
-    slantDistance = r[C::SlantDistance];
-    fieldStrength = r[C::FieldStrength];
-    limitText = r[C::Limit];
-    verdictText = r[C::Verdict];
-    const bool loss = feederLossDb != QLatin1String("0");
-    if (loss != coaxLoss) setCoaxLoss(loss);
-    computeFieldStrength();
+    coaxLoss = r[C::FeederLossDb] != QLatin1String("0");
+    computeAll();
     if (bad) showUncomputable();
+}
+
+ProtectionRow ProtectionCalculator::recomputed(const ProtectionRow& r) const {
+    using C = ProtectionColumn;
+    const bool loss = r[C::FeederLossDb] != QLatin1String("0");
+    if (bandEntry(bands, r[C::Band]) < 0 || emissionEntry(emissions, r[C::Emission]) < 0 ||
+        (loss && cableEntry(cables, r[C::Cable]) < 0))
+        return r;
+    ProtectionCalculator again = *this;
+    again.loadRow(r);
+    if (again.verdict != Verdict::Within && again.verdict != Verdict::Above) return r;
+    ProtectionRow out = again.row();
+    if (!loss) out[C::Cable] = r[C::Cable];  // the cable shown then, though not counted
+    return out;
 }
 
 ProtectionGrid::ProtectionGrid() : rows_(1) {}
@@ -421,6 +459,65 @@ ProtectionGrid::Result ProtectionGrid::remove() {
     }
     selected = 0;
     return Result::Done;
+}
+
+double reflectionFactor(Reflection reflection, double mhz) {
+    return reflection == Reflection::Ground && mhz >= kGroundReflectionFromMHz ? 2.56 : 4.0;
+}
+
+Reflection reflectionOf(const StationRecord& rec) {
+    return rec.BogoHansha == 1 ? Reflection::Ground : Reflection::Full;
+}
+
+double powerDensity(double averageW, double gain, double k, double r) {
+    return averageW * gain * k / (40 * std::numbers::pi * r * r);
+}
+
+double fieldStrength(double averageW, double gain, double k, double r) {
+    return std::sqrt(3770 * powerDensity(averageW, gain, k, r));
+}
+
+double distanceAtLimit(double averageW, double gain, double k, double limit) {
+    // E = √(3770·P·G·K / (40π)) / R, so R = √(3770·P·G·K / (40π)) / E.
+    return fieldStrength(averageW, gain, k, 1) / limit;
+}
+
+double ProtectionGeometry::fieldAt(double l) const {
+    const double dh = height - refHeight;
+    return fieldStrength(averageW, gain, k, std::sqrt(dh * dh + l * l));
+}
+
+double ProtectionGeometry::limitDistance() const {
+    const double r = distanceAtLimit(averageW, gain, k, limit);
+    const double dh = height - refHeight;
+    return r > std::fabs(dh) ? std::sqrt(r * r - dh * dh) : 0.0;
+}
+
+std::optional<ProtectionGeometry> geometryOf(const ProtectionRow& row, int refHeight,
+                                             Reflection reflection) {
+    using C = ProtectionColumn;
+    const auto value = [&](int cell) { return num::shownValue(row[cell]); };
+    const auto mhz = num::leadingNumberOf(row[C::Band]);
+    const auto power = value(C::Power), lossDb = value(C::FeederLossDb),
+               ratio = value(C::PowerRatio), gainDb = value(C::GainDb),
+               depressionDb = value(C::DepressionDb), height = value(C::Height),
+               distance = value(C::Distance), limit = value(C::Limit);
+    if (!mhz || !power || !lossDb || !ratio || !gainDb || !depressionDb || !height || !distance ||
+        !limit)
+        return std::nullopt;
+    ProtectionGeometry g;
+    g.mhz = *mhz;
+    g.averageW = *power * std::pow(10.0, *lossDb / 10) * *ratio;
+    // The depression is stored as a negative number of dB; a hand-edited
+    // positive one is an attenuation all the same.
+    g.gain = std::pow(10.0, *gainDb / 10) * std::pow(10.0, -std::fabs(*depressionDb) / 10);
+    g.k = reflectionFactor(reflection, *mhz);
+    g.height = *height;
+    g.refHeight = refHeight;
+    g.distance = *distance;
+    g.limit = *limit;
+    if (!std::isfinite(g.averageW) || !std::isfinite(g.gain)) return std::nullopt;
+    return g;
 }
 
 bool anyRowAboveGuideline(const std::vector<ProtectionRow>& rows) {

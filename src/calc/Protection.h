@@ -1,9 +1,12 @@
 #pragma once
 // The protection-guideline calculator without its window: the values the
 // window shows (formatted texts and arrow integers, named for what they
-// are), the steps that compute them and what each user action recomputes. Every step reads its
-// inputs back from the shown texts, so a printed row can be checked by hand. frmBogo and
-// `harunire-cli protection` both drive this class.
+// are), the steps that compute them and what each user action recomputes.
+// Every step computes from the exact inputs and intermediate values; only
+// the shown texts are rounded (a true value too small for two decimals keeps
+// two significant digits, so the shown factors multiply out to the shown
+// field strength). frmBogo and `harunire-cli protection` both drive this
+// class.
 
 #include "calc/Numbers.h"
 #include "calc/ReferenceTables.h"
@@ -11,6 +14,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace harunire::calc {
@@ -19,6 +23,47 @@ namespace harunire::calc {
 inline constexpr char16_t kVerdictAbove[] = u"基準値以上";
 // Whether any stored row of the station's calculation is above the guideline.
 bool anyRowAboveGuideline(const std::vector<ProtectionRow>& rows);
+
+// The ground-reflection factor K of the ministry's notice: full reflection
+// (4 on every band, the safe side and what older station files assume), or
+// the ground's reflection (2.56 from 76 MHz, 4 below). Stored as
+// BogoHansha (0 full, 1 ground).
+enum class Reflection { Full = 0, Ground = 1 };
+inline constexpr double kGroundReflectionFromMHz = 76;
+double reflectionFactor(Reflection reflection, double mhz);
+Reflection reflectionOf(const StationRecord& rec);
+
+// The guideline's estimate at one point, as the notice gives it: power
+// density S = P·G·K / (40πR²) [mW/cm²] for the average power P [W], the
+// gain G [true value, the depression attenuation included], the reflection
+// factor K and the distance R [m]; field strength E = √(3770·S) [V/m].
+double powerDensity(double averageW, double gain, double k, double r);
+double fieldStrength(double averageW, double gain, double k, double r);
+// The distance R [m] at which the field strength falls to `limit` V/m.
+double distanceAtLimit(double averageW, double gain, double k, double limit);
+
+// A stored row read back as exact numbers: its inputs (power, feeder loss,
+// ratio, gain, depression, heights, distance: the cells the user chose or
+// that carry their full value) and the limit. Empty when a cell it needs
+// is not a number.
+struct ProtectionGeometry {
+    double mhz = 0;
+    double averageW = 0;  // power × feeder loss × ratio
+    double gain = 0;      // antenna gain × depression attenuation, true value
+    double k = 4;
+    double height = 0;     // antenna above ground [m]
+    double refHeight = 0;  // reference plane above ground [m]
+    double distance = 0;   // horizontal distance to the point [m]
+    double limit = 0;      // V/m
+    // Field strength at horizontal distance `l` from below the antenna.
+    double fieldAt(double l) const;
+    // Where the field strength falls to the limit, measured horizontally
+    // from below the antenna: 0 when it is within the limit everywhere on
+    // the reference plane.
+    double limitDistance() const;
+};
+std::optional<ProtectionGeometry> geometryOf(const ProtectionRow& row, int refHeight,
+                                             Reflection reflection);
 
 class ProtectionCalculator {
 public:
@@ -47,6 +92,7 @@ public:
     int band = -1, emission = -1, cable = -1;
     QString antenna;
     bool coaxLoss = false;
+    Reflection reflection = Reflection::Full;
     std::array<int, ArrowCount> arrow{};
     int refHeight = 2;
 
@@ -65,11 +111,20 @@ public:
     QString verdictText;                         // verdict
     Verdict verdict = Verdict::None;
 
+    // The exact values behind the shown texts (none where the text is
+    // empty or the step failed).
+    struct Exact {
+        std::optional<double> slantDistance, gainRatio, depressionRatio, feederLossDb,
+            feederLossRatio, antennaInputPower, averagePower, fieldStrength;
+    };
+    Exact exact;
+
     ProtectionCalculator();
 
     // After the tables are set: selects the first entry of every list,
     // shows the arrows and computes everything (opening steps 3 to 5), then
-    // takes the feeder-loss box and the reference height from the record.
+    // takes the feeder-loss box, the reference height and the reflection
+    // from the record.
     void open(const StationRecord& rec);
 
     // User actions, each with the recomputation the window does.
@@ -80,6 +135,9 @@ public:
     void setCoaxLoss(bool on);
     void setArrow(int k, int value);  // clamped to the arrow's range
     void setRefHeight(int value);
+    void setReflection(Reflection r);
+    // The factor K of the current band.
+    double reflectionK() const;
 
     QString bandText() const;
     QString emissionText() const;
@@ -90,11 +148,17 @@ public:
     // Double-click on a grid row: its inputs back into the controls, the
     // results computed afresh.
     void loadRow(const ProtectionRow& row);
+    // A stored row computed afresh from its inputs with these tables and
+    // this calculator's reference height and reflection: what "O K" stores.
+    // A row whose band, emission or cable the tables do not hold, or whose
+    // result is no verdict, is kept as it was.
+    ProtectionRow recomputed(const ProtectionRow& row) const;
 
     // Label text of arrow k for its integer.
     static QString arrowText(int k, int value);
 
     // The computation steps.
+    void computeAll();
     void computeSlantDistance();
     void computeGainRatio();
     void computeDepressionRatio();
@@ -109,6 +173,11 @@ public:
     // feederProblem): no field strength is computed then, and no row added.
     // Empty when it can.
     QString rangeProblem() const;
+
+private:
+    // Arrow k's value in the unit it shows; none while its text is empty
+    // (a value no arrow could show).
+    std::optional<double> input(int k) const;
 };
 
 // Feeder loss per km at f MHz on the straight line in log-log coordinates

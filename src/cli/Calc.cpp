@@ -73,6 +73,12 @@ int protection(const Command& self, CommandLine& a) {
 
     StationRecord rec;
     rec.BogoCoaxRoss = withCable ? 1 : 0;
+    if (a.has("reflection")) {
+        const QString r = a.value("reflection");
+        if (r != QLatin1String("full") && r != QLatin1String("ground"))
+            return refuse(self, QStringLiteral("--reflection は full か ground です: %1").arg(r));
+        rec.BogoHansha = r == QLatin1String("ground") ? 1 : 0;
+    }
     calc.open(rec);
 
     int band = -1;
@@ -115,6 +121,7 @@ int protection(const Command& self, CommandLine& a) {
                               {"LossRatio", calc.feederLossRatio},
                               {"AntennaPower", calc.antennaInputPower},
                               {"AveragePower", calc.averagePower},
+                              {"K", num::plainText(calc.reflectionK())},
                               {"Limit", calc.limitText},
                               {"E", calc.fieldStrength},
                               {"Verdict", calc.verdictText}})

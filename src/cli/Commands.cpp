@@ -116,7 +116,10 @@ std::vector<Command> makeCommands() {
                      text("cable", "NAME",
                           "給電線損失を考慮する同軸ケーブル: COAX.dat の名前（--length と組で）"),
                      number("length", "m", "ケーブル長（--cable と組で）",
-                            arrow(p[Protection::CableLength], 0, "m"), false)},
+                            arrow(p[Protection::CableLength], 0, "m"), false),
+                     text("reflection", "full|ground",
+                          "大地反射係数: full は全反射 K=4（既定）、ground は大地面の反射 "
+                          "K=2.56（76MHz以上、未満は 4）")},
          .example = "--band 144 --power 10 --ratio 1 --gain 2.15 --depression 0 --height 10 "
                     "--ground 2 --distance 5",
          .run = protection},

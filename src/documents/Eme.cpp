@@ -175,7 +175,8 @@ void EmeCalc(PageWriter& w, const DocumentInput& in) {
         w.label(n == 10 ? 17.5 : 17, 28.5 + 2 * n, QString::fromUtf8(captions[n].second));
     }
 
-    // The three reception cases, printed whether or not they hold data.
+    // The three reception cases; a case without data (no frequency) keeps
+    // its captions and units but prints no values or remarks.
     for (int i = 0; i < kEmeCases; ++i) {
         const EmeCase& c = row[i];
         const double o = 34.0 * i;
@@ -210,7 +211,13 @@ void EmeCalc(PageWriter& w, const DocumentInput& in) {
         for (int n = 0; n < 11; ++n) {
             const double y = 28.5 + 2 * n;
             const QString unit = QString::fromLatin1(bands[n].unit);
-            const QString value = num::format(bands[n].value, QStringLiteral("##0.00"));
+            w.label((unit == QLatin1String("dB") ? 32.5 : 32) + o, y, unit);
+            if (!(c.EmeFreq > 0)) continue;
+            // The wavelength as stored, up to the calculator's three significant
+            // digits (0.125 m), so that the printed path loss follows from it.
+            const QString value = n == 0 && bands[n].value < 1
+                                      ? plain(bands[n].value)
+                                      : num::format(bands[n].value, QStringLiteral("##0.00"));
             // Seven places right-aligned; a longer number grows left to the rule.
             const double end = blankEnd(w, 23 + o, QStringLiteral("       "));
             const FieldBox cell = ofItem(fieldBox(Field::EmeCalculation, in.document), i);
@@ -219,7 +226,6 @@ void EmeCalc(PageWriter& w, const DocumentInput& in) {
                         (QStringLiteral("       ") + value).right(7));
             else
                 w.number(22.2 + o, end, y, value, cell.tag, i);
-            w.label((unit == QLatin1String("dB") ? 32.5 : 32) + o, y, unit);
             // The remark ends at the next case's rule.
             w.value(endingAt(placed(cell, 37 + o, 11), 56 + o), y, bands[n].remark);
         }

@@ -2,6 +2,7 @@
 // calculation (document 33) and the calculation sheet (document 34). Both
 // print what the calculator stored; numbers are only reformatted.
 #include "calc/Numbers.h"
+#include "calc/Protection.h"
 #include "documents/Catalog.h"
 #include "documents/Documents.h"
 #include "documents/FormPieces.h"
@@ -34,6 +35,33 @@ QString rightIn(const QString& t, int k) { return (QString(k, QLatin1Char(' ')) 
 // A stored cell in a numeric pattern; a cell that is no number counts as 0.
 QString cellFormat(const QString& cell, const char* pattern) {
     return num::format(num::shownValue(cell).value_or(0), QString::fromLatin1(pattern));
+}
+// A true value or a result: small values keep two significant digits, so
+// that the printed factors multiply out to the printed field strength.
+QString trueValueCell(const QString& cell) {
+    return num::formatTrueValue(num::shownValue(cell).value_or(0));
+}
+QString resultCell(const QString& cell, const char* pattern) {
+    return num::formatKeepingSmall(num::shownValue(cell).value_or(0),
+                                   QString::fromLatin1(pattern));
+}
+
+// The legend's reflection factor: the K of the notice the rows were
+// computed with, per frequency range where the rows' factors differ.
+QString reflectionLegend(const StationRecord& rec) {
+    const QString head = QStringLiteral("Ｋ　:　大地反射係数  ＝　");
+    const calc::Reflection reflection = calc::reflectionOf(rec);
+    if (reflection == calc::Reflection::Full) return head + QStringLiteral("４");
+    bool low = false, high = false;
+    for (const ProtectionRow& row : rec.BogoShishin) {
+        const double k =
+            calc::reflectionFactor(reflection, num::leadingNumber(row[ProtectionColumn::Band]));
+        (k == 4 ? low : high) = true;
+    }
+    if (high && low)
+        return head + QStringLiteral("２．５６（76MHz以上の行）、４（76MHz未満の行）");
+    if (high) return head + QStringLiteral("２．５６（大地面の反射）");
+    return head + QStringLiteral("４（大地面の反射、76MHz未満）");
 }
 
 }  // namespace
@@ -93,7 +121,7 @@ void BogoShiShin(PageWriter& w, const DocumentInput& in) {
     w.label(5, 7.5, QStringLiteral("Ｓ　:　電力束密度 [mW/c㎡]"));
     w.label(5, 8.75, QStringLiteral("Ｇ　:　アンテナ利得 [真数] x 俯角減衰量 [真数]"));
     w.label(5, 10, QStringLiteral("Ｐ　:　平均電力 [W]　出力電力 x 給電線損失[真数] x 電力率"));
-    w.label(5, 11.25, QStringLiteral("Ｋ　:　大地反射係数  ＝　４"));
+    w.label(5, 11.25, reflectionLegend(rec));
     w.label(5, 12.5, QStringLiteral("Ｒ　:　空中線から対象地点までの距離 [m]"));
     w.at(5, 13.75);
     w.piece(QStringLiteral("ｈ　:　空中線の地上高 - "));
@@ -203,7 +231,7 @@ void BogoShiShin(PageWriter& w, const DocumentInput& in) {
             cell(16.8, c[C::CableLength], 3, 16);
         }
         cell(20.8, cellFormat(c[C::FeederLossDb], "#0.00"), 5, 20);
-        w.value(field(26.8, 31, 11), row, cellFormat(c[C::FeederLossRatio], "#0.00"));
+        w.value(field(26.8, 31, 11), row, trueValueCell(c[C::FeederLossRatio]));
         cell(31.8, c[C::Power], 4, 31);
         cell(36.8, c[C::AntennaInputPower], 4, 36);
         w.value(field(41.6, 46, 11), row, cellFormat(c[C::PowerRatio], "#0.00"));
@@ -220,13 +248,13 @@ void BogoShiShin(PageWriter& w, const DocumentInput& in) {
         w.size(11);
 
         cell(68.3, cellFormat(c[C::GainDb], "#0.00"), 5, 68);
-        cell(73.8, cellFormat(c[C::GainRatio], "#0.00"), 6, 73.5);
+        cell(73.8, trueValueCell(c[C::GainRatio]), 6, 73.5);
         cell(80.3, cellFormat(c[C::DepressionDb], "#0.00"), 5, 80);
-        cell(85.8, cellFormat(c[C::DepressionRatio], "#0.00"), 5, 85.5);
+        cell(85.8, trueValueCell(c[C::DepressionRatio]), 5, 85.5);
         cell(91.8, c[C::Height], 3, 91);
         cell(95.8, c[C::Distance], 3, 95);
         cell(99.8, cellFormat(c[C::SlantDistance], "#0.0"), 4, 99);
-        cell(104.8, cellFormat(c[C::FieldStrength], "#0.0"), 5, 104);
+        cell(104.8, resultCell(c[C::FieldStrength], "#0.0"), 5, 104);
         cell(110.8, cellFormat(c[C::Limit], "#0.0"), 5, 110);
         w.value(field(116.8, 126, 10), row, c[C::Verdict]);
     }

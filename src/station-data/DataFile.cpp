@@ -239,7 +239,7 @@ const std::vector<Block>& layout() {
             F(BogoHyoshi9, r.BogoHyoshiTexts[0]), F(BogoHyoshi10, r.BogoHyoshiTexts[1]),
             F(BogoHyoshi11, r.BogoHyoshiTexts[2]), F(BogoHyoshi12, r.BogoHyoshiTexts[3]),
             F(BogoHyoshi13, r.BogoHyoshiTexts[4]), F(BogoCoaxRoss, r.BogoCoaxRoss),
-            F(BogoGnd2LebelH, r.BogoGnd2LebelH)}}}},
+            F(BogoGnd2LebelH, r.BogoGnd2LebelH), whenSet(F(BogoHansha, r.BogoHansha))}}}},
         {nullptr,
          Range{1, kProtectionRowsInRecord},
          {{{F(BogoShishin, r.BogoShishin[j - 1][i])}, Range{0, kProtectionColumns - 1}}}},

@@ -265,6 +265,10 @@ struct StationRecord {
     std::array<QString, 5> BogoHyoshiTexts;  // BogoHyoshi9 .. BogoHyoshi13
     Flag BogoCoaxRoss = 0;
     Int BogoGnd2LebelH = 2;
+    // The reflection factor of the calculation: 0 full reflection (K = 4),
+    // 1 the ground's reflection (K = 2.56 from 76 MHz). Written only when
+    // set, so that older files resave unchanged.
+    Int BogoHansha = 0;
     std::vector<ProtectionRow> BogoShishin;  // row j (1..N) is BogoShishin[j - 1]
 
     // 8. Transmitter block diagrams

@@ -59,6 +59,7 @@ TEST(CalcCli, ProtectionWorkedExample) {
                                               {"LossRatio", "1"},
                                               {"AntennaPower", "10"},
                                               {"AveragePower", "10"},
+                                              {"K", "4"},
                                               {"Limit", "27.5"},
                                               {"E", "5.55"},
                                               {"Verdict", "基準値以下"}};
@@ -78,11 +79,25 @@ TEST(CalcCli, ProtectionWithFeeder) {
     EXPECT_EQ(r.values.at("Verdict"), "基準値以下");
 }
 
+// --reflection ground: K = 2.56 from 76 MHz (E × 0.8), 4 below it.
+TEST(CalcCli, ProtectionWithTheGroundsReflection) {
+    const CliResult ground = cli(kWorked + QStringList{"--reflection", "ground"});
+    ASSERT_EQ(ground.status, 0) << ground.err.toStdString();
+    EXPECT_EQ(ground.values.at("K"), "2.56");
+    EXPECT_EQ(ground.values.at("E"), "4.44");
+    QStringList hf = kWorked + QStringList{"--reflection", "ground"};
+    hf[2] = "430";
+    EXPECT_EQ(cli(hf).values.at("K"), "2.56");
+    hf[2] = "50";
+    EXPECT_EQ(cli(hf).values.at("K"), "4");
+    EXPECT_EQ(cli(kWorked + QStringList{"--reflection", "full"}).values.at("E"), "5.55");
+}
+
 TEST(CalcCli, EmeOn144MHz) {
     const CliResult r = cli(kEme);
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(r.values.at("Lambda"), "2.08");
-    EXPECT_EQ(r.values.at("PathLoss"), "-251.78");
+    EXPECT_EQ(r.values.at("PathLoss"), "-251.77");
     EXPECT_EQ(r.values.at("Po"), "16.99");
     EXPECT_EQ(r.values.at("Tr"), "6.75");
     EXPECT_EQ(r.values.size(), 11u);
@@ -104,6 +119,7 @@ TEST(CalcCli, BadInputsExitWithStatusTwo) {
         with(kWorked, "--gain", "2.155"),
         kWorked + QStringList{"--cable", "NOSUCH", "--length", "5"},
         kWorked + QStringList{"--cable", "5D-2V"},
+        kWorked + QStringList{"--reflection", "half"},
         kWorked.mid(0, kWorked.size() - 2),  // --distance missing
         with(kEme, "--band", "7"),
         with(kEme, "--tx-cable", "NOSUCH"),

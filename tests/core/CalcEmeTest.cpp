@@ -24,19 +24,31 @@ struct EmeCalculatorOnSmallTables : ::testing::Test {
 
 }  // namespace
 
-TEST(EmeCalc, PathLossOfEveryBandAgainstPublishedFigures) {
-    // Published EME path losses (dB) near each band; the shown two-decimal
-    // wavelength costs up to 0.6 dB at 5.6 GHz.
+// The calculator takes the path loss from the exact wavelength and shows
+// the wavelength with three significant digits. Published EME path losses
+// (dB, rounded) near each band, and the radar equation written out here:
+// Γ = 10·log10(ρ·(λ·D / (16π·d²))²) with ρ = 0.07.
+TEST_F(EmeCalculatorOnSmallTables, PathLossFromTheExactWavelength) {
     const struct {
-        double f, published;
-    } bands[] = {{50, 243},   {144, 252},  {430, 262},  {1200, 271},
-                 {2400, 276}, {5600, 284}, {10100, 289}};
-    for (const auto& b : bands) {
-        const double lambda = *num::shownValue(num::format(300 / b.f, "##0.00"));
-        EXPECT_NEAR(-emePathLoss(lambda), b.published, 1.0) << b.f;
+        double published;
+        const char* lambda;
+    } bands[] = {{243, "6.00"},  {252, "2.08"},   {262, "0.698"}, {271, "0.250"},
+                 {276, "0.125"}, {284, "0.0536"}, {289, "0.0297"}};
+    calc.open(rec);
+    for (int b = 0; b < 7; ++b) {
+        calc.chooseBand(b);
+        const double lambda = 300 / calc.bands[b].freq;
+        const double ratio = lambda * 3476000 / (16 * 3.14159265358979323846 * 384400000.0 *
+                                                 384400000.0);
+        const double gamma = 10 * std::log10(0.07 * ratio * ratio);
+        EXPECT_EQ(calc.wavelength, bands[b].lambda) << b;
+        EXPECT_EQ(calc.pathLoss, num::format(gamma, "##0.00")) << b;
+        EXPECT_NEAR(-gamma, bands[b].published, 1.0) << b;
     }
-    EXPECT_EQ(num::format(emePathLoss(2.08), "##0.00"), "-251.78");
-    EXPECT_EQ(num::format(emePathLoss(300.0 / 144), "##0.00"), "-251.77");
+    // The rounded 0.13 m of 2400 MHz would lose 0.34 dB too little, the
+    // 0.05 m of 5600 MHz 0.59 dB too much.
+    EXPECT_NEAR(emePathLoss(0.13) - emePathLoss(0.125), 0.34, 0.005);
+    EXPECT_NEAR(emePathLoss(300.0 / 5600) - emePathLoss(0.05), 0.60, 0.01);
 }
 
 TEST(EmeCalc, FeederLossAtTheDataFrequencies) {
@@ -52,7 +64,8 @@ TEST_F(EmeCalculatorOnSmallTables, OpeningOn144MHzWorkedValues) {
     calc.open(rec);
     calc.chooseBand(1);
     EXPECT_EQ(calc.wavelength, "2.08");
-    EXPECT_EQ(calc.pathLoss, "-251.78");
+    // From the exact wavelength 300/144 m, not the shown 2.08 (-251.78).
+    EXPECT_EQ(calc.pathLoss, "-251.77");
     EXPECT_EQ(calc.receive[EmeCalculator::RxAntennaTemp], "200");  // the band's antenna temperature
     EXPECT_EQ(calc.transmit[EmeCalculator::TxPowerW], "50");
     EXPECT_EQ(calc.transmit[EmeCalculator::TxPowerDbw], "16.99");

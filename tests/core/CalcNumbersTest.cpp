@@ -84,6 +84,46 @@ TEST(CalcNumbers, FormatPatternsRoundHalfAwayFromZero) {
             << c.v << " " << c.pattern;
 }
 
+// A value that would show or print as zero keeps two significant digits,
+// and a true value below 0.1 keeps two as well; others are rounded as usual.
+TEST(CalcNumbers, SmallValuesKeepTheirSignificantDigits) {
+    const struct {
+        double v;
+        const char* shown;      // two places, ties to even
+        const char* printed;    // "#0.00"
+        const char* trueShown;  // a true value
+        const char* truePrinted;
+    } cases[] = {
+        {0.0031622776601683794, "0.0032", "0.0032", "0.0032", "0.0032"},
+        {0.001, "0.001", "0.0010", "0.001", "0.0010"},
+        {0.0050118723362727, "0.01", "0.01", "0.005", "0.0050"},
+        {0.005, "0.005", "0.01", "0.005", "0.0050"},  // a tie to the even 0.00
+        {0.056234132519034911, "0.06", "0.06", "0.056", "0.056"},
+        {0.1, "0.1", "0.10", "0.1", "0.10"},
+        {1.64, "1.64", "1.64", "1.64", "1.64"},
+        {0, "0", "0.00", "0", "0.00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(num::shownRounded(c.v, 2), QString::fromUtf8(c.shown)) << c.v;
+        EXPECT_EQ(num::formatKeepingSmall(c.v, QStringLiteral("#0.00")),
+                  QString::fromUtf8(c.printed))
+            << c.v;
+        EXPECT_EQ(num::shownTrueValue(c.v), QString::fromUtf8(c.trueShown)) << c.v;
+        EXPECT_EQ(num::formatTrueValue(c.v), QString::fromUtf8(c.truePrinted)) << c.v;
+    }
+}
+
+TEST(CalcNumbers, SignificantDigitsKeepTrailingZeros) {
+    const struct {
+        double v;
+        const char* text;
+    } cases[] = {{300.0 / 50, "6.00"},         {300.0 / 144, "2.08"}, {300.0 / 430, "0.698"},
+                 {300.0 / 1200, "0.250"},      {300.0 / 2400, "0.125"},
+                 {300.0 / 5600, "0.0536"},     {300.0 / 10100, "0.0297"},
+                 {9.9951, "10.0"},             {0.0, "0"}};
+    for (const auto& c : cases) EXPECT_EQ(num::significant(c.v, 3), c.text) << c.v;
+}
+
 TEST(CalcNumbers, ReadingNumbers) {
     EXPECT_DOUBLE_EQ(num::leadingNumber("  144  "), 144);
     EXPECT_DOUBLE_EQ(num::leadingNumber("0.16abc"), 0.16);

@@ -66,6 +66,103 @@ TEST_F(ProtectionCalculatorOnSmallTables, WorkedExample) {
     EXPECT_EQ(calc.verdict, P::Verdict::Within);
 }
 
+// The guideline's estimate as the ministry's notice publishes it, written
+// out here rather than taken from the calculator: S = P·G·K / (40πR²)
+// [mW/cm²], E = √(3770·S) [V/m], with G the antenna gain times the
+// depression attenuation as true values.
+double noticeFieldStrength(double watts, double ratio, double lossDb, double gainDbi,
+                           double depressionDb, double k, double height, double ground,
+                           double distance) {
+    const double p = watts * std::pow(10.0, -lossDb / 10) * ratio;
+    const double g = std::pow(10.0, gainDbi / 10) * std::pow(10.0, -depressionDb / 10);
+    const double r2 = (height - ground) * (height - ground) + distance * distance;
+    const double s = p * g * k / (40 * 3.14159265358979323846 * r2);
+    return std::sqrt(3770 * s);
+}
+
+// Every intermediate value is exact: a depression of 20 to 30 dB, whose
+// true value shows as 0.01 to 0.001, gives the field strength the formula
+// gives, and the verdict follows it (the stored and printed true value keeps
+// its significant digits).
+TEST_F(ProtectionCalculatorOnSmallTables, FieldStrengthFollowsTheNoticesFormula) {
+    const struct {
+        int band;  // 0: 144 MHz (27.5 V/m), 1: 7 MHz (117.7 V/m)
+        int watts, ratio100, gain100, depression10, height, distance, ground;
+        Reflection reflection;
+        double k;
+        const char* depressionShown;
+        const char* verdict;
+    } cases[] = {
+        // 2 kW into 30 dBi, 30 dB depression, 4 m high, the point right under it.
+        {0, 2000, 100, 3000, 300, 4, 0, 2, Reflection::Full, 4, "0.001", "基準値以上"},
+        {0, 2000, 100, 3000, 250, 4, 0, 2, Reflection::Full, 4, "0.0032", "基準値以上"},
+        {0, 2000, 100, 3000, 230, 4, 0, 2, Reflection::Full, 4, "0.005", "基準値以上"},
+        {0, 2000, 100, 3000, 200, 10, 30, 2, Reflection::Full, 4, "0.01", "基準値以上"},
+        {0, 100, 100, 1500, 250, 10, 15, 2, Reflection::Full, 4, "0.0032", "基準値以下"},
+        // The reflection decides: 31.3 V/m with full reflection, 25.0 with the ground's.
+        {0, 2000, 100, 1500, 220, 9, 0, 2, Reflection::Full, 4, "0.0063", "基準値以上"},
+        {0, 2000, 100, 1500, 220, 9, 0, 2, Reflection::Ground, 2.56, "0.0063", "基準値以下"},
+        {0, 50, 100, 1100, 0, 12, 6, 2, Reflection::Ground, 2.56, "1", "基準値以下"},
+        // Below 76 MHz the ground's reflection is full reflection.
+        {1, 1000, 16, 215, 0, 10, 0, 2, Reflection::Ground, 4, "1", "基準値以下"},
+        {1, 1000, 100, 215, 0, 3, 0, 2, Reflection::Full, 4, "1", "基準値以上"},
+    };
+    for (const auto& c : cases) {
+        const QString label = QStringLiteral("%1 W %2 dB depression, %3")
+                                  .arg(c.watts)
+                                  .arg(c.depression10 / 10.0)
+                                  .arg(c.reflection == Reflection::Ground ? "ground" : "full");
+        calc.chooseBand(c.band);
+        calc.chooseEmission(0);
+        calc.setReflection(c.reflection);
+        calc.setArrow(P::Power, c.watts);
+        calc.setArrow(P::Ratio, c.ratio100);
+        calc.setArrow(P::Gain, c.gain100);
+        calc.setArrow(P::Depression, c.depression10);
+        calc.setArrow(P::Height, c.height);
+        calc.setArrow(P::Distance, c.distance);
+        calc.setRefHeight(c.ground);
+        const double e =
+            noticeFieldStrength(c.watts, c.ratio100 / 100.0, 0, c.gain100 / 100.0,
+                                c.depression10 / 10.0, c.k, c.height, c.ground, c.distance);
+        ASSERT_TRUE(num::shownValue(calc.fieldStrength)) << label.toStdString();
+        EXPECT_NEAR(*num::shownValue(calc.fieldStrength), e, 0.005) << label.toStdString();
+        EXPECT_EQ(calc.depressionRatio, c.depressionShown) << label.toStdString();
+        EXPECT_EQ(calc.verdictText, QString::fromUtf8(c.verdict)) << label.toStdString();
+        EXPECT_DOUBLE_EQ(calc.reflectionK(), c.k) << label.toStdString();
+    }
+    // The worst case: about 245 V/m, nine times the limit, where
+    // rounded intermediate values gave 0.
+    calc.chooseBand(0);
+    calc.setReflection(Reflection::Full);
+    calc.setArrow(P::Power, 2000);
+    calc.setArrow(P::Ratio, 100);
+    calc.setArrow(P::Gain, 3000);
+    calc.setArrow(P::Depression, 300);
+    calc.setArrow(P::Height, 4);
+    calc.setArrow(P::Distance, 0);
+    calc.setRefHeight(2);
+    EXPECT_EQ(calc.fieldStrength, "244.95");
+}
+
+// Shown values are rounded, the next step uses the exact ones: a feeder
+// loss of 0.47 dB shown as 0.9 and a slant distance of 9.43 m shown as 9.4
+// do not move the field strength.
+TEST_F(ProtectionCalculatorOnSmallTables, ShownRoundingDoesNotReachTheResult) {
+    workedExample();
+    calc.setCoaxLoss(true);
+    calc.chooseCable(0);
+    calc.setArrow(P::CableLength, 6);
+    calc.setArrow(P::Distance, 5);
+    calc.setArrow(P::Power, 7);
+    const double lossDb = 6 * 10 * std::pow(144.0, std::log10(4.0) / std::log10(30.0)) / 1000;
+    EXPECT_EQ(calc.feederLossDb, num::plainText(num::roundHalfEven(-lossDb, 2)));
+    EXPECT_EQ(calc.slantDistance, "9.4");
+    const double e = noticeFieldStrength(7, 1, lossDb, 2.15, 0, 4, 10, 2, 5);
+    EXPECT_EQ(calc.fieldStrength, num::plainText(num::roundHalfEven(e, 2)));
+    EXPECT_EQ(calc.averagePower, "6");
+}
+
 TEST_F(ProtectionCalculatorOnSmallTables, VerdictBoundaryCountsEqualityAsWithin) {
     workedExample();
     // Limit equal to the shown field strength, then one hundredth below it.
@@ -103,10 +200,10 @@ TEST_F(ProtectionCalculatorOnSmallTables, FeederLossAtTheDataFrequenciesEqualsTh
     calc.chooseBand(1);
     const double a7 = 10 * std::pow(7.0, std::log10(4.0) / std::log10(30.0));
     EXPECT_EQ(calc.feederLossDb, num::plainText(num::roundHalfEven(-a7 / 10, 2)));
-    // Powers follow the shown true value: 1000 W × 0.4 (30 MHz).
+    // Powers follow the exact true value, not the shown 0.4: 1000 W × 10^-0.4.
     calc.chooseBand(2);
     calc.setArrow(P::Power, 1000);
-    EXPECT_EQ(calc.antennaInputPower, "400");
+    EXPECT_EQ(calc.antennaInputPower, "398");
 }
 
 TEST_F(ProtectionCalculatorOnSmallTables, FeederLossEdgeCases) {
@@ -140,7 +237,7 @@ TEST_F(ProtectionCalculatorOnSmallTables, ArrowsClampAndScale) {
     EXPECT_EQ(calc.arrow[P::Power], 2000);
     calc.setArrow(P::Depression, 125);
     EXPECT_EQ(calc.arrowTexts[P::Depression], "-12.5");
-    EXPECT_EQ(calc.depressionRatio, "0.06");
+    EXPECT_EQ(calc.depressionRatio, "0.056");
     calc.setArrow(P::Gain, -1);
     EXPECT_EQ(calc.arrowTexts[P::Gain], "0");
 }
@@ -181,6 +278,30 @@ TEST_F(ProtectionCalculatorOnSmallTables, RowRoundTripReproducesInputsAndResults
     other.loadRow(noLoss);
     EXPECT_FALSE(other.coaxLoss);
     EXPECT_EQ(other.feederLossDb, "0");
+}
+
+// "O K" stores every row computed afresh: a row of an older file, whose
+// intermediate values were rounded, gets the formula's values; a row the
+// tables cannot place is kept as it was.
+TEST_F(ProtectionCalculatorOnSmallTables, ConfirmingRecomputesStoredRows) {
+    // An older file's row: 30 dB depression rounded to 0.00, so 0 V/m.
+    const ProtectionRow old{"144", "FM",    "TEST", "25",  "0",     "1",    "2000",
+                            "2000", "1",    "2000", "八木", "30",   "1000", "-30",
+                            "0",    "4",    "0",    "2",   "0",     "27.5", "基準値以下"};
+    const ProtectionRow fresh = calc.recomputed(old);
+    EXPECT_EQ(fresh[ProtectionColumn::DepressionRatio], "0.001");
+    EXPECT_EQ(fresh[ProtectionColumn::FieldStrength], "244.95");
+    EXPECT_EQ(fresh[ProtectionColumn::Verdict], "基準値以上");
+    EXPECT_EQ(fresh[ProtectionColumn::Antenna], "八木");
+    EXPECT_EQ(fresh[ProtectionColumn::Cable], "TEST");
+    // With the ground's reflection on 144 MHz: K = 2.56, E × 0.8.
+    P ground = calc;
+    ground.setReflection(Reflection::Ground);
+    EXPECT_EQ(ground.recomputed(old)[ProtectionColumn::FieldStrength], "195.96");
+    // A band the table does not hold: kept.
+    ProtectionRow unknown = old;
+    unknown[ProtectionColumn::Band] = "145";
+    EXPECT_EQ(calc.recomputed(unknown), unknown);
 }
 
 TEST_F(ProtectionCalculatorOnSmallTables, MissingTablesStillCompute) {

@@ -97,10 +97,11 @@ TEST_F(EmePage, DesignSheetOfTheLastBand) {
         {32, 28.5, " m"},
         {32.5, 32.5, "dB"},
         {32, 34.5, "dBi"},
-        // An empty case prints zeros and zero remarks.
-        {23 + 34, 28.5, "   0.00"},
-        {37 + 34, 28.5, "①参照 (0MHz)"},
-        {37 + 68, 32.5, " (0m)"},
+        // An empty case prints neither values nor remarks, only its units.
+        {23 + 34, 28.5, "<nothing>"},
+        {37 + 34, 28.5, "<nothing>"},
+        {37 + 68, 32.5, "<nothing>"},
+        {32 + 34, 28.5, " m"},
         {26, 24.5, "自局のエコーを受信する場合"},
         {25 + 68, 24.5, "自局信号をＢ局が受信する場合"},
         {30, 12.5, "Ta  : アンテナ雑音温度 = [1500°"},

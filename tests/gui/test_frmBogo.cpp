@@ -335,8 +335,11 @@ private slots:
         QCOMPARE(shownText(f, "Label1(2)"), QString("12"));
         QVERIFY(findControl<QCheckBox>(f, "Check1")->isChecked());
         QCOMPARE(shownText(f, "Label23"), QString("32.87"));
-        // The results are computed afresh from the reloaded inputs.
-        QCOMPARE(shownText(f, "Label20"), QString("62"));
+        // The results are computed afresh from the reloaded inputs: the loss
+        // of 30 m of 8D-FB at 430 MHz from COAX.dat (-2.41 dB), not the
+        // row's -2.07, so 200 W × 0.57 × 0.5.
+        QCOMPARE(shownText(f, "Label31"), QString("-2.41"));
+        QCOMPARE(shownText(f, "Label20"), QString("57"));
         QVERIFY(shownText(f, "Label24") != QString("9.99"));
         QCOMPARE(shownText(f, "Label25"), QString("基準値以下"));
     }

@@ -93,7 +93,7 @@ private slots:
         OpenedEditor<frmEme> f(st);
         choose(f, "Combo1", "144");
         QCOMPARE(shownText(f, "Label10"), QString("2.08"));
-        QCOMPARE(shownText(f, "Label11"), QString("-251.78"));
+        QCOMPARE(shownText(f, "Label11"), QString("-251.77"));  // from 300/144 m
         QCOMPARE(shownText(f, "Label3(4)"), QString("200"));
         step(f, "UpDown1(0)", true);
         QCOMPARE(shownText(f, "Label1(0)"), QString("100"));  // Pwr steps by 50
@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(st.record.EmeBand[1], Flag(1));
         const EmeCase& c = st.record.eme[2][1];
         QCOMPARE(c.EmeFreq, 430.0);
-        QCOMPARE(c.EmeHacho, 0.7);
+        QCOMPARE(c.EmeHacho, 0.698);  // three significant digits
         QCOMPARE(c.EmeTxAnt, QString("16el yagi"));
         QCOMPARE(c.EmeTxCoax, QString("8D-FB"));
         QCOMPARE(c.EmeTxPwr, Long(50));

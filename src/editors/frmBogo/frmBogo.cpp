@@ -227,6 +227,7 @@ void frmBogo::buildCalculation(QWidget* panel) {
     connect(refHeightArrows_, &UpDown::stepped, this, [this](int v) {
         calc_.setRefHeight(v);
         refresh();
+        recomputeGrid();
     });
     arrowed(refHeight_, refHeightArrows_, row, 1);
     coaxLoss_ = new QCheckBox(QStringLiteral("給電線損失を考慮する"), frame);
@@ -236,6 +237,21 @@ void frmBogo::buildCalculation(QWidget* panel) {
         refresh();
     });
     grid->addWidget(coaxLoss_, row, 2, 1, 2);
+    caption(row, 4, "大地反射係数Ｋ");
+    reflection_ = new QComboBox(frame);
+    reflection_->setObjectName(QStringLiteral("Combo5"));
+    reflection_->addItems({QStringLiteral("全反射（Ｋ＝４）"),
+                           QStringLiteral("大地面の反射（76MHz以上 Ｋ＝2.56、未満 Ｋ＝４）")});
+    reflection_->setToolTip(QStringLiteral(
+        "電波防護のための基準への適合確認の手引きの反射係数です。全反射（４）は安全側の値で、"
+        "大地面の反射を含めるよう求める総合通信局もあります"));
+    connect(reflection_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (refreshing_) return;
+        calc_.setReflection(i == 1 ? calc::Reflection::Ground : calc::Reflection::Full);
+        refresh();
+        recomputeGrid();
+    });
+    grid->addWidget(reflection_, row, 5, 1, 3);
     ++row;
     // Row 2
     input(row, 0, "ｱﾝﾃﾅの高さ(m)", Calc::Height);
@@ -339,6 +355,7 @@ void frmBogo::refresh() {
             antennaList_->setEditText(calc_.antenna);
     }
     coaxLoss_->setChecked(calc_.coaxLoss);
+    reflection_->setCurrentIndex(calc_.reflection == calc::Reflection::Ground ? 1 : 0);
     for (int k = 0; k < Calc::ArrowCount; ++k) {
         arrows_[k]->setValue(calc_.arrow[k]);
         arrowValues_[k]->showValue(calc_.arrowTexts[k]);
@@ -431,12 +448,28 @@ void frmBogo::EditProtectionRow(int mode) {
     if (mode == 0) resultGrid_->scrollToItem(resultGrid_->item(resultGrid_->rowCount() - 1, 0));
 }
 
+void frmBogo::recomputeGrid() {
+    if (grid_.hasPlaceholder()) return;
+    std::vector<ProtectionRow> rows = grid_.results();
+    for (ProtectionRow& row : rows) row = calc_.recomputed(row);
+    const int selected = grid_.selected;
+    grid_.setResults(rows);
+    grid_.selected = selected;
+    refreshGrid();
+}
+
 void frmBogo::store() {
     record_.BogoCoaxRoss = calc_.coaxLoss ? 1 : 0;
     record_.BogoGnd2LebelH = Int(calc_.refHeight);
+    record_.BogoHansha = calc_.reflection == calc::Reflection::Ground ? 1 : 0;
     coverFields_.store(record_);
-    // An emptied grid stores no rows rather than keeping the old ones.
-    record_.BogoShishin = grid_.results();
+    // An emptied grid stores no rows rather than keeping the old ones. Every
+    // row is computed afresh from its inputs, so that a row of an older file
+    // (rounded intermediate values) or of another reference height or
+    // reflection is stored as this calculation gives it.
+    std::vector<ProtectionRow> rows = grid_.results();
+    for (ProtectionRow& row : rows) row = calc_.recomputed(row);
+    record_.BogoShishin = rows;
 }
 
 void frmBogo::modifierKey(int key, bool down) {

@@ -43,6 +43,9 @@ private:
     void buildCalculation(QWidget* panel);
     void refresh();
     void refreshGrid();
+    // The grid's rows computed afresh after a condition every row shares
+    // (reference height, reflection) has changed.
+    void recomputeGrid();
     void EditProtectionRow(int mode);
     void modifierKey(int key, bool down);
     QMessageBox::StandardButton message(const QString& title, const QString& text,
@@ -58,6 +61,7 @@ private:
     std::array<QWidget*, 2> panels_{};
     // Named for what they show; their object names are the controls' own.
     QCheckBox* coaxLoss_ = nullptr;                                                  // Check1
+    QComboBox* reflection_ = nullptr;                                                // Combo5
     std::array<ValueField*, calc::ProtectionCalculator::ArrowCount> arrowValues_{};  // Label1(k)
     std::array<UpDown*, calc::ProtectionCalculator::ArrowCount> arrows_{};           // UpDown1(k)
     ValueField* refHeight_ = nullptr;                                                // Label39
