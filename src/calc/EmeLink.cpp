@@ -51,7 +51,8 @@ std::optional<double> sum(std::initializer_list<const QString*> labels) {
 }  // namespace
 
 double emePathLoss(double lambda) {
-    const double ratio = lambda * kMoonDiameter / (16 * std::numbers::pi * kMoonDistance * kMoonDistance);
+    const double ratio =
+        lambda * kMoonDiameter / (16 * std::numbers::pi * kMoonDistance * kMoonDistance);
     return 10 * std::log10(kMoonReflection * ratio * ratio);
 }
 

@@ -225,8 +225,7 @@ void ProtectionCalculator::computeSlantDistance() {
 }
 
 void ProtectionCalculator::computeGainRatio() {
-    if (const auto g = input(Gain))
-        showTrue(gainRatio, exact.gainRatio, std::pow(10.0, *g / 10));
+    if (const auto g = input(Gain)) showTrue(gainRatio, exact.gainRatio, std::pow(10.0, *g / 10));
 }
 
 void ProtectionCalculator::computeDepressionRatio() {
@@ -261,8 +260,8 @@ void ProtectionCalculator::computePowers() {
     if (!P || !lt) return;
     show(antennaInputPower, exact.antennaInputPower, *P * *lt, 0);
     const auto k = input(Ratio);
-    show(averagePower, exact.averagePower,
-         k ? std::optional<double>(*P * *lt * *k) : std::nullopt, 0);
+    show(averagePower, exact.averagePower, k ? std::optional<double>(*P * *lt * *k) : std::nullopt,
+         0);
 }
 
 QString ProtectionCalculator::rangeProblem() const {
@@ -294,14 +293,12 @@ void ProtectionCalculator::computeFieldStrength() {
     }
     show(fieldStrength, exact.fieldStrength, calc::fieldStrength(*pav, *g * *d, reflectionK(), *r),
          2);
-    // Judged on the shown value, as the user and the printed sheet see it.
-    const double shown = num::shownValue(fieldStrength).value_or(0);
     const auto limit = num::shownValue(limitText);
     if (!limit || !(*limit > 0)) {
         // No band, or no usable limit: a verdict against 0 would be no verdict.
         verdictText = QStringLiteral("計算不可");
         verdict = Verdict::Undefined;
-    } else if (shown <= *limit) {
+    } else if (withinLimit(*exact.fieldStrength, *limit)) {
         verdictText = QStringLiteral("基準値以下");
         verdict = Verdict::Within;
     } else {
@@ -520,10 +517,26 @@ std::optional<ProtectionGeometry> geometryOf(const ProtectionRow& row, int refHe
     return g;
 }
 
-bool anyRowAboveGuideline(const std::vector<ProtectionRow>& rows) {
-    const QString above = QString::fromUtf16(kVerdictAbove);
-    for (const ProtectionRow& row : rows)
-        if (row[ProtectionColumn::Verdict].trimmed() == above) return true;
+bool withinLimit(double fieldStrength, double limit) {
+    return num::roundHalfEven(fieldStrength, 2) <= limit;
+}
+
+bool rowAboveGuideline(const ProtectionRow& row, int refHeight, Reflection reflection) {
+    using C = ProtectionColumn;
+    if (row[C::Verdict].trimmed() == QString::fromUtf16(kVerdictAbove)) return true;
+    const auto limit = num::shownValue(row[C::Limit]);
+    if (!limit || !(*limit > 0)) return false;
+    if (const auto e = num::shownValue(row[C::FieldStrength]); e && !withinLimit(*e, *limit))
+        return true;
+    const auto g = geometryOf(row, refHeight, reflection);
+    if (!g || (g->height == g->refHeight && g->distance == 0)) return false;  // no distance
+    return !withinLimit(g->fieldAt(g->distance), *limit);
+}
+
+bool anyRowAboveGuideline(const StationRecord& rec) {
+    const Reflection reflection = reflectionOf(rec);
+    for (const ProtectionRow& row : rec.BogoShishin)
+        if (rowAboveGuideline(row, rec.BogoGnd2LebelH, reflection)) return true;
     return false;
 }
 

@@ -21,8 +21,6 @@ namespace harunire::calc {
 
 // The verdict the calculator stores for a field strength above the guideline.
 inline constexpr char16_t kVerdictAbove[] = u"基準値以上";
-// Whether any stored row of the station's calculation is above the guideline.
-bool anyRowAboveGuideline(const std::vector<ProtectionRow>& rows);
 
 // The ground-reflection factor K of the ministry's notice: full reflection
 // (4 on every band, the safe side and what older station files assume), or
@@ -64,6 +62,16 @@ struct ProtectionGeometry {
 };
 std::optional<ProtectionGeometry> geometryOf(const ProtectionRow& row, int refHeight,
                                              Reflection reflection);
+
+// The guideline's verdict on a field strength: within when the value as
+// shown (two decimals) is at most the limit, as the user and the printed
+// sheet see it.
+bool withinLimit(double fieldStrength, double limit);
+// Whether a stored row is above the guideline: its verdict says so, its
+// field strength exceeds its limit, or its inputs computed afresh do (a row
+// of an older file whose rounded values hid it).
+bool rowAboveGuideline(const ProtectionRow& row, int refHeight, Reflection reflection);
+bool anyRowAboveGuideline(const StationRecord& rec);
 
 class ProtectionCalculator {
 public:

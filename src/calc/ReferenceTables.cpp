@@ -82,7 +82,9 @@ std::optional<std::vector<EmissionEntry>> parseEmissions(const QStringList& line
     std::vector<EmissionEntry> out;
     Rows rows(badLine);
     for (int k = 0; k < int(lines.size()); ++k) {
-        out.push_back({rows.text(lines[k], 1, 5), rows.number<float>(lines[k], 11)});
+        // The class column may be blank: files written before it was read.
+        out.push_back(
+            {rows.text(lines[k], 1, 5), rows.number<float>(lines[k], 11), columns(lines[k], 6, 5)});
         if (!rows.rowDone(k)) return std::nullopt;
     }
     return out;

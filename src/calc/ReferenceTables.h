@@ -17,7 +17,8 @@ struct BandEntry {
 };
 struct EmissionEntry {
     QString name;
-    float ratio = 0;  // average-power ratio 0 .. 1
+    float ratio = 0;    // average-power ratio 0 .. 1
+    QString classCode;  // the emission class it stands for ("A1A"), positions 6-10
 };
 struct CableEntry {
     QString name;

@@ -450,8 +450,7 @@ void drawJardRequest(PageWriter& w, const AppState& st, const JardLayout& f) {
     // to tick, and the check says so.
     w.checkMark(f.otherBoxX + 0.1, f.otherBoxY, tickSide);
     w.checkMark(17.1, f.maintenanceRow, tickSide);
-    if (!calc::anyRowAboveGuideline(r.BogoShishin))
-        w.checkMark(f.optionBoxX, f.optionRows[0], tickSide);
+    if (!calc::anyRowAboveGuideline(r)) w.checkMark(f.optionBoxX, f.optionRows[0], tickSide);
     // The measure taken, inside the brackets of "施設済み（内容　…　）".
     w.size(8);
     const double measureEnd =

@@ -258,9 +258,10 @@ std::vector<Attachment> attachmentsFor(const AppState& st) {
         const auto over = st.rules.number(Rule::AttachedDeviceSheetsOverW, st.ApplicationDate);
         if (line && over && *over > 0)
             purpose += QStringLiteral(
-                           "。%1から、空中線電力%2を超える局と保証を受ける局で添付し"
+                           "。%1空中線電力%2を超える局と保証を受ける局で添付し"
                            "ます（それ以外は手続き不要）")
-                           .arg(ruleDateText(line->from), wattsText(*over));
+                           .arg(startClause(st.rules, Rule::AttachedDeviceSheetsOverW, *line),
+                                wattsText(*over));
         out.push_back({QStringLiteral("付属装置諸元"), devicePages, purpose});
     }
     if (!r.ShinseiKyoYuCall.trimmed().isEmpty() || !r.ShinseiKyoYuName.trimmed().isEmpty())
@@ -290,9 +291,10 @@ std::vector<Attachment> attachmentsFor(const AppState& st) {
         const auto over = st.rules.number(Rule::ProtectionDocumentOverW, st.ApplicationDate);
         if (line && over)
             purpose += QStringLiteral(
-                           "。%1から、空中線電力%2Wを超える移動しない局の開設・変更・"
+                           "。%1空中線電力%2を超える移動しない局の開設・変更・"
                            "設置場所の変更で添付します")
-                           .arg(ruleDateText(line->from), wattsText(*over));
+                           .arg(startClause(st.rules, Rule::ProtectionDocumentOverW, *line),
+                                wattsText(*over));
         out.push_back({QStringLiteral("電波防護指針計算書"), {33, 34}, purpose});
     }
 

@@ -1,8 +1,8 @@
 // Protection guideline papers: the cover with the conditions of the
 // calculation (document 33) and the calculation sheet (document 34). Both
 // print what the calculator stored; numbers are only reformatted.
-#include "calc/Numbers.h"
 #include "calc/Protection.h"
+#include "calc/Numbers.h"
 #include "documents/Catalog.h"
 #include "documents/Documents.h"
 #include "documents/FormPieces.h"
@@ -42,8 +42,7 @@ QString trueValueCell(const QString& cell) {
     return num::formatTrueValue(num::shownValue(cell).value_or(0));
 }
 QString resultCell(const QString& cell, const char* pattern) {
-    return num::formatKeepingSmall(num::shownValue(cell).value_or(0),
-                                   QString::fromLatin1(pattern));
+    return num::formatKeepingSmall(num::shownValue(cell).value_or(0), QString::fromLatin1(pattern));
 }
 
 // The legend's reflection factor: the K of the notice the rows were
@@ -58,8 +57,7 @@ QString reflectionLegend(const StationRecord& rec) {
             calc::reflectionFactor(reflection, num::leadingNumber(row[ProtectionColumn::Band]));
         (k == 4 ? low : high) = true;
     }
-    if (high && low)
-        return head + QStringLiteral("２．５６（76MHz以上の行）、４（76MHz未満の行）");
+    if (high && low) return head + QStringLiteral("２．５６（76MHz以上の行）、４（76MHz未満の行）");
     if (high) return head + QStringLiteral("２．５６（大地面の反射）");
     return head + QStringLiteral("４（大地面の反射、76MHz未満）");
 }

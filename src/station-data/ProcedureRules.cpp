@@ -124,10 +124,14 @@ ProcedureRules ProcedureRules::parse(const QStringList& lines, QStringList* prob
             refuse(number, QStringLiteral("知らない項目名です「%1」").arg(m.captured(1)));
             continue;
         }
-        const QDate from = dateOf(m.captured(2));
+        QString date = m.captured(2);
+        const bool fromKnown = !date.endsWith(QLatin1Char('?'));
+        if (!fromKnown) date.chop(1);
+        const QDate from = dateOf(date);
         if (!from.isValid()) {
             refuse(number,
-                   QStringLiteral("日付が正しくありません「%1」（2025-10-01 の形で書きます）")
+                   QStringLiteral("日付が正しくありません「%1」（2025-10-01 の形で書きます。"
+                                  "始まりの日が分からないときは 2019-01-01? のように書きます）")
                        .arg(m.captured(2)));
             continue;
         }
@@ -150,7 +154,7 @@ ProcedureRules ProcedureRules::parse(const QStringList& lines, QStringList* prob
                                .arg(same->lineNumber));
             continue;
         }
-        list.push_back({from, value, number});
+        list.push_back({from, value, number, fromKnown});
     }
     for (auto& list : rules.lines_)
         std::sort(list.begin(), list.end(),
@@ -190,8 +194,20 @@ std::optional<bool> ProcedureRules::flag(Rule rule, const QDate& date) const {
 
 QDate ProcedureRules::since(Rule rule, const QString& value) const {
     for (const Line& l : lines_[std::size_t(rule)])
-        if (l.value == value) return l.from;
+        if (l.value == value) return l.fromKnown ? l.from : QDate();
     return {};
+}
+
+QString startClause(const ProcedureRules& rules, Rule rule, const ProcedureRules::Line& line) {
+    const QString start = rules.startText(rule, line);
+    return start.isEmpty() ? start : start + QStringLiteral("、");
+}
+
+QString ProcedureRules::startText(Rule rule, const Line& line) const {
+    if (line.fromKnown) return ruleDateText(line.from) + QStringLiteral("から");
+    for (const Line& l : lines_[std::size_t(rule)])
+        if (l.from > line.from) return ruleDateText(l.from) + QStringLiteral("より前は");
+    return QString();
 }
 
 bool ProcedureRules::empty() const {

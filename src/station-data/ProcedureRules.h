@@ -7,7 +7,10 @@
 //
 //   FeeNewUpTo50W        2025-10-01  4530   ' where the fact was read
 //
-// and is in force from its date until the next line of the same name.
+// and is in force from its date until the next line of the same name. A
+// date followed by "?" (2019-01-01?) is the earliest the program judges by,
+// not a day the rule is known to have begun: it is never told to the user
+// as one.
 
 #include <QDate>
 #include <QString>
@@ -73,6 +76,7 @@ public:
         QDate from;
         QString value;
         int lineNumber = 0;
+        bool fromKnown = true;  // false: `from` only bounds the application dates judged
     };
 
     // Reads rule lines (comments start with '). A line whose name, date or
@@ -89,8 +93,13 @@ public:
     std::optional<double> number(Rule rule, const QDate& date) const;
     std::optional<bool> flag(Rule rule, const QDate& date) const;
     // The first day from which `rule` has held `value` (the day TSS ended,
-    // the day paper licences ended); invalid when no line says so.
+    // the day paper licences ended); invalid when no line says so or the
+    // day is not known.
     QDate since(Rule rule, const QString& value) const;
+    // When `line` of `rule` applies, as a sentence begins: "2024年3月22日から",
+    // for a line whose first day is not known "2024年3月22日より前は" (the
+    // next line's day), or nothing.
+    QString startText(Rule rule, const Line& line) const;
 
     bool has(Rule rule) const { return !lines_[std::size_t(rule)].empty(); }
     bool empty() const;
@@ -127,5 +136,8 @@ QString yenAmount(int yen);
 QString feeOnForm(const ProcedureRules& rules, Rule fee, const QDate& date);
 // "2025年10月1日".
 QString ruleDateText(const QDate& date);
+// The start of a sentence about `line` of `rule`: its startText and a comma
+// ("2024年3月22日から、"), or nothing.
+QString startClause(const ProcedureRules& rules, Rule rule, const ProcedureRules::Line& line);
 
 }  // namespace harunire

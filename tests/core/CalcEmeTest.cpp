@@ -38,8 +38,8 @@ TEST_F(EmeCalculatorOnSmallTables, PathLossFromTheExactWavelength) {
     for (int b = 0; b < 7; ++b) {
         calc.chooseBand(b);
         const double lambda = 300 / calc.bands[b].freq;
-        const double ratio = lambda * 3476000 / (16 * 3.14159265358979323846 * 384400000.0 *
-                                                 384400000.0);
+        const double ratio =
+            lambda * 3476000 / (16 * 3.14159265358979323846 * 384400000.0 * 384400000.0);
         const double gamma = 10 * std::log10(0.07 * ratio * ratio);
         EXPECT_EQ(calc.wavelength, bands[b].lambda) << b;
         EXPECT_EQ(calc.pathLoss, num::format(gamma, "##0.00")) << b;

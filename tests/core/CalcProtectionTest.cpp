@@ -20,7 +20,7 @@ struct ProtectionCalculatorOnSmallTables : ::testing::Test {
     StationRecord rec;
     void SetUp() override {
         calc.bands = {{"144", 27.5f}, {"7", 117.7f}, {"30", 27.5f}, {"1", 275}};
-        calc.emissions = {{"FM", 1.0f}, {"CW", 0.5f}, {"SSB", 0.16f}};
+        calc.emissions = {{"FM", 1.0f, "F3E"}, {"CW", 0.5f, "A1A"}, {"SSB", 0.16f, "J3E"}};
         calc.antennas = {"ダイポール", "八木アンテナ"};
         calc.cables = {{"TEST", 10, 40}, {"ZERO", 0, 0}};
         calc.open(rec);
@@ -285,9 +285,9 @@ TEST_F(ProtectionCalculatorOnSmallTables, RowRoundTripReproducesInputsAndResults
 // tables cannot place is kept as it was.
 TEST_F(ProtectionCalculatorOnSmallTables, ConfirmingRecomputesStoredRows) {
     // An older file's row: 30 dB depression rounded to 0.00, so 0 V/m.
-    const ProtectionRow old{"144", "FM",    "TEST", "25",  "0",     "1",    "2000",
-                            "2000", "1",    "2000", "八木", "30",   "1000", "-30",
-                            "0",    "4",    "0",    "2",   "0",     "27.5", "基準値以下"};
+    const ProtectionRow old{"144",  "FM", "TEST", "25",   "0",  "1",    "2000",
+                            "2000", "1",  "2000", "八木", "30", "1000", "-30",
+                            "0",    "4",  "0",    "2",    "0",  "27.5", "基準値以下"};
     const ProtectionRow fresh = calc.recomputed(old);
     EXPECT_EQ(fresh[ProtectionColumn::DepressionRatio], "0.001");
     EXPECT_EQ(fresh[ProtectionColumn::FieldStrength], "244.95");
@@ -382,7 +382,7 @@ TEST_F(ProtectionCalculatorOnSmallTables, HugeValuesFromFilesGiveNoVerdict) {
     // An emission ratio no arrow can show (DENPA.dat) and a huge cell of a
     // stored row (the station file): "計算不可", never a verdict.
     workedExample();
-    calc.emissions.push_back({"BAD", 1e30f});
+    calc.emissions.push_back({"BAD", 1e30f, ""});
     calc.chooseEmission(3);
     EXPECT_EQ(calc.averagePower, "");
     EXPECT_EQ(calc.fieldStrength, "");

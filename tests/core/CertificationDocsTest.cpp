@@ -2,6 +2,7 @@
 // confirmation papers (23, 24), checked on what they draw where, in grid
 // units: what a JARD clerk or the bureau looks at first.
 #include "SheetRecording.h"
+#include "core/ProtectionRows.h"
 
 #include "documents/Documents.h"
 
@@ -383,28 +384,51 @@ TEST(CertificationRequests, AlwaysTickedStatementsAndTheSafetyItems) {
 
 // Item (1), the field strength: "該当しない" is ticked unless the station's
 // own calculation has a row above the guideline; then it is left to the
-// applicant (fenced already, or before the licence).
+// applicant (fenced already, or before the licence). A row of an older file
+// whose rounded values said "基準値以下" counts by its inputs.
 TEST(CertificationRequests, FieldStrengthTickFollowsTheStationsVerdict) {
     const struct {
         Form form;
         std::pair<double, double> notApplicable;
     } forms[] = {{kJardOpening, {57.5, 59.8}}, {kJardChange, {59, 60.75}}};
+    using test::protectionRow;
+    // 1 kW SSB into a dipole 5 m up on 21, 28 and 50 MHz, the point 3 m away.
+    const auto hf = [](const char* band, double limit) {
+        return protectionRow({.band = band,
+                              .emission = "FM",
+                              .watts = 1000,
+                              .height = 5,
+                              .distance = 3,
+                              .limit = limit});
+    };
+    const auto storedWithin = [&](const char* band, double limit) {
+        ProtectionRow r = hf(band, limit);
+        r[ProtectionColumn::FieldStrength] = "0";
+        r[ProtectionColumn::Verdict] = "基準値以下";
+        return r;
+    };
+    const ProtectionRow low = protectionRow({.band = "144", .watts = 10, .height = 10});
     const struct {
-        std::vector<const char*> verdicts;
+        const char* what;
+        std::vector<ProtectionRow> rows;
         bool ticked;
     } cases[] = {
-        {{}, true}, {{"基準値以下", "基準値以下"}, true}, {{"基準値以下", "基準値以上"}, false}};
+        {"no rows", {}, true},
+        {"two rows within", {low, low}, true},
+        {"rows above on 21, 28 and 50 MHz",
+         {low, hf("21", 38.41), hf("28", 27.74), hf("50", 27.5)},
+         false},
+        {"the same stored as within by an older calculator",
+         {storedWithin("21", 38.41), storedWithin("28", 27.74), storedWithin("50", 27.5)},
+         false},
+    };
     for (const auto& f : forms)
         for (const auto& c : cases) {
             FormPage p;
-            for (const char* v : c.verdicts) {
-                ProtectionRow row;
-                row[ProtectionColumn::Verdict] = QString::fromUtf8(v);
-                p.st.record.BogoShishin.push_back(row);
-            }
+            p.st.record.BogoShishin = c.rows;
             p.draw(f.form);
             EXPECT_EQ(p.ticked(f.notApplicable.first, f.notApplicable.second), c.ticked)
-                << f.form.name << " " << c.verdicts.size();
+                << f.form.name << ": " << c.what;
         }
 }
 

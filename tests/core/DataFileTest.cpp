@@ -334,31 +334,41 @@ TEST(DataFileRoundTrip, SaveReadSaveGivesTheSameBytes) {
     EXPECT_EQ(bytes.count("\r\n"), documentLines(rec).size());
 }
 
-// The operator class came after the files: a file without it reads and
-// resaves byte for byte, and the key appears only once a class is set.
-TEST(DataFileRoundTrip, OperatorClassIsWrittenOnlyWhenSet) {
+// The operator class and the protection calculation's reflection came after
+// the files: a file without them reads and resaves byte for byte, and each
+// key appears, after its neighbour, only once it is set.
+TEST(DataFileRoundTrip, LaterKeysAreWrittenOnlyWhenSet) {
     QTemporaryDir dir;
     QStringList files{QDir(shippedDataDir()).filePath("sample.md4")};
     const QDir testData(qEnvironmentVariable("HARUNIRE_TESTDATA"));
     for (const QString& f : testData.entryList({"*.md4"}, QDir::Files))
         files << testData.filePath(f);
     ASSERT_GE(files.size(), 4);
+    const struct {
+        const char* key;
+        const char* after;
+        Int StationRecord::*field;
+        Int value;
+    } keys[] = {{"JikoShikaku", "JikoRmk2Red", &StationRecord::JikoShikaku, 3},
+                {"BogoHansha", "BogoGnd2LebelH", &StationRecord::BogoHansha, 1}};
     for (const QString& file : files) {
         StationRecord rec;
         ASSERT_TRUE(DataRead(file, rec)) << file.toStdString();
-        EXPECT_EQ(rec.JikoShikaku, 0) << file.toStdString();
         const QString again = dir.filePath("again.md4");
         ASSERT_TRUE(DataSave(again, rec));
         EXPECT_EQ(fileBytes(again), fileBytes(file)) << file.toStdString();
-
-        rec.JikoShikaku = 3;
-        const QStringList lines = documentLines(rec);
-        const qsizetype at = lines.indexOf(single("JikoShikaku", "3"));
-        ASSERT_GT(at, 0);
-        EXPECT_EQ(keyOf(lines[at - 1]), "JikoRmk2Red");
-        StationRecord back;
-        readDocumentLines(lines, FileKind::Current, back);
-        EXPECT_EQ(back.JikoShikaku, 3);
+        for (const auto& k : keys) {
+            EXPECT_EQ(rec.*k.field, 0) << file.toStdString() << " " << k.key;
+            StationRecord set = rec;
+            set.*k.field = k.value;
+            const QStringList lines = documentLines(set);
+            const qsizetype at = lines.indexOf(single(k.key, QString::number(k.value)));
+            ASSERT_GT(at, 0) << k.key;
+            EXPECT_EQ(keyOf(lines[at - 1]), k.after);
+            StationRecord back;
+            readDocumentLines(lines, FileKind::Current, back);
+            EXPECT_EQ(back.*k.field, k.value) << k.key;
+        }
     }
 }
 
@@ -778,7 +788,7 @@ TEST(SampleStation, ShippedSampleHoldsAFullStation) {
     }
     EXPECT_FALSE(rec.tx[0].SekkeiTxNo.isEmpty());
     EXPECT_FALSE(rec.tx[1].SekkeiTxNo.isEmpty());
-    EXPECT_EQ(rec.BogoShishin.size(), 2u);
+    EXPECT_EQ(rec.BogoShishin.size(), 4u);  // one row for each of its bands
     EXPECT_EQ(rec.eme[1][0].EmeFreq, 144);
     EXPECT_EQ(rec.EmeBand[1], 1);
 }

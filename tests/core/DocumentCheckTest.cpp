@@ -1,5 +1,6 @@
 // The check before printing: stations (the sample with one fault each) →
 // the lines the check prints for the given documents.
+#include "core/ProtectionRows.h"
 #include "core/ShippedData.h"
 #include "documents/Catalog.h"
 #include "documents/DocumentCheck.h"
@@ -17,6 +18,18 @@ using namespace harunire;
 namespace {
 
 QDate day(const char* iso) { return QDate::fromString(QString::fromLatin1(iso), Qt::ISODate); }
+
+// The sample's third protection row (144 MHz) made a dangerous one: 2 kW into
+// 30 dBi with 30 dB depression, 4 m high, the point right under it: about
+// 245 V/m, above the limit out to 17.7 m.
+void makeAbove(AppState& s) {
+    s.record.BogoShishin[2] = test::protectionRow({.band = "144",
+                                                   .watts = 2000,
+                                                   .gainDbi = 30,
+                                                   .depressionDb = 30,
+                                                   .height = 4,
+                                                   .distance = 0});
+}
 
 // A finding's document, field and the words its message must hold.
 void expectFinding(const CheckFinding& found, int doc, const char* field, const char* phrase,
@@ -117,9 +130,27 @@ TEST_F(DocumentCheck, StationsToFindings) {
          {33, 34},
          {"34\t電波防護指針計算書\t計算結果\t計算した行がありません。"}},
         {"a row over its limit",
-         [](AppState& s) { s.record.BogoShishin[1][18] = "99.9"; },
+         makeAbove,
          {34},
-         {"34\t電波防護指針計算書\t2行目 電界強度\t電界強度の計算値が基準値を超えています。"}},
+         {"34\t電波防護指針計算書\t3行目（144MHz） 電界強度\t電界強度の計算値が基準値を超えて"
+          "います（空中線の真下から水平に 17.7 m まで）。その範囲に人が立ち入らないようにする対策"
+          "（柵の設置、立入禁止の表示など）を表紙の算出条件に書いてください。"}},
+        // An older calculator rounded the 30 dB depression's true value to
+        // 0.00 and stored 0 V/m, within the limit.
+        {"an older file's row that hid its field strength",
+         [](AppState& s) {
+             makeAbove(s);
+             s.record.BogoShishin[2][14] = "0";
+             s.record.BogoShishin[2][18] = "0";
+             s.record.BogoShishin[2][20] = "基準値以下";
+         },
+         {34},
+         {"34\t電波防護指針計算書\t3行目（144MHz） 電界強度\t記録された電界強度 0 V/m は、"
+          "この行の値から計算し直すと 245.0 V/m です（基準値 27.50 V/m に対する判定が変わり"
+          "ます）。防護指針の窓を開いて O K を押すと、すべての行が計算し直されます。",
+          "34\t電波防護指針計算書\t3行目（144MHz） 電界強度\t電界強度の計算値が基準値を超えて"
+          "います（空中線の真下から水平に 17.7 m まで）。その範囲に人が立ち入らないようにする対策"
+          "（柵の設置、立入禁止の表示など）を表紙の算出条件に書いてください。"}},
         {"an address that cannot fit",
          [](AppState& s) { s.record.ShinseiAdress = QString(60, QChar(u'町')); },
          {3},
@@ -331,18 +362,64 @@ TEST_F(DocumentCheck, DatedRulesJudgeByTheApplicationDate) {
          "a row above the limit without a measure",
          [](AppState& s, PrintValues&) {
              makeFixed(s);
-             s.record.BogoShishin[0][20] = "基準値以上";
+             makeAbove(s);
          },
          {1, 33, 34},
-         {{1, "電波防護指針の計算書", "対策（立ち入りを防ぐ柵など）の記載がありません"}}},
+         {{34, "3行目（144MHz） 電界強度", "人が立ち入らないようにする対策"},
+          {34, "3行目（144MHz） 俯角減衰量", "垂直面の指向特性", true}}},
         {"2024-03-22",
          "the same with its measure",
          [](AppState& s, PrintValues&) {
              makeFixed(s);
-             s.record.BogoShishin[0][20] = "基準値以上";
+             makeAbove(s);
              s.record.BogoHyoshiTexts[0] = "アンテナの下に柵を設け立ち入りを防ぎます";
          },
          {1, 33, 34},
+         {{34, "3行目（144MHz） 電界強度", "対策（柵、立入禁止など）がこの範囲を覆っているか",
+           true},
+          {34, "3行目（144MHz） 俯角減衰量", "垂直面の指向特性", true}}},
+        {"2024-03-22",
+         "a band without its row",
+         [](AppState& s, PrintValues&) {
+             makeFixed(s);
+             s.record.BogoShishin.erase(s.record.BogoShishin.begin());
+         },
+         {34},
+         {{34, "計算した周波数帯", "事項書で申請する 7MHz の計算の行がありません"}}},
+        {"2024-03-21",
+         "a band without its row before the rule",
+         [](AppState& s, PrintValues&) {
+             makeFixed(s);
+             s.record.BogoShishin.erase(s.record.BogoShishin.begin());
+         },
+         {34},
+         {}},
+        {"2024-03-22",
+         "a moving station's band without its row",
+         [](AppState& s, PrintValues&) {
+             s.record.BogoShishin.erase(s.record.BogoShishin.begin());
+         },
+         {34},
+         {}},
+        // Bureaus take an average-power ratio below 1 only for A1A and J3E.
+        {"2024-03-22",
+         "PSK at half power",
+         [](AppState& s, PrintValues&) {
+             makeFixed(s);
+             s.record.BogoShishin[1] = test::protectionRow(
+                 {.band = "14", .emission = "PSK", .ratio = 0.5, .distance = 8, .limit = 57.42});
+         },
+         {34},
+         {{34, "2行目（14MHz） 平均電力率",
+           "電波の型式 PSK（G1B） に平均電力率 0.50 を使っています"}}},
+        {"2024-03-22",
+         "CW at half power",
+         [](AppState& s, PrintValues&) {
+             makeFixed(s);
+             s.record.BogoShishin[1] = test::protectionRow(
+                 {.band = "14", .emission = "CW", .ratio = 0.5, .distance = 8, .limit = 57.42});
+         },
+         {34},
          {}},
         {"2024-03-22",
          "a change of bands and powers only",
@@ -371,7 +448,7 @@ TEST_F(DocumentCheck, DatedRulesJudgeByTheApplicationDate) {
              s.record.bands[5].JikoPower = "1000";
          },
          {0, 33, 34},
-         {{0, "電波防護指針の計算書", "2019年1月1日からは、空中線電力が200Wを超える"},
+         {{0, "電波防護指針の計算書", "2024年3月22日より前は、空中線電力が200Wを超える"},
           {34, "計算結果", "計算した行がありません。"}}},
         {"2026-12-13",
          "moving station",

@@ -369,6 +369,42 @@ private slots:
         QCOMPARE(st.record.BogoGnd2LebelH, Int(3));
         QCOMPARE(int(st.record.BogoShishin.size()), 1);
         QCOMPARE(st.record.BogoShishin[0][0], QString("144"));
+        QCOMPARE(st.record.BogoHansha, Int(0));
+    }
+
+    // A row of an older file, whose 30 dB depression was rounded to 0.00 and
+    // gave 0 V/m, is kept by Cancel and computed afresh by "O K"; the
+    // reflection chosen is stored and recomputes the grid at once.
+    void okComputesStoredRowsAfresh() {
+        const ProtectionRow old{"144",  "FM", "5D-FB", "20",       "0",  "1",    "2000",
+                                "2000", "1",  "2000",  "パラボラ", "30", "1000", "-30",
+                                "0",    "4",  "0",     "2",        "0",  "27.5", "基準値以下"};
+        st.record.BogoShishin = {old};
+        st.record.BogoCoaxRoss = 0;
+        {
+            OpenedEditor<frmBogo> f(st);
+            click(f, "cmdCancel");
+            QCOMPARE(st.record.BogoShishin[0], old);
+        }
+        {
+            OpenedEditor<frmBogo> f(st);
+            auto* grid = findControl<QTableWidget>(f, "Grid1");
+            QCOMPARE(grid->item(0, 18)->text(), QString("0"));  // shown as stored
+            click(f, "cmdOK");
+            QCOMPARE(st.record.BogoShishin[0][ProtectionColumn::DepressionRatio], QString("0.001"));
+            QCOMPARE(st.record.BogoShishin[0][ProtectionColumn::FieldStrength], QString("244.95"));
+            QCOMPARE(st.record.BogoShishin[0][ProtectionColumn::Verdict], QString("基準値以上"));
+            QCOMPARE(st.record.BogoShishin[0][ProtectionColumn::Antenna], QString("パラボラ"));
+        }
+        OpenedEditor<frmBogo> f(st);
+        auto* grid = findControl<QTableWidget>(f, "Grid1");
+        auto* reflection = findControl<QComboBox>(f, "Combo5");
+        QCOMPARE(reflection->currentIndex(), 0);
+        reflection->setCurrentIndex(1);
+        QCOMPARE(grid->item(0, 18)->text(), QString("195.96"));  // × √(2.56 / 4)
+        click(f, "cmdOK");
+        QCOMPARE(st.record.BogoHansha, Int(1));
+        QCOMPARE(st.record.BogoShishin[0][ProtectionColumn::FieldStrength], QString("195.96"));
     }
 };
 

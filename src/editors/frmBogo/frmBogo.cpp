@@ -240,11 +240,13 @@ void frmBogo::buildCalculation(QWidget* panel) {
     caption(row, 4, "大地反射係数Ｋ");
     reflection_ = new QComboBox(frame);
     reflection_->setObjectName(QStringLiteral("Combo5"));
-    reflection_->addItems({QStringLiteral("全反射（Ｋ＝４）"),
-                           QStringLiteral("大地面の反射（76MHz以上 Ｋ＝2.56、未満 Ｋ＝４）")});
+    reflection_->addItems(
+        {QStringLiteral("全反射（Ｋ＝４）"), QStringLiteral("大地面の反射（Ｋ＝2.56）")});
+    reflection_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     reflection_->setToolTip(QStringLiteral(
-        "電波防護のための基準への適合確認の手引きの反射係数です。全反射（４）は安全側の値で、"
-        "大地面の反射を含めるよう求める総合通信局もあります"));
+        "告示の算出式の反射係数です。全反射（Ｋ＝４）は安全側の値です。大地面の反射では、"
+        "76MHz以上の行を Ｋ＝2.56、76MHz未満の行を Ｋ＝４ で計算します。大地面の反射を含めて"
+        "計算するよう求める総合通信局もあります"));
     connect(reflection_, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (refreshing_) return;
         calc_.setReflection(i == 1 ? calc::Reflection::Ground : calc::Reflection::Full);
