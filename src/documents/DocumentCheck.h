@@ -35,6 +35,12 @@ std::vector<CheckFinding> checkDocuments(const AppState& st, const std::vector<i
 // Whether any finding is a fault (not a note).
 bool anyFault(const std::vector<CheckFinding>& findings);
 
+// Why the printed edition of the station matters sheet (8) or of a design
+// sheet (9 to 12) is outdated on the application date; empty when it is
+// current or the rules cannot say. The check, the editors and the print
+// dialog say it; the printed page never does.
+QString outdatedEditionWarning(const AppState& st, int doc);
+
 // "無線局申請書 ／ 申請者、免許": the window and tab of a finding.
 QString whereEntered(const CheckFinding& f);
 // One line: number, caption, field, message, tab-separated; a note's

@@ -1,5 +1,6 @@
 #include "documents/OnlineApplication.h"
 
+#include "documents/Catalog.h"
 #include "station-data/AppState.h"
 #include "station-data/OperatorClass.h"
 #include "station-data/Quantities.h"
@@ -70,11 +71,16 @@ QString completionDate(const StationRecord& r) {
 void addTransmitter(ItemList& list, const StationRecord& r, int n) {
     static const char* const kKinds[] = {"無変更", "取替", "増設", "撤去", "変更"};
     const TxDesign& t = r.tx[n];
-    list.group(QStringLiteral("工事設計書 第%1送信機").arg(n + 1));
+    // Named by the number the design sheet prints for it.
+    const QString number = half(t.SekkeiTxNo);
+    list.group(QStringLiteral("工事設計書 第%1送信機")
+                   .arg(number.isEmpty() ? QString::number(n + 1) : number));
     if (r.ShinseiShurui == 1 && t.SekkeiShubetu >= 0 && t.SekkeiShubetu <= 4)
         list.add(QStringLiteral("変更の種別"), QString::fromUtf8(kKinds[t.SekkeiShubetu]),
                  QStringLiteral("選びます"));
-    if (!t.SekkeiGiteki.trimmed().isEmpty()) {
+    if (r.ShinseiShurui == 1 && t.SekkeiShubetu == 3) {
+        list.halfText(QStringLiteral("適合表示無線設備の番号"), t.SekkeiGiteki);
+    } else if (!t.SekkeiGiteki.trimmed().isEmpty()) {
         list.add(
             QStringLiteral("適合表示無線設備の番号"), half(t.SekkeiGiteki),
             QStringLiteral("半角。技適番号のある送信機は、型式・周波数・出力の入力を省けます"));
@@ -93,7 +99,9 @@ void addTransmitter(ItemList& list, const StationRecord& r, int n) {
                 list.add(QStringLiteral("定格出力"), half(t.SekkeiPower[i]), kHalfNote);
         }
     }
-    const DesignPage& page = r.designPages[n / 3];
+    // A transmitter the change removes sends no more: no antenna, no meter.
+    if (r.ShinseiShurui == 1 && t.SekkeiShubetu == 3) return;
+    const DesignPage& page = r.designPages[n / kTxPerDesignPage];
     list.fullText(QStringLiteral("送信空中線の型式"), page.SekkeiAntType);
     list.add(QStringLiteral("周波数測定装置の有無"),
              isSet(page.SekkeiChFreY)   ? QStringLiteral("有（誤差0.025％以内）")
@@ -105,6 +113,46 @@ void addTransmitter(ItemList& list, const StationRecord& r, int n) {
     list.add(QStringLiteral("その他の工事設計"),
              QStringLiteral("電波法第３章に規定する条件に合致する"),
              QStringLiteral("チェックを入れます（入れないと申請が返されます）"));
+}
+
+// What a change applies for, and the boxes of the station matters it
+// changes (numbered as the written sheet numbers them).
+void addChange(ItemList& list, const StationRecord& r) {
+    static const char* const kClauses[] = {
+        "変更の申請（電波法第17条第１項）",
+        "変更の届出（電波法第17条第２項又は第３項）",
+        "指定の変更の申請（電波法第19条）",
+    };
+    const bool chosen = r.ShinseiHenkouNo >= 0 && r.ShinseiHenkouNo <= 2;
+    list.add(QStringLiteral("申請・届出の別"),
+             chosen ? QString::fromUtf8(kClauses[r.ShinseiHenkouNo]) : QString(),
+             chosen ? QStringLiteral("選びます") : QStringLiteral("申請書の画面で選んでいません"));
+    const std::pair<Flag, const char*> boxes[] = {
+        {r.JikoHenkou3, "３～５"}, {r.JikoHenkou5, "７"},    {r.JikoHenkou8, "１０"},
+        {r.JikoHenkou11, "１１"},  {r.JikoHenkou12, "１２"}, {r.JikoHenkou13, "１３"},
+        {r.JikoHenkou16, "１６"}};
+    QStringList ticked;
+    for (const auto& [flag, number] : boxes)
+        if (isSet(flag)) ticked << QString::fromUtf8(number);
+    list.add(QStringLiteral("変更する欄"), ticked.join(QStringLiteral("、")),
+             ticked.isEmpty()
+                 ? QStringLiteral("事項書の画面で選んでいません")
+                 : QStringLiteral("書面の事項書の欄の番号です。電子申請の画面では、これらの欄に"
+                                  "当たる変更する事項を選びます（今の様式では工事設計書は１５の欄"
+                                  "です）"));
+}
+
+void addPrepayment(ItemList& list, const StationRecord& r) {
+    list.group(QStringLiteral("電波利用料"));
+    list.add(QStringLiteral("前納の申出"),
+             r.ShinseiZenNoOk == 1 ? QStringLiteral("有") : QStringLiteral("無"),
+             QStringLiteral("選びます"));
+    if (r.ShinseiZenNoOk == 1)
+        list.add(QStringLiteral("前納の期間"),
+                 r.ShinseiZenNoKikan == 1
+                     ? QStringLiteral("その他（%1年）").arg(half(r.ShinseiZenNoNen))
+                     : QStringLiteral("無線局の免許の有効期間まで"),
+                 QStringLiteral("選びます"));
 }
 
 }  // namespace
@@ -141,6 +189,7 @@ std::vector<OnlineItem> onlineApplicationItems(const AppState& st) {
              r.ShinseiShurui == 0 || r.ShinseiShurui == 1
                  ? QStringLiteral("選びます")
                  : QStringLiteral("事項書の画面で選んでいません"));
+    if (r.ShinseiShurui == 1) addChange(list, r);
     list.fullText(QStringLiteral("免許の番号"), r.ShinseiHarunireNo.toUpper());
     list.add(QStringLiteral("呼出符号"), half(r.ShinseiCallSign).toUpper(),
              r.ShinseiCallSign.trimmed().isEmpty() ? kNotRecorded : QStringLiteral("半角大文字"));
@@ -191,16 +240,8 @@ std::vector<OnlineItem> onlineApplicationItems(const AppState& st) {
     for (int n = 0; n < kTransmitters; ++n)
         if (txInUse(r.tx[n])) addTransmitter(list, r, n);
 
-    list.group(QStringLiteral("電波利用料"));
-    list.add(QStringLiteral("前納の申出"),
-             r.ShinseiZenNoOk == 1 ? QStringLiteral("有") : QStringLiteral("無"),
-             QStringLiteral("選びます"));
-    if (r.ShinseiZenNoOk == 1)
-        list.add(QStringLiteral("前納の期間"),
-                 r.ShinseiZenNoKikan == 1
-                     ? QStringLiteral("その他（%1年）").arg(half(r.ShinseiZenNoNen))
-                     : QStringLiteral("無線局の免許の有効期間まで"),
-                 QStringLiteral("選びます"));
+    // Prepayment is offered with a licence (new or renewed), not with a change.
+    if (r.ShinseiShurui != 1) addPrepayment(list, r);
 
     list.group(QStringLiteral("連絡先"));
     list.fullText(QStringLiteral("氏名"), r.ShinseiName);
@@ -240,16 +281,60 @@ QString onlineItemLine(const OnlineItem& item) {
            flat(item.note);
 }
 
+namespace {
+
+// "第3送信機": the transmitter a diagram record draws, as its title prints it.
+QString diagramTransmitter(const DiagramRecord& d) {
+    return QStringLiteral("第%1送信機").arg(d.KeitozuTx);
+}
+
+bool diagramHasData(const DiagramRecord& d) {
+    return d.KeitozuTx != 0 || !d.KeitozuTxName1.trimmed().isEmpty();
+}
+
+}  // namespace
+
 std::vector<Attachment> attachmentsFor(const AppState& st) {
     const StationRecord& r = st.record;
     std::vector<Attachment> out;
 
+    // The drawings of the construction design first, each named by the
+    // transmitter its title prints (第 １１ 送信機系統図: "送信機系統図_第11送信機").
+    QStringList diagramNames;
+    for (int j = 0; j < kDiagrams; ++j)
+        diagramNames << (r.diagrams[j].KeitozuTx >= 1 ? diagramTransmitter(r.diagrams[j])
+                                                      : QStringLiteral("%1枚目").arg(j + 1));
+    for (int j = 0; j < kDiagrams; ++j) {
+        if (!diagramHasData(r.diagrams[j])) continue;
+        // Two records of the same transmitter keep apart by their place.
+        const bool twice = diagramNames.count(diagramNames[j]) > 1;
+        out.push_back({QStringLiteral("送信機系統図_") + diagramNames[j] +
+                           (twice ? QStringLiteral("_%1枚目").arg(j + 1) : QString()),
+                       {doc::TxKeitozu + j},
+                       QStringLiteral("送信機系統図（工事設計書の添付図面）")});
+    }
+    QStringList composite;
+    for (const Int slot : r.KeitoFukuTx)
+        if (slot >= 1 && slot <= kDiagrams)
+            composite << QStringLiteral("第%1").arg(r.diagrams[slot - 1].KeitozuTx);
+    if (!composite.isEmpty())
+        out.push_back({QStringLiteral("送信機系統図_") + composite.join(QStringLiteral("・")) +
+                           QStringLiteral("送信機"),
+                       {doc::TxKeitozu5},
+                       QStringLiteral("複数の送信機とリニアアンプをまとめた送信機系統図")});
+
+    // The attached devices: their diagram, then their particulars.
+    if (std::any_of(r.FuzokuTx.begin(), r.FuzokuTx.end(), [](Int t) { return t > 0; }))
+        out.push_back({QStringLiteral("付属装置系統図"),
+                       {doc::FuzokuKeitozu},
+                       QStringLiteral("付属装置と送信機のつながりを示す系統図")});
     std::vector<int> devicePages;
     for (int page = 0; page < kShogenPages; ++page) {
+        const int per = kAttachedDevices / kShogenPages;
         const bool any = std::any_of(
-            r.devices.begin() + page * 5, r.devices.begin() + page * 5 + 5,
+            r.devices.begin() + page * per, r.devices.begin() + page * per + per,
             [](const AttachedDevice& d) { return !d.TssFuzokuName.trimmed().isEmpty(); });
-        if (any) devicePages.push_back(13 + page);
+        if (any) devicePages.push_back(doc::FuzokuSouchi + page);
     }
     if (!devicePages.empty()) {
         QString purpose = QStringLiteral("付属装置（送信機につなぐパソコン等）の諸元");
@@ -264,26 +349,7 @@ std::vector<Attachment> attachmentsFor(const AppState& st) {
                                 wattsText(*over));
         out.push_back({QStringLiteral("付属装置諸元"), devicePages, purpose});
     }
-    if (!r.ShinseiKyoYuCall.trimmed().isEmpty() || !r.ShinseiKyoYuName.trimmed().isEmpty())
-        out.push_back({QStringLiteral("無線局設備共用同意書"),
-                       {20},
-                       QStringLiteral("他の局と無線設備を共用するときの同意書")});
 
-    if (std::any_of(r.FuzokuTx.begin(), r.FuzokuTx.end(), [](Int t) { return t > 0; }))
-        out.push_back({QStringLiteral("付属装置系統図"),
-                       {27},
-                       QStringLiteral("付属装置と送信機のつながりを示す系統図")});
-    for (int j = 0; j < kDiagrams; ++j) {
-        const DiagramRecord& d = r.diagrams[j];
-        if (d.KeitozuTx == 0 && d.KeitozuTxName1.trimmed().isEmpty()) continue;
-        out.push_back({QStringLiteral("送信機系統図_第%1").arg(j + 1),
-                       {28 + j},
-                       QStringLiteral("送信機系統図（工事設計書の添付図面）")});
-    }
-    if (std::any_of(r.KeitoFukuTx.begin(), r.KeitoFukuTx.end(), [](Int t) { return t > 0; }))
-        out.push_back({QStringLiteral("送信機系統図_複合"),
-                       {32},
-                       QStringLiteral("複数の送信機とリニアアンプをまとめた送信機系統図")});
     if (!r.BogoShishin.empty()) {
         QString purpose = QStringLiteral("電波防護指針に適合することを示す計算書（表紙と計算書）");
         const ProcedureRules::Line* line =
@@ -295,21 +361,27 @@ std::vector<Attachment> attachmentsFor(const AppState& st) {
                            "設置場所の変更で添付します")
                            .arg(startClause(st.rules, Rule::ProtectionDocumentOverW, *line),
                                 wattsText(*over));
-        out.push_back({QStringLiteral("電波防護指針計算書"), {33, 34}, purpose});
+        out.push_back(
+            {QStringLiteral("電波防護指針計算書"), {doc::BogoHyoshi, doc::BogoShiShin}, purpose});
     }
 
     std::vector<int> eme;
     for (int j = 0; j < kEmeRows; ++j)
         if (std::any_of(r.eme[j].begin(), r.eme[j].end(),
                         [](const EmeCase& c) { return c.EmeFreq > 0; }))
-            eme.push_back(36 + j);
+            eme.push_back(doc::EmeCalc + j);
     const bool emeReason = std::any_of(r.EmeBand.begin() + 1, r.EmeBand.end(), isSet);
     if (emeReason || !eme.empty()) {
-        if (emeReason) eme.insert(eme.begin(), 35);
+        if (emeReason) eme.insert(eme.begin(), doc::EmeHyoshi);
         out.push_back({QStringLiteral("月面反射通信計算書"), eme,
                        QStringLiteral("月面反射通信（EME）の理由書と通信回線設計書（50Wを超える"
                                       "空中線電力を求めるとき）")});
     }
+
+    if (!r.ShinseiKyoYuCall.trimmed().isEmpty() || !r.ShinseiKyoYuName.trimmed().isEmpty())
+        out.push_back({QStringLiteral("無線局設備共用同意書"),
+                       {doc::KyoYoSho},
+                       QStringLiteral("他の局と無線設備を共用するときの同意書")});
     return out;
 }
 

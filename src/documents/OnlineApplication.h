@@ -28,12 +28,15 @@ std::vector<OnlineItem> onlineApplicationItems(const AppState& st);
 QString onlineItemLine(const OnlineItem& item);
 
 struct Attachment {
-    QString name;                // "送信機系統図_第1": the file name without call sign
+    QString name;  // "送信機系統図_第11送信機": the file name without call sign
     std::vector<int> documents;  // catalog numbers drawn into its PDF, in order
     QString purpose;             // what it is attached for
 };
 
-// The attachments of this station that have data, in catalog order.
+// The attachments of this station that have data: the transmitter
+// diagrams (named by the transmitter their title prints), the attached
+// devices' diagram and particulars, the protection calculation, the EME
+// sheets, the consent to share equipment.
 std::vector<Attachment> attachmentsFor(const AppState& st);
 
 }  // namespace harunire

@@ -32,6 +32,38 @@ std::optional<double> powerWatts(const QString& text) {
     return value;
 }
 
+std::vector<double> frequenciesIn(const QString& text) {
+    // A whole number (not the tail of another), a unit prefix, then no
+    // digit (6K00 is a bandwidth); an emission class may run into it
+    // (F3E28MHz).
+    static const QRegularExpression form(
+        QStringLiteral("(?<![0-9.])([0-9]+(?:\\.[0-9]+)?)\\s*([kKMG])(?:Hz)?(?![0-9])"));
+    std::vector<double> out;
+    auto it = form.globalMatch(toHalfWidth(text));
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const double value = m.captured(1).toDouble();
+        switch (m.captured(2).at(0).unicode()) {
+        case u'k':
+        case u'K': out.push_back(value / 1000); break;
+        case u'G': out.push_back(value * 1000); break;
+        default: out.push_back(value);
+        }
+    }
+    return out;
+}
+
+std::optional<double> powerIn(const QString& text) {
+    static const QRegularExpression form(
+        QStringLiteral("(?<![0-9A-Za-z.])([0-9]+(?:\\.[0-9]+)?)\\s*(kW|mW|W)(?![A-Za-z0-9])"));
+    const auto m = form.match(toHalfWidth(text));
+    if (!m.hasMatch()) return std::nullopt;
+    const double value = m.captured(1).toDouble();
+    if (m.captured(2) == QLatin1String("kW")) return value * 1000;
+    if (m.captured(2) == QLatin1String("mW")) return value / 1000;
+    return value;
+}
+
 QString wattsText(double watts) {
     if (watts < 1) return QString::number(watts * 1000, 'g', 6) + QStringLiteral("mW");
     return QString::number(watts, 'g', 6) + QStringLiteral("W");

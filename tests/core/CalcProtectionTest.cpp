@@ -145,6 +145,16 @@ TEST_F(ProtectionCalculatorOnSmallTables, FieldStrengthFollowsTheNoticesFormula)
     EXPECT_EQ(calc.fieldStrength, "244.95");
 }
 
+// The notice's factor K: 4 with full reflection; with the ground's
+// reflection 2.56 from 76 MHz up and 4 below.
+TEST(ReflectionFactor, GroundReflectionFrom76MHz) {
+    EXPECT_EQ(reflectionFactor(Reflection::Full, 144), 4);
+    EXPECT_EQ(reflectionFactor(Reflection::Full, 7), 4);
+    EXPECT_EQ(reflectionFactor(Reflection::Ground, 75.9), 4);
+    EXPECT_EQ(reflectionFactor(Reflection::Ground, 76), 2.56);
+    EXPECT_EQ(reflectionFactor(Reflection::Ground, 1200), 2.56);
+}
+
 // Shown values are rounded, the next step uses the exact ones: a feeder
 // loss of 0.47 dB shown as 0.9 and a slant distance of 9.43 m shown as 9.4
 // do not move the field strength.

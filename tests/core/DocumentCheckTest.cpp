@@ -51,6 +51,12 @@ struct DocumentCheck : ::testing::Test {
         // Before the dated changes: only what is missing or does not fit.
         st.ApplicationDate = day("2023-09-24");
     }
+    // The sample is a change: checking the opening's forms, it is a new
+    // station.
+    void kindFor(const std::vector<int>& docs) {
+        for (int d : {doc::KaiKyoku, doc::KaikyokuNintei, doc::KaikyokuNintei2})
+            if (std::find(docs.begin(), docs.end(), d) != docs.end()) st.record.ShinseiShurui = 0;
+    }
     // The lines of the faults (notes left out).
     QStringList lines(const std::vector<int>& docs) {
         QStringList out;
@@ -67,18 +73,34 @@ TEST_F(DocumentCheck, StationsToFindings) {
         std::vector<int> docs;
         QStringList expected;
     } cases[] = {
-        {"the sample", [](AppState&) {}, {0, 1, 2, 3, 6, 8, 9, 17, 18, 21, 34}, {}},
+        {"the sample, a change", [](AppState&) {}, {1, 2, 3, 6, 8, 9, 17, 18, 22, 34}, {}},
+        {"a change with the opening's forms ticked",
+         [](AppState&) {},
+         {0, 21},
+         {"0\t免許（開局）申請書\t申請（届出）の区分\t申請の区分は「変更」です。「免許（開局）申請書」"
+          "は開設の申請の書類なので使いません（区分を直すか、印刷する書類から外してください）。",
+          "21\t保証認定書（開局）JARD\t申請（届出）の区分\t申請の区分は「変更」です。「保証認定書"
+          "（開局）JARD」は開設の申請の書類なので使いません（区分を直すか、印刷する書類から外して"
+          "ください）。"}},
+        {"a new station with the change's forms ticked",
+         [](AppState& s) { s.record.ShinseiShurui = 0; },
+         {0, 1, 21, 22},
+         {"1\t変更申請（届）書\t申請（届出）の区分\t申請の区分は「開設」です。「変更申請（届）書」は"
+          "変更の申請の書類なので使いません（区分を直すか、印刷する書類から外してください）。",
+          "22\t保証認定書（変更）JARD\t申請（届出）の区分\t申請の区分は「開設」です。「保証認定書"
+          "（変更）JARD」は変更の申請の書類なので使いません（区分を直すか、印刷する書類から外して"
+          "ください）。"}},
         {"no name, odd postal code",
          [](AppState& s) {
              s.record.ShinseiName.clear();
              s.record.ShinseiZip = "1840004";
          },
-         {0},
-         {"0\t免許（開局）申請書\t氏名\t申請者の氏名がありません。",
-          "0\t免許（開局）申請書\t郵便番号\t郵便番号が「123-4567」の形ではありません。"}},
+         {1},
+         {"1\t変更申請（届）書\t氏名\t申請者の氏名がありません。",
+          "1\t変更申請（届）書\t郵便番号\t郵便番号が「123-4567」の形ではありません。"}},
         {"no call sign on a re-licence",
          [](AppState& s) { s.record.ShinseiCallSign.clear(); },
-         {0, 2},
+         {2},
          {"2\t再免許申請書\t呼出符号\t呼出符号（コールサイン）がありません。"}},
         {"no bands",
          [](AppState& s) {
@@ -109,22 +131,98 @@ TEST_F(DocumentCheck, StationsToFindings) {
              s.record.designPages[0].SekkeiChFreY = s.record.designPages[0].SekkeiChFreN = 0;
          },
          {9},
-         {"9\t設計書（1～3）\t周波数測定装置の有無\t26."
-          "175MHz以下で10Wを超える送信機があるので、周波数測定装置の有無を選んでください。"}},
+         {"9\t設計書（1～3）\t周波数測定装置の有無\t26.175MHz以下で10Wを超える送信機があるので"
+          "（第1送信機）、周波数測定装置の有無を選んでください。"}},
         {"the same at 10 W: no choice needed",
          [](AppState& s) {
              s.record.designPages[0].SekkeiChFreY = s.record.designPages[0].SekkeiChFreN = 0;
-             for (auto& b : s.record.bands) b.JikoPower = "10";
+             s.record.tx[0].SekkeiPower[0] = "10W";
          },
          {9},
          {}},
+        // The sheet's own transmitters answer the question, not the station's
+        // bands (7 MHz at 50 W).
+        {"a sheet holding only a 2.4 GHz transverter",
+         [](AppState& s) {
+             TxDesign& t = s.record.tx[3];
+             t.SekkeiTxNo = "4";
+             t.SekkeiHani[0] = "A1A J3E F3E 2400MHz帯";
+             t.SekkeiHencho = "J3E:平衡変調 F3E:リアクタンス変調";
+             t.SekkeiPower[0] = "2W";
+             t.SekkeiKosu[0] = "HMC409LP4×1";
+             s.record.designPages[1].SekkeiAntType = "パラボラ";
+         },
+         {10},
+         {}},
+        {"a sheet holding only a removed HF transmitter",
+         [](AppState& s) {
+             s.record.tx[3] = s.record.tx[0];
+             s.record.tx[3].SekkeiTxNo = "4";
+             s.record.tx[3].SekkeiShubetu = 3;  // 撤去
+             s.record.designPages[1].SekkeiAntType = "ダイポール";
+         },
+         {10},
+         {}},
+        // A conformity number, or the whole specification.
+        {"a certified transmitter without its specification",
+         [](AppState& s) {
+             TxDesign& t = s.record.tx[1];
+             t.SekkeiHani = {};
+             t.SekkeiPower = {};
+             t.SekkeiKosu = {};
+         },
+         {9},
+         {}},
+        {"a home-made transmitter without its modulation and final stage",
+         [](AppState& s) {
+             s.record.tx[1].SekkeiGiteki.clear();
+             s.record.tx[1].SekkeiKosu = {};
+         },
+         {9},
+         {"9\t設計書（1～3）\t第2送信機 変調の方式\t適合表示無線設備の番号（技適番号）がないので、"
+          "変調の方式を書きます。",
+          "9\t設計書（1～3）\t第2送信機 終段管\t適合表示無線設備の番号（技適番号）がないので、"
+          "終段管の名称個数を書きます。"}},
+        // A change that alters transmitters ticks 16 in the change boxes.
+        {"a changed transmitter without 16 ticked",
+         [](AppState& s) { s.record.JikoHenkou16 = 0; },
+         {1, 8},
+         {"8\t事項書\t変更する欄 16\t工事設計書で 第2送信機 を取替・増設・撤去・変更にしていますが、"
+          "変更する欄の「16」（工事設計）が選ばれていません。"}},
+        {"the same with the change application only",
+         [](AppState& s) { s.record.JikoHenkou16 = 0; },
+         {1},
+         {"1\t変更申請（届）書\t変更する欄 16\t工事設計書で 第2送信機 を取替・増設・撤去・変更にして"
+          "いますが、変更する欄の「16」（工事設計）が選ばれていません。"}},
         {"a row for certification without a name",
          [](AppState& s) {
              s.record.tss[2].TssHosho = 1;
+             s.record.tss[2].TssTxNo = "3";
              s.record.tss[2].TssTrxName.clear();
          },
-         {21},
-         {"21\t保証認定書（開局）JARD\t第3送信機 名称\t保証を受ける送信機の名称がありません。"}},
+         {22},
+         {"22\t保証認定書（変更）JARD\t第３送信機 名称\t保証を受ける送信機の名称がありません。"}},
+        // More than 50 W from 144 MHz up: the reason and the link design.
+        {"500 W on 144 MHz without the EME sheets",
+         [](AppState& s) { s.record.bands[13].JikoPower = "500"; },
+         {1, 8},
+         {"8\t事項書\t50Wを超える理由\t144MHz（500W） で50Wを超える空中線電力を申請しています。"
+          "その理由書と回線設計書を添えます。印刷する書類に「EME通信理由書」と「EME計算書 144メガ」"
+          "が入っていません。"}},
+        {"500 W on 144 MHz with the EME sheets",
+         [](AppState& s) { s.record.bands[13].JikoPower = "500"; },
+         {8, 35, 37},
+         {}},
+        {"500 W on 10.4 GHz, which no sheet covers",
+         [](AppState& s) {
+             s.record.bands[19].JikoBand = 1;
+             s.record.bands[19].JikoMode[0] = 1;
+             s.record.bands[19].JikoPower = "100W";
+         },
+         {8, 35},
+         {"8\t事項書\t50Wを超える理由\t10.4GHz（100W） で50Wを超える空中線電力を申請しています。"
+          "その理由書と回線設計書を添えます。10.4GHz の回線設計書はハルニレでは作れません。別に作って"
+          "添えてください。"}},
         {"no protection rows",
          [](AppState& s) { s.record.BogoShishin.clear(); },
          {33, 34},
@@ -211,10 +309,10 @@ TEST_F(DocumentCheck, EmptyPagesAndValuesThatDoNotFitAreReportedWhereTheyAreMend
          [](AppState& s) {
              for (TssRow& t : s.record.tss) t = TssRow();
          },
-         {doc::KaikyokuNintei, doc::HenkoNintei},
-         {{doc::KaikyokuNintei, "送信機の名称等", "ひとつもありません", Editor::Certification, 1,
+         {doc::HenkoNintei, doc::HenkoNintei2},
+         {{doc::HenkoNintei, "送信機の名称等", "ひとつもありません", Editor::Certification, 1,
            "保証認定書 ／ 保証認定無線設備"},
-          {doc::HenkoNintei, "送信機の名称等", "ひとつもありません", Editor::Certification, 1,
+          {doc::HenkoNintei2, "送信機の名称等", "ひとつもありません", Editor::Certification, 1,
            "保証認定書 ／ 保証認定無線設備"}}},
         {"envelopes without their addresses",
          [](AppState& s) {
@@ -245,11 +343,12 @@ TEST_F(DocumentCheck, EmptyPagesAndValuesThatDoNotFitAreReportedWhereTheyAreMend
         {"a transmitter name too long for its column",
          [](AppState& s) { s.record.tss[2].TssTrxName = QString(20, QChar(u'Ｗ')); },
          {doc::HenkoNintei},
-         {{doc::HenkoNintei, "第3送信機 送信機の名称等", "収まりません", Editor::Certification, 1,
+         {{doc::HenkoNintei, "第３送信機 送信機の名称等", "収まりません", Editor::Certification, 1,
            "保証認定書 ／ 保証認定無線設備"}}},
     };
     for (const auto& c : cases) {
         SetUp();
+        kindFor(c.docs);
         c.change(st);
         std::vector<CheckFinding> found;
         for (const CheckFinding& f : checkDocuments(st, c.docs, print))
@@ -286,7 +385,7 @@ TEST_F(DocumentCheck, LongStationsFitEveryDocument) {
 TEST_F(DocumentCheck, FindingsNameWhereTheFieldIsEntered) {
     st.record.ShinseiName.clear();
     st.record.tx[0].SekkeiTxNo.clear();
-    const auto found = checkDocuments(st, {9, 0});
+    const auto found = checkDocuments(st, {9, 1});
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0].editor, Editor::Application);
     EXPECT_EQ(whereEntered(found[0]), "無線局申請書 ／ 申請者、免許");
@@ -320,18 +419,21 @@ TEST_F(DocumentCheck, DatedRulesJudgeByTheApplicationDate) {
         // The station matters sheet's edition.
         {"2023-09-24", "sheet before the new edition", {}, {8}, {}},
         {"2023-09-25",
-         "sheet of the old edition",
+         "sheet of the old edition, the operator's class not confirmed",
          {},
-         {8},
-         {{8, "様式", "この事項書は2023年9月25日より前の様式です。"}}},
+         {8, 9},
+         {{8, "様式", "この事項書は2023年9月25日より前の様式です。"},
+          {8, "無線従事者の資格", "一括表示記号（3AM など）が決まりません"},
+          {9, "様式", "工事設計書は「16」ではなく「15」の欄です"}}},
+        {"2023-09-24", "the class not confirmed before the symbols", {}, {8}, {}},
         {"2024-03-23",
          "old edition, not yet refused",
-         {},
+         [](AppState& s, PrintValues&) { s.record.JikoShikaku = 3; },
          {8},
          {{8, "様式", "紙で受け付けないことがあります"}}},
         {"2024-03-24",
          "old edition refused",
-         {},
+         [](AppState& s, PrintValues&) { s.record.JikoShikaku = 3; },
          {8},
          {{8, "様式", "2024年3月24日からは前の様式は受け付けられません"}}},
         // The protection calculation of a fixed station (50 W at most).
@@ -427,6 +529,7 @@ TEST_F(DocumentCheck, DatedRulesJudgeByTheApplicationDate) {
              makeFixed(s);
              s.record.BogoShishin.clear();
              s.record.JikoHenkou16 = 0;
+             for (TxDesign& t : s.record.tx) t.SekkeiShubetu = 0;
          },
          {1, 33, 34},
          {{1, "電波防護指針の計算書", "電波防護指針の計算がありません"},
@@ -437,6 +540,7 @@ TEST_F(DocumentCheck, DatedRulesJudgeByTheApplicationDate) {
              makeFixed(s);
              s.record.BogoShishin.clear();
              s.record.JikoHenkou13 = s.record.JikoHenkou16 = 0;
+             for (TxDesign& t : s.record.tx) t.SekkeiShubetu = 0;
          },
          {1},
          {}},
@@ -556,6 +660,7 @@ TEST_F(DocumentCheck, DatedRulesJudgeByTheApplicationDate) {
     for (const auto& c : cases) {
         SetUp();
         st.ApplicationDate = day(c.date);
+        kindFor(c.docs);
         if (c.change) c.change(st, print);
         const std::vector<CheckFinding> found = checkDocuments(st, c.docs, print);
         QStringList shown;
@@ -571,46 +676,60 @@ TEST_F(DocumentCheck, DatedRulesJudgeByTheApplicationDate) {
     }
 }
 
-// Whether the design sheet must answer the frequency-measuring question: a
-// band at or below 26.175 MHz with more than 10 W, read with its unit.
-TEST_F(DocumentCheck, FrequencyMeasuringIsAskedBelow26MHzAbove10W) {
+// Whether a design sheet must answer the frequency-measuring question: a
+// transmitter of the sheet that works at or below 26.175 MHz with more than
+// 10 W, read from its own lines with their units; a power line that names
+// bands applies to those. A transmitter whose lines name neither (a
+// certified set may leave them out) counts as able to use every band of the
+// station matters.
+TEST_F(DocumentCheck, FrequencyMeasuringIsAskedFromTheSheetsTransmitters) {
     enum Says { Nothing, Asks, CannotJudge };
     const struct {
-        int row;
-        const char* power;
-        const char* bandName;  // rows 25 and 26 only
+        QStringList frequencies;   // 発射可能な電波の型式、周波数の範囲
+        QStringList powers;        // 定格出力
+        const char* stationPower;  // the 7 MHz band of the station matters
         Says says;
     } cases[] = {
-        {5, "50", "", Asks},      // 7 MHz
-        {5, "10", "", Nothing},   // not more than 10 W
-        {19, "50", "", Nothing},  // 10.4 GHz
-        {18, "50", "", Nothing},  // 10.1 GHz
-        {0, "50", "", Asks},      // 135 kHz
-        {0, "1", "", Nothing},
-        {27, "50", "", Asks},  // 4630 kHz
-        {27, "10", "", Nothing},
-        {10, "50", "", Asks},           // 24 MHz
-        {11, "50", "", Nothing},        // 28 MHz
-        {25, "11", "26.175MHz", Asks},  // the edge itself
-        {25, "50", "26.2MHz", Nothing},
-        {3, "1kW", "", Asks},      // a power with its unit
-        {12, "1kW", "", Nothing},  // 50 MHz
-        {5, "ＡＢＣ", "", CannotJudge},
-        {25, "50", "", CannotJudge},  // a free row without its band's name
+        {{"A1A 7MHz帯"}, {"50W"}, "50", Asks},
+        {{"A1A 7MHz帯"}, {"10W"}, "50", Nothing},  // not more than 10 W
+        {{"J3E 1.9M、3.5M、7M、14MHz帯"}, {"200W（1.9MHz帯～28MHz帯）"}, "10", Asks},
+        {{"F3E 28M、50MHz帯"}, {"50W"}, "50", Nothing},
+        {{"A1A 135kHz帯"}, {"50W"}, "10", Asks},
+        {{"A1A 4630kHz帯"}, {"10W"}, "50", Nothing},
+        {{"A1A 26.175MHz"}, {"11W"}, "10", Asks},  // the edge itself
+        {{"A1A 26.2MHz"}, {"50W"}, "50", Nothing},
+        // HF at 10 W, 50 MHz at 200 W.
+        {{"A1A 1.9M～50MHz帯"}, {"200W（50MHz帯）", "10W（1.9MHz帯～28MHz帯）"}, "50", Nothing},
+        {{"A1A 1.9M～50MHz帯"}, {"200W（50MHz帯）", "100W（1.9MHz帯～28MHz帯）"}, "10", Asks},
+        {{"Ａ１Ａ　１４４ＭＨｚ帯"}, {"５０Ｗ"}, "50", Nothing},  // full-width
+        {{"Ａ１Ａ　３．５ＭＨｚ帯"}, {"１ｋＷ"}, "10", Asks},
+        {{"6K00A3E 144MHz帯"}, {"50W"}, "50", Nothing},  // a bandwidth, not 6 kHz
+        {{"F3E28MHz帯"}, {"50W"}, "10", Nothing},        // written without a space
+        {{"J3E7MHz帯"}, {"50W"}, "10", Asks},
+        // Lines that name no frequency or power: the station's bands.
+        {{}, {}, "50", Asks},
+        {{}, {}, "10", Nothing},
+        {{}, {}, "ＡＢＣ", CannotJudge},
+        {{"A1A J3E"}, {"50W"}, "10", Nothing},
     };
     for (const auto& c : cases) {
         SetUp();
-        for (auto& b : st.record.bands) b = BandRow();
-        BandRow& b = st.record.bands[c.row];
-        b.JikoBand = 1;
-        b.JikoPower = QString::fromUtf8(c.power);
-        b.JikoMode[0] = 1;
-        if (c.row == 25) b.JikoExtBand = QString::fromUtf8(c.bandName);
+        for (int n = 1; n < 3; ++n) st.record.tx[n] = TxDesign();
+        TxDesign& t = st.record.tx[0];
+        t.SekkeiHani = {};
+        t.SekkeiPower = {};
+        for (int k = 0; k < c.frequencies.size(); ++k) t.SekkeiHani[k] = c.frequencies[k];
+        for (int k = 0; k < c.powers.size(); ++k) t.SekkeiPower[k] = c.powers[k];
+        for (auto& b : st.record.bands) b.JikoBand = 0;
+        st.record.bands[5].JikoBand = 1;  // 7 MHz
+        st.record.bands[5].JikoPower = QString::fromUtf8(c.stationPower);
         st.record.designPages[0].SekkeiChFreY = st.record.designPages[0].SekkeiChFreN = 0;
         QStringList said;
         for (const CheckFinding& f : checkDocuments(st, {9}))
             if (f.field == "周波数測定装置の有無") said << f.message;
-        const std::string what = std::to_string(c.row) + " " + c.power + " " + c.bandName;
+        const std::string what = (c.frequencies.join('/') + " " + c.powers.join('/') + " " +
+                                  QString::fromUtf8(c.stationPower))
+                                     .toStdString();
         switch (c.says) {
         case Nothing: EXPECT_EQ(said, QStringList()) << what; break;
         case Asks:
@@ -627,6 +746,7 @@ TEST_F(DocumentCheck, FrequencyMeasuringIsAskedBelow26MHzAbove10W) {
 
 TEST_F(DocumentCheck, FindingsSayWhereTheyAreMendedAndNotesDoNotCount) {
     st.ApplicationDate = day("2026-12-13");
+    st.record.JikoShikaku = 3;
     print.replyCategory = "アマチュア局 免許状在中";
     const auto found = checkDocuments(st, {8, 48}, print);
     ASSERT_EQ(found.size(), 3u);

@@ -96,7 +96,7 @@ private slots:
         QVERIFY(prompts_.fileDialogs.first().startsWith(QStringLiteral("folder|")));
         const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
         QCOMPARE(files.size(), int(attachmentsFor(st_).size()));
-        QVERIFY(files.contains(QStringLiteral("JA0YHK_送信機系統図_第1.pdf")));
+        QVERIFY(files.contains(QStringLiteral("JA0YHK_送信機系統図_第1送信機.pdf")));
         QCOMPARE(prompts_.messages.size(), 1);
         QVERIFY(prompts_.messages[0].contains(QStringLiteral("JA0YHK_電波防護指針計算書.pdf")));
 

@@ -10,10 +10,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # The sample station's application has nothing to report on a day before
 # the dated changes.
-"$CLI" check "$SAMPLE" --docs 0,2,8 --date 2023-09-24 > "$T/out" 2>/dev/null
+"$CLI" check "$SAMPLE" --docs 1,2,8 --date 2023-09-24 > "$T/out" 2>/dev/null
 rc=$?
-[ $rc -eq 0 ] || fail "sample, documents 0,2,8: exit status $rc: $(cat "$T/out")"
-[ -s "$T/out" ] && fail "sample, documents 0,2,8: output $(cat "$T/out")"
+[ $rc -eq 0 ] || fail "sample, documents 1,2,8: exit status $rc: $(cat "$T/out")"
+[ -s "$T/out" ] && fail "sample, documents 1,2,8: output $(cat "$T/out")"
 
 # Today the station matters sheet is of the old edition, and a reply envelope
 # for a paper licence comes back empty.

@@ -19,16 +19,17 @@ awk -F '\t' 'NF != 4 { exit 1 }' "$T/eapp.tsv" || fail "eapp lines are not four 
 # The attachments of the full station.
 "$CLI" attachments "$ROOT/tests/data/full.md4" "$T/out" --date 2026-12-13 --data-dir "$ROOT/data" \
   > "$T/lines" 2>"$T/err" || fail "attachments: exit status $?: $(cat "$T/err")"
-expected="JA0YHK_付属装置諸元.pdf
-JA0YHK_無線局設備共用同意書.pdf
+# Each diagram named by the transmitter its title prints; related files together.
+expected="JA0YHK_送信機系統図_第1送信機.pdf
+JA0YHK_送信機系統図_第2送信機.pdf
+JA0YHK_送信機系統図_第4送信機.pdf
+JA0YHK_送信機系統図_第6送信機.pdf
+JA0YHK_送信機系統図_第1・第2・第4・第6送信機.pdf
 JA0YHK_付属装置系統図.pdf
-JA0YHK_送信機系統図_第1.pdf
-JA0YHK_送信機系統図_第2.pdf
-JA0YHK_送信機系統図_第3.pdf
-JA0YHK_送信機系統図_第4.pdf
-JA0YHK_送信機系統図_複合.pdf
+JA0YHK_付属装置諸元.pdf
 JA0YHK_電波防護指針計算書.pdf
-JA0YHK_月面反射通信計算書.pdf"
+JA0YHK_月面反射通信計算書.pdf
+JA0YHK_無線局設備共用同意書.pdf"
 [ "$(cut -f1 "$T/lines")" = "$expected" ] || fail "attachment lines: $(cat "$T/lines")"
 [ "$(cd "$T/out" && ls | sort)" = "$(echo "$expected" | sort)" ] || fail "files: $(ls "$T/out")"
 awk -F '\t' 'NF != 3 || $3 == "" { exit 1 }' "$T/lines" || fail "a line without its purpose"

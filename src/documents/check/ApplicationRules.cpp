@@ -4,6 +4,7 @@
 #include "documents/check/CheckRules.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace harunire::check {
 
@@ -21,6 +22,13 @@ const Docs kBureauForms{doc::KaiKyoku,    doc::HenKou,      doc::SaiMen,  doc::S
 const Docs kCallSignForms{doc::HenKou,      doc::SaiMen,  doc::SaiKoufu,   doc::HaiShi,
                           doc::HaiShiShibo, doc::Rakusei, doc::ShikenDenpa};
 const Docs kLicenceNumberForms{doc::HenKou, doc::SaiMen, doc::HaiShi, doc::HaiShiShibo};
+// The forms of one kind of application: opening (開設) or change (変更).
+const Docs kOpeningForms{doc::KaiKyoku, doc::KaikyokuNintei, doc::KaikyokuNintei2};
+const Docs kChangeForms{doc::HenKou, doc::HenkoNintei, doc::HenkoNintei2};
+
+bool among(const Docs& list, int doc) {
+    return std::find(list.begin(), list.end(), doc) != list.end();
+}
 
 }  // namespace
 
@@ -65,6 +73,26 @@ const Rules& applicationRules() {
         {kLicenceNumberForms, Editor::Application, kApplicantTab,
          required("免許の番号", "免許の番号がありません。",
                   [](const AppState& st) { return noText(st.record.ShinseiHarunireNo); })},
+        // A form of the other kind of application than the station matters say.
+        {[] {
+             Docs both = kOpeningForms;
+             both.insert(both.end(), kChangeForms.begin(), kChangeForms.end());
+             return both;
+         }(),
+         Editor::Matters, 0,
+         [](const CheckContext& c, int doc, Found& out) {
+             const int kind = c.rec().ShinseiShurui;
+             const bool opening = among(kOpeningForms, doc);
+             if ((kind == 0 && opening) || (kind == 1 && !opening) || (kind != 0 && kind != 1))
+                 return;
+             out.push_back(
+                 {QStringLiteral("申請（届出）の区分"),
+                  QStringLiteral("申請の区分は「%1」です。「%2」は%3の申請の書類なので使いません"
+                                 "（区分を直すか、印刷する書類から外してください）。")
+                      .arg(kind == 0 ? QStringLiteral("開設") : QStringLiteral("変更"),
+                           QString::fromUtf8(catalog()[doc].caption),
+                           opening ? QStringLiteral("開設") : QStringLiteral("変更"))});
+         }},
         // Paper licences ended: nothing to reissue.
         {{doc::SaiKoufu},
          Editor::Application,

@@ -41,12 +41,12 @@ const Rules& certificationRules() {
                                           : QString())});
          }},
         {kJardRequests, Editor::Certification, kCertRowsTab,
-         [](const CheckContext& c, int, Found& out) {
+         [](const CheckContext& c, int doc, Found& out) {
              const StationRecord& r = c.rec();
              for (int k = 0; k < kTssRows; ++k) {
                  const TssRow& t = r.tss[k];
                  if (isSet(t.TssHosho) && noText(t.TssTrxName))
-                     out.push_back({QStringLiteral("第%1送信機 名称").arg(k + 1),
+                     out.push_back({certificationRowName(r, doc, k) + QStringLiteral(" 名称"),
                                     QStringLiteral("保証を受ける送信機の名称がありません。")});
              }
              if (isSet(r.NinStiker)) {

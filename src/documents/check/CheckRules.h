@@ -98,6 +98,11 @@ bool allEmpty(const auto& texts) {
     return true;
 }
 
+// "第３送信機": row `row` of the certification table as document `doc` prints
+// it: the opening forms number their rows, the change forms print the
+// transmitter number of the row (its place when it has none).
+QString certificationRowName(const StationRecord& r, int doc, int row);
+
 // The ticked bands' powers: the largest readable one and the bands whose
 // power cannot be read.
 struct TickedPowers {

@@ -1,7 +1,9 @@
 #include "documents/check/CheckRules.h"
 
+#include "documents/Catalog.h"
 #include "station-data/BandTable.h"
 #include "station-data/Quantities.h"
+#include "station-data/TextWidth.h"
 
 #include <algorithm>
 
@@ -36,6 +38,14 @@ QString missingAmount(Rule rule) {
 QString dayBefore(const QDate& d) { return ruleDateText(d.addDays(-1)); }
 
 bool noText(const QString& t) { return t.trimmed().isEmpty(); }
+
+QString certificationRowName(const StationRecord& r, int doc, int row) {
+    const bool change = doc == doc::HenkoNintei || doc == doc::HenkoNintei2;
+    const QString number = row >= 0 && row < kTssRows ? r.tss[row].TssTxNo.trimmed() : QString();
+    return QStringLiteral("第") +
+           toFullWidth(change && !number.isEmpty() ? number : QString::number(row + 1)) +
+           QStringLiteral("送信機");
+}
 
 TickedPowers tickedPowers(const StationRecord& r) {
     TickedPowers out;

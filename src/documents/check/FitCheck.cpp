@@ -13,15 +13,20 @@ namespace harunire::check {
 namespace {
 
 // "第3送信機 送信機の名称等": a field's caption, with the record item its
-// value belongs to.
-QString fieldCaption(Field field, int item) {
+// value belongs to, named as the page names it.
+QString fieldCaption(const StationRecord& r, int doc, Field field, int item) {
     const QString caption = QString::fromUtf8(fieldSource(field).caption);
     if (item < 0) return caption;
     switch (field) {
     case Field::BogoShishin: return QStringLiteral("%1行目 %2").arg(item + 1).arg(caption);
     case Field::EmeCalculation: return QStringLiteral("受信%1 %2").arg(item + 1).arg(caption);
-    default: return QStringLiteral("第%1送信機 %2").arg(item + 1).arg(caption);
+    default: break;
     }
+    const bool guaranteeRequest = doc == doc::KaikyokuNintei || doc == doc::HenkoNintei ||
+                                  doc == doc::KaikyokuNintei2 || doc == doc::HenkoNintei2;
+    if (guaranteeRequest && item < kTssRows)
+        return certificationRowName(r, doc, item) + QLatin1Char(' ') + caption;
+    return QStringLiteral("第%1送信機 %2").arg(item + 1).arg(caption);
 }
 
 }  // namespace
@@ -47,7 +52,7 @@ void checkFit(const AppState& st, int doc, const PrintValues& print,
         const FieldSource& source = fieldSource(field);
         const int place =
             source.editor == Editor::Design && op->item >= 0 ? op->item : source.place;
-        out.push_back({doc, fieldCaption(field, op->item),
+        out.push_back({doc, fieldCaption(st.record, doc, field, op->item),
                        QStringLiteral("「%1」は%2 %に縮小しても欄に収まりません。短くして"
                                       "ください。")
                            .arg(shown)
