@@ -1,6 +1,6 @@
 #include "station-data/FileInput.h"
 
-#include <QFile>
+#include "station-data/FileNames.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,9 +28,13 @@ QString tooLargeReason(qint64 size, qint64 limit) {
 }
 
 bool readWholeFile(const QString& path, QByteArray& bytes, QString* reason, qint64 limit) {
+    // The name's own bytes (see FileNames.h); one with a NUL would name
+    // another file.
+    const QByteArray name = fileNameBytes(path);
+    if (name.contains('\0'))
+        return failWith(reason, QStringLiteral("ファイル名に NUL 文字があります"));
     // Opened without waiting: a FIFO opens at once and is then refused.
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return failWith(reason, systemReason(errno));
     struct Closer {
         int fd;
