@@ -47,13 +47,24 @@ bool readWholeFile(const QString& path, QByteArray& bytes, QString* reason, qint
         return failWith(reason, QStringLiteral("通常のファイルではありません（読みません）"));
     if (st.st_size > limit) return failWith(reason, tooLargeReason(st.st_size, limit));
 
-    // The size may change while reading: read to the end, never past the limit.
+    // The size may change while reading: read to the end, never past the
+    // limit. Past the size stat gave, a small read tells whether there is
+    // more (mostly there is not: no large buffer for nothing).
     QByteArray out(qsizetype(st.st_size), Qt::Uninitialized);
     qsizetype done = 0;
     for (;;) {
         if (done == out.size()) {
+            char more[4096];
+            const ssize_t n = ::read(fd, more, sizeof more);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return failWith(reason, systemReason(errno));
+            }
+            if (n == 0) break;
+            out.append(more, n);
+            done += n;
             if (out.size() > limit) return failWith(reason, tooLargeReason(out.size(), limit));
-            out.resize(std::min<qsizetype>(out.size() + 65536, qsizetype(limit) + 1));
+            continue;
         }
         const ssize_t n = ::read(fd, out.data() + done, size_t(out.size() - done));
         if (n < 0) {

@@ -808,3 +808,15 @@ TEST(StationRecordModel, EmissionSlotsOfEachBandRow) {
     EXPECT_EQ(bandRowSlotCount(28), 0);
     EXPECT_FALSE(bandRowHasSlot(0, -1));
 }
+
+// A file may hold more than its stated size (files of /proc state none, a
+// file may grow while it is read): read to its end, never past the limit.
+TEST(DataFileRead, FilesLongerThanTheirStatedSizeAreReadWhole) {
+    QByteArray bytes;
+    ASSERT_TRUE(readWholeFile(QStringLiteral("/proc/self/maps"), bytes));
+    EXPECT_GT(bytes.size(), 4096);
+    EXPECT_TRUE(bytes.endsWith('\n'));
+    QString reason;
+    EXPECT_FALSE(readWholeFile(QStringLiteral("/proc/self/maps"), bytes, &reason, 100));
+    EXPECT_TRUE(reason.startsWith(u(u"ファイルが大きすぎます"))) << reason.toStdString();
+}

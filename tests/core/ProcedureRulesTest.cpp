@@ -169,14 +169,18 @@ TEST(ProcedureRules, LargeFilesAreRefusedAndLongListsShortened) {
         lines
             << QStringLiteral("FeeNewUpTo50W  2025-10-%1  49OO").arg(n % 28 + 1, 2, 10, QChar('0'));
     const QString bad = write(dir, "Rules.dat", lines);
-    const LoadedRules loaded = loadProcedureRules(shippedRules(), bad, QString());
-    ASSERT_EQ(loaded.messages.size(), 1);
-    const QStringList shown = loaded.messages[0].split('\n');
-    EXPECT_TRUE(
-        shown.contains(QStringLiteral("20 行目: FeeNewUpTo50W の値「49OO」: 金額は 4530 や "
-                                      "4,530 のような正の整数で書きます")));
-    EXPECT_FALSE(loaded.messages[0].contains(QStringLiteral("21 行目")));
-    EXPECT_EQ(shown.last(), QStringLiteral("ほか 100 行"));
+    // As the shipped file and as the user's copy.
+    for (const auto& [shippedPath, userPath] :
+         {std::pair{bad, QString()}, std::pair{shippedRules(), bad}}) {
+        const LoadedRules loaded = loadProcedureRules(shippedPath, userPath, QString());
+        ASSERT_EQ(loaded.messages.size(), 1);
+        const QStringList shown = loaded.messages[0].split('\n');
+        EXPECT_TRUE(
+            shown.contains(QStringLiteral("20 行目: FeeNewUpTo50W の値「49OO」: 金額は 4530 "
+                                          "や 4,530 のような正の整数で書きます")));
+        EXPECT_FALSE(loaded.messages[0].contains(QStringLiteral("21 行目")));
+        EXPECT_EQ(shown.last(), QStringLiteral("ほか 100 行"));
+    }
 
     // A date given twice is named with the line that gave it first, however many.
     lines.clear();

@@ -942,6 +942,11 @@ void TestFrmMain::hostileFilesAreRefusedOnOpen_data() {
                             << QStringLiteral("UTF-16 で書かれたファイルです（バイト順マーク）");
     QTest::newRow("UTF-8 with a mark")
         << QByteArray("\xEF\xBB\xBFShaDan") << QStringLiteral("UTF-8 で書かれたファイルです");
+    QTest::newRow("UTF-8 without a mark")
+        << QByteArray(
+               "'[\xE7\x94\xB3\xE8\xAB\x8B\xE6\x9B\xB8]\r\nShinseiName             "
+               ":\xE5\xB1\xB1\xE7\x94\xB0\r\n")
+        << QStringLiteral("UTF-8 で書かれたファイルです（バイト順マークなし）");
     QTest::newRow("UTF-16 without a mark")
         << QByteArray("S\0h\0a\0", 6) << QStringLiteral("1 行目のキーに NUL 文字があります");
     QTest::newRow("FIFO") << QByteArray("fifo")
