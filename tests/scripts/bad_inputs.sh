@@ -119,8 +119,9 @@ expect 2 "^harunire-cli pdf: 書き込めません: $TMP/fifo: 通常のファ�
 # A file-size limit: the system's reason, the previous file untouched.
 printf 'ShinseiName             :old\r\n' >"$TMP/limited.md4"
 cp "$TMP/limited.md4" "$TMP/limited.before"
-(ulimit -f 8 && expect 2 "^harunire-cli resave: 書き込めません: $TMP/limited.md4: File too large" -- \
-    "$CLI" resave "$SAMPLE" "$TMP/limited.md4"; exit $fails) || fails=$((fails + 1))
+# Only the tool runs under the limit: the test's own output may be a file.
+expect 2 "^harunire-cli resave: 書き込めません: $TMP/limited.md4: File too large" -- \
+    sh -c 'ulimit -f 8 && exec "$0" "$@"' "$CLI" resave "$SAMPLE" "$TMP/limited.md4"
 untouched "file-size limit: previous file untouched" "$TMP/limited.md4" "$TMP/limited.before"
 
 # A full disk, where a small file system can be mounted (root).
