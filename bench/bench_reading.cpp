@@ -1,6 +1,7 @@
 // Reading cost of the files the program reads: time and peak memory of a
 // station file repeating a joined key, station files, destinations and
-// reference tables up to their size limits. Each case runs in a process of
+// reference tables up to their size limits, and the checking of Rules.dat
+// (200,000 lines, and user's copies at and past its limit). Each case runs in a process of
 // its own so that its peak memory is its own. Prints one line per case.
 //   bench_reading [REPEATS]   (the joined key's repeats, default 20000)
 #include "calc/ReferenceTables.h"
@@ -8,8 +9,10 @@
 #include "station-data/DataFile.h"
 #include "station-data/Destinations.h"
 #include "station-data/FileInput.h"
+#include "station-data/ProcedureRules.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -117,6 +120,40 @@ int main(int argc, char** argv) {
         if (size > calc::kMaxTableBytes) QFile(path).resize(size);
         measure("reference table: COAX.dat rows", QFile(path).size(),
                 [&] { return calc::readCables(path).has_value(); });
+    }
+    // Rules.dat: its lines checked (200,000 of one rule, each on its own
+    // day, and as many repeating one day: every one named), then files at
+    // and past the 1 MB limit and a user's copy of 9.6 MB.
+    const int ruleLines = 200000;
+    QStringList distinct, repeatedDay;
+    for (int n = 0; n < ruleLines; ++n) {
+        distinct << QStringLiteral("FeeNewUpTo50W  %1  4530")
+                        .arg(QDate(1900, 1, 1).addDays(n).toString(Qt::ISODate));
+        repeatedDay << QStringLiteral("FeeNewUpTo50W  2025-10-01  4530");
+    }
+    for (const auto& [what, lines] :
+         {std::pair{"rules: 200,000 lines, each its own day", &distinct},
+          std::pair{"rules: 200,000 lines, one day", &repeatedDay}}) {
+        measure(what, cp932::linesBytes(*lines).size(), [&] {
+            QStringList problems;
+            const ProcedureRules rules = ProcedureRules::parse(*lines, &problems);
+            return !rules.empty();
+        });
+    }
+    const QByteArray ruleLine =
+        "FeeNewUpTo50W  2025-10-01  4530  ' a note on where it was read\r\n";
+    const QString shippedRules = dir.filePath(QStringLiteral("Rules.dat"));
+    writeFile(shippedRules, "FeeNewUpTo50W  2025-10-01  4530\r\n");
+    for (const qint64 size : {kMaxRulesFileBytes - 64, qint64(9.6 * (1 << 20))}) {
+        const QString path = dir.filePath(QStringLiteral("user-rules-%1.dat").arg(size));
+        writeFile(path, repeated(ruleLine, size));
+        measure("rules: the user's copy, one day repeated", QFile(path).size(), [&] {
+            const LoadedRules loaded = loadProcedureRules(shippedRules, path, QString());
+            // Read when its lines were checked and the message lists twenty.
+            return loaded.messages.size() == 1 &&
+                   loaded.messages[0].contains(QStringLiteral("を使います。\n\n")) &&
+                   loaded.messages[0].count(QLatin1Char('\n')) <= 23;
+        });
     }
     return 0;
 }

@@ -13,10 +13,13 @@
 using namespace harunire;
 
 namespace {
-// The bytes DataSave writes for those lines.
+// The bytes DataSave writes for those lines, after the file's first line
+// as every saved file has it (its Japanese keeps CP932 from reading as
+// UTF-8).
 QByteArray saved(const StationRecord& rec) {
     static const StationRecord empty;
-    return cp932::linesBytes(changedDocumentLines(rec, empty));
+    static const QStringList header{documentLines(empty).first()};
+    return cp932::linesBytes(header + changedDocumentLines(rec, empty));
 }
 }  // namespace
 

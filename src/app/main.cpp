@@ -3,6 +3,7 @@
 #include "print/PageSurface.h"
 #include "shell/frmMain.h"
 #include "station-data/AppState.h"
+#include "station-data/FileNames.h"
 #include "station-data/FileOutput.h"
 
 #include <sys/socket.h>
@@ -163,9 +164,13 @@ int main(int argc, char** argv) {
     state.configDir = harunire::AppState::standardConfigDir();
     state.userDataDir = harunire::AppState::standardUserDataDir();
 
-    // Qt has taken its own options (-platform, -style ...) out by now.
+    // Qt has taken its own options (-platform, -style ...) out of argv by
+    // now. A file name keeps its own bytes (see FileNames.h), which Qt's
+    // list of arguments would have turned into U+FFFD.
+    QStringList args;
+    for (int k = 1; k < argc; ++k) args << harunire::fileNameFromBytes(QByteArray(argv[k]));
     QString station;
-    if (!stationArgument(QCoreApplication::arguments().mid(1), station)) return 2;
+    if (!stationArgument(args, station)) return 2;
 
     harunire::frmMain w(state);
     // The editors warn about entries too wide for their printed box as the

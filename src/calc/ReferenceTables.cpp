@@ -4,10 +4,10 @@
 #include "calc/Numbers.h"
 #include "calc/Protection.h"
 #include "station-data/Cp932.h"
+#include "station-data/FileNames.h"
 #include "station-data/StationRecord.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <cmath>
 
@@ -58,7 +58,7 @@ auto readWith(const QString& path, int* badLine, QString* reason, Parse parse)
     -> std::optional<typename decltype(parse(QStringList(), badLine))::value_type> {
     QStringList lines;
     if (badLine) *badLine = 0;
-    if (!QFileInfo::exists(path) || !cp932::readLines(path, lines, reason, kMaxTableBytes))
+    if (!fileExists(path) || !cp932::readLines(path, lines, reason, kMaxTableBytes))
         return std::nullopt;
     return parse(lines, badLine);
 }

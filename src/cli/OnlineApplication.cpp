@@ -21,7 +21,9 @@ QByteArray linesText(const QStringList& lines) {
 
 int eapp(const Command& self, CommandLine& cl) {
     AppState st;
-    if (int rc = loadStation(self, cl, st)) return rc;
+    ReadReport report;
+    if (int rc = loadStation(self, cl, st, &report)) return rc;
+    warnReadProblems(messagePrefix(self), cl.positional[0], report);
     QStringList lines;
     for (const OnlineItem& item : onlineApplicationItems(st)) lines << onlineItemLine(item);
     return printOut(messagePrefix(self), linesText(lines)) ? 0 : kExitFailed;
@@ -29,7 +31,9 @@ int eapp(const Command& self, CommandLine& cl) {
 
 int attachments(const Command& self, CommandLine& cl) {
     AppState st;
-    if (int rc = loadStation(self, cl, st)) return rc;
+    ReadReport report;
+    if (int rc = loadStation(self, cl, st, &report)) return rc;
+    warnReadProblems(messagePrefix(self), cl.positional[0], report);
     std::vector<WrittenAttachment> written;
     QString error;
     const bool ok = exportAttachments(cl.positional[1], st, written, &error);

@@ -3,10 +3,10 @@
 #include "cli/Commands.h"
 #include "station-data/Destinations.h"
 #include "station-data/EraDate.h"
+#include "station-data/FileNames.h"
 #include "station-data/Settings.h"
 #include "station-data/StationDocument.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -244,6 +244,9 @@ bool parseCommandLine(const Command& command, const QStringList& args, CommandLi
     }
     const auto [least, most] = positionalCount(command);
     if (out.positional.size() < least) return failWith(QStringLiteral("引数が足りません"));
+    // An empty name names no file (a write would find no reason to give).
+    if (out.positional.contains(QString()))
+        return failWith(QStringLiteral("空の引数があります（ファイルやフォルダの名前が要ります）"));
     if (out.positional.size() > most)
         return failWith(
             QStringLiteral("余分な引数です: %1").arg(out.positional.mid(most).join(' ')));
@@ -268,7 +271,7 @@ bool parseCommandLine(const Command& command, const QStringList& args, CommandLi
 
 bool makeState(const Command& command, const CommandLine& cl, AppState& state, QString* error) {
     const QString prefix = messagePrefix(command);
-    if (!cl.dataDir.isEmpty() && !QFileInfo(cl.dataDir).isDir()) {
+    if (!cl.dataDir.isEmpty() && !isFolder(cl.dataDir)) {
         if (error)
             *error = prefix + QStringLiteral("データのフォルダがありません: %1").arg(cl.dataDir);
         return false;
@@ -277,10 +280,16 @@ bool makeState(const Command& command, const CommandLine& cl, AppState& state, Q
     // first, then the shipped ones.
     state.dataDir = cl.dataDir;
     if (cl.dataDir.isEmpty()) state.userDataDir = AppState::standardUserDataDir();
-    if (!cl.ini.isEmpty() && SettingsRead(cl.ini, state.settings) != SettingsReadResult::Read) {
-        if (error) *error = prefix + QStringLiteral("設定ファイルを読めません: %1").arg(cl.ini);
+    QString reason;
+    if (!cl.ini.isEmpty() &&
+        SettingsRead(cl.ini, state.settings, &reason) != SettingsReadResult::Read) {
+        if (error)
+            *error = prefix +
+                     QStringLiteral("設定ファイルを読めません: %1%2")
+                         .arg(cl.ini, reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
         return false;
     }
+    state.settingsFile = cl.ini;
     // Without the destinations file the papers print no addressee: said once,
     // by the commands that draw papers.
     if (command.documents)
@@ -305,11 +314,22 @@ int loadStation(const Command& command, CommandLine& cl, AppState& state, ReadRe
         return kExitFailed;
     }
     const QString station = cl.positional.value(0);
+    // A destinations file that is there but not read (another encoding)
+    // would give every paper an empty addressee: the commands that draw
+    // papers refuse, naming it.
+    QString destinations;
+    if (command.documents)
+        state.onDestinationsUnreadable = [&destinations](const QString& path, const QString& why) {
+            destinations = QStringLiteral("%1 を読めません: %2: %3")
+                               .arg(QLatin1String(kDestinationsFile), path, why);
+        };
     const ReadReport read = StationDocument(state).open(station);
+    state.onDestinationsUnreadable = nullptr;
     if (!read)
         return refuse(
             command,
             QStringLiteral("局のデータファイルを読めません: %1: %2").arg(station, read.refusal));
+    if (!destinations.isEmpty()) return refuse(command, destinations);
     if (cl.date.isValid()) state.ApplicationDate = cl.date;
     if (report) *report = read;
     // The reply envelope says what comes back on the application date.

@@ -10,8 +10,8 @@
 #include "output/PdfExport.h"
 #include "print/RecordingSurface.h"
 #include "station-data/AppState.h"
+#include "station-data/FileNames.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -184,7 +184,8 @@ int check(const Command& self, CommandLine& cl) {
     // What could not be read from the file comes first, in the same columns.
     const QString station = cl.positional[0];
     for (const QString& problem : readProblems(report))
-        text += QStringLiteral("-\t局のデータファイル\t%1\t%2\n").arg(station, problem).toUtf8();
+        text +=
+            fileNameBytes(QStringLiteral("-\t局のデータファイル\t%1\t%2\n").arg(station, problem));
     for (const CheckFinding& f : findings) text += checkLine(f).toUtf8() + "\n";
     if (!printOut(messagePrefix(self), text)) return kExitFailed;
     // Like diff and grep: 1 when there is something to report (lines of the

@@ -2,22 +2,27 @@
 #include "cli/Commands.h"
 #include "cli/Options.h"
 #include "print/PageSurface.h"
+#include "station-data/FileNames.h"
 #include "station-data/FileOutput.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <csignal>
+#include <cstdio>
 #include <memory>
 
 using namespace harunire;
 
 namespace harunire::cli {
 void fail(const QString& message) {
-    QTextStream err(stderr);
-    err << message << "\n";
+    // File names keep their own bytes (see FileNames.h).
+    const QByteArray line = fileNameBytes(message) + '\n';
+    std::fflush(stderr);
+    [[maybe_unused]] const auto written =
+        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    std::fflush(stderr);
 }
 
 }  // namespace harunire::cli
@@ -43,7 +48,8 @@ int main(int argc, char** argv) {
     // Help, version and bad arguments are answered before anything of the
     // display or the fonts is set up.
     QStringList args;
-    for (int k = 1; k < argc; ++k) args << QString::fromLocal8Bit(argv[k]);
+    // File names as the system holds them, not necessarily UTF-8 (see FileNames.h).
+    for (int k = 1; k < argc; ++k) args << fileNameFromBytes(QByteArray(argv[k]));
     const QString first = args.value(0);
     if (args.isEmpty()) {
         cli::fail(

@@ -4,8 +4,12 @@
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
 
+#include "station-data/FileNames.h"
+#include "station-data/FileOutput.h"
+
 #include <QDir>
-#include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace harunire {
 
@@ -19,8 +23,9 @@ bool exportAttachments(const QString& folder, const AppState& st,
                        std::vector<WrittenAttachment>& written, QString* error) {
     const std::vector<Attachment> attachments = attachmentsFor(st);
     if (attachments.empty()) return true;
-    if (!QDir().mkpath(folder)) {
-        if (error) *error = QStringLiteral("フォルダ「%1」を作れません。").arg(folder);
+    QString reason;
+    if (!makeFolders(folder, &reason)) {
+        if (error) *error = QStringLiteral("フォルダ「%1」を作れません。\n%2").arg(folder, reason);
         return false;
     }
     std::optional<qint64> limit;
@@ -30,7 +35,9 @@ bool exportAttachments(const QString& folder, const AppState& st,
         const QString name = attachmentFileName(st.record.ShinseiCallSign, a);
         const QString path = QDir(folder).filePath(name);
         if (!exportPdf(path, a.documents, st, PrintValues(), error)) return false;
-        written.push_back({name, QFileInfo(path).size(), a.purpose, limit});
+        struct stat info {};
+        const qint64 size = ::stat(fileNameBytes(path).constData(), &info) == 0 ? info.st_size : 0;
+        written.push_back({name, size, a.purpose, limit});
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "documents/Catalog.h"
 #include "documents/Documents.h"
+#include "output/FilesRead.h"
 #include "print/PainterSurface.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
@@ -60,8 +61,9 @@ bool exportPdf(const QString& path, const std::vector<int>& documents, const App
 
     // Drawn in memory, then written whole or not at all: a failed export
     // leaves no broken file and never replaces anything but a regular file.
-    // Never over the station file it is drawn from.
-    QString why = replacesInput(path, st.MenkyoData);
+    // Never over the station file it is drawn from, nor any other file the
+    // program reads.
+    QString why = replacesAnyInput(path, filesTheProgramReads(st));
     if (!why.isEmpty() || !canWriteWholeFile(path, &why)) return failWith(error, reason, path, why);
     QBuffer file;
     file.open(QIODevice::WriteOnly);

@@ -16,8 +16,9 @@ inline constexpr double kPdfDpi = 1200;
 // Returns false, with a message for the user in `error` (naming the file
 // and the system's reason) and the system's reason alone in `reason`, when
 // the file cannot be written; nothing is written for an empty list. Only a
-// regular file or a new one is written (see writeWholeFile), and never the
-// station file `st.MenkyoData` itself.
+// regular file or a new one is written (see writeWholeFile), and never a
+// file the program reads (see filesTheProgramReads: the station file
+// `st.MenkyoData`, the settings, the data files).
 bool exportPdf(const QString& path, const std::vector<int>& documents, const AppState& st,
                const PrintValues& pv, QString* error = nullptr, QString* reason = nullptr);
 

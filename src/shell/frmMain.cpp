@@ -10,6 +10,7 @@
 #include "editors/frmNintei/frmNintei.h"
 #include "editors/frmSekkei/frmSekkei.h"
 #include "editors/frmShinsei/frmShinsei.h"
+#include "output/FilesRead.h"
 #include "output/PdfExport.h"
 #include "print-ui/frmPrint.h"
 #include "shell/frmAbout.h"
@@ -20,6 +21,8 @@
 #include "station-data/AppState.h"
 #include "station-data/DataFile.h"
 #include "station-data/EraDate.h"
+#include "station-data/FileNames.h"
+#include "station-data/FileOutput.h"
 #include "station-data/Settings.h"
 #include "widgets/DialogPieces.h"
 #include "widgets/ScreenPlace.h"
@@ -74,6 +77,12 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_
     state_.onDestinationsMissing = [this] {
         message(QStringLiteral("申請先データファイルが有りません"));
     };
+    state_.onDestinationsUnreadable = [this](const QString& path, const QString& reason) {
+        message(QStringLiteral("申請先データファイルを読めません。書類に宛先が印刷されません。"
+                               "\n%1\n%2")
+                    .arg(readableFileName(path), reason),
+                QMessageBox::Ok, QMessageBox::Warning);
+    };
     // The rules file is read at every clear: each thing about it is said once.
     state_.onRulesMessage = [this, told = QStringList()](const QString& text) mutable {
         if (told.contains(text)) return;
@@ -94,6 +103,7 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_
 // The state outlives the window; its callback must not.
 frmMain::~frmMain() {
     state_.onDestinationsMissing = nullptr;
+    state_.onDestinationsUnreadable = nullptr;
     state_.onRulesMessage = nullptr;
 }
 
@@ -244,14 +254,15 @@ void frmMain::showDate() { label7_->setText(era::format(state_.ApplicationDate))
 
 // The file's name, whole however long its folder; the full path on hover.
 void frmMain::setStatus(const QString& path) {
-    status_->setText(QFileInfo(path).fileName());
-    status_->setToolTip(QDir::toNativeSeparators(path));
+    status_->setText(QFileInfo(readableFileName(path)).fileName());
+    status_->setToolTip(QDir::toNativeSeparators(readableFileName(path)));
     showTitle();
 }
 
 void frmMain::showTitle() {
-    const QString file = state_.MenkyoData.isEmpty() ? QStringLiteral("無題")
-                                                     : QFileInfo(state_.MenkyoData).fileName();
+    const QString file = state_.MenkyoData.isEmpty()
+                             ? QStringLiteral("無題")
+                             : QFileInfo(readableFileName(state_.MenkyoData)).fileName();
     const QString call = state_.record.ShinseiCallSign.trimmed();
     setWindowTitle(QStringLiteral("%1%2[*] - ハルニレ")
                        .arg(file, call.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(call)));
@@ -271,18 +282,29 @@ void frmMain::startUp() {
         message(QStringLiteral("haruNire.ini が有りません"));
         break;
     case SettingsReadResult::Unreadable:
-        message(QStringLiteral("haruNire.ini を読めません。初期値で起動します。\n%1\n%2")
+        // What it holds (offsets, colours) is not replaced by the initial
+        // values at exit.
+        keepSettingsFile_ = true;
+        message(QStringLiteral("haruNire.ini を読めません。初期値で起動します。\n%1\n%2\n\n"
+                               "このファイルは終了するときも書き換えません。")
                     .arg(settingsPath(), reason),
                 QMessageBox::Ok, QMessageBox::Warning);
         break;
     case SettingsReadResult::Read: break;
     }
     state_.MenkyoData = state_.settings.MenkyoData;
+    // Only a station file is opened, as by the Open dialog: a name that does
+    // not end in ".md4" is no last document.
+    if (!state_.MenkyoData.isEmpty() && !endsWith(state_.MenkyoData, QLatin1String(".md4"))) {
+        message(QStringLiteral("ハルニレのファイルではありません\n%1")
+                    .arg(readableFileName(state_.MenkyoData)));
+        state_.MenkyoData.clear();
+    }
     buildRecentMenu();
 
     // Opening the last document clears the record itself: the fees and
     // destinations files are read once.
-    const bool lastExists = !state_.MenkyoData.isEmpty() && QFileInfo::exists(state_.MenkyoData);
+    const bool lastExists = !state_.MenkyoData.isEmpty() && fileExists(state_.MenkyoData);
     if (!lastExists) state_.DataClear();
     // Where the window was closed, its frame included; the first time,
     // centred on the primary screen.
@@ -358,7 +380,8 @@ bool frmMain::showRead(const QString& path, const ReadReport& report) {
 }
 
 void frmMain::refuseRead(const QString& path, const ReadReport& report) {
-    message(QStringLiteral("ファイルを読み込めません。\n%1\n%2").arg(path, report.refusal),
+    message(QStringLiteral("ファイルを読み込めません。\n%1\n%2")
+                .arg(readableFileName(path), report.refusal),
             QMessageBox::Ok, QMessageBox::Warning);
 }
 
@@ -379,8 +402,8 @@ void frmMain::buildRecentMenu() {
     recentMenu_->setEnabled(!recent.isEmpty());
     for (int n = 0; n < recent.size(); ++n) {
         const QString path = recent[n];
-        QAction* a = recentMenu_->addAction(
-            QStringLiteral("&%1 %2").arg(n + 1).arg(QDir::toNativeSeparators(path)));
+        QAction* a = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(n + 1).arg(
+            QDir::toNativeSeparators(readableFileName(path))));
         a->setObjectName(QStringLiteral("mnuFileRecent(%1)").arg(n));
         connect(a, &QAction::triggered, this, [this, path] { openFile(path); });
     }
@@ -436,8 +459,31 @@ void frmMain::fileClose() {
 }
 
 bool frmMain::fileSave() {
-    if (state_.MenkyoData.isEmpty()) return fileSaveAs();
-    return saveTo(state_.MenkyoData);
+    const QString& path = state_.MenkyoData;
+    if (path.isEmpty()) return fileSaveAs();
+    // Never over a file this document has not seen as it is now.
+    QString why;
+    switch (document_.onDisk(path)) {
+    case StationDocument::OnDisk::NoFile:
+    case StationDocument::OnDisk::AsKnown: return saveTo(path);
+    case StationDocument::OnDisk::Changed:
+        why = QStringLiteral(
+            "「%1」は、開いた後で他のプログラム（別のハルニレ、同期ソフトなど）"
+            "によって変更されています。\n\n上書きすると、その変更は失われます。");
+        break;
+    case StationDocument::OnDisk::Other:
+        why = QStringLiteral(
+            "「%1」には既にファイルがあります。この書類を読み込んだファイルでは"
+            "ありません。\n\n上書きすると、そのファイルの内容は失われます。");
+        break;
+    }
+    switch (prompts().choose(this, why.arg(QDir::toNativeSeparators(readableFileName(path))),
+                             {QStringLiteral("名前を付けて保存..."), QStringLiteral("上書きする")},
+                             QStringLiteral("保存しない（そのファイルを残す）"))) {
+    case 0: return fileSaveAs();
+    case 1: return saveTo(path);
+    default: return false;
+    }
 }
 
 bool frmMain::fileSaveAs() {
@@ -447,10 +493,10 @@ bool frmMain::fileSaveAs() {
     if (!endsWith(name, QLatin1String(".md4"))) {
         path += QStringLiteral(".md4");
         // The dialog asked about overwriting the name it was given, not this one.
-        if (QFileInfo::exists(path) &&
-            message(QStringLiteral("%1 は既に存在します。\n上書きしますか？").arg(path),
-                    QMessageBox::Yes | QMessageBox::No,
-                    QMessageBox::Question) != QMessageBox::Yes) {
+        if (fileExists(path) && message(QStringLiteral("%1 は既に存在します。\n上書きしますか？")
+                                            .arg(readableFileName(path)),
+                                        QMessageBox::Yes | QMessageBox::No,
+                                        QMessageBox::Question) != QMessageBox::Yes) {
             return false;
         }
     }
@@ -490,8 +536,8 @@ bool frmMain::saveTo(const QString& path) {
             return false;
         }
     }
-    QString error;
-    if (!document_.save(path, &error)) {
+    QString error = replacesAnyInput(path, settingsAndDataFiles(state_));
+    if (!error.isEmpty() || !document_.save(path, &error)) {
         message(QStringLiteral("保存できませんでした。\n%1\n%2").arg(path, error), QMessageBox::Ok,
                 QMessageBox::Critical);
         return false;
@@ -575,6 +621,7 @@ void frmMain::writeSettings() {
     s.MainTop = pixelsToTwips(frame.y());
     s.MainPlaceStored = true;
     s.MenkyoData = state_.MenkyoData;
+    if (keepSettingsFile_) return;
     QString error;
     if (!SettingsWrite(settingsPath(), s, &error) && !ending_) {
         message(QStringLiteral("設定を保存できませんでした。\n%1\n%2").arg(settingsPath(), error),

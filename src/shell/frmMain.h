@@ -126,6 +126,9 @@ private:
     QLabel* status_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     bool ending_ = false;  // endAtOnce was called
+    // The settings file was there but could not be read (UTF-16, too
+    // large...): left as it is at exit rather than replaced by defaults.
+    bool keepSettingsFile_ = false;
 };
 
 }  // namespace harunire

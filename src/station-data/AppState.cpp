@@ -1,5 +1,7 @@
 #include "station-data/AppState.h"
 
+#include "station-data/FileNames.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -30,12 +32,12 @@ QString AppState::dataPath(const QString& fileName) const {
     const QStringList shipped = shippedFolders(dataDir);
     if (fileName.isEmpty()) {
         for (const QString& dir : shipped)
-            if (QFileInfo(dir).isDir()) return dir;
+            if (isFolder(dir)) return dir;
         return shipped.first();
     }
     for (const QString& dir : dataFolders()) {
         const QString path = QDir(dir).filePath(fileName);
-        if (QFileInfo::exists(path)) return path;
+        if (fileExists(path)) return path;
     }
     return QDir(shipped.first()).filePath(fileName);
 }
@@ -44,7 +46,7 @@ QString AppState::shippedDataPath(const QString& fileName) const {
     const QStringList shipped = shippedFolders(dataDir);
     for (const QString& dir : shipped) {
         const QString path = QDir(dir).filePath(fileName);
-        if (QFileInfo::exists(path)) return path;
+        if (fileExists(path)) return path;
     }
     return QDir(shipped.first()).filePath(fileName);
 }
@@ -103,10 +105,14 @@ void AppState::loadRules() {
 }
 
 void AppState::SouTsuRead() {
-    const SouTsuResult r = harunire::SouTsuRead(dataPath(QString::fromLatin1(kDestinationsFile)),
-                                                record.ShinseiArea, dest);
+    const QString path = dataPath(QString::fromLatin1(kDestinationsFile));
+    QString reason;
+    const SouTsuResult r = harunire::SouTsuRead(path, record.ShinseiArea, dest, &reason);
     // A file that cannot be read gives no addressee either.
-    if (r != SouTsuResult::Loaded && onDestinationsMissing) onDestinationsMissing();
+    if (r == SouTsuResult::Unreadable && onDestinationsUnreadable)
+        onDestinationsUnreadable(path, reason);
+    else if (r != SouTsuResult::Loaded && onDestinationsMissing)
+        onDestinationsMissing();
 }
 
 ReadReport AppState::DataRead(const QString& path) {

@@ -37,10 +37,17 @@ struct AppState {
     // The user's configuration folder, home of haruNire.ini; empty: the
     // settings live with the shipped data.
     QString configDir;
+    // The settings file the settings were read from (the command line's
+    // --ini); empty: settingsPath() or none. No output is written over it.
+    QString settingsFile;
 
-    // Called when the destinations file is missing or cannot be read (the
-    // shell shows "申請先データファイルが有りません"); may stay empty.
+    // Called when the destinations file is missing (the shell shows
+    // "申請先データファイルが有りません"); may stay empty.
     std::function<void()> onDestinationsMissing;
+    // Called with the file and the reason when the destinations file is
+    // there but not read (another encoding, not a regular file, too
+    // large); unset, onDestinationsMissing is called instead.
+    std::function<void(const QString& path, const QString& reason)> onDestinationsUnreadable;
     // Called with each thing the user must be told about the rules file (a
     // missing or unreadable file, a line refused); may stay empty.
     std::function<void(const QString&)> onRulesMessage;

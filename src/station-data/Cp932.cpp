@@ -174,9 +174,96 @@ QStringList decodeLines(const QByteArray& bytes) {
     return lines;
 }
 
+namespace {
+// True when every byte outside ASCII belongs to a well-formed UTF-8
+// character and at least one of them is three bytes long (Japanese is).
+// Text written by the program always holds Japanese of two-byte CP932
+// characters, whose lead bytes 0x81 to 0x9F cannot begin a UTF-8 character.
+bool isUtf8Throughout(const QByteArray& bytes) {
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    bool wide = false;
+    for (qsizetype k = 0; k < n;) {
+        const unsigned char b = s[k];
+        if (b < 0x80) {
+            ++k;
+            continue;
+        }
+        int length = 0;
+        if (b >= 0xC2 && b <= 0xDF)
+            length = 2;
+        else if (b >= 0xE0 && b <= 0xEF)
+            length = 3;
+        else if (b >= 0xF0 && b <= 0xF4)
+            length = 4;
+        else
+            return false;
+        if (k + length > n) return false;
+        for (int m = 1; m < length; ++m)
+            if ((s[k + m] & 0xC0) != 0x80) return false;
+        // Overlong forms and surrogates are no UTF-8.
+        if ((b == 0xE0 && s[k + 1] < 0xA0) || (b == 0xED && s[k + 1] >= 0xA0) ||
+            (b == 0xF0 && s[k + 1] < 0x90) || (b == 0xF4 && s[k + 1] >= 0x90))
+            return false;
+        wide = wide || length >= 3;
+        k += length;
+    }
+    return wide;
+}
+}  // namespace
+
+QString onlyCp932Note() {
+    return QStringLiteral(
+        "ハルニレのファイルはシフトJIS（CP932）です。このまま読むと項目が空になったり文字化け"
+        "したりするため読みません");
+}
+
+QString otherEncoding(const QByteArray& bytes) {
+    static const struct {
+        QByteArray mark;
+        const char* name;
+    } kMarks[] = {
+        // UTF-32 first: its little-endian mark begins like UTF-16's.
+        {QByteArray("\xFF\xFE\x00\x00", 4), "UTF-32"},
+        {QByteArray("\x00\x00\xFE\xFF", 4), "UTF-32"},
+        {QByteArray("\xEF\xBB\xBF"), "UTF-8"},
+        {QByteArray("\xFF\xFE"), "UTF-16"},
+        {QByteArray("\xFE\xFF"), "UTF-16"},
+    };
+    const QString why = onlyCp932Note();
+    for (const auto& m : kMarks)
+        if (bytes.startsWith(m.mark))
+            return QStringLiteral("%1 で書かれたファイルです（バイト順マーク）。%2")
+                .arg(QLatin1String(m.name), why);
+    if (isUtf8Throughout(bytes))
+        return QStringLiteral("UTF-8 で書かれたファイルです（バイト順マークなし）。%1").arg(why);
+    return {};
+}
+
+QString textRefusal(const QByteArray& bytes) {
+    if (QString other = otherEncoding(bytes); !other.isEmpty()) return other;
+    const qsizetype nul = bytes.indexOf('\0');
+    if (nul < 0) return {};
+    // Its line: CR LF, LF and CR each end one.
+    int line = 1;
+    for (qsizetype k = 0; k < nul; ++k) {
+        if (bytes[k] == '\n' || (bytes[k] == '\r' && (k + 1 >= nul || bytes[k + 1] != '\n')))
+            ++line;
+    }
+    return QStringLiteral(
+               "%1 行目に NUL 文字があります（UTF-16 など、シフトJIS（CP932）でない"
+               "文字コードのファイルか、壊れたファイルです）。%2")
+        .arg(line)
+        .arg(onlyCp932Note());
+}
+
 bool readLines(const QString& path, QStringList& lines, QString* reason, qint64 limit) {
     QByteArray bytes;
     if (!readWholeFile(path, bytes, reason, limit)) return false;
+    if (const QString why = textRefusal(bytes); !why.isEmpty()) {
+        if (reason) *reason = why;
+        return false;
+    }
     lines = decodeLines(bytes);
     return true;
 }

@@ -32,10 +32,27 @@ QStringList unrepresentable(const QString& text);
 // Replaces every character the code page cannot hold with the geta mark 〓.
 QString withGeta(const QString& text);
 
+// Why `bytes` are no CP932 text but another encoding: a byte-order mark
+// (UTF-8, UTF-16, UTF-32), or UTF-8 without one (every byte outside ASCII
+// part of a UTF-8 character, Japanese among them: CP932 text of any length
+// never is). The reason names the encoding; empty when the bytes may be
+// CP932. NUL bytes are left to the caller.
+QString otherEncoding(const QByteArray& bytes);
+
+// What every such refusal ends with: the program's files are CP932, and
+// read otherwise they would give empty fields or garbled text.
+QString onlyCp932Note();
+
+// Why `bytes` are not read as a text file of the program: another encoding
+// (see otherEncoding), or a NUL byte, which no text holds (UTF-16 without
+// a mark has one in every other byte); the reason names the line. Empty
+// when they are read.
+QString textRefusal(const QByteArray& bytes);
+
 // Reads a whole text file as lines (CR LF, LF or CR ends a line; a final
 // line break adds no empty line). Returns false, with the reason in
 // `reason`, when the file cannot be read (see readWholeFile: only regular
-// files up to `limit` bytes).
+// files up to `limit` bytes) or is no CP932 text (see textRefusal).
 bool readLines(const QString& path, QStringList& lines, QString* reason = nullptr,
                qint64 limit = kMaxTextFileBytes);
 // Splits bytes into lines the same way and decodes each.

@@ -611,8 +611,10 @@ void readBytes(const char* data, qsizetype n, FileKind kind, StationRecord& rec,
         if (length > 0 && data[start] != '\'') {
             const QString head = cp932::decode(data + start, std::min(length, kKeyBytes));
             if (isKnownKey(trimSpaces(QStringView(head).left(18)))) {
-                const QString line =
-                    length <= kKeyBytes ? head : cp932::decode(data + start, length);
+                QString line = length <= kKeyBytes ? head : cp932::decode(data + start, length);
+                // A NUL in a value is no character either (one in the key
+                // columns refuses the file, see encodingRefusal).
+                line.replace(QChar(0), QChar(cp932::kUndecodable));
                 if (line.contains(QChar(cp932::kUndecodable)))
                     report.undecodableLines.push_back(lineNumber);
                 if (readLine(line, kind, rec) == LineRead::NotANumber)
@@ -718,24 +720,8 @@ FileKind fileKindOf(const QString& path) {
 }
 
 QString encodingRefusal(const QByteArray& bytes) {
-    static const struct {
-        QByteArray mark;
-        const char* name;
-    } kMarks[] = {
-        // UTF-32 first: its little-endian mark begins like UTF-16's.
-        {QByteArray("\xFF\xFE\x00\x00", 4), "UTF-32"},
-        {QByteArray("\x00\x00\xFE\xFF", 4), "UTF-32"},
-        {QByteArray("\xEF\xBB\xBF"), "UTF-8"},
-        {QByteArray("\xFF\xFE"), "UTF-16"},
-        {QByteArray("\xFE\xFF"), "UTF-16"},
-    };
-    const QString why = QStringLiteral(
-        "ハルニレのファイルはシフトJIS（CP932）です。このまま読むと項目が空になったり文字化け"
-        "したりするため読みません");
-    for (const auto& m : kMarks)
-        if (bytes.startsWith(m.mark))
-            return QStringLiteral("%1 で書かれたファイルです（バイト順マーク）。%2")
-                .arg(QLatin1String(m.name), why);
+    if (QString other = cp932::otherEncoding(bytes); !other.isEmpty()) return other;
+    const QString why = cp932::onlyCp932Note();
     // Text in UTF-16 or UTF-32 without a mark has NULs between the letters
     // of every key.
     const char* d = bytes.constData();

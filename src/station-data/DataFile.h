@@ -40,8 +40,9 @@ FileKind fileKindOf(const QString& path);
 // leaves the record as it was; `refusal` says why.
 struct ReadReport {
     QString refusal;
-    // Lines (numbered from 1) whose bytes the code page does not map: those
-    // characters became U+FFFD, which cannot be saved unchanged.
+    // Lines (numbered from 1) whose bytes the code page does not map, or
+    // that hold a NUL in their value: those characters became U+FFFD, which
+    // cannot be saved unchanged.
     std::vector<int> undecodableLines;
     // Lines of a number field whose value is no number of the field's kind
     // (text, a number out of range, NaN): the line was ignored and its
@@ -59,9 +60,10 @@ ReadReport readDocumentBytes(const QByteArray& bytes, FileKind kind, StationReco
 // Reads lines already in memory (the same rules, no report).
 void readDocumentLines(const QStringList& lines, FileKind kind, StationRecord& rec);
 
-// Why `bytes` are refused as a station file: a byte-order mark (UTF-8,
-// UTF-16, UTF-32) or NUL bytes in the key columns (UTF-16 without a mark);
-// the reason names the encoding. Empty when they may be read.
+// Why `bytes` are refused as a station file: another encoding (see
+// cp932::otherEncoding: a byte-order mark, UTF-8 without one) or NUL bytes
+// in the key columns (UTF-16 without a mark); the reason names the
+// encoding. Empty when they may be read.
 QString encodingRefusal(const QByteArray& bytes);
 
 // "3, 7, 12 行目" for the line numbers of a report: the first 20, then

@@ -2,8 +2,8 @@
 
 #include "station-data/Cp932.h"
 #include "station-data/FileInput.h"
+#include "station-data/FileNames.h"
 
-#include <QFileInfo>
 #include <array>
 
 namespace harunire {
@@ -57,15 +57,19 @@ QChar bureauCode(int area) {
     return QChar(codes[area]);
 }
 
-SouTsuResult SouTsuRead(const QString& path, int area, Destinations& dest) {
+SouTsuResult SouTsuRead(const QString& path, int area, Destinations& dest, QString* reason) {
     for (const DestKey& k : kBureauKeys) (dest.*(k.member)).clear();
     for (const DestKey& k : kCommonKeys) {
         if (QLatin1String(k.key).startsWith(QLatin1String("NinTei"))) (dest.*(k.member)).clear();
     }
     const QChar code = bureauCode(area);
-    if (!QFileInfo::exists(path)) return SouTsuResult::FileMissing;
+    if (!fileExists(path)) return SouTsuResult::FileMissing;
     QByteArray bytes;
-    if (!readWholeFile(path, bytes)) return SouTsuResult::Unreadable;
+    if (!readWholeFile(path, bytes, reason)) return SouTsuResult::Unreadable;
+    if (const QString why = cp932::textRefusal(bytes); !why.isEmpty()) {
+        if (reason) *reason = why;
+        return SouTsuResult::Unreadable;
+    }
     cp932::forEachLine(bytes, [&](const QString& line) {
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0) return;

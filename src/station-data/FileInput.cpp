@@ -1,6 +1,6 @@
 #include "station-data/FileInput.h"
 
-#include <QFile>
+#include "station-data/FileNames.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,9 +28,13 @@ QString tooLargeReason(qint64 size, qint64 limit) {
 }
 
 bool readWholeFile(const QString& path, QByteArray& bytes, QString* reason, qint64 limit) {
+    // The name's own bytes (see FileNames.h); one with a NUL would name
+    // another file.
+    const QByteArray name = fileNameBytes(path);
+    if (name.contains('\0'))
+        return failWith(reason, QStringLiteral("ファイル名に NUL 文字があります"));
     // Opened without waiting: a FIFO opens at once and is then refused.
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return failWith(reason, systemReason(errno));
     struct Closer {
         int fd;
@@ -43,13 +47,24 @@ bool readWholeFile(const QString& path, QByteArray& bytes, QString* reason, qint
         return failWith(reason, QStringLiteral("通常のファイルではありません（読みません）"));
     if (st.st_size > limit) return failWith(reason, tooLargeReason(st.st_size, limit));
 
-    // The size may change while reading: read to the end, never past the limit.
+    // The size may change while reading: read to the end, never past the
+    // limit. Past the size stat gave, a small read tells whether there is
+    // more (mostly there is not: no large buffer for nothing).
     QByteArray out(qsizetype(st.st_size), Qt::Uninitialized);
     qsizetype done = 0;
     for (;;) {
         if (done == out.size()) {
+            char more[4096];
+            const ssize_t n = ::read(fd, more, sizeof more);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return failWith(reason, systemReason(errno));
+            }
+            if (n == 0) break;
+            out.append(more, n);
+            done += n;
             if (out.size() > limit) return failWith(reason, tooLargeReason(out.size(), limit));
-            out.resize(std::min<qsizetype>(out.size() + 65536, qsizetype(limit) + 1));
+            continue;
         }
         const ssize_t n = ::read(fd, out.data() + done, size_t(out.size() - done));
         if (n < 0) {

@@ -11,32 +11,47 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace harunire {
 
-// The file a save of `path` writes: the last file of its chain of symbolic
-// links (it need not exist yet), or `path` itself. Empty, with the reason,
-// for a loop of links.
+// The file a save of `path` writes, found as the kernel finds it: every
+// link followed from the real folder it sits in (a relative link under a
+// linked folder counts from where the folder really is), and the folders
+// made canonical. Empty, with the reason, for a loop of links, a missing
+// folder, or a link that another user planted in a sticky folder open to
+// all (like /tmp), which the kernel's protected_symlinks rule would not
+// follow either.
 QString finalTarget(const QString& path, QString* reason = nullptr);
 
 // False, with the reason in `reason`, when a whole-file write of `path`
 // would be refused: the target is not a regular file (a FIFO, a device, a
-// folder), is hard-linked, may not be written or replaced by this user, or
-// its folder may not be written (the reason then names the folder).
+// folder), is hard-linked, may not be written or replaced by this user or
+// has an attribute that forbids it, or its folder may not be written or is
+// append-only (the reason then names the folder).
 bool canWriteWholeFile(const QString& path, QString* reason = nullptr);
 
 // Writes `bytes` as the new content of `path` (through every link). On
 // failure the previous file is untouched and `reason` holds the system's
 // reason ("No space left on device", "File too large", ...). The file keeps
 // the mode of the one it replaces and, where the user may set it, its owner
-// and group. Temporary files are removed on every failure; those left by a
-// crash in the same folder are swept first.
+// and group. The temporary file is made through the folder's descriptor
+// (so a folder path close to the system's limit still saves) and removed on
+// every failure; those left by a crash in the same folder more than a
+// minute ago are swept first.
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
 
 // Output never replaces its own input: the reason when writing `output`
-// would replace `input` (the same name, a link to it or a hard link of it);
-// empty otherwise (also when either does not exist).
+// would replace `input` (the same file however named: a link, a hard link,
+// another path to it); empty otherwise (also when either does not exist).
 QString replacesInput(const QString& output, const QString& input);
+// The same against every file a command reads (its station file, the
+// settings, the data files): the reason for the first one `output` is.
+QString replacesAnyInput(const QString& output, const QStringList& inputs);
+
+// Makes the folder `path` and those above it that are missing; false, with
+// the system's reason, when one cannot be made or is no folder.
+bool makeFolders(const QString& path, QString* reason = nullptr);
 
 // Prefix of the temporary files the program writes beside a target; a name
 // of this form in the folder is the program's own.

@@ -1,11 +1,13 @@
 #include "station-data/ProcedureRules.h"
 
+#include "station-data/AbridgedList.h"
 #include "station-data/Cp932.h"
+#include "station-data/FileNames.h"
 
-#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
+#include <unordered_map>
 
 namespace harunire {
 
@@ -104,6 +106,7 @@ QString ruleName(Rule rule) { return QString::fromLatin1(kRules[std::size_t(rule
 ProcedureRules ProcedureRules::parse(const QStringList& lines, QStringList* problems) {
     static const QRegularExpression parts(QStringLiteral("^(\\S+)\\s+(\\S+)(?:\\s+(.*\\S))?\\s*$"));
     ProcedureRules rules;
+    std::array<std::unordered_map<qint64, int>, kRuleCount> firstLine;  // by day: line number
     const auto refuse = [&](int number, const QString& why) {
         if (problems) *problems << QStringLiteral("%1 行目: %2").arg(number).arg(why);
     };
@@ -145,16 +148,17 @@ ProcedureRules ProcedureRules::parse(const QStringList& lines, QStringList* prob
             refuse(number, QStringLiteral("%1 の値「%2」: %3").arg(m.captured(1), value, bad));
             continue;
         }
-        auto& list = rules.lines_[std::size_t(*rule)];
-        const auto same =
-            std::find_if(list.begin(), list.end(), [&](const Line& l) { return l.from == from; });
-        if (same != list.end()) {
+        // The line that set the rule on that day first, looked up at once:
+        // checking stays linear however long the file.
+        const auto [same, isNew] =
+            firstLine[std::size_t(*rule)].try_emplace(from.toJulianDay(), number);
+        if (!isNew) {
             refuse(number, QStringLiteral("%1 の %2 の行が %3 行目にもあります")
                                .arg(m.captured(1), m.captured(2))
-                               .arg(same->lineNumber));
+                               .arg(same->second));
             continue;
         }
-        list.push_back({from, value, number, fromKnown});
+        rules.lines_[std::size_t(*rule)].push_back({from, value, number, fromKnown});
     }
     for (auto& list : rules.lines_)
         std::sort(list.begin(), list.end(),
@@ -219,30 +223,45 @@ void ProcedureRules::replaceWith(const ProcedureRules& other) {
         if (!other.lines_[k].empty()) lines_[k] = other.lines_[k];
 }
 
+namespace {
+// At most twenty refused lines in a message, then how many more.
+QString problemsText(const QStringList& problems) {
+    const AbridgedList list = abridged(problems, QStringLiteral("行"));
+    QString text = list.shown.join(QLatin1Char('\n'));
+    if (!list.rest.isEmpty()) text += QLatin1Char('\n') + list.rest;
+    return text;
+}
+}  // namespace
+
 LoadedRules loadProcedureRules(const QString& shippedPath, const QString& userPath,
                                const QString& userOldFeesPath) {
     LoadedRules out;
     const QString name = QString::fromLatin1(kRulesFile);
     QStringList lines;
-    if (shippedPath.isEmpty() || !QFileInfo(shippedPath).isFile() ||
-        !cp932::readLines(shippedPath, lines)) {
+    QString reason;
+    if (shippedPath.isEmpty() || !fileExists(shippedPath)) {
         out.messages << QStringLiteral(
                             "%1 がありません！！\n%2\n\n手数料は印刷されず、申請日による判定は"
                             "できません。")
                             .arg(name, shippedPath);
+    } else if (!cp932::readLines(shippedPath, lines, &reason, kMaxRulesFileBytes)) {
+        out.messages << QStringLiteral(
+                            "%1 を読めません！！\n%2\n%3\n\n手数料は印刷されず、申請日による"
+                            "判定はできません。")
+                            .arg(name, shippedPath, reason);
     } else {
         QStringList problems;
         out.rules = ProcedureRules::parse(lines, &problems);
         if (!problems.isEmpty())
             out.messages << QStringLiteral("%1 の次の行は読めないため使いません。\n\n%2")
-                                .arg(shippedPath, problems.join(QLatin1Char('\n')));
+                                .arg(shippedPath, problemsText(problems));
     }
 
-    if (!userPath.isEmpty() && QFileInfo::exists(userPath) && userPath != shippedPath) {
+    if (!userPath.isEmpty() && fileExists(userPath) && userPath != shippedPath) {
         QStringList userLines, problems;
-        if (!QFileInfo(userPath).isFile() || !cp932::readLines(userPath, userLines)) {
-            out.messages
-                << QStringLiteral("%1 を読めません。同梱の %2 を使います。").arg(userPath, name);
+        if (!cp932::readLines(userPath, userLines, &reason, kMaxRulesFileBytes)) {
+            out.messages << QStringLiteral("%1 を読めません（%2）。同梱の %3 を使います。")
+                                .arg(userPath, reason, name);
         } else {
             const ProcedureRules user = ProcedureRules::parse(userLines, &problems);
             if (problems.isEmpty())
@@ -251,9 +270,9 @@ LoadedRules loadProcedureRules(const QString& shippedPath, const QString& userPa
                 out.messages << QStringLiteral(
                                     "%1 に読めない行があるため、このファイルは使わず、同梱の %2 "
                                     "を使います。\n\n%3")
-                                    .arg(userPath, name, problems.join(QLatin1Char('\n')));
+                                    .arg(userPath, name, problemsText(problems));
         }
-    } else if (!userOldFeesPath.isEmpty() && QFileInfo::exists(userOldFeesPath)) {
+    } else if (!userOldFeesPath.isEmpty() && fileExists(userOldFeesPath)) {
         out.messages << QStringLiteral(
                             "%1 は使われなくなりました。\n\n手数料は %2 に日付とともに書くように"
                             "なりました。自分で直した額を使うには、同梱の %2 を利用者のデータ"

@@ -22,6 +22,9 @@
 namespace harunire {
 
 inline constexpr const char* kRulesFile = "Rules.dat";
+// A rules file holds tens of lines: one above this is refused, like the
+// reference tables, before anything of it is checked.
+inline constexpr qint64 kMaxRulesFileBytes = qint64(1) << 20;
 // The fees file of earlier versions, replaced by the rules file.
 inline constexpr const char* kOldFeesFile = "Fees.dat";
 
@@ -81,7 +84,7 @@ public:
 
     // Reads rule lines (comments start with '). A line whose name, date or
     // value is not understood is left out and named in `problems` with its
-    // line number ("12 行目: ...").
+    // line number ("12 行目: ..."). Takes time in proportion to the lines.
     static ProcedureRules parse(const QStringList& lines, QStringList* problems);
 
     // The value in force on `date`: that of the latest line dated on or
@@ -125,7 +128,9 @@ struct LoadedRules {
 // read is not used at all, so that a mistyped date never lets an older line
 // apply unnoticed; the shipped file's good lines are always used. A user's
 // "Fees.dat" of an earlier version is named, since it is no longer read.
-// Empty paths are skipped.
+// A file in another encoding or above kMaxRulesFileBytes is not read, with
+// the reason; a message lists at most twenty refused lines. Empty paths are
+// skipped.
 LoadedRules loadProcedureRules(const QString& shippedPath, const QString& userPath,
                                const QString& userOldFeesPath);
 

@@ -57,9 +57,9 @@ SampleRead applySampleLines(const QStringList& lines, AttachedDevice& device) {
     return SampleRead::Read;
 }
 
-SampleRead SmpleRead(const QString& path, AttachedDevice& device) {
+SampleRead SmpleRead(const QString& path, AttachedDevice& device, QString* reason) {
     QStringList lines;
-    if (!cp932::readLines(path, lines)) return SampleRead::Unreadable;
+    if (!cp932::readLines(path, lines, reason)) return SampleRead::Unreadable;
     return applySampleLines(lines, device);
 }
 

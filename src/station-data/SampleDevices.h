@@ -29,7 +29,9 @@ enum class SampleRead {
 // was, so that a wrong file does not wipe an entry.
 SampleRead applySampleLines(const QStringList& lines, AttachedDevice& device);
 
-// Reads a sample file into `device` (see applySampleLines).
-SampleRead SmpleRead(const QString& path, AttachedDevice& device);
+// Reads a sample file into `device` (see applySampleLines). Unreadable
+// says why in `reason` (see cp932::readLines: also a file in another
+// encoding).
+SampleRead SmpleRead(const QString& path, AttachedDevice& device, QString* reason = nullptr);
 
 }  // namespace harunire

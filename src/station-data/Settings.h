@@ -1,6 +1,7 @@
 #pragma once
 // The settings kept in "haruNire.ini" between runs.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -20,6 +21,12 @@ struct Settings {
     // The station files opened last, newest first; written after the other
     // keys as RecentFile1.. and only when there are any.
     QStringList RecentFiles;
+    // A file name the settings file cannot hold as it is (a character
+    // outside CP932, a line break, bytes that are not UTF-8: see
+    // FileNames.h) reads back exactly all the same: its key is written
+    // empty and the name follows the other keys percent-encoded under the
+    // key with "Escaped" added ("MenkyoDataEscaped=/home/a/%E5%B1%B1.md4"),
+    // which earlier versions ignore.
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 
@@ -30,6 +37,9 @@ inline constexpr int kRecentFileCount = 4;
 inline constexpr int kOffsetLimit = 1000;
 inline constexpr std::int32_t kColorMax = 0xFFFFFF;
 
+// Unreadable: the file is there but not read: not a regular file, above
+// 64 MB, or no CP932 text (UTF-16, UTF-8, a NUL byte: see
+// cp932::textRefusal). The window then leaves it as it is at exit.
 enum class SettingsReadResult { Read, FileMissing, Unreadable };
 // Values read from the file are brought into the options dialog's ranges: an
 // offset beyond ±1000 stands at the limit, a colour that is not 24-bit keeps
@@ -37,5 +47,9 @@ enum class SettingsReadResult { Read, FileMissing, Unreadable };
 // Unreadable (the file a folder, a FIFO, above 64 MB) says why in `reason`.
 SettingsReadResult SettingsRead(const QString& path, Settings& settings, QString* reason = nullptr);
 bool SettingsWrite(const QString& path, const Settings& settings, QString* error = nullptr);
+// The same on the file's bytes in memory (Read or Unreadable).
+SettingsReadResult readSettingsBytes(const QByteArray& bytes, Settings& settings,
+                                     QString* reason = nullptr);
+QByteArray settingsBytes(const Settings& settings);
 
 }  // namespace harunire

@@ -9,7 +9,11 @@
 #include "station-data/AppState.h"
 #include "station-data/DataFile.h"
 
+#include <sys/types.h>
+#include <QByteArray>
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 namespace harunire {
 
@@ -31,16 +35,44 @@ public:
     // Writes the record to `path` (see DataSave); false with the reason.
     bool save(const QString& path, QString* error = nullptr);
 
+    // What a save to `path` would replace. The document remembers the file
+    // it last read or wrote (its device, inode, size and modification time,
+    // and a digest of its content for changes within the clock's tick), so
+    // that a save never silently replaces what it has not seen.
+    enum class OnDisk {
+        NoFile,   // nothing there: a save makes the file
+        AsKnown,  // the file last read or written, untouched since
+        Changed,  // that file, changed or replaced since (another instance, a sync tool)
+        Other,    // a file this document never read or wrote (an import's name taken
+                  // by another station, a file made where the last document was missing)
+    };
+    OnDisk onDisk(const QString& path) const;
+
     // Warning texts for the lines of a report that could not be read, one
     // paragraph each ("" when there are none).
     static QString undecodableText(const ReadReport& report);
     static QString unconvertedText(const ReadReport& report);
 
+    // The identity of a file as the system reports it.
+    struct FileStamp {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        std::int64_t modifiedNs = 0;
+        friend bool operator==(const FileStamp&, const FileStamp&) = default;
+    };
+
 private:
-    ReadReport read(const QString& path);
+    // Reads `path` into a fresh record; `digest` receives the digest of the bytes read.
+    ReadReport read(const QString& path, QByteArray* digest);
+    // Remembers `path` as the file last read or written (none when empty).
+    void know(const QString& path);
 
     AppState& state_;
     QString importedFrom_;  // the old file of an import, never written
+    QString knownPath_;     // the file last read or written, and its identity then
+    std::optional<FileStamp> known_;
+    QByteArray knownDigest_;
 };
 
 }  // namespace harunire

@@ -42,6 +42,8 @@ int UserPrompts::choose(QWidget* parent, const QString& text, const QStringList&
     QList<QAbstractButton*> buttons;
     for (const QString& c : choices) buttons << box.addButton(c, QMessageBox::AcceptRole);
     box.addButton(cancel, QMessageBox::RejectRole);
+    // Enter gives the first choice, whatever order the platform lays them in.
+    if (!buttons.isEmpty()) box.setDefaultButton(static_cast<QPushButton*>(buttons.first()));
     box.exec();
     return int(buttons.indexOf(box.clickedButton()));
 }

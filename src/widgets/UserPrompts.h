@@ -25,7 +25,8 @@ public:
     virtual QMessageBox::StandardButton message(
         QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
         QMessageBox::StandardButtons buttons = QMessageBox::Ok);
-    // One of `choices` as its index, or -1 when the user cancels.
+    // One of `choices` as its index, or -1 when the user cancels. Enter
+    // gives the first: put first the one that destroys nothing.
     virtual int choose(QWidget* parent, const QString& text, const QStringList& choices,
                        const QString& cancel);
     // A file to read or write; empty when cancelled.

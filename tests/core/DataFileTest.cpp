@@ -584,12 +584,19 @@ TEST(DataFileSave, FailureReportsTheReasonAndKeepsThePreviousFile) {
 }
 
 TEST(DataFileRead, LinesThatCannotBeReadAreNamed) {
+    // A line pasted in UTF-8 into a CP932 file (whose section line is CP932).
     const QByteArray fullWidthJaInUtf8("\xEF\xBC\xAA\xEF\xBC\xA1");
+    const QByteArray section = cp932::encode(u(u"'[申請書]")) + "\r\n";
     const struct {
         QByteArray bytes;
         std::vector<int> undecodable, unconverted;
     } cases[] = {
-        {"ShinseiName             :" + fullWidthJaInUtf8 + "\r\n", {1}, {}},
+        {section + "ShinseiName             :" + fullWidthJaInUtf8 + "\r\n", {2}, {}},
+        // A NUL in a value is no character either.
+        {"ShinseiName             :JA\r\nShinseiTel              :0" + QByteArray("\0", 1) +
+             "3\r\n",
+         {2},
+         {}},
         {"ShinseiName             :ok\r\n'\xEB\x40 comment\r\nUnknownKey              :\xEB\x40\r\n",
          {},
          {}},
@@ -629,12 +636,12 @@ TEST(DataFileRead, LinesThatCannotBeReadAreNamed) {
 
     QTemporaryDir dir;
     const QString path = dir.filePath("utf8.md4");
-    writeBytes(path, "ShinseiName             :" + fullWidthJaInUtf8 + "\r\n");
+    writeBytes(path, section + "ShinseiName             :" + fullWidthJaInUtf8 + "\r\n");
     AppState state;
     state.dataDir = dir.path();
     const ReadReport report = state.DataRead(path);
     ASSERT_TRUE(report);
-    EXPECT_EQ(report.undecodableLines, std::vector<int>{1});
+    EXPECT_EQ(report.undecodableLines, std::vector<int>{2});
     // Saving would turn them into 〓: the save asks first, field by field.
     ASSERT_EQ(findUnrepresentable(state.record).size(), 1u);
     EXPECT_EQ(findUnrepresentable(state.record)[0].key, "ShinseiName");
@@ -658,8 +665,14 @@ TEST(DataFileRead, TextInAnotherEncodingIsRefused) {
         {"UTF-32 LE with a mark", QByteArray("\xFF\xFE\0\0", 4) + "S", "UTF-32"},
         {"UTF-16 without a mark", utf16(true), "1 行目のキーに NUL 文字があります"},
         {"a NUL on line 2's key", line + QByteArray("Shinsei\0Tel", 11), "2 行目のキーに NUL"},
+        {"UTF-8 without a mark", "'[\xE7\x94\xB3\xE8\xAB\x8B\xE6\x9B\xB8]\r\n" + line,
+         "UTF-8 で書かれたファイルです（バイト順マークなし）"},
         {"a NUL in a value", line + QByteArray("ShinseiTel              :0\0 3", 29), ""},
         {"a mark's bytes later on", line + "\xFF\xFE", ""},
+        // CP932 whose bytes happen to be UTF-8 ("ﾅｶ", C5 B6, is "Ŷ"): a
+        // two-byte character alone is no evidence.
+        {"half-width kana that look like UTF-8", line + "ShinseiNameKana         :\xC5\xB6\r\n",
+         ""},
     };
     for (const auto& c : cases) {
         StationRecord rec;
@@ -804,4 +817,16 @@ TEST(StationRecordModel, EmissionSlotsOfEachBandRow) {
     }
     EXPECT_EQ(bandRowSlotCount(28), 0);
     EXPECT_FALSE(bandRowHasSlot(0, -1));
+}
+
+// A file may hold more than its stated size (files of /proc state none, a
+// file may grow while it is read): read to its end, never past the limit.
+TEST(DataFileRead, FilesLongerThanTheirStatedSizeAreReadWhole) {
+    QByteArray bytes;
+    ASSERT_TRUE(readWholeFile(QStringLiteral("/proc/self/maps"), bytes));
+    EXPECT_GT(bytes.size(), 4096);
+    EXPECT_TRUE(bytes.endsWith('\n'));
+    QString reason;
+    EXPECT_FALSE(readWholeFile(QStringLiteral("/proc/self/maps"), bytes, &reason, 100));
+    EXPECT_TRUE(reason.startsWith(u(u"ファイルが大きすぎます"))) << reason.toStdString();
 }

@@ -2,6 +2,7 @@
 // refusals with line numbers, the user's own copy, and the fees the forms
 // print on either side of the 2025-10-01 change.
 #include "core/ShippedData.h"
+#include "core/TestFiles.h"
 #include "documents/Catalog.h"
 #include "documents/Documents.h"
 #include "print/RecordingSurface.h"
@@ -139,6 +140,58 @@ TEST(ProcedureRules, UsersCopyReplacesItsRulesOrIsRefusedWhole) {
     ASSERT_EQ(loaded.messages.size(), 1);
     EXPECT_TRUE(loaded.messages[0].startsWith(fees + " は使われなくなりました。"));
     EXPECT_EQ(loaded.rules.yen(Rule::FeeNewUpTo50W, day("2026-12-13")), 4530);
+}
+
+// A rules file holds tens of lines: a copy past 1 MB is refused before its
+// lines are checked, and a message names at most twenty refused lines (a
+// message box of thousands would not fit the screen). Checking stays
+// linear in the lines (see bench_reading for the time of 200,000).
+TEST(ProcedureRules, LargeFilesAreRefusedAndLongListsShortened) {
+    QTemporaryDir dir;
+    const QString big = dir.filePath("big.dat");
+    QByteArray line = "FeeNewUpTo50W  2025-10-01  4900\r\n";
+    QByteArray bytes;
+    while (bytes.size() <= kMaxRulesFileBytes) bytes += line;
+    writeBytes(big, bytes);
+    for (const auto& [shippedPath, userPath] :
+         {std::pair{big, QString()}, std::pair{shippedRules(), big}}) {
+        const LoadedRules loaded = loadProcedureRules(shippedPath, userPath, QString());
+        ASSERT_EQ(loaded.messages.size(), 1);
+        EXPECT_TRUE(loaded.messages[0].contains(QStringLiteral("を読めません")))
+            << loaded.messages[0].toStdString();
+        EXPECT_TRUE(loaded.messages[0].contains(
+            QStringLiteral("ファイルが大きすぎます（1.0 MB。読むのは 1.0 MB までです）")))
+            << loaded.messages[0].toStdString();
+    }
+
+    QStringList lines;
+    for (int n = 1; n <= 120; ++n)
+        lines
+            << QStringLiteral("FeeNewUpTo50W  2025-10-%1  49OO").arg(n % 28 + 1, 2, 10, QChar('0'));
+    const QString bad = write(dir, "Rules.dat", lines);
+    // As the shipped file and as the user's copy.
+    for (const auto& [shippedPath, userPath] :
+         {std::pair{bad, QString()}, std::pair{shippedRules(), bad}}) {
+        const LoadedRules loaded = loadProcedureRules(shippedPath, userPath, QString());
+        ASSERT_EQ(loaded.messages.size(), 1);
+        const QStringList shown = loaded.messages[0].split('\n');
+        EXPECT_TRUE(
+            shown.contains(QStringLiteral("20 行目: FeeNewUpTo50W の値「49OO」: 金額は 4530 "
+                                          "や 4,530 のような正の整数で書きます")));
+        EXPECT_FALSE(loaded.messages[0].contains(QStringLiteral("21 行目")));
+        EXPECT_EQ(shown.last(), QStringLiteral("ほか 100 行"));
+    }
+
+    // A date given twice is named with the line that gave it first, however many.
+    lines.clear();
+    for (int n = 0; n < 30000; ++n) lines << QStringLiteral("PostageLetter50g  2024-10-01  110");
+    QStringList problems;
+    const ProcedureRules twice = ProcedureRules::parse(lines, &problems);
+    ASSERT_EQ(problems.size(), 29999);
+    EXPECT_EQ(
+        problems.last(),
+        QStringLiteral("30000 行目: PostageLetter50g の 2024-10-01 の行が 1 行目にもあります"));
+    EXPECT_EQ(twice.lines(Rule::PostageLetter50g).size(), 1u);
 }
 
 TEST(ProcedureRules, AppStateTellsAboutTheRulesFileOnClearing) {

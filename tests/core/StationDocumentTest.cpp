@@ -11,8 +11,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <cstdio>
+#include <functional>
 #include <map>
 
 using namespace harunire;
@@ -162,4 +166,78 @@ TEST(StationDocument, AnEditTakesTheRecordAndFollowsTheBureau) {
     EXPECT_EQ(data.opened(), (std::map<QString, int>{{"ShinSeiSaki.dat", 1}}));
     EXPECT_TRUE(data.state.dest.AreaSouTsu.startsWith(QStringLiteral("近畿")))
         << data.state.dest.AreaSouTsu.toStdString();
+}
+
+// A save never silently replaces what the document has not seen: the file
+// at the path it would write is compared with the one it last read or
+// wrote (device, inode, size, modification time).
+TEST(StationDocument, KnowsWhetherTheFileOnDiskIsTheOneItRead) {
+    using OnDisk = StationDocument::OnDisk;
+    const QByteArray station = "ShinseiCallSign         :JA1ABC\r\n";
+    struct Case {
+        const char* what;
+        // After opening station.md4 (or importing old.mnd beside it).
+        std::function<void(DataFolder&, StationDocument&)> then;
+        OnDisk expected;
+    };
+    const auto path = [](DataFolder& d) { return d.path("station.md4"); };
+    const Case cases[] = {
+        {"untouched", [](DataFolder&, StationDocument&) {}, OnDisk::AsKnown},
+        {"written by another program",
+         [&](DataFolder& d, StationDocument&) {
+             writeBytes(path(d),
+                        "ShinseiCallSign         :JA1XYZ\r\nShaDan                  :1\r\n");
+         },
+         OnDisk::Changed},
+        {"written in place within the clock's tick, the same size",
+         [&](DataFolder& d, StationDocument&) {
+             struct stat before {};
+             ::stat(QFile::encodeName(path(d)).constData(), &before);
+             writeBytes(path(d), "ShinseiCallSign         :JA1XYZ\r\n");
+             const struct timespec same[2] = {before.st_atim, before.st_mtim};
+             ::utimensat(AT_FDCWD, QFile::encodeName(path(d)).constData(), same, 0);
+         },
+         OnDisk::Changed},
+        {"replaced by a rename (a sync tool)",
+         [&](DataFolder& d, StationDocument&) {
+             writeBytes(d.path("synced.tmp"), station);
+             ::rename(QFile::encodeName(d.path("synced.tmp")).constData(),
+                      QFile::encodeName(path(d)).constData());
+         },
+         OnDisk::Changed},
+        {"removed", [&](DataFolder& d, StationDocument&) { QFile::remove(path(d)); },
+         OnDisk::NoFile},
+        {"saved by this document, then untouched",
+         [&](DataFolder& d, StationDocument& doc) {
+             writeBytes(path(d), "changed elsewhere\r\n");
+             ASSERT_TRUE(doc.save(path(d)));
+         },
+         OnDisk::AsKnown},
+        {"imported beside an existing station of the new name",
+         [&](DataFolder& d, StationDocument& doc) {
+             writeBytes(d.path("station.mnd"), "JikoCallSign            :JA1OLD\r\n");
+             ASSERT_TRUE(doc.import(d.path("station.mnd")));
+         },
+         OnDisk::Other},
+        {"closed, then the same name given again",
+         [&](DataFolder& d, StationDocument& doc) {
+             doc.close();
+             d.state.MenkyoData = path(d);
+         },
+         OnDisk::Other},
+    };
+    for (const Case& c : cases) {
+        DataFolder data;
+        writeBytes(path(data), station);
+        StationDocument doc(data.state);
+        ASSERT_TRUE(doc.open(path(data)));
+        c.then(data, doc);
+        EXPECT_EQ(doc.onDisk(data.state.MenkyoData), c.expected) << c.what;
+    }
+    // Another path is another file, whatever the document read.
+    DataFolder data;
+    writeBytes(data.path("other.md4"), station);
+    StationDocument doc(data.state);
+    EXPECT_EQ(doc.onDisk(data.path("other.md4")), OnDisk::Other);
+    EXPECT_EQ(doc.onDisk(data.path("none.md4")), OnDisk::NoFile);
 }

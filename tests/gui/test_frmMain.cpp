@@ -7,6 +7,7 @@
 #include "station-data/AppState.h"
 #include "station-data/Cp932.h"
 #include "station-data/DataFile.h"
+#include "station-data/FileNames.h"
 #include "station-data/Settings.h"
 #include "widgets/UpDown.h"
 
@@ -162,6 +163,14 @@ private slots:
     // Last: it ends the event loops of this process.
     void aTerminationRequestEndsAtOnceWhateverIsOpen();
     void editorsOpenWithTheirCaptionsOnTheAskedPlace();
+    void savingAnImportNeverReplacesAnotherStationUnasked_data();
+    void savingAnImportNeverReplacesAnotherStationUnasked();
+    void aFileChangedOnDiskIsNotOverwrittenUnasked_data();
+    void aFileChangedOnDiskIsNotOverwrittenUnasked();
+    void aSettingsFileInAnotherEncodingIsLeftAsItIs();
+    void onlyAStationFileOpensAtStartUp();
+    void namesTheSettingsCannotHoldComeBackAtTheNextStart_data();
+    void namesTheSettingsCannotHoldComeBackAtTheNextStart();
 };
 
 void TestFrmMain::captionNamesTheFileTheCallSignAndChanges() {
@@ -667,7 +676,9 @@ void TestFrmMain::saveOntoAFifoIsRefused() {
     QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
     h.state.MenkyoData = fifo;
     h.state.DataChanged = 1;
+    h.prompts.choice = 1;  // a file this document did not read: overwrite it
     QVERIFY(!h.w->fileSave());
+    QCOMPARE(h.prompts.choiceTexts.size(), 1);
     QCOMPARE(
         h.messages,
         QStringList{
@@ -931,6 +942,11 @@ void TestFrmMain::hostileFilesAreRefusedOnOpen_data() {
                             << QStringLiteral("UTF-16 で書かれたファイルです（バイト順マーク）");
     QTest::newRow("UTF-8 with a mark")
         << QByteArray("\xEF\xBB\xBFShaDan") << QStringLiteral("UTF-8 で書かれたファイルです");
+    QTest::newRow("UTF-8 without a mark")
+        << QByteArray(
+               "'[\xE7\x94\xB3\xE8\xAB\x8B\xE6\x9B\xB8]\r\nShinseiName             "
+               ":\xE5\xB1\xB1\xE7\x94\xB0\r\n")
+        << QStringLiteral("UTF-8 で書かれたファイルです（バイト順マークなし）");
     QTest::newRow("UTF-16 without a mark")
         << QByteArray("S\0h\0a\0", 6) << QStringLiteral("1 行目のキーに NUL 文字があります");
     QTest::newRow("FIFO") << QByteArray("fifo")
@@ -1037,6 +1053,7 @@ void TestFrmMain::savesTheUserMayNotMakeAreRefused() {
     h.state.MenkyoData = doc;
     h.state.record.ShinseiCallSign = QStringLiteral("JA1NEW");
     h.state.DataChanged = 1;
+    h.prompts.choice = 1;  // a file this document did not read: overwrite it
     bool saved = true;
     {
         const AsOrdinaryUser user;
@@ -1065,6 +1082,7 @@ void TestFrmMain::theImportedFileIsNeverWritten() {
     h.w->fileImport();
     QCOMPARE(h.state.MenkyoData, h.path(QStringLiteral("old.md4")));
     h.messages.clear();
+    h.prompts.choice = 1;  // old.md4 is there (a link): overwrite it
     QVERIFY(!h.w->fileSave());
     QCOMPARE(h.messages.size(), 1);
     QVERIFY2(
@@ -1147,6 +1165,183 @@ void TestFrmMain::editorsOpenWithTheirCaptionsOnTheAskedPlace() {
         QCOMPARE(caption, QString::fromUtf8(c.caption));
         QCOMPARE(shown, QString::fromUtf8(c.placeCaption));
     }
+}
+
+void TestFrmMain::savingAnImportNeverReplacesAnotherStationUnasked_data() {
+    QTest::addColumn<bool>("existing");    // X.md4 is there before the import
+    QTest::addColumn<int>("choice");       // 0 save as, 1 overwrite, -1 keep the other
+    QTest::addColumn<QString>("written");  // where the station went; empty: nowhere
+    QTest::newRow("no X.md4: written there unasked") << false << -1 << "X.md4";
+    QTest::newRow("keep the other") << true << -1 << "";
+    QTest::newRow("save as") << true << 0 << "Y.md4";
+    QTest::newRow("overwrite") << true << 1 << "X.md4";
+}
+
+// Importing X.md3 beside another station X.md4 and pressing Ctrl+S: that
+// station is never replaced without the question.
+void TestFrmMain::savingAnImportNeverReplacesAnotherStationUnasked() {
+    QFETCH(bool, existing);
+    QFETCH(int, choice);
+    QFETCH(QString, written);
+    Harness h;
+    const QString x = h.path(QStringLiteral("X.md4")), y = h.path(QStringLiteral("Y.md4"));
+    if (existing) h.writeDocument(QStringLiteral("X.md4"), QStringLiteral("JA1OTH"));
+    const QByteArray other = fileBytes(x);
+    writeBytes(h.path(QStringLiteral("X.md3")), "JikoCallSign            :JA1OLD\r\n");
+    h.chosenFiles.push_back(h.path(QStringLiteral("X.md3")));
+    h.answers.push_back(Button::Yes);
+    h.w->fileImport();
+    QCOMPARE(h.state.MenkyoData, x);
+    h.messages.clear();
+    h.prompts.choice = choice;
+    if (choice == 0) h.chosenFiles.push_back(y);
+    h.w->findChild<QAction*>(QStringLiteral("mnuFileSave"))->trigger();
+
+    QCOMPARE(h.prompts.choiceTexts.size(), existing ? 1 : 0);
+    if (existing)
+        QCOMPARE(h.prompts.choiceTexts[0],
+                 QStringLiteral("「%1」には既にファイルがあります。この書類を読み込んだファイルでは"
+                                "ありません。\n\n上書きすると、そのファイルの内容は失われます。")
+                     .arg(x));
+    QCOMPARE(h.messages, QStringList());
+    if (written.isEmpty()) {
+        QCOMPARE(fileBytes(x), other);
+        QCOMPARE(h.state.DataChanged, 1);
+        return;
+    }
+    QVERIFY(readAll(h.path(written)).contains(QStringLiteral("JA1OLD")));
+    QCOMPARE(h.state.MenkyoData, h.path(written));
+    QCOMPARE(h.state.DataChanged, 0);
+    if (written != QStringLiteral("X.md4")) QCOMPARE(fileBytes(x), other);
+    // Saved once, the file is the document's own: the next save asks nothing.
+    h.state.DataChanged = 1;
+    QVERIFY(h.w->fileSave());
+    QCOMPARE(h.prompts.choiceTexts.size(), existing ? 1 : 0);
+}
+
+void TestFrmMain::aFileChangedOnDiskIsNotOverwrittenUnasked_data() {
+    QTest::addColumn<bool>("changed");     // another instance saved the file since
+    QTest::addColumn<int>("choice");       // 0 save as, 1 overwrite, -1 keep the other
+    QTest::addColumn<QString>("written");  // where this window's station went
+    QTest::newRow("unchanged: saved unasked") << false << -1 << "A.md4";
+    QTest::newRow("keep the other") << true << -1 << "";
+    QTest::newRow("save as") << true << 0 << "B.md4";
+    QTest::newRow("overwrite") << true << 1 << "A.md4";
+}
+
+// A lost update: the file changed on disk since it was opened (another
+// instance, a sync tool) is not silently overwritten by Ctrl+S.
+void TestFrmMain::aFileChangedOnDiskIsNotOverwrittenUnasked() {
+    QFETCH(bool, changed);
+    QFETCH(int, choice);
+    QFETCH(QString, written);
+    Harness h;
+    const QString a = h.writeDocument(QStringLiteral("A.md4"), QStringLiteral("JA1ABC"));
+    QVERIFY(h.w->openFile(a));
+    h.state.record.ShinseiCallSign = QStringLiteral("JA1MIN");
+    h.state.DataChanged = 1;
+    if (changed) {
+        // The other instance's save, as this program saves.
+        StationRecord theirs;
+        theirs.clear();
+        theirs.ShinseiCallSign = QStringLiteral("JA1OTH");
+        QVERIFY(DataSave(a, theirs));
+    }
+    const QByteArray onDisk = fileBytes(a);
+    h.prompts.choice = choice;
+    if (choice == 0) h.chosenFiles.push_back(h.path(QStringLiteral("B.md4")));
+    h.w->findChild<QAction*>(QStringLiteral("mnuFileSave"))->trigger();
+
+    QCOMPARE(h.prompts.choiceTexts.size(), changed ? 1 : 0);
+    if (changed)
+        QCOMPARE(
+            h.prompts.choiceTexts[0],
+            QStringLiteral("「%1」は、開いた後で他のプログラム（別のハルニレ、同期ソフトなど）"
+                           "によって変更されています。\n\n上書きすると、その変更は失われます。")
+                .arg(a));
+    if (written.isEmpty()) {
+        QCOMPARE(fileBytes(a), onDisk);
+        QCOMPARE(h.state.DataChanged, 1);
+        return;
+    }
+    QVERIFY(readAll(h.path(written)).contains(QStringLiteral("JA1MIN")));
+    QCOMPARE(h.state.DataChanged, 0);
+    if (written != QStringLiteral("A.md4")) QCOMPARE(fileBytes(a), onDisk);
+}
+
+// A settings file that cannot be read (here UTF-16) is said so and left as
+// it is at exit: its offsets and colours are not replaced by the defaults.
+void TestFrmMain::aSettingsFileInAnotherEncodingIsLeftAsItIs() {
+    Harness h;
+    const QString ini = h.path(QString::fromLatin1(kSettingsFile));
+    QByteArray bytes("\xFF\xFE");
+    for (const char c : QByteArray("YohakuLeft=40\r\nMojiColor=255\r\n")) bytes += c, bytes += '\0';
+    writeBytes(ini, bytes);
+    h.w->startUp();
+    QCOMPARE(h.messages.size(), 1);
+    QVERIFY2(
+        h.messages[0].contains(QStringLiteral("haruNire.ini を読めません。")) &&
+            h.messages[0].contains(QStringLiteral("UTF-16 で書かれたファイルです")) &&
+            h.messages[0].contains(QStringLiteral("このファイルは終了するときも書き換えません")),
+        qPrintable(h.messages[0]));
+    QCOMPARE(h.state.settings.MojiColor, 0);
+    QVERIFY(h.w->close());
+    QCOMPARE(fileBytes(ini), bytes);
+}
+
+// Only a station file opens at start-up: a last document whose name does
+// not end in ".md4" (a name cut at a line break by an earlier version) is
+// not read, and a plain save asks for a name instead of writing over it.
+void TestFrmMain::onlyAStationFileOpensAtStartUp() {
+    Harness h;
+    const QString notes = h.path(QStringLiteral("a"));
+    writeBytes(notes, "ShinseiCallSign         :JA1TXT\r\n");
+    h.writeSettings(notes);
+    h.w->startUp();
+    QCOMPARE(
+        h.messages,
+        QStringList{QStringLiteral("ハルニレ4|ハルニレのファイルではありません\n%1").arg(notes)});
+    QVERIFY(h.state.MenkyoData.isEmpty());
+    QVERIFY(h.state.record.ShinseiCallSign.isEmpty());
+    h.state.DataChanged = 1;
+    QVERIFY(!h.w->fileSave());
+    QCOMPARE(h.fileDialogs.size(), 1);
+    QVERIFY(h.fileDialogs[0].startsWith(QStringLiteral("save|")));
+    QCOMPARE(fileBytes(notes), QByteArray("ShinseiCallSign         :JA1TXT\r\n"));
+}
+
+void TestFrmMain::namesTheSettingsCannotHoldComeBackAtTheNextStart_data() {
+    QTest::addColumn<QByteArray>("name");  // the station file's name, as bytes
+    QTest::newRow("a line break") << QByteArray("a\nb.md4");
+    QTest::newRow("outside CP932") << QByteArray("\xE2\x98\x83 snow.md4");
+    QTest::newRow("Shift-JIS bytes") << QByteArray("\x8E\x52\x93\x63.md4");
+}
+
+// The last document and the recent files read back exactly at the next
+// start, whatever their names; the plain file a cut name would point at
+// is never opened.
+void TestFrmMain::namesTheSettingsCannotHoldComeBackAtTheNextStart() {
+    QFETCH(QByteArray, name);
+    Harness h;
+    writeBytes(h.path(QStringLiteral("a")), "not a station\r\n");
+    const QString doc = h.dir.path() + QLatin1Char('/') + fileNameFromBytes(name);
+    StationRecord rec;
+    rec.clear();
+    rec.ShinseiCallSign = QStringLiteral("JA1NAM");
+    QVERIFY(DataSave(doc, rec));
+    QVERIFY(h.w->openFile(doc));
+    QVERIFY(h.w->close());
+
+    h.messages.clear();
+    AppState again;
+    again.dataDir = h.dir.path();
+    frmMain next(again);
+    next.startUp();
+    QCOMPARE(h.messages, QStringList());
+    QCOMPARE(again.MenkyoData, doc);
+    QCOMPARE(again.record.ShinseiCallSign, QStringLiteral("JA1NAM"));
+    QCOMPARE(next.recentFiles(), QStringList{doc});
+    QCOMPARE(fileBytes(h.path(QStringLiteral("a"))), QByteArray("not a station\r\n"));
 }
 
 QTEST_MAIN(TestFrmMain)

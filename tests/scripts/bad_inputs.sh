@@ -6,6 +6,7 @@ set -u
 CLI="$HARUNIRE_BIN/harunire-cli"
 TMP=$(mktemp -d)
 trap 'umount "$TMP/full" 2>/dev/null; rm -rf "$TMP"' EXIT
+chmod 755 "$TMP"  # cases run as another user reach their files
 export XDG_RUNTIME_DIR="$TMP/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 fails=0
@@ -118,8 +119,9 @@ expect 2 "^harunire-cli pdf: 書き込めません: $TMP/fifo: 通常のファ�
 # A file-size limit: the system's reason, the previous file untouched.
 printf 'ShinseiName             :old\r\n' >"$TMP/limited.md4"
 cp "$TMP/limited.md4" "$TMP/limited.before"
-(ulimit -f 8 && expect 2 "^harunire-cli resave: 書き込めません: $TMP/limited.md4: File too large" -- \
-    "$CLI" resave "$SAMPLE" "$TMP/limited.md4"; exit $fails) || fails=$((fails + 1))
+# Only the tool runs under the limit: the test's own output may be a file.
+expect 2 "^harunire-cli resave: 書き込めません: $TMP/limited.md4: File too large" -- \
+    sh -c 'ulimit -f 8 && exec "$0" "$@"' "$CLI" resave "$SAMPLE" "$TMP/limited.md4"
 untouched "file-size limit: previous file untouched" "$TMP/limited.md4" "$TMP/limited.before"
 
 # A full disk, where a small file system can be mounted (root).
@@ -149,26 +151,29 @@ ln -s a.md4 "$H/link.pdf"
 ln "$H/a.md4" "$H/hard.md4"
 ascii=$(printf 'ShinseiCallSign         :JA1ABC\r\n')
 printf '\357\273\277%s' "$ascii" >"$H/utf8-mark.md4"
+iconv -f CP932 -t UTF-8 "$SAMPLE" >"$H/utf8.md4"                       # no mark
 printf '%s' "$ascii" | iconv -f ASCII -t UTF-16 >"$H/utf16.md4"      # with its mark
 printf '%s' "$ascii" | iconv -f ASCII -t UTF-16LE >"$H/utf16le.md4"  # no mark: NULs
 mkfifo "$H/fifo.md4"
 truncate -s 65M "$H/huge.md4"
-for f in utf8-mark utf16 utf16le; do cp "$H/$f.md4" "$H/$f.before"; done
+for f in utf8-mark utf8 utf16 utf16le; do cp "$H/$f.md4" "$H/$f.before"; done
 
 # expect for each reader: the status and message, nothing written, the
 # input as it was.
-for case in "utf8-mark:UTF-8 で書かれたファイルです" "utf16:UTF-16 で書かれたファイルです" \
+for case in "utf8-mark:UTF-8 で書かれたファイルです（バイト順マーク）" \
+    "utf8:UTF-8 で書かれたファイルです（バイト順マークなし）" "utf16:UTF-16 で書かれたファイルです" \
     "utf16le:1 行目のキーに NUL 文字があります" "fifo:通常のファイルではありません" \
     "huge:ファイルが大きすぎます（65 MB。読むのは 64 MB までです）"; do
     f=${case%%:*} why=${case#*:}
     for cmd in "resave $H/$f.md4 $H/out.md4" "pdf $H/$f.md4 $H/out.pdf --docs 0" "ops $H/$f.md4 --doc 0" \
-        "check $H/$f.md4"; do
+        "check $H/$f.md4" "eapp $H/$f.md4" "attachments $H/$f.md4 $H/out"; do
         # shellcheck disable=SC2086
         expect 2 "局のデータファイルを読めません: $H/$f.md4: $why" -- timeout 60 "$CLI" $cmd
     done
     [ -f "$H/$f.before" ] && untouched "$f: input untouched" "$H/$f.md4" "$H/$f.before"
 done
-[ ! -e "$H/out.md4" ] && [ ! -e "$H/out.pdf" ] && echo "ok: nothing written" || { echo "FAIL: written"; fails=$((fails + 1)); }
+[ ! -e "$H/out.md4" ] && [ ! -e "$H/out.pdf" ] && [ ! -e "$H/out" ] && echo "ok: nothing written" ||
+    { echo "FAIL: written"; fails=$((fails + 1)); }
 
 # Output over its own input: the same name, a link, a hard link.
 for cmd in "pdf $H/a.md4 $H/a.md4 --docs 0" "pdf $H/a.md4 $H/link.pdf --docs 0" "pdf $H/a.md4 $H/hard.md4 --docs 0" \
@@ -179,14 +184,29 @@ done
 untouched "own input: a.md4 untouched" "$H/a.md4" "$H/a.before"
 [ -L "$H/link.pdf" ] && echo "ok: the link stays a link" || { echo "FAIL: link replaced"; fails=$((fails + 1)); }
 
-# UTF-8 without a mark: the same lines named by every reader.
-iconv -f CP932 -t UTF-8 "$SAMPLE" >"$H/utf8.md4"
-expect 0 "^harunire-cli pdf: 警告: $H/utf8.md4: 12, 13, .* 行目 ほか [0-9]* 行に CP932 でないバイトがあります" -- \
-    "$CLI" pdf "$H/utf8.md4" "$H/utf8.pdf" --docs 0
-expect 0 "^harunire-cli ops: 警告: $H/utf8.md4: 12, 13, " -- "$CLI" ops "$H/utf8.md4" --doc 0
-"$CLI" check "$H/utf8.md4" --docs 0 >"$TMP/out" 2>"$TMP/err"
-[ $? -eq 1 ] && grep -q "^-	局のデータファイル	$H/utf8.md4	12, 13, .*CP932 でないバイト" "$TMP/out" &&
-    echo "ok: check lists the lines" || { echo "FAIL: check of UTF-8"; fails=$((fails + 1)); }
+# A CP932 file with lines that cannot be read: a name cut inside a
+# double-byte character (「山田　太」 and half of 「郎」), a line pasted in
+# UTF-8, a NUL in a value. Every command that prints values names them;
+# check lists them; resave writes nothing.
+{
+    cat "$SAMPLE"
+    printf 'ShinseiName             :\216R\223c\201@\221\276\230\r\n'
+    printf 'ShinseiRmks             :\357\274\252\357\274\241\r\n'
+    printf 'JikoRmk1                :a\000b\r\n'
+} >"$H/broken.md4"
+n=$(wc -l <"$SAMPLE")
+lines="$((n + 1)), $((n + 2)), $((n + 3)) 行目に CP932 でないバイトがあります"
+for cmd in "pdf $H/broken.md4 $H/broken.pdf --docs 0" "ops $H/broken.md4 --doc 0" "eapp $H/broken.md4" \
+    "attachments $H/broken.md4 $H/broken-attachments"; do
+    name=${cmd%% *}
+    # shellcheck disable=SC2086
+    expect 0 "^harunire-cli $name: 警告: $H/broken.md4: $lines" -- "$CLI" $cmd
+done
+"$CLI" check "$H/broken.md4" --docs 0 >"$TMP/out" 2>"$TMP/err"
+[ $? -eq 1 ] && grep -q "^-	局のデータファイル	$H/broken.md4	$lines" "$TMP/out" &&
+    echo "ok: check lists the lines" || { echo "FAIL: check of broken lines"; fails=$((fails + 1)); }
+expect 2 "^harunire-cli resave: $H/broken.md4: $lines。何も書きません" -- "$CLI" resave "$H/broken.md4" "$H/broken-out.md4"
+[ ! -e "$H/broken-out.md4" ] && echo "ok: nothing resaved" || { echo "FAIL: resaved"; fails=$((fails + 1)); }
 
 # Numbers that do not convert: named; resave writes only when told to drop them.
 printf 'ShinseiCallSign         :JA1NUM\r\nShaDan                  :99999999999999999999\r\nEmeFreq            0  0 :NaN\r\nShinseiArea             :0x10\r\nShinseiShurui           :1e308\r\n' \
@@ -201,24 +221,31 @@ expect 0 "^harunire-cli pdf: 警告: $H/numbers.md4: 2, 3, 4, 5 行目の値を�
     "$CLI" pdf "$H/numbers.md4" "$H/numbers.pdf" --docs 0
 
 # Saves the user may not make: as another user when the test runs as root.
-AS=""
-[ "$(id -u)" -eq 0 ] && AS="setpriv --reuid=65534 --regid=65534 --clear-groups env -u XDG_RUNTIME_DIR"
+# The tool and the sample run as that user are copies beside the test's own
+# files: the checkout may sit in a folder only its owner can enter.
+AS="" ASCLI="$CLI" ASSAMPLE="$SAMPLE"
+if [ "$(id -u)" -eq 0 ]; then
+    AS="setpriv --reuid=65534 --regid=65534 --clear-groups env -u XDG_RUNTIME_DIR"
+    mkdir -m 755 "$TMP/prog"
+    cp "$CLI" "$HARUNIRE_DATA"/*.dat "$TMP/prog/" && cp "$SAMPLE" "$TMP/prog/sample.md4"
+    chmod -R a+rX "$TMP/prog"
+    ASCLI="$TMP/prog/harunire-cli" ASSAMPLE="$TMP/prog/sample.md4"
+fi
 U="$TMP/user"
 mkdir -m 755 "$U" "$U/closed"
-chmod 755 "$TMP"
 cp "$SAMPLE" "$U/readonly.md4" && chmod 444 "$U/readonly.md4"
 cp "$SAMPLE" "$U/closed/st.md4" && chmod 666 "$U/closed/st.md4" && chmod 555 "$U/closed"
 printf 'ShinseiName             :old\r\n' >"$U/linked.md4" && ln "$U/linked.md4" "$U/linked2.md4"
 for f in readonly.md4 closed/st.md4 linked.md4; do cp "$U/$f" "$U/$(basename "$f").before"; done
 # shellcheck disable=SC2086
 {
-expect 2 "^harunire-cli resave: 書き込めません: $U/readonly.md4: Permission denied" -- $AS "$CLI" resave "$SAMPLE" "$U/readonly.md4"
+expect 2 "^harunire-cli resave: 書き込めません: $U/readonly.md4: Permission denied" -- $AS "$ASCLI" resave "$ASSAMPLE" "$U/readonly.md4"
 expect 2 "^harunire-cli resave: 書き込めません: $U/closed/st.md4: フォルダ「$U/closed」に書き込めません（Permission denied）" -- \
-    $AS "$CLI" resave "$SAMPLE" "$U/closed/st.md4"
+    $AS "$ASCLI" resave "$ASSAMPLE" "$U/closed/st.md4"
 expect 2 "^harunire-cli pdf: 書き込めません: $U/closed/new.pdf: フォルダ「$U/closed」に書き込めません" -- \
-    $AS "$CLI" pdf "$SAMPLE" "$U/closed/new.pdf" --docs 0
+    $AS "$ASCLI" pdf "$ASSAMPLE" "$U/closed/new.pdf" --docs 0
 expect 2 "^harunire-cli resave: 書き込めません: $U/linked.md4: ハードリンクされたファイルです（名前が 2 個あります）" -- \
-    $AS "$CLI" resave "$SAMPLE" "$U/linked.md4"
+    $AS "$ASCLI" resave "$ASSAMPLE" "$U/linked.md4"
 }
 for f in readonly.md4 closed/st.md4 linked.md4; do untouched "unwritable $f untouched" "$U/$f" "$U/$(basename "$f").before"; done
 [ "$(ls -A "$U/closed")" = "st.md4" ] && echo "ok: nothing added to the folder" || { echo "FAIL: folder"; fails=$((fails + 1)); }
@@ -230,6 +257,7 @@ mkdir "$U/real" "$U/links"
 printf 'old\r\n' >"$U/real/st.md4"
 ln -s ../real/st.md4 "$U/links/last" && ln -s "$U/links/last" "$U/links/middle" && ln -s links/middle "$U/first"
 printf x >"$U/real/.harunire-save-Ab12Cd" && printf x >"$U/real/st.md4.Ab12Cd"
+touch -d '2 minutes ago' "$U/real/.harunire-save-Ab12Cd"  # one just made may be a save's under way
 expect 0 "" -- "$CLI" resave "$SAMPLE" "$U/first"
 cmp -s "$U/real/st.md4" "$SAMPLE" && [ -L "$U/first" ] && [ -L "$U/links/middle" ] && [ -L "$U/links/last" ] &&
     echo "ok: the file at the end of the chain is written" || { echo "FAIL: link chain"; fails=$((fails + 1)); }
@@ -274,5 +302,108 @@ truncate -s 65M "$TMP/huge.ini"
 expect 2 "^harunire-cli protection: BAND.dat を読めません（ファイルが大きすぎます（2.0 MB。読むのは 1.0 MB までです））！！" -- \
     "$CLI" $PROT --distance 5 --data-dir "$BIGDATA"
 expect 2 "^harunire-cli pdf: 設定ファイルを読めません: $TMP/huge.ini" -- "$CLI" pdf "$SAMPLE" "$TMP/x.pdf" --ini "$TMP/huge.ini"
+
+# ---------------------------------------------------------------------------
+# No output replaces a file the command reads: the station, the --ini file,
+# every data file of the data folder, named directly, through a relative
+# chain of links across a linked folder (resolved as the kernel does, not
+# by cleaning the path as text), or through another user's link in a
+# sticky folder open to all.
+I="$TMP/inputs"
+mkdir -m 755 "$I"
+cp -r "$HARUNIRE_DATA" "$I/dd"
+cp "$SAMPLE" "$I/s.md4"
+printf 'MojiColor=255\r\n' >"$I/my.ini"
+mkdir -p "$I/t/real/sub"
+cp "$SAMPLE" "$I/t/final.md4"
+ln -s real/sub "$I/t/a" && ln -s ../l2 "$I/t/a/l1" && ln -s ../final.md4 "$I/t/real/l2"
+printf 'decoy\r\n' >"$I/t/decoy.md4" && ln -s decoy.md4 "$I/t/l2"  # where t/a/../l2 as text leads
+for f in s.md4 my.ini t/final.md4 t/decoy.md4; do cp "$I/$f" "$I/$(echo "$f" | tr / _).before"; done
+for f in ShinSeiSaki.dat Rules.dat BAND.dat COAX.dat Eme.dat; do cp "$I/dd/$f" "$I/dd_$f.before"; done
+own="出力先は入力のファイル"
+# kind | command | what the one stderr line names | the input that stays
+while IFS='|' read -r kind cmd word kept; do
+    [ -n "$kind" ] || continue
+    # shellcheck disable=SC2086
+    expect 2 "$word" -- "$CLI" $cmd
+    untouched "$kind: $kept untouched" "$I/$kept" "$I/$(echo "$kept" | tr / _).before"
+done <<CASES
+station|pdf $I/s.md4 $I/s.md4 --docs 0|$own $I/s.md4|s.md4
+--ini|pdf $I/s.md4 $I/my.ini --ini $I/my.ini --docs 0|$own $I/my.ini|my.ini
+--ini, resave|resave $I/s.md4 $I/my.ini --ini $I/my.ini|$own $I/my.ini|my.ini
+destinations|pdf $I/s.md4 $I/dd/ShinSeiSaki.dat --data-dir $I/dd --docs 0|$own $I/dd/ShinSeiSaki.dat|dd/ShinSeiSaki.dat
+rules|pdf $I/s.md4 $I/dd/Rules.dat --data-dir $I/dd --docs 0|$own $I/dd/Rules.dat|dd/Rules.dat
+rules, resave|resave $I/s.md4 $I/dd/Rules.dat --data-dir $I/dd|$own $I/dd/Rules.dat|dd/Rules.dat
+a table no paper reads|pdf $I/s.md4 $I/dd/BAND.dat --data-dir $I/dd --docs 0|$own $I/dd/BAND.dat|dd/BAND.dat
+a table, resave|resave $I/s.md4 $I/dd/COAX.dat --data-dir $I/dd|$own $I/dd/COAX.dat|dd/COAX.dat
+a table as the attachments' folder|attachments $I/s.md4 $I/dd/Eme.dat --data-dir $I/dd|$I/dd/Eme.dat|dd/Eme.dat
+links across a linked folder|pdf $I/t/final.md4 $I/t/a/l1 --docs 0|$own $I/t/final.md4|t/final.md4
+links across a linked folder, resave|resave $I/t/final.md4 $I/t/a/l1|$own $I/t/final.md4|t/final.md4
+CASES
+untouched "the file the path as text leads to is untouched" "$I/t/decoy.md4" "$I/t_decoy.md4.before"
+# Where the kernel leads is written when it is no input; the decoy stays.
+expect 0 "" -- "$CLI" resave "$I/s.md4" "$I/t/a/l1"
+cmp -s "$I/t/final.md4" "$SAMPLE" && untouched "resave through the chain: decoy untouched" "$I/t/decoy.md4" "$I/t_decoy.md4.before"
+
+# Attachments whose file name is a link to the station.
+"$CLI" attachments "$I/s.md4" "$I/att" >"$TMP/out" 2>/dev/null
+first=$(cut -f1 "$TMP/out" | head -1)
+if [ -n "$first" ]; then
+    mkdir "$I/att2" && ln -s ../s.md4 "$I/att2/$first"
+    expect 2 "$own $I/s.md4" -- "$CLI" attachments "$I/s.md4" "$I/att2"
+    untouched "attachments: station untouched" "$I/s.md4" "$I/s.md4.before"
+else
+    echo "FAIL: attachments wrote nothing to plant a link on"; fails=$((fails + 1))
+fi
+
+# Another user's link in a sticky folder open to all (as root: the link
+# made by nobody): not followed, as the kernel's protected_symlinks rule
+# would not follow it.
+if [ "$(id -u)" -eq 0 ]; then
+    mkdir -m 1777 "$I/shared"
+    cp "$SAMPLE" "$I/victim.md4" && cp "$SAMPLE" "$I/victim.before"
+    setpriv --reuid=65534 --regid=65534 --clear-groups ln -s ../victim.md4 "$I/shared/out.pdf"
+    expect 2 "^harunire-cli pdf: 書き込めません: $I/shared/out.pdf: $I/shared/out.pdf は共用フォルダにある他のユーザーのリンクなのでたどりません" -- \
+        "$CLI" pdf "$SAMPLE" "$I/shared/out.pdf" --docs 0
+    expect 2 "他のユーザーのリンクなのでたどりません" -- "$CLI" resave "$SAMPLE" "$I/shared/out.pdf"
+    untouched "sticky folder: the victim's file untouched" "$I/victim.md4" "$I/victim.before"
+    [ -L "$I/shared/out.pdf" ] && echo "ok: the planted link stays" || { echo "FAIL: link"; fails=$((fails + 1)); }
+else
+    echo "skip: another user's link (needs root to make one)"
+fi
+
+# Data files and settings in another encoding: refused with their names.
+E="$TMP/encodings"
+cp -r "$HARUNIRE_DATA" "$E"
+iconv -f CP932 -t UTF-16 "$HARUNIRE_DATA/ShinSeiSaki.dat" >"$E/ShinSeiSaki.dat"
+expect 2 "^harunire-cli pdf: ShinSeiSaki.dat を読めません: $E/ShinSeiSaki.dat: UTF-16 で書かれたファイルです" -- \
+    "$CLI" pdf "$SAMPLE" "$TMP/enc.pdf" --docs 0 --data-dir "$E"
+[ ! -e "$TMP/enc.pdf" ] && echo "ok: no paper without its addressee" || { echo "FAIL: PDF written"; fails=$((fails + 1)); }
+cp "$HARUNIRE_DATA/ShinSeiSaki.dat" "$E/"
+iconv -f CP932 -t UTF-8 "$HARUNIRE_DATA/Rules.dat" >"$E/Rules.dat"
+expect 0 "^harunire-cli pdf: 警告: Rules.dat を読めません！！ $E/Rules.dat UTF-8 で書かれたファイルです（バイト順マークなし）" -- \
+    "$CLI" pdf "$SAMPLE" "$TMP/enc.pdf" --docs 0 --data-dir "$E"
+printf 'M\000o\000j\000i\000C\000o\000l\000o\000r\000=\0002\0005\0005\000\r\000\n\000' >"$TMP/utf16.ini"
+expect 2 "^harunire-cli pdf: 設定ファイルを読めません: $TMP/utf16.ini: 1 行目に NUL 文字があります" -- \
+    "$CLI" pdf "$SAMPLE" "$TMP/enc2.pdf" --ini "$TMP/utf16.ini"
+
+# File names that are not UTF-8 (Shift-JIS from an old Windows disk): read
+# and written under the very bytes given, and named in messages as they are.
+S="$TMP/sjis"
+mkdir "$S"
+yamada=$(printf '\216R\223c')  # 山田 in Shift-JIS
+cp "$SAMPLE" "$S/$yamada.md4"
+expect 0 "" -- "$CLI" pdf "$S/$yamada.md4" "$S/$yamada.pdf" --docs 0
+expect 0 "" -- "$CLI" resave "$S/$yamada.md4" "$S/${yamada}2.md4"
+expect 0 "" -- "$CLI" attachments "$S/$yamada.md4" "$S/$yamada"
+[ "$(ls "$S" | od -An -tx1 | tr -d ' \n')" = "$(printf '%s\n' "$yamada" "$yamada.md4" "$yamada.pdf" "${yamada}2.md4" | od -An -tx1 | tr -d ' \n')" ] &&
+    cmp -s "$S/${yamada}2.md4" "$SAMPLE" && [ -n "$(ls "$S/$yamada")" ] &&
+    echo "ok: Shift-JIS names written as given" || { echo "FAIL: Shift-JIS names: $(ls "$S" | od -c)"; fails=$((fails + 1)); }
+expect 2 "局のデータファイルを読めません: $S/${yamada}x.md4: No such file" -- "$CLI" ops "$S/${yamada}x.md4" --doc 0
+expect 2 "出力先は入力のファイル $S/$yamada.md4 そのもの" -- "$CLI" resave "$S/$yamada.md4" "$S/$yamada.md4"
+
+# An empty name is no file.
+expect 2 "^harunire-cli resave: 空の引数があります" -- "$CLI" resave "$SAMPLE" ""
+expect 2 "^harunire-cli pdf: 空の引数があります" -- "$CLI" pdf "" "$TMP/x.pdf"
 
 [ "$fails" -eq 0 ]

@@ -569,15 +569,16 @@ void frmNintei::readSample() {
     storeDevice(deviceShown_);
     AttachedDevice device = record_.devices[deviceShown_];
     const QString name = QFileInfo(path).fileName();
-    switch (SmpleRead(path, device)) {
+    QString reason;
+    switch (SmpleRead(path, device, &reason)) {
     case SampleRead::Read:
         record_.devices[deviceShown_] = device;
         showDevice(deviceShown_);
         break;
     case SampleRead::Unreadable:
         warn(QStringLiteral(
-                 "サンプルファイル「%1」を読めませんでした。\n画面のデータはそのままです。")
-                 .arg(name));
+                 "サンプルファイル「%1」を読めませんでした。\n%2\n画面のデータはそのままです。")
+                 .arg(name, reason));
         break;
     case SampleRead::NoSamples:
         warn(QStringLiteral(
