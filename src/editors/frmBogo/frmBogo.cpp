@@ -242,7 +242,10 @@ void frmBogo::buildCalculation(QWidget* panel) {
     reflection_->setObjectName(QStringLiteral("Combo5"));
     reflection_->addItems(
         {QStringLiteral("全反射（Ｋ＝４）"), QStringLiteral("大地面の反射（Ｋ＝2.56）")});
-    reflection_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    reflection_->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
+    // Counted in Latin letters: a full-width letter takes two.
+    reflection_->setMinimumContentsLength(2 * int(reflection_->itemText(1).size()) + 2);
+    reflection_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     reflection_->setToolTip(QStringLiteral(
         "告示の算出式の反射係数です。全反射（Ｋ＝４）は安全側の値です。大地面の反射では、"
         "76MHz以上の行を Ｋ＝2.56、76MHz未満の行を Ｋ＝４ で計算します。大地面の反射を含めて"
