@@ -1,5 +1,6 @@
 #include "documents/OnlineApplication.h"
 
+#include "documents/Catalog.h"
 #include "station-data/AppState.h"
 #include "station-data/OperatorClass.h"
 #include "station-data/Quantities.h"
@@ -284,7 +285,8 @@ std::vector<Attachment> attachmentsFor(const AppState& st) {
                        {32},
                        QStringLiteral("複数の送信機とリニアアンプをまとめた送信機系統図")});
     if (!r.BogoShishin.empty()) {
-        QString purpose = QStringLiteral("電波防護指針に適合することを示す計算書（表紙と計算書）");
+        QString purpose = QStringLiteral(
+            "電波防護指針に適合することを示す計算書（表紙と計算書、電波の強度の説明図）");
         const ProcedureRules::Line* line =
             st.rules.lineAt(Rule::ProtectionDocumentOverW, st.ApplicationDate);
         const auto over = st.rules.number(Rule::ProtectionDocumentOverW, st.ApplicationDate);
@@ -293,7 +295,10 @@ std::vector<Attachment> attachmentsFor(const AppState& st) {
                            "。%1から、空中線電力%2Wを超える移動しない局の開設・変更・"
                            "設置場所の変更で添付します")
                            .arg(ruleDateText(line->from), wattsText(*over));
-        out.push_back({QStringLiteral("電波防護指針計算書"), {33, 34}, purpose});
+        // The drawing explains the sheet: one file with it, as bureaus read them together.
+        out.push_back({QStringLiteral("電波防護指針計算書"),
+                       {doc::BogoHyoshi, doc::BogoShiShin, doc::BogoZu},
+                       purpose});
     }
 
     std::vector<int> eme;

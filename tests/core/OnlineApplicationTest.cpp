@@ -102,7 +102,7 @@ TEST_F(OnlineApplication, AttachmentsOnlyWhereThereIsData) {
     const std::vector<Attachment> all = attachmentsFor(st);
     ASSERT_EQ(all.size(), 4u);
     EXPECT_EQ(all[0].documents, std::vector<int>({14}));  // the device sheet of devices 6 to 10
-    EXPECT_EQ(all[2].documents, std::vector<int>({33, 34}));
+    EXPECT_EQ(all[2].documents, std::vector<int>({33, 34, 49}));  // cover, sheet, drawing
     EXPECT_EQ(all[3].documents, std::vector<int>({35}));
 }
 
