@@ -292,7 +292,7 @@ std::vector<Attachment> attachmentsFor(const AppState& st) {
         const auto over = st.rules.number(Rule::ProtectionDocumentOverW, st.ApplicationDate);
         if (line && over)
             purpose += QStringLiteral(
-                           "。%1から、空中線電力%2Wを超える移動しない局の開設・変更・"
+                           "。%1から、空中線電力%2を超える移動しない局の開設・変更・"
                            "設置場所の変更で添付します")
                            .arg(ruleDateText(line->from), wattsText(*over));
         // The drawing explains the sheet: one file with it, as bureaus read them together.

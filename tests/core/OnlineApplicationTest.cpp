@@ -103,6 +103,11 @@ TEST_F(OnlineApplication, AttachmentsOnlyWhereThereIsData) {
     ASSERT_EQ(all.size(), 4u);
     EXPECT_EQ(all[0].documents, std::vector<int>({14}));  // the device sheet of devices 6 to 10
     EXPECT_EQ(all[2].documents, std::vector<int>({33, 34, 49}));  // cover, sheet, drawing
+    // The limit of the date, its unit written once.
+    st.ApplicationDate = QDate(2024, 5, 1);
+    EXPECT_TRUE(attachmentsFor(st)[2].purpose.contains(
+        QStringLiteral("2024年3月22日から、空中線電力20mWを超える移動しない局")))
+        << attachmentsFor(st)[2].purpose.toStdString();
     EXPECT_EQ(all[3].documents, std::vector<int>({35}));
 }
 
