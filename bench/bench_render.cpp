@@ -1,5 +1,5 @@
 // Drawing cost of the page surfaces: a document drawn into the preview's page
-// image and the 49-page PDF, each next to the same texts (face, size,
+// image and the 50-page PDF, each next to the same texts (face, size,
 // wording) and lines drawn by bare QPainter calls. Prints the figures and
 // the ratios.
 //   bench_render [STATION.md4] [--doc N] [--runs R]
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     }
     const double bareImageMs = ms(t) / runs;
 
-    // The 49-page PDF.
+    // The 50-page PDF.
     QTemporaryDir dir;
     std::vector<int> all;
     Counts total;
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
     std::printf("preview image (96 dpi): %8.2f ms   bare QPainter: %8.2f ms   ratio %.2f\n",
                 previewMs, bareImageMs, bareImageMs > 0 ? previewMs / bareImageMs : 0.0);
     std::printf(
-        "49-page PDF (%d texts, %d lines): %8.2f ms   bare QPainter: %8.2f ms   ratio %.2f\n",
+        "50-page PDF (%d texts, %d lines): %8.2f ms   bare QPainter: %8.2f ms   ratio %.2f\n",
         total.texts, total.lines, pdfMs, barePdfMs, barePdfMs > 0 ? pdfMs / barePdfMs : 0.0);
     return 0;
 }

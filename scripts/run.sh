@@ -12,4 +12,4 @@ fi
 out="$(pwd)/build/sample.pdf"
 ./build/bin/harunire-cli pdf ./build/bin/sample.md4 "$out"
 echo "表示装置がないため、見本局の全書類を PDF に出力しました: $out"
-echo "(No display: rendered the sample station's 49 documents to $out)"
+echo "(No display: rendered the sample station's 50 documents to $out)"

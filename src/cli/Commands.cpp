@@ -27,7 +27,7 @@ std::vector<Command> makeCommands() {
     const auto& e = Eme::kArrows;
     const Option docs{.name = "docs",
                       .value = "LIST",
-                      .help = "書類番号の並び（0〜48、既定はすべて）",
+                      .help = "書類番号の並び（0〜49、既定はすべて）",
                       .example = "0,8,36-42"};
     // A value typed as is (a name, a text), needed or not.
     const auto text = [](const char* name, const char* value, const char* help,

@@ -37,7 +37,8 @@ bool parseDocList(const QString& text, std::vector<int>& out, QString* error) {
         }
         for (int n = from; n <= to; ++n) {
             if (n < 0 || n >= kDocumentCount) {
-                *error = QStringLiteral("書類番号は 0 から 48 です: %1").arg(n);
+                *error =
+                    QStringLiteral("書類番号は 0 から %1 です: %2").arg(kDocumentCount - 1).arg(n);
                 return false;
             }
             if (seen.insert(n).second) out.push_back(n);
@@ -118,6 +119,18 @@ QByteArray opLine(const DrawOp& op) {
                          {"width", op.width}});
     case DrawOp::Point:
         return jsonLine({{"op", "point"}, {"x", op.x1}, {"y", op.y1}, {"color", double(op.color)}});
+    case DrawOp::Polyline: {
+        // The points as [x,y] pairs, their numbers written like every other.
+        QByteArray points = "[";
+        for (const QPointF& p : op.points)
+            points += (points.size() > 1 ? ",[" : "[") + num(p.x()) + ',' + num(p.y()) + ']';
+        QByteArray l = jsonLine({{"op", "polyline"},
+                                 {"color", double(op.color)},
+                                 {"width", op.width},
+                                 {"style", double(op.style)}});
+        l.insert(l.size() - 2, ",\"points\":" + points + ']');
+        return l;
+    }
     }
     return {};
 }

@@ -177,7 +177,11 @@ const std::array<CatalogEntry, kDocumentCount> kCatalog{{
      {14, 1, 1, 3000, kFL, 1300, kFT, kBlackLabels},
      -1,
      kReply},
+    // Our own drawing, not a form: the set-up of the calculation sheet it explains.
+    {doc::BogoZu, "電波の強度の説明図", kA4L, BogoZu, {12, 1, 0.9, 500, kYT, 500, kYL, kForm}},
 }};
+static_assert(std::tuple_size_v<decltype(PrintValues::selection)> == kDocumentCount,
+              "the print dialog's selection holds one flag per document");
 
 void report(int number, const char* what) {
     std::fprintf(stderr, "harunire: document %d (%s) stopped drawing: %s\n", number,

@@ -1,7 +1,10 @@
 #pragma once
-// The 49 printable documents, one row each: number, caption in the print
+// The 50 printable documents, one row each: number, caption in the print
 // dialog, paper, the routine that draws it, its page set-up and the extra
 // argument the routine takes. The numbers are named after their routines.
+// The explanatory drawing of the protection calculation came last (49), so
+// that the forms 0 to 48 keep their numbers; the print dialog lists it
+// beside the protection sheets.
 
 #include "documents/Documents.h"
 #include "print/PageSetup.h"
@@ -26,7 +29,7 @@ struct CatalogEntry {
     CategoryArg category = CategoryArg::None;  // envelopes only
 };
 
-inline constexpr int kDocumentCount = 49;
+inline constexpr int kDocumentCount = 50;
 const std::array<CatalogEntry, kDocumentCount>& catalog();
 
 // The grid units of document `number`'s page, its set-up measured on a
@@ -50,6 +53,7 @@ inline constexpr int BogoHyoshi = 33, BogoShiShin = 34, EmeHyoshi = 35;
 inline constexpr int EmeCalc = 36, EmeBands = 7;
 inline constexpr int FutoSotu_A4 = 43, FutoHenshinA4 = 44, FutoSotu = 45, FutoJard = 46,
                      FutoTss = 47, FutoHenshin = 48;
+inline constexpr int BogoZu = 49;
 
 // The filled-in official forms that carry the applicant.
 inline constexpr std::array kApplicantForms{KaiKyoku, HenKou,   SaiMen,  SaiKoufu,

@@ -66,6 +66,9 @@ void TxKeitozu5(PageWriter& w, const DocumentInput& in);
 // Protection.cpp: protection guideline cover and calculation sheet
 void BogoHyoshi(PageWriter& w, const DocumentInput& in);
 void BogoShiShin(PageWriter& w, const DocumentInput& in);
+// ProtectionDiagram.cpp: the field strength against the distance from the
+// antenna, drawn from the stored protection rows (our own explanation)
+void BogoZu(PageWriter& w, const DocumentInput& in);
 // Eme.cpp: moon-bounce reason sheet and the calculation sheet of one band
 void EmeHyoshi(PageWriter& w, const DocumentInput& in);
 void EmeCalc(PageWriter& w, const DocumentInput& in);

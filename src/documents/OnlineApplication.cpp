@@ -351,7 +351,8 @@ std::vector<Attachment> attachmentsFor(const AppState& st) {
     }
 
     if (!r.BogoShishin.empty()) {
-        QString purpose = QStringLiteral("電波防護指針に適合することを示す計算書（表紙と計算書）");
+        QString purpose = QStringLiteral(
+            "電波防護指針に適合することを示す計算書（表紙と計算書、電波の強度の説明図）");
         const ProcedureRules::Line* line =
             st.rules.lineAt(Rule::ProtectionDocumentOverW, st.ApplicationDate);
         const auto over = st.rules.number(Rule::ProtectionDocumentOverW, st.ApplicationDate);
@@ -361,8 +362,10 @@ std::vector<Attachment> attachmentsFor(const AppState& st) {
                            "設置場所の変更で添付します")
                            .arg(startClause(st.rules, Rule::ProtectionDocumentOverW, *line),
                                 wattsText(*over));
-        out.push_back(
-            {QStringLiteral("電波防護指針計算書"), {doc::BogoHyoshi, doc::BogoShiShin}, purpose});
+        // The drawing explains the sheet: one file with it, as bureaus read them together.
+        out.push_back({QStringLiteral("電波防護指針計算書"),
+                       {doc::BogoHyoshi, doc::BogoShiShin, doc::BogoZu},
+                       purpose});
     }
 
     std::vector<int> eme;

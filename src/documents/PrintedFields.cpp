@@ -329,6 +329,11 @@ constexpr auto kFields = std::to_array<PrintedField>({
     // The calculation tables (34, 36 to 42): each cell between its
     // column's rules, as the routine's column layout gives them.
     row(F::BogoShishin, doc::BogoShiShin, kLaid, kLaid, kLaid),
+    // The protection drawing (49): the station at the top right, the rows'
+    // texts inside their charts' frames.
+    row(F::ShinseiCallSign, doc::BogoZu, 110, kEdge, 11),
+    row(F::ShinseiName, doc::BogoZu, 110, kEdge, 11),
+    row(F::BogoShishin, doc::BogoZu, kLaid, kLaid, kLaid),
     rows(F::EmeCalculation, doc::EmeCalc, doc::EmeCalc + doc::EmeBands - 1, kLaid, kLaid, kLaid),
 
     // Envelopes (43 to 48): the addressee's lines at the paper's edge, the

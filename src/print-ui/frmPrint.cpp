@@ -99,15 +99,18 @@ frmPrint::frmPrint(AppState& state, PrintValues& print, CurrentPrinter& printer,
     top->addWidget(frame1);
     auto* frameLayout = new QVBoxLayout(frame1);
 
-    // Three columns: 0-16; 17-20, gap, 21-32; 33-44, gap, 45-48.
+    // Three columns: 0-16; 17-20, gap, 21-32; 33, 34, the protection
+    // drawing 49 beside them, 35-44, gap, 45-48.
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(2);
     const auto rowOf = [](int n) {
         if (n <= 16) return n;
         if (n <= 20) return n - 17;
         if (n <= 32) return n - 17 + 1;
-        if (n <= 44) return n - 33;
-        return n - 33 + 1;
+        if (n == doc::BogoZu) return doc::BogoShiShin - 33 + 1;
+        if (n <= doc::BogoShiShin) return n - 33;
+        if (n <= 44) return n - 33 + 1;
+        return n - 33 + 2;
     };
     for (int n = 0; n < kDocumentCount; ++n) {
         auto* box = new QCheckBox(QString::fromUtf8(catalog()[n].caption));

@@ -3,6 +3,8 @@
 // documents. Its print button opens the preview on the first ticked
 // document; printing itself happens from the preview.
 
+#include "documents/Catalog.h"
+
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -53,7 +55,7 @@ private:
     QComboBox* combo3_ = nullptr;
     QCheckBox* check2_ = nullptr;
     QCheckBox* check3_ = nullptr;
-    QCheckBox* check1_[49] = {};
+    QCheckBox* check1_[kDocumentCount] = {};
     frmCheck* checkWindow_ = nullptr;
 };
 

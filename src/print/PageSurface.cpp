@@ -179,6 +179,13 @@ void PageSurface::point(double x, double y) {
     state_.currentY = y;
 }
 
+void PageSurface::polyline(const std::vector<QPointF>& points, Rgb color) {
+    if (points.size() < 2) return;
+    drawPolyline(points, color);
+    state_.currentX = points.back().x();
+    state_.currentY = points.back().y();
+}
+
 void installFontSubstitutions() {
     static bool done = false;
     if (done) return;

@@ -3,8 +3,8 @@
 // a PDF page or the recording surface of the tests; a document never knows
 // which. Documents draw on it only through their page writer
 // (PageWriter.h), which maps the page with scale() and draws texts, lines,
-// boxes, circles and points in logical units; font sizes stay physical
-// (points) whatever the mapping.
+// boxes, polylines, circles and points in logical units; font sizes stay
+// physical (points) whatever the mapping.
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -15,6 +15,7 @@
 #include <QSizeF>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace harunire {
 
@@ -67,8 +68,11 @@ protected:
         bool bold = false, underline = false, strikethrough = false;
         Rgb foreColor = kBlack;  // of texts and points
         int drawWidth = 1;       // device pixels
-        int drawStyle = 0;       // 0 solid, 2 dotted (only at drawWidth 1)
-        int fontStretch = 100;   // horizontal size in percent, the height unchanged
+        // 0 solid; 1 dashed, at every pen width (the dashes keep their
+        // length on paper); 2 dotted, only at drawWidth 1 (a wider pen
+        // draws solid).
+        int drawStyle = 0;
+        int fontStretch = 100;  // horizontal size in percent, the height unchanged
         TextRole role = TextRole::Wording;
         int field = -1;  // the documents' name of the field a value fills, or -1
         int item = -1;   // the record's index of that value (a transmitter, a row)
@@ -101,6 +105,10 @@ protected:
               LineShape shape = LineShape::Plain);
     void circle(double x, double y, double radius, Rgb color);
     void point(double x, double y);
+    // Connected line segments through `points` (at least two), with the
+    // current pen and style: one stroke, so that dashes run on round the
+    // bends.
+    void polyline(const std::vector<QPointF>& points, Rgb color);
 
     // The font the current state describes (face substituted, size in points).
     QFont currentFont() const;
@@ -122,6 +130,7 @@ protected:
                           LineShape shape) = 0;
     virtual void drawCircle(double x, double y, double radius, Rgb color) = 0;
     virtual void drawPoint(double x, double y) = 0;
+    virtual void drawPolyline(const std::vector<QPointF>& points, Rgb color) = 0;
 
     // The stretch that brings `text` from currentX to `rightEnd`: 100 when
     // it fits, else the largest that fits but not below `floor`.

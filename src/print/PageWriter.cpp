@@ -59,6 +59,7 @@ void PageWriter::size(double points) { s_.state_.fontSize = points; }
 void PageWriter::bold(bool on) { s_.state_.bold = on; }
 void PageWriter::underline(bool on) { s_.state_.underline = on; }
 double PageWriter::textWidth(const QString& t) const { return s_.textWidth(t); }
+double PageWriter::textHeight() const { return s_.textHeight(QString()); }
 
 void PageWriter::at(double col, double row) {
     s_.state_.currentX = g_.x(col);
@@ -157,6 +158,24 @@ void PageWriter::box(double c1, double r1, double c2, double r2, Ink ink) {
     line(c1, r1, c2, r2, rgb(ink), LineShape::Box);
 }
 
+void PageWriter::fill(double c1, double r1, double c2, double r2, Ink ink) {
+    line(c1, r1, c2, r2, rgb(ink), LineShape::Filled);
+}
+
+void PageWriter::dashed(double c1, double r1, double c2, double r2, Ink ink) {
+    const int style = s_.state_.drawStyle;
+    s_.state_.drawStyle = 1;
+    line(c1, r1, c2, r2, rgb(ink), LineShape::Plain);
+    s_.state_.drawStyle = style;
+}
+
+void PageWriter::polyline(const std::vector<QPointF>& cells, Ink ink) {
+    std::vector<QPointF> points;
+    points.reserve(cells.size());
+    for (const QPointF& c : cells) points.emplace_back(g_.x(c.x()), g_.y(c.y()));
+    s_.polyline(points, rgb(ink));
+}
+
 void PageWriter::dotted(double c1, double r1, double c2, double r2) {
     const int width = s_.state_.drawWidth;
     s_.state_.drawWidth = 1;
@@ -188,8 +207,8 @@ void PageWriter::strike(double upperRow, double lowerRow, double c1, double c2) 
     s_.state_.drawWidth = width;
 }
 
-void PageWriter::circle(double col, double row, double radius) {
-    s_.circle(g_.x(col), g_.y(row), radius, form_);
+void PageWriter::circle(double col, double row, double radius, Ink ink) {
+    s_.circle(g_.x(col), g_.y(row), radius, rgb(ink));
 }
 
 void PageWriter::point(double col, double row, Ink ink) {

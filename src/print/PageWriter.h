@@ -12,6 +12,7 @@
 #include <QString>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace harunire {
 
@@ -55,6 +56,8 @@ public:
     void underline(bool on);
     // Width of `t` in the current font, in logical units.
     double textWidth(const QString& t) const;
+    // Height of a line of text in the current font, in logical units.
+    double textHeight() const;
 
     // Wording: a text that ends its line at (col, row); it is printed even
     // when empty and kept on the paper only. A text in the input colour
@@ -107,6 +110,14 @@ public:
     // Rules and boxes with the current pen.
     void rule(double c1, double r1, double c2, double r2, Ink ink = Ink::Form);
     void box(double c1, double r1, double c2, double r2, Ink ink = Ink::Form);
+    // A rectangle filled with the ink.
+    void fill(double c1, double r1, double c2, double r2, Ink ink);
+    // A dashed rule at the current pen, dashed whatever its width (the
+    // dotted style shows only at pen 1); the style comes back.
+    void dashed(double c1, double r1, double c2, double r2, Ink ink = Ink::Form);
+    // Line segments through `cells` (column, row) in one stroke with the
+    // current pen: a drawn curve.
+    void polyline(const std::vector<QPointF>& cells, Ink ink);
     // Dotted rule and box: the dotted style at pen 1; pen and style come
     // back afterwards.
     void dotted(double c1, double r1, double c2, double r2);
@@ -118,7 +129,7 @@ public:
     // pen 1; the previous pen comes back afterwards.
     void strike(double upperRow, double lowerRow, double c1, double c2);
     // A circle of `radius` logical units round (col, row).
-    void circle(double col, double row, double radius);
+    void circle(double col, double row, double radius, Ink ink = Ink::Form);
     void point(double col, double row, Ink ink);
 
     // The tick "■" in the input colour, to be overprinted by its caption;

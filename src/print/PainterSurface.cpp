@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QPolygonF>
 #include <cmath>
 
 namespace harunire {
@@ -28,9 +29,16 @@ PainterSurface PainterSurface::wholeDevice(QPainter& painter, QSizeF paperTwips)
 
 QPen PainterSurface::pen(Rgb color) const {
     QPen p(toQColor(color));
-    p.setWidth(std::max(1, state_.drawWidth));
+    const int width = std::max(1, state_.drawWidth);
+    p.setWidth(width);
     // Dotted only with the thinnest pen; a wider pen draws solid.
     p.setStyle(state_.drawStyle == 2 && state_.drawWidth <= 1 ? Qt::DotLine : Qt::SolidLine);
+    if (state_.drawStyle == 1) {
+        // Dashes of a length on paper whatever the pen and the resolution
+        // (Qt counts a pattern in pen widths).
+        const double perMm = painter_.device()->logicalDpiX() / 25.4;
+        p.setDashPattern({kDashMm * perMm / width, kDashGapMm * perMm / width});
+    }
     p.setCapStyle(Qt::FlatCap);
     p.setJoinStyle(Qt::MiterJoin);
     return p;
@@ -75,6 +83,17 @@ void PainterSurface::drawCircle(double x, double y, double radius, Rgb color) {
     painter_.setPen(pen(color));
     painter_.setBrush(Qt::NoBrush);
     painter_.drawEllipse(toDevice(x, y), r, r);
+}
+
+void PainterSurface::drawPolyline(const std::vector<QPointF>& points, Rgb color) {
+    QPolygonF device;
+    device.reserve(qsizetype(points.size()));
+    for (const QPointF& p : points) device << toDevice(p.x(), p.y());
+    QPen p = pen(color);
+    p.setJoinStyle(Qt::RoundJoin);
+    painter_.setPen(p);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPolyline(device);
 }
 
 void PainterSurface::drawPoint(double x, double y) {

@@ -20,6 +20,9 @@ public:
     // A surface covering the whole device of `painter`, for the given paper.
     static PainterSurface wholeDevice(QPainter& painter, QSizeF paperTwips);
 
+    // The dashed style: dashes and gaps of these lengths on paper.
+    static constexpr double kDashMm = 1.8, kDashGapMm = 1.0;
+
     const QPaintDevice* metricsDevice() const override { return painter_.device(); }
 
 protected:
@@ -27,6 +30,7 @@ protected:
     void drawLine(double x1, double y1, double x2, double y2, Rgb color, LineShape shape) override;
     void drawCircle(double x, double y, double radius, Rgb color) override;
     void drawPoint(double x, double y) override;
+    void drawPolyline(const std::vector<QPointF>& points, Rgb color) override;
 
 private:
     QPen pen(Rgb color) const;

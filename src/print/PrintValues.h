@@ -16,7 +16,8 @@ struct PrintValues {
     bool replyCategoryChosen = false;
     int highPower = 0;       // ハイパワー担当　行
     int registeredMail = 0;  // 簡易書留(送付)
-    std::array<int, 49> selection{};
+    // One flag per catalog document (Catalog.cpp checks the count).
+    std::array<int, 50> selection{};
     int currentDocument = -1;
 };
 

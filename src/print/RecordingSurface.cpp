@@ -69,6 +69,20 @@ void RecordingSurface::drawPoint(double x, double y) {
     ops_.push_back(op);
 }
 
+void RecordingSurface::drawPolyline(const std::vector<QPointF>& points, Rgb color) {
+    DrawOp op;
+    op.kind = DrawOp::Polyline;
+    op.points = points;
+    op.x1 = points.front().x();
+    op.y1 = points.front().y();
+    op.x2 = points.back().x();
+    op.y2 = points.back().y();
+    op.color = color;
+    op.width = state_.drawWidth;
+    op.style = state_.drawStyle;
+    ops_.push_back(op);
+}
+
 std::vector<const DrawOp*> RecordingSurface::texts() const {
     std::vector<const DrawOp*> out;
     for (const auto& op : ops_)

@@ -12,8 +12,9 @@
 namespace harunire {
 
 struct DrawOp {
-    enum Kind { Text, Line, Circle, Point } kind = Text;
+    enum Kind { Text, Line, Circle, Point, Polyline } kind = Text;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Text, Point: (x1, y1); Circle: centre and r = x2
+    std::vector<QPointF> points;            // Polyline; (x1, y1) and (x2, y2) its ends
     QString text;
     double size = 0;
     bool bold = false, underline = false, strike = false;
@@ -53,6 +54,7 @@ protected:
     void drawLine(double x1, double y1, double x2, double y2, Rgb color, LineShape shape) override;
     void drawCircle(double x, double y, double radius, Rgb color) override;
     void drawPoint(double x, double y) override;
+    void drawPolyline(const std::vector<QPointF>& points, Rgb color) override;
 
 private:
     const QPaintDevice* metrics_;

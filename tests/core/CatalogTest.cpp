@@ -1,4 +1,4 @@
-// The catalog of the 49 documents, their paper, the PDF export and the
+// The catalog of the 50 documents, their paper, the PDF export and the
 // paper of a print job.
 #include "OpenSurface.h"
 #include "documents/Catalog.h"
@@ -44,6 +44,7 @@ TEST(Catalog, EntriesNameTheirCaptionPaperAndRoutine) {
         {44, "封筒（返信用）A4", PageKind::A4Landscape, FutoHenshinA4, -1, CategoryArg::Reply},
         {47, "封筒（TSS）長型3号", PageKind::LongEnvelope3, FutoTss, -1, CategoryArg::Dispatch},
         {48, "封筒（返信用)長型3号", PageKind::LongEnvelope3, FutoHenshin, -1, CategoryArg::Reply},
+        {49, "電波の強度の説明図", PageKind::A4Landscape, BogoZu, -1, CategoryArg::None},
     };
     for (const Case& c : cases) {
         const CatalogEntry& e = catalog()[c.n];
@@ -75,7 +76,7 @@ TEST(Catalog, PaperInTwipsFollowsTheOrientation) {
 TEST(Catalog, NumbersOutsideTheCatalogDrawNothing) {
     AppState st;
     RecordingSurface s(paperTwipsOf(PageKind::A4Portrait));
-    for (int n : {-1, 49, 1000}) drawDocument(n, s, 1, st);
+    for (int n : {-1, 50, 1000}) drawDocument(n, s, 1, st);
     EXPECT_TRUE(s.ops().empty());
 }
 
@@ -146,14 +147,14 @@ TEST(PrintRun, EveryPageKindPrintsOnItsPaperWhateverThePrinterIsSetTo) {
             }
 }
 
-TEST(PdfExport, AllFortyNineDocumentsMakeFortyNinePages) {
+TEST(PdfExport, EveryDocumentMakesOnePage) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("all.pdf"));
     AppState st;
     std::vector<int> all;
     for (int n = 0; n < kDocumentCount; ++n) all.push_back(n);
     ASSERT_TRUE(exportPdf(path, all, st, PrintValues{}));
-    EXPECT_EQ(mediaBoxes(path).size(), 49u);
+    EXPECT_EQ(mediaBoxes(path).size(), 50u);
 }
 
 TEST(PdfExport, UnwritableFileIsReported) {

@@ -225,8 +225,10 @@ TEST_F(DocumentCheck, StationsToFindings) {
           "添えてください。"}},
         {"no protection rows",
          [](AppState& s) { s.record.BogoShishin.clear(); },
-         {33, 34},
-         {"34\t電波防護指針計算書\t計算結果\t計算した行がありません。"}},
+         {33, 34, 49},
+         {"34\t電波防護指針計算書\t計算結果\t計算した行がありません。",
+          "49\t電波の強度の説明図\t計算結果\t計算した行がありません（電波の強度の説明図にグラフが"
+          "描かれません）。"}},
         {"a row over its limit",
          makeAbove,
          {34},

@@ -135,7 +135,7 @@ TEST_F(OnlineApplication, AttachmentsOnlyWhereThereIsData) {
     const std::vector<Attachment> all = attachmentsFor(st);
     ASSERT_EQ(all.size(), 4u);
     EXPECT_EQ(all[1].documents, std::vector<int>({14}));  // the device sheet of devices 6 to 10
-    EXPECT_EQ(all[2].documents, std::vector<int>({33, 34}));
+    EXPECT_EQ(all[2].documents, std::vector<int>({33, 34, 49}));  // cover, sheet, drawing
     EXPECT_EQ(all[3].documents, std::vector<int>({35}));
     // 20 mW, not "20mWW", from 2024-03-22.
     st.ApplicationDate = QDate(2026, 12, 13);

@@ -11,6 +11,7 @@ template <typename Surface>
 struct Open : Surface {
     using Surface::circle;
     using Surface::line;
+    using Surface::polyline;
     using Surface::print;
     using Surface::printWithin;
     using Surface::scale;

@@ -44,6 +44,7 @@ TEST(PageWriter, ShapesGiveThePenAndStyleBack) {
         {"dottedAtPen", [](PageWriter& w) { w.dottedAtPen(1, 1, 9, 1); }},
         {"strike", [](PageWriter& w) { w.strike(1, 1.2, 1, 9); }},
         {"checkMark", [](PageWriter& w) { w.checkMark(1, 1, 1); }},
+        {"dashed", [](PageWriter& w) { w.dashed(1, 1, 9, 1); }},
     };
     for (const auto& [name, shape] : shapes) {
         AppState st;
@@ -56,4 +57,52 @@ TEST(PageWriter, ShapesGiveThePenAndStyleBack) {
         EXPECT_EQ(after.width, 4) << name;
         EXPECT_EQ(after.style, 0) << name;
     }
+}
+
+// The drawing shapes of the charts: each lands where the grid says, in its
+// ink, with the pen set before it; only the dashed rule changes the style,
+// and gives it back.
+TEST(PageWriter, ChartShapesLandOnTheGridInTheirInk) {
+    AppState st;
+    st.settings.MojiColor = 0x00AA00;
+    st.settings.frmColor = 0x8000FF;
+    test::OpenRecordingSurface s(paperTwipsOf(PageKind::A4Portrait));
+    PageWriter w(s, st, kaiKyoku(), 3);
+    const Grid g = w.grid();
+    w.pen(4);
+    w.dashed(1, 2, 9, 2, Ink::Input);
+    w.polyline({{1, 3}, {2.5, 4}, {4, 3.5}}, Ink::Input);
+    w.fill(1, 5, 2, 6, Ink::Grey);
+    w.circle(3, 7, 40, Ink::Input);
+    w.rule(1, 8, 9, 8);
+    const auto& ops = s.ops();
+    ASSERT_EQ(ops.size(), 5u);
+
+    const DrawOp& dashed = ops[0];
+    EXPECT_EQ(dashed.kind, DrawOp::Line);
+    EXPECT_EQ(dashed.style, 1);
+    EXPECT_EQ(dashed.width, 4);
+    EXPECT_EQ(dashed.color, 0x00AA00);
+    EXPECT_DOUBLE_EQ(dashed.x1, g.x(1));
+    EXPECT_DOUBLE_EQ(dashed.y2, g.y(2));
+
+    const DrawOp& curve = ops[1];
+    EXPECT_EQ(curve.kind, DrawOp::Polyline);
+    EXPECT_EQ(curve.style, 0);
+    EXPECT_EQ(curve.width, 4);
+    EXPECT_EQ(curve.color, 0x00AA00);
+    ASSERT_EQ(curve.points.size(), 3u);
+    EXPECT_DOUBLE_EQ(curve.points[1].x(), g.x(2.5));
+    EXPECT_DOUBLE_EQ(curve.points[1].y(), g.y(4));
+    EXPECT_DOUBLE_EQ(curve.x2, g.x(4));
+    EXPECT_DOUBLE_EQ(curve.y2, g.y(3.5));
+
+    EXPECT_EQ(ops[2].shape, LineShape::Filled);
+    EXPECT_EQ(ops[2].color, kGrey);
+    EXPECT_DOUBLE_EQ(ops[2].y2, g.y(6));
+    EXPECT_EQ(ops[3].kind, DrawOp::Circle);
+    EXPECT_EQ(ops[3].color, 0x00AA00);
+    EXPECT_DOUBLE_EQ(ops[3].x2, 40);
+    EXPECT_EQ(ops[4].style, 0);  // the style came back
+    EXPECT_EQ(ops[4].color, 0x8000FF);
 }

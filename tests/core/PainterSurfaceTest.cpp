@@ -154,3 +154,62 @@ TEST(PainterSurface, CondensedTextsInkEndsAtTheFieldEnd) {
     EXPECT_GT(right, p.px(100 + natural * 0.7, 0).x());  // condensed, not cut short
     EXPECT_LE(right, b.x() + 1);
 }
+
+// The dashed style dashes at every pen width, in dashes and gaps of the
+// same length on paper at every resolution (Qt counts its own in pen widths).
+TEST(PainterSurface, DashesKeepTheirLengthOnPaperAtEveryPenAndResolution) {
+    for (const double dpi : {96.0, 300.0}) {
+        for (const int width : {1, 4}) {
+            QImage img = makePageImage(QSizeF(kW, kH), dpi);
+            QPainter painter(&img);
+            OpenPainterSurface s(painter, QSizeF(kW, kH), QRectF(0, 0, img.width(), img.height()),
+                                 dpi);
+            s.state_.drawWidth = width;
+            s.state_.drawStyle = 1;
+            s.line(1000, 5000, 10000, 5000, kBlack);  // twips: 15.9 cm
+            painter.end();
+            const int y = int(std::lround(5000 * dpi / 1440));
+            const int from = int(1500 * dpi / 1440), to = int(9500 * dpi / 1440);
+            // The lengths of the inked and blank runs along the line, in mm.
+            std::vector<double> dashes, gaps;
+            int run = 0;
+            bool inked = !isWhite(img.pixel(from, y)) || !isWhite(img.pixel(from, y - 1)) ||
+                         !isWhite(img.pixel(from, y + 1));
+            const auto inkedAt = [&](int x) {
+                for (int dy = -1; dy <= 1; ++dy)
+                    if (!isWhite(img.pixel(x, y + dy))) return true;
+                return false;
+            };
+            for (int x = from; x < to; ++x) {
+                const bool now = inkedAt(x);
+                if (now != inked) {
+                    (inked ? dashes : gaps).push_back(run * 25.4 / dpi);
+                    run = 0;
+                    inked = now;
+                }
+                ++run;
+            }
+            ASSERT_GT(dashes.size(), 20u) << dpi << " dpi, pen " << width;
+            const auto mean = [](const std::vector<double>& v) {
+                double sum = 0;
+                for (double d : v) sum += d;
+                return sum / double(v.size());
+            };
+            EXPECT_NEAR(mean(dashes), PainterSurface::kDashMm, 0.3) << dpi << " dpi, pen " << width;
+            EXPECT_NEAR(mean(gaps), PainterSurface::kDashGapMm, 0.3)
+                << dpi << " dpi, pen " << width;
+        }
+    }
+}
+
+// A polyline is one stroke through its points, in its colour and pen.
+TEST(PainterSurface, PolylineRunsThroughItsPoints) {
+    ImagePage p;
+    p.s.state_.drawWidth = 3;
+    p.s.polyline({{100, 100}, {500, 800}, {900, 100}}, kRed);
+    const QImage img = p.done();
+    for (const QPointF at : {QPointF(300, 450), QPointF(500, 800), QPointF(700, 450)})
+        EXPECT_EQ(img.pixel(p.px(at.x(), at.y())), qRgb(255, 0, 0)) << at.x() << "," << at.y();
+    EXPECT_TRUE(isWhite(img.pixel(p.px(500, 300))));  // between the legs, nothing
+    EXPECT_TRUE(isWhite(img.pixel(p.px(100, 800))));
+}

@@ -1,4 +1,4 @@
-// The PDF export as the user gets it: every page of a 49-page export carries
+// The PDF export as the user gets it: every page of a 50-page export carries
 // the heading of its own document (read back from the file with pdftotext).
 #include "ShippedData.h"
 
@@ -70,6 +70,7 @@ const char* const kHeadings[kDocumentCount][2] = {
     {"一般財団法人日本アマチュア無線振興協会", "アマチュア局開局申請書在中"},
     {"TSS株式会社", "保証事業部"},
     {"アマチュア局免許状在中", "ハルニレハイツ101"},
+    {"電波の強度の説明図", "基準値"},
 };
 
 QString withoutSpace(QString s) {

@@ -23,14 +23,15 @@ using namespace harunire;
 
 namespace {
 
-// The vertical rules of a page: plain vertical lines and the sides of boxes.
+// The vertical rules of a page: plain vertical lines and the sides of boxes
+// (not the grey grid of a chart, which its labels may lie on).
 struct VerticalRule {
     double x, top, bottom;
 };
 std::vector<VerticalRule> verticalRules(const RecordingSurface& s) {
     std::vector<VerticalRule> out;
     for (const DrawOp& op : s.ops()) {
-        if (op.kind != DrawOp::Line) continue;
+        if (op.kind != DrawOp::Line || op.color == kGrey) continue;
         const double top = std::min(op.y1, op.y2), bottom = std::max(op.y1, op.y2);
         if (op.shape == LineShape::Box) {
             out.push_back({op.x1, top, bottom});

@@ -8,7 +8,7 @@ GOLDEN_STATIONS="tests/data/sample.md4 tests/data/full.md4"
 
 # Fixed inputs, so the output depends on nothing but the code and the station.
 GOLDEN_DATE=2024-04-01
-GOLDEN_DOCS=$(seq 0 48)
+GOLDEN_DOCS=$(seq 0 49)
 # The envelopes (43 to 48) also print the print dialog's envelope values.
 GOLDEN_ENVELOPE_OPTIONS="--high-power --registered-mail"
 
@@ -23,7 +23,7 @@ golden_file() {
 # reason on stderr and returns 1 when the tool fails or the document draws
 # nothing but its page.
 golden_render() {
-  if [ "$2" -ge 43 ]; then
+  if [ "$2" -ge 43 ] && [ "$2" -le 48 ]; then
     "$CLI" ops "$ROOT/$1" --doc "$2" --divisor 1 --date "$GOLDEN_DATE" --data-dir "$ROOT/data" \
       $GOLDEN_ENVELOPE_OPTIONS --dispatch-category "アマチュア局 開局申請書在中" \
       --reply-category "アマチュア局 免許状在中" > "$3" 2>"$3.err"

@@ -86,6 +86,17 @@ private slots:
         // Gaps after 20 and after 44.
         QVERIFY(pos(21).y() - pos(20).y() > pos(20).y() - pos(19).y() + 5);
         QVERIFY(pos(45).y() - pos(44).y() > pos(44).y() - pos(43).y() + 5);
+        // The protection drawing (49) right below the protection sheets, one
+        // line each, before the EME papers; A4 landscape like them.
+        QCOMPARE(box(dlg, 49)->text(), QStringLiteral("電波の強度の説明図"));
+        QCOMPARE(colour(49), QColor(0, 0, 0x80));
+        const int line = pos(34).y() - pos(33).y();
+        QVERIFY(line > 5);
+        QCOMPARE(pos(49).x(), pos(34).x());
+        QCOMPARE(pos(49).y() - pos(34).y(), line);
+        QCOMPARE(pos(35).y() - pos(49).y(), line);
+        QCOMPARE(pos(36).y() - pos(35).y(), line);
+        QCOMPARE(pos(33).y(), pos(0).y());
     }
 
     void checkListsTheTickedDocumentsAndOpensTheEditorOnItsTab() {

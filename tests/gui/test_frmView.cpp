@@ -115,6 +115,7 @@ private slots:
         QTest::newRow("保証願書") << 21;
         QTest::newRow("EME計算書") << 37;
         QTest::newRow("返信用封筒") << 48;
+        QTest::newRow("電波の強度の説明図") << 49;
     }
     void pagesShowTheDocument() {
         QFETCH(int, document);

@@ -44,7 +44,7 @@ pdf|$T/s.md4 $T/out --docs 3-1 $D|3-1
 pdf|$T/s.md4 $T/out --docs 50 $D|50
 pdf|$T/s.md4 $T/out --high-power --high-power $D|--high-power
 pdf|$T/s.md4 $T/out --date|--date
-ops|$T/s.md4 --doc 49 $D|49
+ops|$T/s.md4 --doc 50 $D|50
 ops|$T/s.md4 --doc x $D|x
 ops|$T/s.md4 --doc 0 --divisor 2 $D|2
 ops|$T/s.md4 $D|--doc
@@ -65,7 +65,7 @@ pdf|$T/s.md4 $T/out --high-power=yes $D|--high-power は値をとりません
 pdf|$T/s.md4 $T/out --bogus=3 $D|知らないオプションです: --bogus
 pdf|$T/s.md4 $T/out -x $D|知らないオプションです: -x
 pdf|$T/s.md4 $D|（使い方: harunire-cli pdf --help）
-ops|$T/s.md4 --doc=49 $D|--doc は 0〜48、1 刻みの数です: 49
+ops|$T/s.md4 --doc=50 $D|--doc は 0〜49、1 刻みの数です: 50
 frobnicate||frobnicate
 EOF2
 

@@ -40,7 +40,7 @@ grep -q "^0	免許（開局）申請書	氏名	" "$T/out" || fail "no missing na
 grep -q "^25	" "$T/out" || fail "no TSS finding: $(cat "$T/out")"
 
 # Bad input: exit status 2.
-for args in "check $T/station.md4 --docs 49" "check $T/missing.md4" "check $T/station.md4 --bogus"; do
+for args in "check $T/station.md4 --docs 50" "check $T/missing.md4" "check $T/station.md4 --bogus"; do
   "$CLI" $args >/dev/null 2>&1
   rc=$?
   [ $rc -eq 2 ] || fail "$args: exit status $rc"

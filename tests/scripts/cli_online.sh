@@ -38,8 +38,13 @@ for f in "$T"/out/*.pdf; do
   [ "$(wc -c < "$f")" -lt 5000000 ] || fail "over 5 MB: $f"
 done
 if command -v pdfinfo >/dev/null; then
-  [ "$(pdfinfo "$T/out/JA0YHK_電波防護指針計算書.pdf" | awk '/^Pages:/ {print $2}')" = 2 ] ||
-    fail "the protection calculation is not its cover and sheet"
+  [ "$(pdfinfo "$T/out/JA0YHK_電波防護指針計算書.pdf" | awk '/^Pages:/ {print $2}')" = 3 ] ||
+    fail "the protection calculation is not its cover, sheet and drawing"
+  if command -v pdftotext >/dev/null; then
+    pdftotext -f 3 -l 3 "$T/out/JA0YHK_電波防護指針計算書.pdf" - | tr -d ' \n' > "$T/drawing"
+    grep -q "電波の強度の説明図" "$T/drawing" && grep -q "基準値になる距離" "$T/drawing" ||
+      fail "page 3 of the protection calculation is not the drawing: $(head -c 300 "$T/drawing")"
+  fi
 fi
 
 # A limit smaller than the files (from a rules file of its own): the files

@@ -22,7 +22,7 @@ import json, sys
 lines = open(sys.argv[1], encoding="utf-8").read().splitlines()
 objs = [json.loads(l) for l in lines]
 assert objs[0]["op"] == "page" and objs[0]["width"] < objs[0]["height"]
-assert all(o["op"] in ("text", "line", "circle", "point") for o in objs[1:])
+assert all(o["op"] in ("text", "line", "circle", "point", "polyline") for o in objs[1:])
 PY
 # A printed text with a quote, a backslash and a tab stays one JSON string.
 printf 'ShinseiAdress           :a"b\\c\td\r\n' > "$T/quoted.md4"
@@ -34,10 +34,11 @@ assert 'a"b\\c\td' in texts, texts
 PY
 
 # Bad input: exit status 2 and a message.
-for args in "ops $T/station.md4 --doc 49" "ops $T/station.md4 --doc x" \
+for args in "ops $T/station.md4 --doc 50" "ops $T/station.md4 --doc x" \
             "ops $T/missing.md4 --doc 0" "ops $T/station.md4 --doc 0 --divisor 2" \
             "ops $T/station.md4" "pdf $T/station.md4 $T/o.pdf --docs 3-1" \
-            "pdf $T/station.md4 $T/o.pdf --docs 50" "pdf $T/station.md4 /nonexistent/o.pdf" \
+            "pdf $T/station.md4 $T/o.pdf --docs 50" "pdf $T/station.md4 $T/o.pdf --docs 48-50" \
+            "pdf $T/station.md4 /nonexistent/o.pdf" \
             "pdf $T/station.md4" "pdf $T/station.md4 $T/o.pdf --date 2024-02-30" \
             "pdf $T/station.md4 $T/o.pdf --ini $T/missing.ini"; do
   "$CLI" $args >/dev/null 2>"$T/err"
@@ -54,7 +55,7 @@ sizes=$(pdfinfo -f 1 -l 3 "$T/o.pdf" | sed -n 's/^Page *\([0-9]*\) size: *\([0-9
         awk -F'[:x]' '{printf "%s:%dx%d ", $1, $2 + 0.5, $3 + 0.5}')
 [ "$sizes" = "1:666x340 2:595x842 3:842x595 " ] || fail "page sizes: $sizes"
 pages=$(pdfinfo "$T/all.pdf" | sed -n 's/^Pages: *//p')
-[ "$pages" = 49 ] || fail "all documents: $pages pages"
+[ "$pages" = 50 ] || fail "all documents: $pages pages"
 # A document named twice, alone or in a range, is one page.
 "$CLI" pdf "$T/station.md4" "$T/twice.pdf" --docs 8,3,8,2-4 2>/dev/null || fail "pdf --docs 8,3,8,2-4"
 pages=$(pdfinfo "$T/twice.pdf" | sed -n 's/^Pages: *//p')

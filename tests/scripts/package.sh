@@ -102,7 +102,7 @@ USER_ENV="HOME=$T/home XDG_CONFIG_HOME=$T/home/.config XDG_DATA_HOME=$T/home/.lo
 # shellcheck disable=SC2086
 env $USER_ENV /usr/bin/harunire-cli pdf /usr/share/harunire/sample.md4 "$T/out/sample.pdf" 2>"$T/err" ||
   fail "/usr/bin/harunire-cli pdf: $(cat "$T/err")"
-pdfinfo "$T/out/sample.pdf" | grep -Eq '^Pages: +49$' || fail "the sample's PDF has not 49 pages"
+pdfinfo "$T/out/sample.pdf" | grep -Eq '^Pages: +50$' || fail "the sample's PDF has not 50 pages"
 pdftotext -f 46 -l 46 "$T/out/sample.pdf" - | grep -q '総合通信局' || fail "no bureau on the envelope"
 # shellcheck disable=SC2086
 got=$(env -u DISPLAY -u WAYLAND_DISPLAY $USER_ENV QT_QPA_PLATFORM=xcb /usr/bin/harunire --version 2>"$T/err") ||

@@ -249,6 +249,9 @@ const Rules& protectionRules() {
              checkRowsAbove(c, out);
              checkAgainstTheBureausRules(c, out);
          }},
+        dataNeed({doc::BogoZu}, Editor::Protection, kCalculationTab, "計算結果",
+                 "計算した行がありません（電波の強度の説明図にグラフが描かれません）。",
+                 [](const AppState& st, int) { return st.record.BogoShishin.empty(); }),
     };
     return table;
 }
