@@ -1,11 +1,13 @@
 // Save → read → save gives the same file: whatever a file held, what the
 // program writes reads back to a record that is written the same. Each
-// record is saved as the lines of the fields the input changed (the rest
-// are those of the empty record, which DataFileTest round-trips whole), so
-// a run costs the input's size, not the 5,200 lines of a whole file.
+// record is saved as the lines that differ from the empty record's (the
+// rest are those of the empty record, which DataFileTest round-trips
+// whole), so that the comparison is about what the input changed.
 #include "FuzzSupport.h"
 #include "station-data/Cp932.h"
 #include "station-data/DataFile.h"
+
+#include <QSet>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,9 +19,12 @@ namespace {
 // as every saved file has it (its Japanese keeps CP932 from reading as
 // UTF-8).
 QByteArray saved(const StationRecord& rec) {
-    static const StationRecord empty;
-    static const QStringList header{documentLines(empty).first()};
-    return cp932::linesBytes(header + changedDocumentLines(rec, empty));
+    static const QStringList emptyLines = documentLines(StationRecord());
+    static const QSet<QString> unchanged(emptyLines.begin(), emptyLines.end());
+    QStringList lines{emptyLines.first()};
+    for (const QString& line : documentLines(rec))
+        if (!unchanged.contains(line)) lines << line;
+    return cp932::linesBytes(lines);
 }
 }  // namespace
 

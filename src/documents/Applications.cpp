@@ -35,27 +35,43 @@ struct ApplicationVariant {
     double mattersRules[5];
 };
 
-constexpr ApplicationVariant kNewLicence{doc::KaiKyoku,
-                                         false,
-                                         49.5,
-                                         31.5,
-                                         25,
-                                         25,
-                                         26.5,
-                                         21.5,
-                                         25.2,
-                                         22.75,
-                                         23.75,
-                                         {25.4, 27.5, 29, 28.5},
-                                         0,
-                                         37.3,
-                                         38.5,
-                                         {40, 41, 42, 43, 44.5}};
+constexpr ApplicationVariant kNewLicence{
+    .document = doc::KaiKyoku,
+    .reLicence = false,
+    .stampBoxLeft = 49.5,
+    .applicantBottom = 31.5,
+    .nameRule = 25,
+    .readingRuleLeft = 25,
+    .readingRule = 26.5,
+    .zipRow = 21.5,
+    .nameLabelRow = 25.2,
+    .addressRow1 = 22.75,
+    .addressRow2 = 23.75,
+    .names = {.reading = 25.4, .club = 27.5, .name = 29, .single = 28.5},
+    .disqualShift = 0,
+    .mattersHeadingRow = 37.3,
+    .mattersTop = 38.5,
+    .mattersRules = {40, 41, 42, 43, 44.5},
+};
 
-constexpr ApplicationVariant kReLicence{doc::SaiMen, true, 56,   28.5,
-                                        24,          25.5, 25.5, 21.2,
-                                        24.2,        22.2, 23,   {24.4, 25.8, 27, 26.5},
-                                        -3,          34.3, 35.5, {37, 39, 41, 43, 44.5}};
+constexpr ApplicationVariant kReLicence{
+    .document = doc::SaiMen,
+    .reLicence = true,
+    .stampBoxLeft = 56,
+    .applicantBottom = 28.5,
+    .nameRule = 24,
+    .readingRuleLeft = 25.5,
+    .readingRule = 25.5,
+    .zipRow = 21.2,
+    .nameLabelRow = 24.2,
+    .addressRow1 = 22.2,
+    .addressRow2 = 23,
+    .names = {.reading = 24.4, .club = 25.8, .name = 27, .single = 26.5},
+    .disqualShift = -3,
+    .mattersHeadingRow = 34.3,
+    .mattersTop = 35.5,
+    .mattersRules = {37, 39, 41, 43, 44.5},
+};
 
 const QString kStatementArticle6Line1 =
     QStringLiteral("□電波法第６条の規定により､無線局の免許を受けたいので､無線局免許手続規則第４条");

@@ -137,7 +137,6 @@ void designSheet(PageWriter& w, const StationRecord& r, int sheetNo) {
 
 // Attached-device sheets: four pages of five devices, eight lines each.
 
-constexpr int kDevicesPerPage = 5;
 constexpr double kDeviceRows = 8;
 
 // The page labels.
@@ -220,8 +219,8 @@ void deviceSheet(PageWriter& w, const StationRecord& r, int pageNo) {
 
     const int document = doc::FuzokuSouchi + pageNo;
     const auto field = [document](Field member) { return fieldBox(member, document); };
-    for (int d = 0; d < kDevicesPerPage; ++d) {
-        const AttachedDevice& dev = r.devices[kDevicesPerPage * pageNo + d];
+    for (int d = 0; d < kDevicesPerSheet; ++d) {
+        const AttachedDevice& dev = r.devices[kDevicesPerSheet * pageNo + d];
         const double D = kDeviceRows * d;
         w.value(field(Field::TssFuzokuName), 4.25 + D, dev.TssFuzokuName,
                 isSet(dev.TssFuzokuAddChg) ? Ink::Red : Ink::Input);

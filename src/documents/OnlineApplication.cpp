@@ -330,9 +330,9 @@ std::vector<Attachment> attachmentsFor(const AppState& st) {
                        QStringLiteral("付属装置と送信機のつながりを示す系統図")});
     std::vector<int> devicePages;
     for (int page = 0; page < kShogenPages; ++page) {
-        const int per = kAttachedDevices / kShogenPages;
         const bool any = std::any_of(
-            r.devices.begin() + page * per, r.devices.begin() + page * per + per,
+            r.devices.begin() + page * kDevicesPerSheet,
+            r.devices.begin() + page * kDevicesPerSheet + kDevicesPerSheet,
             [](const AttachedDevice& d) { return !d.TssFuzokuName.trimmed().isEmpty(); });
         if (any) devicePages.push_back(doc::FuzokuSouchi + page);
     }

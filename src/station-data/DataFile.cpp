@@ -656,41 +656,7 @@ QStringList documentLines(const StationRecord& rec) {
     return lines;
 }
 
-namespace {
-// The key of the protection rows, as the layout holds it (compared by address).
-const char* protectionKey() {
-    static const char* const key = [] {
-        for (const Block& b : layout())
-            if (b.j && b.j->last == kProtectionRowsInRecord)
-                return b.items.front().fields.front().key;
-        return "";
-    }();
-    return key;
-}
-}  // namespace
-
-QStringList changedDocumentLines(const StationRecord& rec, const StationRecord& base) {
-    QStringList lines;
-    auto& r = const_cast<StationRecord&>(rec);
-    auto& b = const_cast<StationRecord&>(base);
-    const auto same = [](const Ref& x, const Ref& y) {
-        return std::visit(
-            [&y](auto* p) {
-                using P = decltype(p);
-                return *p == *std::get<P>(y);
-            },
-            x);
-    };
-    walk(rec, [&](const Field& f, Form form, int j, int i) {
-        if (!f.at) return;
-        // A protection row sets the number of rows: rows `base` lacks are
-        // written whole.
-        const bool newRow = f.key == protectionKey() && j > int(base.BogoShishin.size());
-        if (!newRow && same(f.at(r, j, i), f.at(b, j, i))) return;
-        lines << keyText(f, form, j, i) + valueText(f.at(r, j, i));
-    });
-    return lines;
-}
+namespace {}  // namespace
 
 std::vector<UnrepresentableField> findUnrepresentable(const StationRecord& rec) {
     std::vector<UnrepresentableField> found;

@@ -13,13 +13,6 @@ namespace harunire {
 // The lines DataSave writes for a record, in file order (without CR LF).
 QStringList documentLines(const StationRecord& rec);
 
-// The lines of documentLines for the fields whose values differ from those
-// of `base` (section lines left out), in file order: read into a copy of
-// `base` they give a record that saves as `rec` does. A record that differs
-// in a few fields costs a few lines, so the round-trip fuzzer saves
-// thousands a second.
-QStringList changedDocumentLines(const StationRecord& rec, const StationRecord& base);
-
 // A text field whose value holds characters the code page cannot store.
 struct UnrepresentableField {
     QString key;  // e.g. "ShinseiName" or "SekkeiHani 3 1"

@@ -27,6 +27,9 @@ constexpr int kSpuriousRows = 10;
 constexpr int kAttachedDevices = 20;
 constexpr int kDeviceLines = 8;
 constexpr int kShogenPages = 4;
+// The attached devices' particulars print five devices a sheet, with one
+// remark (ShogenRmk) each.
+constexpr int kDevicesPerSheet = kAttachedDevices / kShogenPages;
 constexpr int kProtectionColumns = 21;
 constexpr int kMaxProtectionRows = 13;  // what the calculator keeps
 constexpr int kDiagrams = 4;

@@ -4,6 +4,7 @@
 #include "documents/Editors.h"
 #include "editors/common/WidthMeter.h"
 #include "station-data/AppState.h"
+#include "station-data/EraDate.h"
 #include "station-data/SampleDevices.h"
 #include "station-data/TextWidth.h"
 #include "widgets/DialogButtons.h"
@@ -48,8 +49,6 @@ const QStringList kDeviceItems = {QStringLiteral("電波型式"),
 
 const QStringList kChangeKinds = {QStringLiteral("無変更"), QStringLiteral("取替"),
                                   QStringLiteral("増設"), QStringLiteral("変更")};
-
-constexpr int kDevicesPerGroup = 5;  // one remark per group (one sheet page)
 
 QString recordCaption(int n) {
     return QStringLiteral("第") + toFullWidth(QString::number(n)) + QStringLiteral("データ");
@@ -178,11 +177,17 @@ QWidget* frmNintei::buildApplicantPage() {
     sendToJard_ =
         namedCheckBox(frame, QStringLiteral("Check4"), QStringLiteral("申請先をJARDにする"));
     fields_.flag(sendToJard_, &StationRecord::SendJARD);
-    auto* tssEnded =
-        caption(QStringLiteral("※ TSSは令和6年3月31日でアマチュア局の保証業務を終了しました。"
-                               "現在はJARDだけが保証の申込みを受け付けています。"),
-                frame, true);
+    // The day TSS's service ended, from the procedure's rules: said only
+    // when the rules know it.
+    const QDate tssEnd = state_.rules.since(Rule::TssGuarantee, QStringLiteral("ended"));
+    auto* tssEnded = caption(
+        tssEnd.isValid() ? QStringLiteral("※ TSSは%1でアマチュア局の保証業務を終了しました。"
+                                          "現在はJARDだけが保証の申込みを受け付けています。")
+                               .arg(era::format(tssEnd.addDays(-1)))
+                         : QString(),
+        frame, true);
     tssEnded->setObjectName(QStringLiteral("lblTssEnded"));
+    tssEnded->setVisible(tssEnd.isValid());
     QFont small = tssEnded->font();
     small.setPointSizeF(small.pointSizeF() * 0.9);
     tssEnded->setFont(small);
@@ -441,7 +446,7 @@ QWidget* frmNintei::buildDevicePage() {
     // Each entry against its field on the attached-device sheet of the device shown.
     const auto on = [this](Field member) {
         return [this, member]() -> const PrintedField& {
-            return printedField(member, doc::FuzokuSouchi + deviceShown_ / kDevicesPerGroup);
+            return printedField(member, doc::FuzokuSouchi + deviceShown_ / kDevicesPerSheet);
         };
     };
     meter->watch(name, on(Field::TssFuzokuName));
@@ -543,12 +548,12 @@ void frmNintei::storeSpurious(int r) { spuriousFields_.store(record_.spurious[r]
 
 void frmNintei::showDevice(int d) {
     deviceFields_.show(record_.devices[d]);
-    groupRemark_->setText(record_.ShogenRmk[d / kDevicesPerGroup]);
+    groupRemark_->setText(record_.ShogenRmk[d / kDevicesPerSheet]);
 }
 
 void frmNintei::storeDevice(int d) {
     deviceFields_.store(record_.devices[d]);
-    record_.ShogenRmk[d / kDevicesPerGroup] = groupRemark_->text();
+    record_.ShogenRmk[d / kDevicesPerSheet] = groupRemark_->text();
 }
 
 // The "追加、変更" mark and the group remark are not part of the device's
