@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 
 namespace harunire {
 
@@ -42,6 +43,8 @@ private:
     std::vector<int> tickedDocuments() const;
 
     void choosePrinter(const QString& name);
+    // Says, under the form, when the print server did not answer.
+    void showServer();
     void openProperties();
     void print();
 
@@ -53,6 +56,7 @@ private:
     QComboBox* combo3_ = nullptr;
     QCheckBox* check2_ = nullptr;
     QCheckBox* check3_ = nullptr;
+    QLabel* serverNote_ = nullptr;
     QCheckBox* check1_[49] = {};
     frmCheck* checkWindow_ = nullptr;
 };
