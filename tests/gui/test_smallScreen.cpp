@@ -345,11 +345,12 @@ private slots:
             frameMarginsOf(&w));
         // A window cut by the screen has a form that scrolls.
         QCOMPARE(bar->maximum() > 0, w.height() >= room.height());
-        bar->setValue(0);
+        // A turn away from the user, as from 第四級 to 第三級.
+        bar->setValue(bar->maximum());
         w.findChild<QPushButton*>(QStringLiteral("Command2"))->setFocus(Qt::OtherFocusReason);
-        turnWheel(qualification, -120);
+        turnWheel(qualification, 120);
         QCOMPARE(qualification->currentText(), before);
-        if (bar->maximum() > 0) QVERIFY(bar->value() > 0);
+        if (bar->maximum() > 0) QVERIFY(bar->value() < bar->maximum());
         qualification->setFocus(Qt::OtherFocusReason);
         const int scrolled = bar->value();
         turnWheel(qualification, 120);

@@ -292,6 +292,10 @@ private slots:
             if (!bars.isEmpty()) bars.first()->setCurrentIndex(page);
             QCoreApplication::processEvents();
             for (QWidget* control : valueControls(w)) {
+                // A real wheel turn would give a control of this policy the
+                // focus before any filter saw the turn.
+                QVERIFY2(control->focusPolicy() != Qt::WheelFocus,
+                         qPrintable(control->objectName()));
                 cancel->setFocus(Qt::OtherFocusReason);  // the focus elsewhere
                 QScrollBar* form = formBar(control);
                 if (form) form->setValue(0);
