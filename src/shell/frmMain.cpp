@@ -101,6 +101,9 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_
     setAcceptDrops(true);  // a station file dropped on the window opens
     frmHelp::openOnF1InDialogs(this, [this] { return helpPath(); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The first step of the work has the focus, not the date: a key pressed
+    // at start changes nothing.
+    findChild<QPushButton*>(QStringLiteral("Command1(0)"))->setFocus();
     applyMainWindowKeyRule(this);
     showDate();
     showTitle();

@@ -93,7 +93,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Show) cover();
+        if (watched == window_ && event->type() == QEvent::Show) {
+            cover();
+            if (escape_ == Escape::PressesCancel) focusFirstField();
+        }
         if (event->type() == QEvent::Wheel && stepsOnWheel(watched)) {
             auto* control = static_cast<QWidget*>(watched);
             if (hasFocusWithin(control)) return false;  // steps its value
@@ -135,6 +138,21 @@ protected:
     }
 
 private:
+    // A dialog opens with the focus in its first field, not on a button
+    // that the first Enter would press; a field the window chose stays.
+    void focusFirstField() {
+        const QWidget* chosen = window_->focusWidget();
+        if (chosen && !qobject_cast<const QPushButton*>(chosen)) return;
+        for (QWidget* w = window_->nextInFocusChain(); w && w != window_;
+             w = w->nextInFocusChain()) {
+            if (isField(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+                w->isVisibleTo(window_) && w->window() == window_) {
+                w->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+    }
+
     void cover() {
         window_->installEventFilter(this);
         for (QWidget* w : window_->findChildren<QWidget*>()) {
@@ -241,6 +259,9 @@ QScrollArea* scrollOnSmallScreens(QDialog* dialog, QWidget* content) {
     auto* scroll = new QScrollArea(dialog);
     scroll->setObjectName(QStringLiteral("scrollForm"));
     scroll->setFrameShape(QFrame::NoFrame);
+    // Not a stop of its own between the fields; Tab still scrolls the field
+    // it reaches into view.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
     new ScrollingForm(dialog, content, scroll);

@@ -29,6 +29,7 @@ void setFixedDialogFlags(QWidget* window);
 // The keys of every editor, calculator, dialog and the preview, so that no
 // key destroys data: Enter in a field (text box, number box, drop-down, check
 // box) moves to the next field and never closes the window or presses a
+// button; a dialog opens with the focus in its first field, not on a
 // button; Enter (keypad Enter too) and Space press the button that has the
 // focus, and no other: no button is a default or auto-default button; Esc
 // presses `cancel`, or closes the window when it has none. Nor does the

@@ -787,6 +787,11 @@ void TestFrmMain::anEmptyWindowSaysWhatToDoFirst() {
     QVERIFY(order->fontMetrics().horizontalAdvance(order->text()) <= h.w->width());
     for (QPushButton* b : h.w->findChildren<QPushButton*>())
         QVERIFY2(!b->toolTip().isEmpty(), qPrintable(b->objectName()));
+    // The first step has the focus: a key pressed at once changes no date.
+    QCOMPARE(QApplication::focusWidget(), h.w->findChild<QWidget*>(QStringLiteral("Command1(0)")));
+    const QDate date = h.state.ApplicationDate;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(h.state.ApplicationDate, date);
     h.chosenFiles.push_back(h.path(QStringLiteral("JA1ZZZ.md4")));
     QVERIFY(h.w->fileSaveAs());
     QVERIFY(!order->isVisible());

@@ -312,6 +312,19 @@ private slots:
         QCOMPARE(prompts.messages, QStringList());
     }
 
+    // A window opens with the focus in its first field, not on a button:
+    // Enter or Space pressed at once presses nothing.
+    void opensWithTheFocusInAField_data() { addWindowRows(); }
+    void opensWithTheFocusInAField() {
+        QFETCH(int, index);
+        QWidget* w = open(kWindows[index]);
+        if (fields(w).isEmpty()) QSKIP("no fields");
+        const QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus && (!qobject_cast<const QAbstractButton*>(focus) ||
+                           qobject_cast<const QCheckBox*>(focus)),
+                 qPrintable(focus ? focus->objectName() : QStringLiteral("(none)")));
+    }
+
     // Enter and the keypad's Enter press the button that has the focus, once.
     void enterPressesTheFocusedButton_data() { addWindowRows(); }
     void enterPressesTheFocusedButton() {
