@@ -1,14 +1,14 @@
 // The program's start to its first window, phase by phase: the libraries
-// loaded before main(), Qt and the window system, fonts and translations,
-// the main window built, the start-up proper (settings, data tables,
+// loaded before main(), Qt and the window system, the program's set-up
+// (icon, translations, font substitutions), the main window built (with the
+// first use of the fonts), the start-up proper (settings, data tables,
 // destinations, the last station file) and the first paint. It starts the
 // program as src/app/main.cpp does and ends once the main window has been
-// painted and shown. Prints each phase and the total in milliseconds, then
-// what the start-up's own reads take (each again, warm).
-//   bench_startup                 the program's own settings (a user's)
-//   HOME=$(mktemp -d) bench_startup   fresh settings: the first start
+// painted. Prints the wall-clock and processor milliseconds of each phase
+// and the total, then what each of the start-up's reads takes again, warm.
+//   bench_startup                      the user's settings
+//   HOME=$(mktemp -d) bench_startup    fresh settings: a first start
 #include "print/PageSetup.h"
-#include "print/PageSurface.h"
 #include "shell/ProgramStart.h"
 #include "shell/frmMain.h"
 #include "station-data/AppState.h"
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     phases.mark("Qt and the window system");
     harunire::setUpApplication();
-    phases.mark("fonts, icon and translations");
+    phases.mark("icon, translations, font names");
 
     harunire::AppState state;
     state.configDir = harunire::AppState::standardConfigDir();
