@@ -5,6 +5,7 @@
 # all. Also starts and ends the program three times and says where the main
 # window came back each time.
 #   scripts/window-shots.sh 1024x600 OUTDIR
+#   QT_SCALE_FACTOR=1.5 scripts/window-shots.sh 1366x768 OUTDIR   (at 150 %)
 # Installs Xvfb, Openbox, xdotool and ImageMagick when missing.
 set -eu
 cd "$(dirname "$0")/.."
@@ -70,6 +71,14 @@ shot about alt+h a
 shot print ctrl+p
 shot online alt+f d
 shot help F1
+# The seven editors, from the menu データ入力(E).
+shot shinsei alt+e s
+shot jikou alt+e j
+shot sekkei alt+e k
+shot nintei alt+e h
+shot bogo alt+e b
+shot keitozu alt+e z
+shot eme alt+e e
 # The printer's properties: Enter on ﾌﾟﾛﾊﾟﾃｨ, the second in the focus chain.
 xdotool windowfocus --sync "$main" key ctrl+p
 other print
@@ -85,9 +94,11 @@ sleep 1
 xdotool windowfocus --sync "$main" key ctrl+p
 other print
 xdotool key --delay 150 Tab Tab space
-# 印　刷 is the first button of the row at the bottom right.
+# 印　刷 is the first button of the row at the bottom right (in pixels of
+# the screen: scaled with the program).
 eval "$(xdotool getwindowgeometry --shell "$win")"
-xdotool mousemove --window "$win" $((WIDTH - 237)) $((HEIGHT - 23)) click 1
+scaled() { awk -v n="$1" -v s="${QT_SCALE_FACTOR:-1}" 'BEGIN { printf "%d", n * s }'; }
+xdotool mousemove --window "$win" $((WIDTH - $(scaled 237))) $((HEIGHT - $(scaled 23))) click 1
 sleep 2
 view=$(xdotool search --onlyvisible --pid "$APP" --name . | grep -vx "$main" | tail -n 1 || true)
 [ -n "$view" ] && shoot preview "$view"

@@ -1,6 +1,6 @@
 // The desktop program: one main window that owns the run.
 #include "print/PageSetup.h"
-#include "print/PageSurface.h"
+#include "shell/ProgramStart.h"
 #include "shell/frmMain.h"
 #include "station-data/AppState.h"
 #include "station-data/FileNames.h"
@@ -9,13 +9,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <QApplication>
-#include <QFont>
-#include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QSocketNotifier>
 #include <QTextStream>
-#include <QTranslator>
 #include <csignal>
 #include <cstdio>
 
@@ -142,20 +137,7 @@ int main(int argc, char** argv) {
     // signal ending the program with the document unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("harunire"));
-    // The desktop entry and icon installed with the program.
-    QGuiApplication::setDesktopFileName(QStringLiteral("harunire"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("harunire")));
-    harunire::installFontSubstitutions();
-    // The platform's own dialogs (message-box buttons, file, colour and page
-    // dialogs) speak Japanese like the rest of the program, whatever the
-    // desktop's language.
-    QTranslator qtJapanese;
-    if (qtJapanese.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtJapanese);
-    // Windows are set in the Japanese gothic the forms were designed with.
-    QApplication::setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    harunire::setUpApplication();
 
     harunire::AppState state;
     // Settings in the user's configuration folder; the user's own reference

@@ -4,8 +4,11 @@
 #include "print/RecordingSurface.h"
 #include "station-data/AppState.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <limits>
+#include <tuple>
 
 namespace harunire {
 
@@ -196,6 +199,30 @@ Grid gridOf(int number, const AppState& st) {
     if (number < 0 || number >= kDocumentCount) return {};
     RecordingSurface probe(paperTwipsOf(kCatalog[number].kind));
     return PageWriter(probe, st, kCatalog[number].setup, 1).grid();
+}
+
+StepLength offsetStepMillimetres(Offset offset) {
+    StepLength length{std::numeric_limits<double>::max(), 0};
+    // The origin lies `base` logical units in from the edge; the paper's
+    // `paper` twips show paper + base units: there, where = base · paper /
+    // (paper + base) twips from the edge.
+    const auto edgeMove = [](double paper, double base) {
+        const auto where = [paper](double b) { return b * paper / (paper + b); };
+        return (where(base + 10) - where(base)) * 25.4 / 1440;
+    };
+    for (const CatalogEntry& e : kCatalog) {
+        const QSizeF paper = paperTwipsOf(e.kind);
+        for (const auto& [moves, base, along] :
+             {std::tuple{e.setup.x1Offset, e.setup.x1Base, paper.width()},
+              std::tuple{e.setup.y1Offset, e.setup.y1Base, paper.height()}}) {
+            if (moves != offset) continue;
+            const double mm = edgeMove(along, base);
+            length.least = std::min(length.least, mm);
+            length.most = std::max(length.most, mm);
+        }
+    }
+    if (length.most == 0) length.least = 0;
+    return length;
 }
 
 void drawDocument(int number, PageSurface& s, int divisor, const AppState& st,

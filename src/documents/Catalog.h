@@ -36,6 +36,16 @@ const std::array<CatalogEntry, kDocumentCount>& catalog();
 // recording surface of its paper as drawing measures them.
 Grid gridOf(int number, const AppState& st);
 
+// How far one step of `offset` moves the edge of the paper the documents
+// it moves start from, in millimetres: the least and the most over those
+// documents, with every step at 0. The set-up maps the page (paper plus
+// the origin's offset) onto the paper, so a step of 10 logical units is a
+// little less than 10 twips, and the far edges stay where they are.
+struct StepLength {
+    double least = 0, most = 0;
+};
+StepLength offsetStepMillimetres(Offset offset);
+
 // Catalog numbers, named after the routine that draws the document.
 namespace doc {
 inline constexpr int KaiKyoku = 0, HenKou = 1, SaiMen = 2, SaiKoufu = 3, EngJumen = 4,

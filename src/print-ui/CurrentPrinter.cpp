@@ -1,40 +1,80 @@
 #include "print-ui/CurrentPrinter.h"
 
+#include "print-ui/PrintServer.h"
+
 #include <QPrinterInfo>
 #include <algorithm>
 
 namespace harunire {
 
+namespace {
+
+// Made on the asking thread: the printer's particulars come from the server.
+std::shared_ptr<QPrinter> printerOf(const QPrinterInfo& info) {
+    return std::make_shared<QPrinter>(info, QPrinter::HighResolution);
+}
+
+}  // namespace
+
 CurrentPrinter::CurrentPrinter() = default;
 CurrentPrinter::~CurrentPrinter() = default;
 
-QPrinter& CurrentPrinter::printer() {
-    if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+void CurrentPrinter::answered(bool yes) { silence_ = yes ? QString() : printServer::silenceText(); }
+
+bool CurrentPrinter::find() {
+    if (printer_) return true;
+    if (!silence_.isEmpty()) return false;
+    const auto found = printServer::ask<std::shared_ptr<QPrinter>>([] {
         QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull() && !QPrinterInfo::availablePrinters().isEmpty())
             info = QPrinterInfo::availablePrinters().first();
-        if (!info.isNull()) printer_->setPrinterName(info.printerName());
-        apply(PrinterOptions{});
-    }
-    return *printer_;
+        return printerOf(info);
+    });
+    answered(found.has_value());
+    if (!found) return false;
+    printer_ = *found;
+    apply(PrinterOptions{});
+    return true;
+}
+
+QPrinter* CurrentPrinter::printer() {
+    find();
+    return printer_.get();
 }
 
 QString CurrentPrinter::name() {
-    QPrinter& p = printer();
-    return p.outputFormat() == QPrinter::NativeFormat ? p.printerName() : QString();
+    const QPrinter* p = printer();
+    return p && p->outputFormat() == QPrinter::NativeFormat ? p->printerName() : QString();
 }
 
 bool CurrentPrinter::installed() { return !name().isEmpty(); }
 
+QStringList CurrentPrinter::installedNames() {
+    const auto names =
+        printServer::ask<QStringList>([] { return QPrinterInfo::availablePrinterNames(); });
+    answered(names.has_value());
+    if (!names) return {};
+    find();
+    return *names;
+}
+
+bool CurrentPrinter::reachServer() {
+    installedNames();
+    return silence_.isEmpty();
+}
+
 bool CurrentPrinter::select(const QString& deviceName) {
-    if (deviceName.isEmpty() || !QPrinterInfo::availablePrinterNames().contains(deviceName))
-        return false;
-    QPrinter& p = printer();
-    p.setOutputFormat(QPrinter::NativeFormat);
-    p.setPrinterName(deviceName);
-    // Changing the printer brings back its defaults: the options set for it
-    // go on top.
+    if (deviceName.isEmpty()) return false;
+    if (printer_ && deviceName == name()) return true;
+    const auto chosen = printServer::ask<std::shared_ptr<QPrinter>>([deviceName] {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);
+        return info.isNull() ? nullptr : printerOf(info);
+    });
+    answered(chosen.has_value());
+    if (!chosen || !*chosen) return false;
+    printer_ = *chosen;
+    // A printer chosen anew starts from its defaults: the options set for
+    // it go on top.
     const auto it = options_.find(deviceName);
     apply(it != options_.end() ? it->second : PrinterOptions{});
     return true;
@@ -51,10 +91,13 @@ void CurrentPrinter::setOptions(const PrinterOptions& options) {
 }
 
 void CurrentPrinter::apply(const PrinterOptions& options) {
+    if (!printer_) return;
     printer_->setCopyCount(std::clamp(options.copies, 1, kMaxCopies));
     printer_->setColorMode(options.colorMode);
 }
 
-const QPaintDevice* CurrentPrinter::measureDevice() { return installed() ? &printer() : nullptr; }
+const QPaintDevice* CurrentPrinter::measureDevice() {
+    return installed() ? printer_.get() : nullptr;
+}
 
 }  // namespace harunire

@@ -5,9 +5,14 @@
 // HalfWidthCount use it. Each job takes its paper and orientation from the
 // document; the options the user sets in the print dialog's properties (see
 // PrinterOptions) are kept for each printer by name.
+// Everything that asks the print server (the printers there are, a
+// printer's particulars) is asked off the window's thread with a time-out
+// (PrintServer.h): a server that does not answer leaves the program without
+// a printer, and serverSilence() says so, until it answers again.
 
 #include <QPrinter>
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <memory>
 
@@ -30,24 +35,43 @@ public:
     CurrentPrinter(const CurrentPrinter&) = delete;
     CurrentPrinter& operator=(const CurrentPrinter&) = delete;
 
-    QPrinter& printer();
-    // Device name; empty when no printer is installed.
+    // The printer, found when first asked for (one that prints nowhere when
+    // none is installed); null while the server has not answered, since even
+    // making a printer asks it.
+    QPrinter* printer();
+    // Device name; empty when no printer is installed or the server did not
+    // answer.
     QString name();
     bool installed();
+    // The installed printers by device name, asked of the server anew.
+    QStringList installedNames();
     // Makes the installed printer of that name current, with the options
-    // last set for it. False for an unknown name.
+    // last set for it. False for an unknown name, or when the server did
+    // not answer.
     bool select(const QString& deviceName);
+    // Asks whether the server answers now (before a print job).
+    bool reachServer();
+    // Empty when the server answered its last question; else what to tell
+    // the user (printServer::silenceText()).
+    QString serverSilence() const { return silence_; }
     // The options of the current printer; setting them keeps them for it.
     PrinterOptions options();
     void setOptions(const PrinterOptions& options);
     // The device HalfWidthCount measures on: the printer, or null when there
-    // is none (a reference surface is used then).
+    // is none (a reference surface is used then). It never asks the server
+    // again after it went silent: an editor must not wait at every key.
     const QPaintDevice* measureDevice();
 
 private:
+    // Finds the printer (the default, else the first installed) when none
+    // was found yet; false when the server did not answer. Once it went
+    // silent, only asking for the printers again asks it again.
+    bool find();
     void apply(const PrinterOptions& options);
+    void answered(bool yes);
 
-    std::unique_ptr<QPrinter> printer_;  // made when first asked for
+    std::shared_ptr<QPrinter> printer_;  // the server's answer, once it answered
+    QString silence_;
     std::map<QString, PrinterOptions> options_;
 };
 

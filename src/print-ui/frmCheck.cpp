@@ -2,6 +2,8 @@
 
 #include "documents/Catalog.h"
 #include "documents/DocumentCheck.h"
+#include "widgets/DialogPieces.h"
+#include "widgets/ScreenPlace.h"
 #include "widgets/UserPrompts.h"
 
 #include <QHBoxLayout>
@@ -46,6 +48,7 @@ frmCheck::frmCheck(const AppState& state, std::function<std::vector<int>()> docu
     });
     auto* hint = new QLabel(QStringLiteral(
         "行をダブルクリックすると、入力する画面が開きます。印刷はこのままできます。"));
+    hint->setWordWrap(true);  // a narrow screen takes it on two lines
     auto* close = new QPushButton(QStringLiteral("閉じる"));
     close->setObjectName(QStringLiteral("CommandClose"));
     auto* layout = new QVBoxLayout(this);
@@ -56,9 +59,11 @@ frmCheck::frmCheck(const AppState& state, std::function<std::vector<int>()> docu
     row->addWidget(close);
     layout->addLayout(row);
     resize(1000, 420);
+    centreOnOwner(this);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     connect(list_, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { mend(item); });
+    applyKeyRule(this, close);
 }
 
 void frmCheck::refresh() {

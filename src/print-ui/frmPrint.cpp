@@ -18,8 +18,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrinterInfo>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace harunire {
@@ -82,7 +82,10 @@ frmPrint::frmPrint(AppState& state, PrintValues& print, CurrentPrinter& printer,
     setFixedDialogFlags(this);
 
     auto* top = new QVBoxLayout(this);
-    top->setSizeConstraint(QLayout::SetFixedSize);
+    // Everything above the buttons scrolls on a small screen.
+    auto* form = new QWidget;
+    auto* formLayout = new QVBoxLayout(form);
+    formLayout->setContentsMargins(0, 0, 0, 0);
 
     auto* printerRow = new QHBoxLayout;
     combo1_ = new QComboBox;
@@ -92,11 +95,11 @@ frmPrint::frmPrint(AppState& state, PrintValues& print, CurrentPrinter& printer,
     command1->setObjectName(QStringLiteral("Command1"));
     printerRow->addWidget(combo1_, 1);
     printerRow->addWidget(command1);
-    top->addLayout(printerRow);
+    formLayout->addLayout(printerRow);
 
     auto* frame1 = new QGroupBox(QStringLiteral("印刷の設定"));
     frame1->setObjectName(QStringLiteral("Frame1"));
-    top->addWidget(frame1);
+    formLayout->addWidget(frame1);
     auto* frameLayout = new QVBoxLayout(frame1);
 
     // Three columns: 0-16; 17-20, gap, 21-32; 33, 34, the protection
@@ -166,14 +169,22 @@ frmPrint::frmPrint(AppState& state, PrintValues& print, CurrentPrinter& printer,
                 QDialogButtonBox::ActionRole},
                {QStringLiteral("Command2"), QStringLiteral("印　刷"), QDialogButtonBox::AcceptRole},
                {QStringLiteral("Command3"), kCancelCaption, QDialogButtonBox::RejectRole}});
+    top->addWidget(scrollOnSmallScreens(this, form));
+    // Why there are no printers to choose, when the print server is silent.
+    serverNote_ = new QLabel;
+    serverNote_->setObjectName(QStringLiteral("LabelServer"));
+    serverNote_->setWordWrap(true);
+    setTextColor(serverNote_, QColor(0xC0, 0, 0));
+    top->addWidget(serverNote_);
     top->addWidget(buttons);
     auto* commandCheck = buttons->findChild<QPushButton*>(QStringLiteral("CommandCheck"));
     auto* command2 = buttons->findChild<QPushButton*>(QStringLiteral("Command2"));
     auto* command3 = buttons->findChild<QPushButton*>(QStringLiteral("Command3"));
 
     // Opening: printers, categories and flags as last used, nothing ticked.
-    combo1_->addItems(QPrinterInfo::availablePrinterNames());
+    combo1_->addItems(printer_.installedNames());
     combo1_->setCurrentIndex(combo1_->findText(printer_.name()));
+    showServer();
     combo2_->setCurrentText(print_.dispatchCategory);
     combo3_->setCurrentText(print_.replyCategoryChosen ? print_.replyCategory
                                                        : defaultReplyCategory(state_));
@@ -190,11 +201,25 @@ frmPrint::frmPrint(AppState& state, PrintValues& print, CurrentPrinter& printer,
     applyKeyRule(this, command3);
 }
 
-void frmPrint::choosePrinter(const QString& name) { printer_.select(name); }
+void frmPrint::showServer() {
+    const QString silence = printer_.serverSilence();
+    serverNote_->setText(silence.isEmpty()
+                             ? QString()
+                             : silence + QStringLiteral("プリンタを選べません。"
+                                                        "PDF保存はプレビューからできます。"));
+    serverNote_->setVisible(!silence.isEmpty());
+}
+
+void frmPrint::choosePrinter(const QString& name) {
+    printer_.select(name);
+    showServer();
+}
 
 void frmPrint::openProperties() {
     const QString name = combo1_->currentText();
-    if (!printer_.select(name)) return;
+    const bool chosen = printer_.select(name);
+    showServer();
+    if (!chosen) return;
     frmPrinterProperties dlg(name, printer_.options(), this);
     if (prompts().run(dlg) == QDialog::Accepted) printer_.setOptions(dlg.options());
 }

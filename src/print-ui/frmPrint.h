@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 
 namespace harunire {
 
@@ -44,6 +45,8 @@ private:
     std::vector<int> tickedDocuments() const;
 
     void choosePrinter(const QString& name);
+    // Says, under the form, when the print server did not answer.
+    void showServer();
     void openProperties();
     void print();
 
@@ -55,6 +58,7 @@ private:
     QComboBox* combo3_ = nullptr;
     QCheckBox* check2_ = nullptr;
     QCheckBox* check3_ = nullptr;
+    QLabel* serverNote_ = nullptr;
     QCheckBox* check1_[kDocumentCount] = {};
     frmCheck* checkWindow_ = nullptr;
 };

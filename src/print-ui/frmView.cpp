@@ -19,6 +19,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QTime>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -110,6 +112,11 @@ frmView::frmView(AppState& state, PrintValues& print, CurrentPrinter& printer, Q
     picture2_ = new PagePicture(visible_, picture1_);
     picture2_->setObjectName(QStringLiteral("Picture2"));
 
+    // What the last print did: sent to the printer's queue, or why not.
+    status_ = new QStatusBar(this);
+    status_->setObjectName(QStringLiteral("StatusBar1"));
+    status_->setSizeGripEnabled(false);
+
     hscroll_ = new QScrollBar(Qt::Horizontal, this);
     hscroll_->setObjectName(QStringLiteral("HScroll1"));
     vscroll_ = new QScrollBar(Qt::Vertical, this);
@@ -183,7 +190,9 @@ void frmView::SizeSet() {
     const double visW = pageTwips_.width() * factor, visH = pageTwips_.height() * factor;
     const int barW = vscroll_->sizeHint().width(), barH = hscroll_->sizeHint().height();
     const int b = twipsToPixels(kButtonRow);
-    const int vpW = std::max(0, width() - barW), vpH = std::max(0, height() - barH - b);
+    const int statusH = status_->sizeHint().height();
+    const int vpW = std::max(0, width() - barW), vpH = std::max(0, height() - barH - b - statusH);
+    status_->setGeometry(0, height() - statusH, width(), statusH);
 
     picture1_->setGeometry(0, b, vpW, vpH);
     picture2_->resize(twipsToPixels(visW), twipsToPixels(visH));
@@ -246,15 +255,38 @@ void frmView::tell(const QString& text) {
 
 bool frmView::PrintSel() {
     setButtons(true);
+    const QString document = QString::fromUtf8(catalog()[print_.currentDocument].caption);
+    // Asked first, off the window's thread: a silent server is said at once
+    // instead of holding the window in the job.
+    if (!printer_.reachServer()) {
+        const QString why = printer_.serverSilence() + QStringLiteral("印刷できませんでした。");
+        status_->showMessage(why);
+        tell(why);
+        setButtons(false);
+        return false;
+    }
     const QString name = printer_.name();
+    QPrinter* printer = printer_.printer();
     const PrintRun::Result result =
-        PrintRun(printer_.printer()).print(print_.currentDocument, state_, print_);
-    if (result == PrintRun::Result::CannotOpen)
-        tell(name.isEmpty()
-                 ? QStringLiteral("プリンタがありません。印刷できませんでした。")
-                 : QStringLiteral("プリンタ「%1」を開けません。印刷できませんでした。").arg(name));
-    else if (result == PrintRun::Result::Refused)
-        tell(QStringLiteral("プリンタ「%1」が印刷を受け付けませんでした。").arg(name));
+        printer ? PrintRun(*printer).print(print_.currentDocument, state_, print_)
+                : PrintRun::Result::CannotOpen;
+    QString said;
+    switch (result) {
+    case PrintRun::Result::Printed:
+        said = QStringLiteral("%1 「%2」をプリンタ「%3」の印刷待ちに送りました。")
+                   .arg(QTime::currentTime().toString(QStringLiteral("H:mm")), document, name);
+        break;
+    case PrintRun::Result::CannotOpen:
+        said = name.isEmpty()
+                   ? QStringLiteral("プリンタがありません。印刷できませんでした。")
+                   : QStringLiteral("プリンタ「%1」を開けません。印刷できませんでした。").arg(name);
+        break;
+    case PrintRun::Result::Refused:
+        said = QStringLiteral("プリンタ「%1」が印刷を受け付けませんでした。").arg(name);
+        break;
+    }
+    status_->showMessage(said);
+    if (result != PrintRun::Result::Printed) tell(said);
     setButtons(false);
     return result == PrintRun::Result::Printed;
 }

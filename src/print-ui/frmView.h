@@ -14,6 +14,7 @@
 
 class QPushButton;
 class QScrollBar;
+class QStatusBar;
 
 namespace harunire {
 
@@ -44,8 +45,10 @@ public:
     void SizeSet();
     // Next ticked document; closes the window after the last.
     void ViewSel();
-    // Prints the document shown as one job on the current printer; false when
-    // the printer could not be opened or refused the job (the user is told).
+    // Prints the document shown as one job on the current printer. The
+    // status bar says that the job went to the printer's queue, or why not;
+    // false when the print server did not answer, the printer could not be
+    // opened or refused the job (the user is also told in a box).
     bool PrintSel();
     // A wheel turn over window `handle`: negative direction scrolls down.
     void Wheel_Roll(const QWidget* handle, int direction);
@@ -86,6 +89,7 @@ private:
     QScrollBar* hscroll_ = nullptr;
     QScrollBar* vscroll_ = nullptr;
     QPushButton* buttons_[5] = {};
+    QStatusBar* status_ = nullptr;
     bool stored_ = false;
 
     static QPointer<frmView> instance_;

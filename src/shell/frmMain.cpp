@@ -24,6 +24,7 @@
 #include "station-data/FileNames.h"
 #include "station-data/FileOutput.h"
 #include "station-data/Settings.h"
+#include "widgets/DateField.h"
 #include "widgets/DialogPieces.h"
 #include "widgets/ScreenPlace.h"
 #include "widgets/UpDown.h"
@@ -63,6 +64,20 @@ const QString kLegacyFilter =
     QStringLiteral("旧ハルニレのファイル (*.md3 *.mnd);;すべてのファイル (*)");
 const QString kSaveQuestion = QStringLiteral("書類データを保存しますか？");
 
+// What a new user does first, in one line, while no file is open.
+const QString kOrderOfWork = QStringLiteral("手順：申請書→事項書→設計書→印刷／電子申請");
+
+// The buttons' tooltips: what each window is for, the usual order first.
+const char* const kEditorTips[kEditorWindows] = {
+    "1. 申請者、申請先、申請の種類を入力します（申請書・届出書・封筒に使います）",
+    "2. 免許の番号、設置場所、無線従事者の資格、周波数帯と電力を入力します",
+    "3. 送信機ごとの技適番号、電波の型式、出力などを入力します",
+    "技適のない送信機の保証認定をJARDに願い出るときに入力します",
+    "電波防護指針の計算書を作ります（移動しない局の開局・変更の申請に添付します）",
+    "送信機系統図を作ります（技適のない送信機や、系統図が要る付属装置があるとき）",
+    "月面反射通信（ＥＭＥ）の理由書と回線設計書を作ります",
+};
+
 bool endsWith(const QString& name, QLatin1String ext) {
     return name.right(4).compare(ext, Qt::CaseInsensitive) == 0;
 }
@@ -95,6 +110,9 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_
     setAcceptDrops(true);  // a station file dropped on the window opens
     frmHelp::openOnF1InDialogs(this, [this] { return helpPath(); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The first step of the work has the focus, not the date: a key pressed
+    // at start changes nothing.
+    findChild<QPushButton*>(QStringLiteral("Command1(0)"))->setFocus();
     applyMainWindowKeyRule(this);
     showDate();
     showTitle();
@@ -109,30 +127,33 @@ frmMain::~frmMain() {
 
 void frmMain::buildControls() {
     auto* central = new QWidget(this);
-    central->setFixedSize(twipsToPixels(4605), twipsToPixels(1560));
+    central->setFixedSize(twipsToPixels(5685), twipsToPixels(1560));
     setCentralWidget(central);
 
     auto* label15 = new QLabel(QStringLiteral("作成書類の申請年月日"), central);
     label15->setObjectName(QStringLiteral("Label15"));
     label15->setGeometry(twipsRect(240, 150, 1935, 255));
 
-    label7_ = new QLabel(central);
-    label7_->setObjectName(QStringLiteral("Label7"));
+    // The date is typed or stepped; the arrows beside it step a day.
+    label7_ = new DateField(QStringLiteral("Label7"), central);
     label7_->setGeometry(twipsRect(2280, 120, 1965, 300));
-    label7_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label7_->setAutoFillBackground(true);
     QPalette pal = label7_->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
     label7_->setPalette(pal);
     QFont dateFont(QStringLiteral("ＭＳ ゴシック"));
     dateFont.setPointSizeF(9.75);
     label7_->setFont(dateFont);
+    connect(label7_, &DateField::entered, this, [this](const QDate& date) {
+        state_.ApplicationDate = date;
+        showDate();
+    });
 
     // The arrows rest at 0 between presses: each press is one day either way,
     // without limits.
     upDown1_ = new UpDown(QStringLiteral("UpDown1"), -1, 1, 0, central);
     upDown1_->move(twipsToPixels(4230), twipsToPixels(120));
+    upDown1_->setToolTip(QStringLiteral("申請年月日を1日進めます／戻します"));
     connect(upDown1_, &UpDown::stepped, this, [this](int direction) {
         upDown1_->setValue(0);
         stepDate(direction);
@@ -144,12 +165,21 @@ void frmMain::buildControls() {
         auto* b = new QPushButton(QString::fromUtf8(editorWindow(Editor(n)).button), central);
         b->setObjectName(QStringLiteral("Command1(%1)").arg(n));
         b->setGeometry(twipsRect(kPositions[n][0], kPositions[n][1], 975, 375));
+        b->setToolTip(QString::fromUtf8(kEditorTips[n]));
         connect(b, &QPushButton::clicked, this, [this, n] { openEditor(n); });
     }
     auto* command5 = new QPushButton(QStringLiteral("印　刷"), central);
     command5->setObjectName(QStringLiteral("Command5"));
     command5->setGeometry(twipsRect(3480, 1080, 975, 375));
+    command5->setToolTip(QStringLiteral("4. 書類を選んでプレビューし、印刷します"));
     connect(command5, &QPushButton::clicked, this, &frmMain::openPrint);
+    // Most applications are now made online: its window beside 印　刷.
+    auto* command6 = new QPushButton(QStringLiteral("電子申請"), central);
+    command6->setObjectName(QStringLiteral("Command6"));
+    command6->setGeometry(twipsRect(4560, 1080, 975, 375));
+    command6->setToolTip(
+        QStringLiteral("4. 電子申請の画面に入力する値の一覧と、添付ファイルを用意します"));
+    connect(command6, &QPushButton::clicked, this, &frmMain::openOnlineApplication);
 
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
@@ -158,6 +188,9 @@ void frmMain::buildControls() {
     status_ = new QLabel(bar);
     status_->setObjectName(QStringLiteral("StatusBar1_Panel1"));
     bar->addWidget(status_, 1);
+    orderOfWork_ = new QLabel(kOrderOfWork, bar);
+    orderOfWork_->setObjectName(QStringLiteral("StatusBar1_OrderOfWork"));
+    bar->addWidget(orderOfWork_, 1);
 }
 
 void frmMain::buildMenus() {
@@ -250,7 +283,7 @@ QMessageBox::StandardButton frmMain::message(const QString& text,
                              text, buttons);
 }
 
-void frmMain::showDate() { label7_->setText(era::format(state_.ApplicationDate)); }
+void frmMain::showDate() { label7_->showDate(state_.ApplicationDate); }
 
 // The file's name, whole however long its folder; the full path on hover.
 void frmMain::setStatus(const QString& path) {
@@ -260,6 +293,8 @@ void frmMain::setStatus(const QString& path) {
 }
 
 void frmMain::showTitle() {
+    status_->setVisible(!state_.MenkyoData.isEmpty());
+    orderOfWork_->setVisible(state_.MenkyoData.isEmpty());
     const QString file = state_.MenkyoData.isEmpty()
                              ? QStringLiteral("無題")
                              : QFileInfo(readableFileName(state_.MenkyoData)).fileName();
@@ -305,7 +340,7 @@ void frmMain::startUp() {
     // Opening the last document clears the record itself: the fees and
     // destinations files are read once.
     const bool lastExists = !state_.MenkyoData.isEmpty() && fileExists(state_.MenkyoData);
-    if (!lastExists) state_.DataClear();
+    if (!lastExists) state_.DataNew();
     // Where the window was closed, its frame included; the first time,
     // centred on the primary screen.
     if (state_.settings.MainPlaceStored)
@@ -326,12 +361,16 @@ void frmMain::startUp() {
         } else {
             // Not kept: a plain save must not write the blank record over it.
             state_.MenkyoData.clear();
-            state_.DataClear();
+            state_.DataNew();
             refuseRead(last, report);
         }
     } else if (!state_.MenkyoData.isEmpty()) {
         // The path is kept: a plain save writes the document there.
-        message(QStringLiteral("免許データが見つかりません"));
+        message(QStringLiteral("免許データが見つかりません\n%1\n\n"
+                               "ファイルが移動されたか削除されたようです。"
+                               "「ファイル」の「ハルニレファイルを開く」で開き直してください。"
+                               "このまま「上書き保存」すると、この場所に新しく保存されます。")
+                    .arg(QDir::toNativeSeparators(state_.MenkyoData)));
     }
     showTitle();
 }

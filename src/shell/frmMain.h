@@ -18,6 +18,7 @@ class QMenu;
 namespace harunire {
 
 struct AppState;
+class DateField;
 class UpDown;
 
 class frmMain : public QMainWindow {
@@ -121,9 +122,10 @@ private:
     StationDocument document_{state_};
     PrintValues print_;  // the print dialog's values, kept while the program runs
     CurrentPrinter printer_;
-    QLabel* label7_ = nullptr;
+    DateField* label7_ = nullptr;
     UpDown* upDown1_ = nullptr;
     QLabel* status_ = nullptr;
+    QLabel* orderOfWork_ = nullptr;  // shown while no file is open
     QMenu* recentMenu_ = nullptr;
     bool ending_ = false;  // endAtOnce was called
     // The settings file was there but could not be read (UTF-16, too

@@ -1,5 +1,7 @@
 #include "shell/frmOptions.h"
 
+#include "calc/Numbers.h"
+#include "documents/Catalog.h"
 #include "print/PainterSurface.h"
 #include "station-data/AppState.h"
 #include "widgets/DialogButtons.h"
@@ -15,6 +17,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace harunire {
 
@@ -43,23 +47,42 @@ frmOptions::frmOptions(AppState& state, QWidget* parent) : QDialog(parent), stat
 
     closePreview();
 
-    // One offset row: caption, value box and arrows.
-    auto offsetRow = [this](QGridLayout* grid, int row, const QString& caption,
-                            const char* upDownName, const char* labelName, int value) {
+    // One offset row: caption, value field (typed, or stepped by its
+    // arrows and keys) and arrows.
+    const num::TypedInput typed{-kOffsetLimit, kOffsetLimit, 1};
+    const QString range = typed.rangeText([](int, int units) { return QString::number(units); }, 0);
+    auto offsetRow = [this, typed, range](QGridLayout* grid, int row, const QString& caption,
+                                          const char* upDownName, const char* fieldName,
+                                          int value) {
         // A value read from the file outside the range is shown at the limit.
         auto* upDown =
             new UpDown(QLatin1String(upDownName), -kOffsetLimit, kOffsetLimit, value, this);
         upDown->setIncrement(kOffsetStep);
-        auto* box = new QLabel(QString::number(upDown->value()), this);
-        box->setObjectName(QLatin1String(labelName));
-        box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        box->setMinimumWidth(48);
-        connect(upDown, &UpDown::stepped, box, [box](int v) { box->setText(QString::number(v)); });
+        auto* field = new ValueField(
+            QLatin1String(fieldName), upDown,
+            [typed](const QString& t) { return typed.unitsOf(t); }, range, this);
+        field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        field->setMinimumWidth(56);
+        field->showValue(QString::number(upDown->value()));
+        connect(upDown, &UpDown::stepped, field,
+                [field](int v) { field->showValue(QString::number(v)); });
         grid->addWidget(new QLabel(caption, this), row, 0);
-        grid->addWidget(box, row, 1);
+        grid->addWidget(field, row, 1);
         grid->addWidget(upDown, row, 2);
         return upDown;
+    };
+    // What one step is on paper, under the two rows of a frame.
+    auto unitRow = [this](QGridLayout* grid, const char* name, Offset left, Offset top) {
+        const StepLength a = offsetStepMillimetres(left), b = offsetStepMillimetres(top);
+        const StepLength mm{std::min(a.least, b.least), std::max(a.most, b.most)};
+        auto* unit = new QLabel(
+            QStringLiteral("1 ＝ 約%1～%2 mm").arg(mm.least, 0, 'f', 2).arg(mm.most, 0, 'f', 2),
+            this);
+        unit->setObjectName(QLatin1String(name));
+        unit->setToolTip(
+            QStringLiteral("印刷の位置を用紙の端でこれだけ動かします（矢印は5ずつ）。"
+                           "書類によって少し違います"));
+        grid->addWidget(unit, 2, 0, 1, 3);
     };
 
     const Settings& s = state_.settings;
@@ -67,11 +90,13 @@ frmOptions::frmOptions(AppState& state, QWidget* parent) : QDialog(parent), stat
     auto* grid1 = new QGridLayout(frame1);
     upDown1_ = offsetRow(grid1, 0, QStringLiteral("LEFT"), "UpDown1", "Label1", s.YohakuLeft);
     upDown2_ = offsetRow(grid1, 1, QStringLiteral("TOP"), "UpDown2", "Label4", s.YohakuTop);
+    unitRow(grid1, "LabelUnit", Offset::YohakuLeft, Offset::YohakuTop);
 
     auto* frame2 = new QGroupBox(QStringLiteral("封筒(A4以外)"), this);
     auto* grid2 = new QGridLayout(frame2);
     upDown13_ = offsetRow(grid2, 0, QStringLiteral("LEFT"), "UpDown13", "Label27", s.FutoLeft);
     upDown14_ = offsetRow(grid2, 1, QStringLiteral("TOP"), "UpDown14", "Label30", s.FutoTop);
+    unitRow(grid2, "LabelFutoUnit", Offset::FutoLeft, Offset::FutoTop);
 
     auto* frame3 = new QGroupBox(QStringLiteral("色"), this);
     auto* grid3 = new QGridLayout(frame3);

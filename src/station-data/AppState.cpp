@@ -86,6 +86,11 @@ void AppState::DataClear() {
     SouTsuRead();
 }
 
+void AppState::DataNew() {
+    DataClear();
+    record.SendJARD = 1;
+}
+
 void AppState::clearForRead() {
     record.clear();
     ApplicationDate = QDate::currentDate();

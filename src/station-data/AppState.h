@@ -75,6 +75,12 @@ struct AppState {
     // Clears the record, sets the application date to today and reloads the
     // destination data of the cleared bureau (関東) and the rules.
     void DataClear();
+    // DataClear for a document the user starts anew (at start-up without a
+    // file, and after Close), which also sets the choices a new station
+    // begins with: the certification request goes to JARD (SendJARD), the
+    // only guarantee body since 2024. Reading a file never uses it: a file
+    // keeps what it stores, and one that stores no choice reads as cleared.
+    void DataNew();
     // Reads Rules.dat: the shipped file, then the user's own copy.
     void loadRules();
     // DataClear without the destinations, for a read that loads those of

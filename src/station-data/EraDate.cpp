@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <array>
+#include <cstring>
 
 namespace harunire::era {
 namespace {
@@ -68,6 +69,41 @@ std::optional<QDate> parse(const QString& text) {
         return d;
     }
     return std::nullopt;
+}
+
+std::optional<QDate> parseEntered(const QString& text) {
+    std::optional<QDate> date = parse(text);
+    if (!date) {
+        // Full-width letters, digits and signs as their half-width forms.
+        QString s;
+        for (const QChar c : text) {
+            if (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E)
+                s += QChar(c.unicode() - 0xFF01 + u'!');
+            else if (c != QChar(u'\u3000') && !c.isSpace())
+                s += c;
+        }
+        static const QRegularExpression lettered(
+            QStringLiteral("^([MTSHRmtshr])(\\d{1,2})[./-](\\d{1,2})[./-](\\d{1,2})$"));
+        static const QRegularExpression western(QStringLiteral(
+            "^(\\d{4})(?:[./-](\\d{1,2})[./-](\\d{1,2})|年(\\d{1,2})月(\\d{1,2})日)$"));
+        if (const QRegularExpressionMatch m = lettered.match(s); m.hasMatch()) {
+            // The eras in the order of eras(), by their letter.
+            static const char kLetters[] = "RHSTM";
+            const int k =
+                int(std::strchr(kLetters, m.captured(1).toUpper().at(0).toLatin1()) - kLetters);
+            const int year = m.captured(2).toInt();
+            const QDate d(eras()[std::size_t(k)].start.year() + year - 1, m.captured(3).toInt(),
+                          m.captured(4).toInt());
+            if (year >= 1 && d.isValid()) date = d;
+        } else if (const QRegularExpressionMatch w = western.match(s); w.hasMatch()) {
+            const bool slashed = !w.captured(2).isEmpty();
+            const QDate d(w.captured(1).toInt(), w.captured(slashed ? 2 : 4).toInt(),
+                          w.captured(slashed ? 3 : 5).toInt());
+            if (d.isValid()) date = d;
+        }
+    }
+    if (date && !covers(*date)) return std::nullopt;
+    return date;
 }
 
 QDate step(const QDate& date, Unit unit, int count) {

@@ -24,6 +24,13 @@ QString format(const QDate& date);
 // surrounding spaces accepted); nullopt when the text is no valid date.
 std::optional<QDate> parse(const QString& text);
 
+// A date as a user types it: the era pattern of parse(), the era's letter
+// and the year, month and day ("R6.5.17", "H31/4/30"; M, T, S, H, R) or the
+// western calendar ("2024/5/17", "2024-05-17", "2024.5.17", "2024年5月17日"),
+// full-width letters and digits accepted; nullopt when the text is none of
+// these or names a day the era table does not count (see covers()).
+std::optional<QDate> parseEntered(const QString& text);
+
 // The date spinners: a day, a month (clamped to the month's end) or a year
 // forward or back.
 enum class Unit { Day, Month, Year };

@@ -86,7 +86,7 @@ ReadReport StationDocument::import(const QString& path) {
 }
 
 void StationDocument::close() {
-    state_.DataClear();
+    state_.DataNew();
     state_.MenkyoData.clear();
     state_.DataChanged = 0;
     importedFrom_.clear();

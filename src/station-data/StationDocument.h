@@ -27,7 +27,7 @@ public:
     // Imports an old ".md3" or ".mnd" file: its content under the name of a
     // new ".md4" beside it, DataChanged = 1. Saves never write the old file.
     ReadReport import(const QString& path);
-    // A cleared record without a file name; DataChanged = 0.
+    // A new record (AppState::DataNew) without a file name; DataChanged = 0.
     void close();
     // Takes the record an editor confirmed: DataChanged = 1, and the
     // destinations follow when the bureau was changed.

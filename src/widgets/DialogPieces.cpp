@@ -1,7 +1,10 @@
 #include "widgets/DialogPieces.h"
 
+#include "widgets/DateField.h"
 #include "widgets/ScreenPlace.h"
+#include "widgets/UpDown.h"
 
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +24,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -49,6 +55,34 @@ bool isField(const QObject* o) {
            qobject_cast<const QRadioButton*>(o);
 }
 
+// Controls whose value a wheel turn steps.
+bool stepsOnWheel(const QObject* o) {
+    return qobject_cast<const QComboBox*>(o) || qobject_cast<const QAbstractSpinBox*>(o) ||
+           qobject_cast<const ValueField*>(o) || qobject_cast<const DateField*>(o);
+}
+
+// The control is the one its window's keys go to.
+bool hasFocusWithin(const QWidget* w) {
+    const QWidget* focus = w->window()->focusWidget();
+    return focus && (focus == w || w->isAncestorOf(focus));
+}
+
+// A wheel turn over a control that does not have the focus scrolls the
+// form it lies on (the nearest scrolling area round it), and changes
+// nothing when there is none.
+void scrollFormInstead(QWidget* control, const QWheelEvent* turn) {
+    for (QWidget* p = control->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+        auto* area = qobject_cast<QAbstractScrollArea*>(p);
+        if (!area) continue;
+        QWidget* viewport = area->viewport();
+        QWheelEvent passed(viewport->mapFromGlobal(turn->globalPosition()), turn->globalPosition(),
+                           turn->pixelDelta(), turn->angleDelta(), turn->buttons(),
+                           turn->modifiers(), turn->phase(), turn->inverted(), turn->source());
+        QCoreApplication::sendEvent(viewport, &passed);
+        return;
+    }
+}
+
 class KeyRule : public QObject {
 public:
     enum class Escape { PressesCancel, Ignored };
@@ -59,7 +93,16 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Show) cover();
+        if (watched == window_ && event->type() == QEvent::Show) {
+            cover();
+            if (escape_ == Escape::PressesCancel) focusFirstField();
+        }
+        if (event->type() == QEvent::Wheel && stepsOnWheel(watched)) {
+            auto* control = static_cast<QWidget*>(watched);
+            if (hasFocusWithin(control)) return false;  // steps its value
+            scrollFormInstead(control, static_cast<QWheelEvent*>(event));
+            return true;
+        }
         if (event->type() != QEvent::KeyPress) return false;
         // An open drop-down list is a window of its own: Esc closes only it.
         if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() != window_) {
@@ -95,10 +138,29 @@ protected:
     }
 
 private:
+    // A dialog opens with the focus in its first field, not on a button
+    // that the first Enter would press; a field the window chose stays.
+    void focusFirstField() {
+        const QWidget* chosen = window_->focusWidget();
+        if (chosen && !qobject_cast<const QPushButton*>(chosen)) return;
+        for (QWidget* w = window_->nextInFocusChain(); w && w != window_;
+             w = w->nextInFocusChain()) {
+            if (isField(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+                w->isVisibleTo(window_) && w->window() == window_) {
+                w->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+    }
+
     void cover() {
         window_->installEventFilter(this);
         for (QWidget* w : window_->findChildren<QWidget*>()) {
             w->installEventFilter(this);
+            // A wheel turn never gives a control the focus: the turn over it
+            // is then the form's.
+            if (stepsOnWheel(w) && w->focusPolicy() == Qt::WheelFocus)
+                w->setFocusPolicy(Qt::StrongFocus);
             if (auto* b = qobject_cast<QPushButton*>(w)) {
                 b->setDefault(false);
                 b->setAutoDefault(false);
@@ -123,36 +185,68 @@ void applyMainWindowKeyRule(QWidget* window) {
 
 namespace {
 
-class SizeOnFirstShow : public QObject {
+// The size inside the frame at which `dialog` shows `content` whole: its
+// own size hint with the scroll area's share replaced by the content's.
+QSize wholeSize(QDialog* dialog, QWidget* content, QScrollArea* scroll) {
+    const QMargins m = dialog->layout()->contentsMargins();
+    const QSize inside = content->sizeHint().expandedTo(content->minimumSizeHint());
+    return QSize(std::max(dialog->sizeHint().width(), inside.width() + m.left() + m.right()),
+                 dialog->sizeHint().height() - scroll->sizeHint().height() + inside.height());
+}
+
+// Sizes the dialog at its first showing, and brings the form back to its
+// top-left corner whenever it shows another page.
+class ScrollingForm : public QObject {
 public:
-    SizeOnFirstShow(QDialog* dialog, QWidget* content, QScrollArea* scroll)
+    ScrollingForm(QDialog* dialog, QWidget* content, QScrollArea* scroll)
         : QObject(dialog), dialog_(dialog), content_(content), scroll_(scroll) {
         dialog->installEventFilter(this);
+        // Each page of a tab strip starts at its top-left corner, wherever
+        // the page before was scrolled to.
+        if (auto* stack = qobject_cast<QStackedWidget*>(content))
+            connect(stack, &QStackedWidget::currentChanged, this, &ScrollingForm::toTopLeft);
+        else if (auto* tabs = qobject_cast<QTabWidget*>(content))
+            connect(tabs, &QTabWidget::currentChanged, this, &ScrollingForm::toTopLeft);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == dialog_ && event->type() == QEvent::Show && !sized_) {
             sized_ = true;
-            // The scroll area asks for less than its content: put the
-            // content's own size in its place.
-            const QMargins m = dialog_->layout()->contentsMargins();
-            const QSize inside = content_->sizeHint();
-            const QSize whole(
-                std::max(dialog_->sizeHint().width(), inside.width() + m.left() + m.right()),
-                dialog_->sizeHint().height() - scroll_->sizeHint().height() + inside.height());
-            const QScreen* screen = dialog_->parentWidget()
-                                        ? dialog_->parentWidget()->window()->screen()
-                                        : QGuiApplication::primaryScreen();
-            // The window manager's frame is not known yet: leave room for a
-            // title bar and borders.
-            const QSize room = screen->availableGeometry().size() - QSize(16, 40);
-            dialog_->setFixedSize(whole.expandedTo(dialog_->minimumSize()).boundedTo(room));
+            dialog_->setFixedSize(fittedSize());
+            toTopLeft();
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    QSize fittedSize() const {
+        const QSize whole =
+            wholeSize(dialog_, content_, scroll_).expandedTo(dialog_->minimumSize());
+        const QScreen* screen = dialog_->parentWidget()
+                                    ? dialog_->parentWidget()->window()->screen()
+                                    : QGuiApplication::primaryScreen();
+        const QSize room = screen->availableGeometry().size().shrunkBy(frameMarginsOf(dialog_));
+        // A scroll bar takes its room from the other direction: that
+        // direction is given it, so that a form cut in one direction is not
+        // cut in the other as well.
+        const QSize bars(scroll_->verticalScrollBar()->sizeHint().width(),
+                         scroll_->horizontalScrollBar()->sizeHint().height());
+        QSize need = whole;
+        QSize size = need.boundedTo(room);
+        for (int pass = 0; pass < 2; ++pass) {
+            need = whole + QSize(size.height() < need.height() ? bars.width() : 0,
+                                 size.width() < need.width() ? bars.height() : 0);
+            size = need.boundedTo(room);
+        }
+        return size;
+    }
+
+    void toTopLeft() {
+        scroll_->horizontalScrollBar()->setValue(0);
+        scroll_->verticalScrollBar()->setValue(0);
+    }
+
     QDialog* dialog_;
     QWidget* content_;
     QScrollArea* scroll_;
@@ -165,9 +259,12 @@ QScrollArea* scrollOnSmallScreens(QDialog* dialog, QWidget* content) {
     auto* scroll = new QScrollArea(dialog);
     scroll->setObjectName(QStringLiteral("scrollForm"));
     scroll->setFrameShape(QFrame::NoFrame);
+    // Not a stop of its own between the fields; Tab still scrolls the field
+    // it reaches into view.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
-    new SizeOnFirstShow(dialog, content, scroll);
+    new ScrollingForm(dialog, content, scroll);
     return scroll;
 }
 

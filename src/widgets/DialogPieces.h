@@ -1,7 +1,7 @@
 #pragma once
-// Small pieces the windows share: the fixed dialog frame, the key rule, the
-// scrolling of a form on a small screen, the names of control-array members, the text boxes in
-// "ＭＳ ゴシック" and the upper-case filter of typed input.
+// Small pieces the windows share: the fixed dialog frame, the key and
+// wheel rule, the scrolling of a form on a small screen, the names of control-array members, the
+// text boxes in "ＭＳ ゴシック" and the upper-case filter of typed input.
 
 #include <QString>
 
@@ -29,10 +29,15 @@ void setFixedDialogFlags(QWidget* window);
 // The keys of every editor, calculator, dialog and the preview, so that no
 // key destroys data: Enter in a field (text box, number box, drop-down, check
 // box) moves to the next field and never closes the window or presses a
+// button; a dialog opens with the focus in its first field, not on a
 // button; Enter (keypad Enter too) and Space press the button that has the
 // focus, and no other: no button is a default or auto-default button; Esc
-// presses `cancel`, or closes the window when it has none. Buttons added
-// later are covered when the window is shown.
+// presses `cancel`, or closes the window when it has none. Nor does the
+// wheel change data unseen: over a drop-down list, number box or value
+// field that does not have the focus it scrolls the form instead (and does
+// nothing where the form does not scroll); over the one with the focus it
+// steps the value. Controls added later are covered when the window is
+// shown.
 void applyKeyRule(QWidget* window, QAbstractButton* cancel);
 // The same for the main window, where Esc closes nothing.
 void applyMainWindowKeyRule(QWidget* window);
@@ -41,8 +46,10 @@ void applyMainWindowKeyRule(QWidget* window);
 // showing the dialog takes the size it needs to show the content whole
 // (never less than a size it was given), or the room its screen has when
 // that is smaller: then the content scrolls while what lies outside the
-// area (tabs, the button row) stays in view. The size is kept whatever is
-// chosen later.
+// area (tabs, the button row) stays in view, and the direction that still
+// fits gets the room of the scroll bar. The size is kept whatever is
+// chosen later. Content that is a stack of pages or a tab widget shows
+// each page from its top-left corner.
 QScrollArea* scrollOnSmallScreens(QDialog* dialog, QWidget* content);
 
 // Sizes every column of `grid` to its widest text at the widget's font,

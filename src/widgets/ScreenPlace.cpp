@@ -18,18 +18,9 @@ QRect twipsRect(double left, double top, double width, double height) {
                  twipsToPixels(height));
 }
 
-namespace {
-
-// Brings [start, start + length) inside [low, high); the low end wins when
-// it does not fit.
-int pullInside(int start, int length, int low, int high) {
-    return std::max(low, std::min(start, high - length));
-}
-
-// The frame the window system draws round `window`: its own when it has been
-// shown, else that of another window of the program (one window manager
-// draws them all alike), else the style's title bar and a thin border.
-QMargins frameOf(const QWidget* window) {
+// A frame not known yet: that of another window of the program (one window
+// manager draws them all alike).
+QMargins frameMarginsOf(const QWidget* window) {
     auto known = [](const QWidget* w) {
         const QWindow* handle = w->windowHandle();
         return handle && w->isVisible() ? handle->frameMargins() : QMargins();
@@ -41,6 +32,14 @@ QMargins frameOf(const QWidget* window) {
     }
     const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
     return QMargins(4, title + 4, 4, 4);
+}
+
+namespace {
+
+// Brings [start, start + length) inside [low, high); the low end wins when
+// it does not fit.
+int pullInside(int start, int length, int low, int high) {
+    return std::max(low, std::min(start, high - length));
 }
 
 // The size inside the frame `window` opens at: its layout, not yet run
@@ -124,7 +123,7 @@ private:
 void placeWindow(QWidget* window, const FramePlace& place) {
     const QList<QRect> available = availableAreas();
     if (available.isEmpty()) return;
-    const QMargins frame = frameOf(window);
+    const QMargins frame = frameMarginsOf(window);
     fitToScreen(window, insideOf(window), place(frame, available), frame, available);
     moveFrame(window, place(frame, available));
     const QWindow* handle = window->windowHandle();

@@ -45,6 +45,11 @@ QPoint placeFrame(QPoint stored, QSize inside, const QMargins& frame,
 QPoint centredFrame(const QRect& owner, QSize inside, const QMargins& frame,
                     const QList<QRect>& available);
 
+// The frame the window system draws round a top-level `window`: its own
+// once it is shown, else that of another window of the program, else the
+// style's title bar and a thin border.
+QMargins frameMarginsOf(const QWidget* window);
+
 // The available areas of the screens there are now, the primary first.
 QList<QRect> availableAreas();
 

@@ -195,3 +195,35 @@ TEST(PdfExport, TextStaysSelectable) {
     EXPECT_TRUE(
         QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("無線局免許申請書")));
 }
+
+// One offset step on paper, as the options dialog shows it: the page set-up
+// maps the page, paper plus the origin's offset, onto the paper, so the
+// origin that lies `base` units in from the edge lies base · P / (P + base)
+// twips in on paper P twips long; a step adds 10 units to the base.
+TEST(Catalog, OffsetStepsAreShownInMillimetresOnPaper) {
+    const auto onPaper = [](double base, double paperMm) {
+        const double p = paperMm * 1440 / 25.4;
+        const auto at = [p](double b) { return b * p / (p + b); };
+        return (at(base + 10) - at(base)) * 25.4 / 1440;
+    };
+    // The long envelopes, 235 × 120 mm across: every one 3000 units in
+    // along the 235 mm; 800 (総通宛), 1000 (JARD, TSS) or 1300 (返信用)
+    // along the 120 mm.
+    const StepLength left = offsetStepMillimetres(Offset::FutoLeft);
+    EXPECT_NEAR(left.least, onPaper(3000, 235), 1e-9);
+    EXPECT_NEAR(left.most, onPaper(3000, 235), 1e-9);
+    EXPECT_NEAR(left.least, 0.1174, 1e-4);
+    const StepLength top = offsetStepMillimetres(Offset::FutoTop);
+    EXPECT_NEAR(top.least, onPaper(1300, 120), 1e-9);
+    EXPECT_NEAR(top.most, onPaper(800, 120), 1e-9);
+    // The documents' steps: a little less than 10 twips (0.176 mm) each.
+    for (Offset o : {Offset::YohakuLeft, Offset::YohakuTop}) {
+        const StepLength s = offsetStepMillimetres(o);
+        EXPECT_GT(s.least, 0.08);
+        EXPECT_LE(s.least, s.most);
+        EXPECT_LT(s.most, 10 * 25.4 / 1440);
+    }
+    // 事項書 moves with YohakuLeft across A4 (210 mm), 1350 units in.
+    EXPECT_LE(offsetStepMillimetres(Offset::YohakuLeft).least, onPaper(1350, 210));
+    EXPECT_GE(offsetStepMillimetres(Offset::YohakuLeft).most, onPaper(1350, 210));
+}

@@ -39,6 +39,31 @@ TEST(EraDate, ParsesGannenFullWidthDigitsAndRejectsNonsense) {
     }
 }
 
+// A date as typed into the main window: the era pattern, an era's letter,
+// or the western calendar, half- or full-width; nothing the era table does
+// not count.
+TEST(EraDate, ReadsTheDatesUsersType) {
+    struct Case {
+        const char16_t* typed;
+        QDate date;
+    };
+    const Case taken[] = {
+        {u"令和6年5月17日", QDate(2024, 5, 17)},   {u"令和元年5月1日", QDate(2019, 5, 1)},
+        {u"R6.5.17", QDate(2024, 5, 17)},          {u"r6/5/17", QDate(2024, 5, 17)},
+        {u"Ｈ３１．４．３０", QDate(2019, 4, 30)}, {u"S64-1-7", QDate(1989, 1, 7)},
+        {u"T1.7.30", QDate(1912, 7, 30)},          {u"M45.7.29", QDate(1912, 7, 29)},
+        {u"2024/5/17", QDate(2024, 5, 17)},        {u"2024-05-17", QDate(2024, 5, 17)},
+        {u" 2024.5.17 ", QDate(2024, 5, 17)},      {u"２０２４年５月１７日", QDate(2024, 5, 17)},
+        {u"2024年2月29日", QDate(2024, 2, 29)},
+    };
+    for (const Case& c : taken)
+        EXPECT_EQ(era::parseEntered(u(c.typed)), c.date) << u(c.typed).toStdString();
+    for (const char16_t* refused :
+         {u"", u"abc", u"2023/2/29", u"R6.13.1", u"R0.5.1", u"X6.5.17", u"1868/1/1",
+          u"明治1年1月1日", u"20240517", u"2024/5", u"令和6年5月17", u"10000/1/1"})
+        EXPECT_FALSE(era::parseEntered(u(refused)).has_value()) << u(refused).toStdString();
+}
+
 TEST(EraDate, SpinnersStepAndShowThePreviousEraAcrossItsStart) {
     struct Case {
         QDate from;

@@ -181,8 +181,10 @@ private slots:
         QCOMPARE(shownText(f, "Label1(0)"), QString("11"));
         QTest::keyClick(power, Qt::Key_PageDown);
         QCOMPARE(shownText(f, "Label1(0)"), QString("1"));
+        // The wheel steps the field that has the focus.
         QWheelEvent notch(QPointF(5, 5), power->mapToGlobal(QPointF(5, 5)), QPoint(),
                           QPoint(0, 240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        power->setFocus();
         QApplication::sendEvent(power, &notch);
         QCOMPARE(shownText(f, "Label1(0)"), QString("3"));
 

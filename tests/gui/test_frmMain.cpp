@@ -7,8 +7,10 @@
 #include "station-data/AppState.h"
 #include "station-data/Cp932.h"
 #include "station-data/DataFile.h"
+#include "station-data/EraDate.h"
 #include "station-data/FileNames.h"
 #include "station-data/Settings.h"
+#include "widgets/DateField.h"
 #include "widgets/UpDown.h"
 
 #include <sys/stat.h>
@@ -146,6 +148,10 @@ private slots:
     void undecodableLinesAreNamedOnOpen();
     void saveOntoAFifoIsRefused();
     void dateArrowsStepByDays();
+    void dateIsTypedOrSteppedByKeys_data();
+    void dateIsTypedOrSteppedByKeys();
+    void anEmptyWindowSaysWhatToDoFirst();
+    void aNewRecordSendsItsRequestToJard();
     void buttonsAndMenusOpenTheirWindows();
     void anEditorsOkIsTakenItsCancelIsNot_data();
     void anEditorsOkIsTakenItsCancelIsNot();
@@ -255,9 +261,16 @@ void TestFrmMain::windowHasItsControlsAndMenus() {
     h.w->show();
     QCOMPARE(h.w->minimumSize(), h.w->maximumSize());  // not resizable
     const QList<QPair<QString, QString>> controls = {
-        {"Label15", "作成書類の申請年月日"}, {"Command1(0)", "申請書"}, {"Command1(1)", "事項書"},
-        {"Command1(2)", "設計書"},           {"Command1(3)", "認定書"}, {"Command1(4)", "防護指針"},
-        {"Command1(5)", "系統図"},           {"Command1(6)", "ＥＭＥ"}, {"Command5", "印　刷"},
+        {"Label15", "作成書類の申請年月日"},
+        {"Command1(0)", "申請書"},
+        {"Command1(1)", "事項書"},
+        {"Command1(2)", "設計書"},
+        {"Command1(3)", "認定書"},
+        {"Command1(4)", "防護指針"},
+        {"Command1(5)", "系統図"},
+        {"Command1(6)", "ＥＭＥ"},
+        {"Command5", "印　刷"},
+        {"Command6", "電子申請"},
     };
     for (const auto& [name, caption] : controls) {
         QWidget* c = h.w->findChild<QWidget*>(name);
@@ -331,7 +344,11 @@ void TestFrmMain::startUpWithMissingFiles() {
     const QString gone = h.path(QStringLiteral("消えた.md4"));
     h.writeSettings(gone);
     h.w->startUp();
-    QCOMPARE(h.messages, QStringList{QStringLiteral("ハルニレ4|免許データが見つかりません")});
+    // The message names the file it looked for and what to do.
+    QCOMPARE(h.messages.size(), 1);
+    QVERIFY(h.messages[0].startsWith(QStringLiteral("ハルニレ4|免許データが見つかりません\n")));
+    QVERIFY(h.messages[0].contains(QDir::toNativeSeparators(gone)));
+    QVERIFY(h.messages[0].contains(QStringLiteral("「ハルニレファイルを開く」で開き直して")));
     QCOMPARE(h.state.MenkyoData, gone);
     QCOMPARE(h.status(), QString());
     // A plain save then writes to the remembered path without a dialog.
@@ -709,7 +726,7 @@ void TestFrmMain::failedSaveKeepsTheChanges() {
 
 void TestFrmMain::dateArrowsStepByDays() {
     Harness h;
-    auto* label7 = h.w->findChild<QLabel*>(QStringLiteral("Label7"));
+    auto* label7 = h.w->findChild<DateField*>(QStringLiteral("Label7"));
     auto* upDown = h.w->findChild<UpDown*>(QStringLiteral("UpDown1"));
     QVERIFY(label7 && upDown);
     h.w->startUp();
@@ -725,6 +742,88 @@ void TestFrmMain::dateArrowsStepByDays() {
     // Closing the document resets the date to today.
     h.w->fileClose();
     QCOMPARE(h.state.ApplicationDate, QDate::currentDate());
+}
+
+// The date is typed as well (taken with Enter), and the keys step it: ↑ and
+// ↓ a day, PgUp and PgDn a month. What is no date is refused in place.
+void TestFrmMain::dateIsTypedOrSteppedByKeys_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("taken");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("era pattern") << "令和6年5月17日" << QDate(2024, 5, 17) << false;
+    QTest::newRow("era letter") << "R6.5.17" << QDate(2024, 5, 17) << false;
+    QTest::newRow("western") << "2024/5/17" << QDate(2024, 5, 17) << false;
+    QTest::newRow("full-width") << "２０１９年４月３０日" << QDate(2019, 4, 30) << false;
+    QTest::newRow("no such day") << "令和6年2月30日" << QDate(2023, 3, 1) << true;
+    QTest::newRow("before Meiji") << "1800/1/1" << QDate(2023, 3, 1) << true;
+    QTest::newRow("no date") << "来週" << QDate(2023, 3, 1) << true;
+}
+
+void TestFrmMain::dateIsTypedOrSteppedByKeys() {
+    QFETCH(QString, typed);
+    QFETCH(QDate, taken);
+    QFETCH(bool, refused);
+    Harness h;
+    h.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(h.w.get()));
+    h.state.ApplicationDate = QDate(2023, 3, 1);
+    h.w->stepDate(0);
+    auto* date = h.w->findChild<DateField*>(QStringLiteral("Label7"));
+    date->setFocus();
+    date->selectAll();
+    date->insert(typed);
+    QTest::keyClick(date, Qt::Key_Return);
+    QCOMPARE(h.state.ApplicationDate, taken);
+    QCOMPARE(date->text(), era::format(taken));
+    QCOMPARE(date->refusal().isEmpty(), !refused);
+    QTest::keyClick(date, Qt::Key_Up);
+    QCOMPARE(h.state.ApplicationDate, taken.addDays(1));
+    QTest::keyClick(date, Qt::Key_PageDown);
+    QCOMPARE(h.state.ApplicationDate, taken.addDays(1).addMonths(-1));
+    QCOMPARE(date->text(), era::format(taken.addDays(1).addMonths(-1)));
+    QCOMPARE(h.messages, QStringList());
+}
+
+// An empty main window says what to do first: the order of work while no
+// file is open, and on every button what its window is for.
+void TestFrmMain::anEmptyWindowSaysWhatToDoFirst() {
+    Harness h;
+    h.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(h.w.get()));
+    const auto* order = h.w->findChild<QLabel*>(QStringLiteral("StatusBar1_OrderOfWork"));
+    QVERIFY(order);
+    QVERIFY(order->isVisible());
+    QVERIFY(order->text().contains(QStringLiteral("申請書→事項書→設計書→印刷")));
+    // In the window's width, whole.
+    QVERIFY(order->fontMetrics().horizontalAdvance(order->text()) <= h.w->width());
+    for (QPushButton* b : h.w->findChildren<QPushButton*>())
+        QVERIFY2(!b->toolTip().isEmpty(), qPrintable(b->objectName()));
+    // The first step has the focus: a key pressed at once changes no date.
+    QCOMPARE(QApplication::focusWidget(), h.w->findChild<QWidget*>(QStringLiteral("Command1(0)")));
+    const QDate date = h.state.ApplicationDate;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(h.state.ApplicationDate, date);
+    h.chosenFiles.push_back(h.path(QStringLiteral("JA1ZZZ.md4")));
+    QVERIFY(h.w->fileSaveAs());
+    QVERIFY(!order->isVisible());
+    QVERIFY(h.w->findChild<QLabel*>(QStringLiteral("StatusBar1_Panel1"))->isVisible());
+    h.w->fileClose();
+    QVERIFY(order->isVisible());
+}
+
+// A new record asks for JARD in 認定書; one read from a file keeps its own.
+void TestFrmMain::aNewRecordSendsItsRequestToJard() {
+    Harness h;
+    h.w->startUp();  // no last file: a new record
+    QCOMPARE(int(h.state.record.SendJARD), 1);
+    const QString tss = h.path(QStringLiteral("tss.md4"));
+    h.state.record.SendJARD = 0;
+    h.chosenFiles.push_back(tss);
+    QVERIFY(h.w->fileSaveAs());
+    h.w->fileClose();
+    QCOMPARE(int(h.state.record.SendJARD), 1);
+    QVERIFY(h.w->openFile(tss));
+    QCOMPARE(int(h.state.record.SendJARD), 0);
 }
 
 void TestFrmMain::buttonsAndMenusOpenTheirWindows() {
@@ -754,8 +853,9 @@ void TestFrmMain::buttonsAndMenusOpenTheirWindows() {
     h.w->findChild<QAction*>(QStringLiteral("mnuToolsOptions"))->trigger();
     h.w->findChild<QAction*>(QStringLiteral("mnuFileOnline"))->trigger();
     h.w->openEditor(frmMain::kOnlineApplicationWindow);  // where the check sends a finding
+    QTest::mouseClick(h.w->findChild<QPushButton*>(QStringLiteral("Command6")), Qt::LeftButton);
     QCOMPARE(h.dialogs, QStringList({"frmPrint", "frmPrint", "frmOptions", "frmDenshiShinsei",
-                                     "frmDenshiShinsei"}));
+                                     "frmDenshiShinsei", "frmDenshiShinsei"}));
 
     QString title, aboutCaption;
     h.prompts.runDialog = [&](QDialog& d) {

@@ -1,4 +1,6 @@
-// The options dialog: offsets by spinner, colours by swatch, O K / キャンセル.
+// The options dialog: offsets typed or stepped, colours by swatch, O K /
+// キャンセル.
+#include "documents/Catalog.h"
 #include "gui/FindControl.h"
 #include "gui/ScriptedPrompts.h"
 #include "shell/frmOptions.h"
@@ -6,9 +8,12 @@
 #include "widgets/UpDown.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
+#include <tuple>
 
 using namespace harunire;
 
@@ -37,6 +42,9 @@ private slots:
     void opensOnTheSettings();
     void spinnersStepByFiveWithinLimits_data();
     void spinnersStepByFiveWithinLimits();
+    void offsetsAreTypedOrSteppedByKeys_data();
+    void offsetsAreTypedOrSteppedByKeys();
+    void unitsAreShown();
     void okStoresTheValues();
     void resetThenCancelKeepsTheColours();
     void colourDialogOpensOnTheLastChoice();
@@ -50,7 +58,7 @@ void TestFrmOptions::opensOnTheSettings() {
     const QList<QPair<const char*, QString>> boxes = {
         {"Label1", "10"}, {"Label4", "-20"}, {"Label27", "995"}, {"Label30", "-995"}};
     for (const auto& [name, text] : boxes)
-        QCOMPARE(dlg.findChild<QLabel*>(QLatin1String(name))->text(), text);
+        QCOMPARE(dlg.findChild<QLineEdit*>(QLatin1String(name))->text(), text);
     QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("Label25"))->text(),
              QStringLiteral("入力文字色"));
     QVERIFY(dlg.findChild<QLabel*>(QStringLiteral("Label25"))
@@ -97,7 +105,62 @@ void TestFrmOptions::spinnersStepByFiveWithinLimits() {
     QCOMPARE(upDown->value(), start);
     step(dlg, spinner, arrow == QLatin1String("up"), clicks);
     QCOMPARE(upDown->value(), expected);
-    QCOMPARE(dlg.findChild<QLabel*>(box)->text(), QString::number(expected));
+    QCOMPARE(dlg.findChild<QLineEdit*>(box)->text(), QString::number(expected));
+}
+
+// Typed into the field and taken with Enter, or stepped with the keys; a
+// value outside -1000 to 1000 or not a whole number is refused in place.
+void TestFrmOptions::offsetsAreTypedOrSteppedByKeys_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("taken");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("any whole number, not only fives") << "123" << 123 << false;
+    QTest::newRow("full-width digits and sign") << "－３５" << -35 << false;
+    QTest::newRow("the lower end") << "-1000" << -1000 << false;
+    QTest::newRow("past the upper end") << "1001" << 10 << true;
+    QTest::newRow("a fraction") << "12.5" << 10 << true;
+    QTest::newRow("no number") << "abc" << 10 << true;
+}
+
+void TestFrmOptions::offsetsAreTypedOrSteppedByKeys() {
+    QFETCH(QString, typed);
+    QFETCH(int, taken);
+    QFETCH(bool, refused);
+    AppState st = stateWithSettings();
+    frmOptions dlg(st);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto* field = findControl<ValueField>(dlg, QStringLiteral("Label1"));
+    field->setFocus();
+    field->selectAll();
+    field->insert(typed);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(findControl<UpDown>(dlg, QStringLiteral("UpDown1"))->value(), taken);
+    QCOMPARE(field->text(), QString::number(taken));
+    QCOMPARE(field->refusal().isEmpty(), !refused);
+    if (refused) QVERIFY(field->refusal().contains(QStringLiteral("-1000〜1000")));
+    // The keys step from the value taken: ↑ by 5, PgDn by ten steps.
+    QTest::keyClick(field, Qt::Key_Up);
+    QCOMPARE(field->text(), QString::number(std::clamp(taken + 5, -1000, 1000)));
+    QTest::keyClick(field, Qt::Key_PageDown);
+    QCOMPARE(field->text(), QString::number(std::clamp(taken + 5 - 50, -1000, 1000)));
+    click(dlg, "Command2");
+    QCOMPARE(st.settings.YohakuLeft, std::clamp(taken + 5 - 50, -1000, 1000));
+}
+
+// Each frame says what one step is on paper, from the documents it moves.
+void TestFrmOptions::unitsAreShown() {
+    AppState st = stateWithSettings();
+    frmOptions dlg(st);
+    for (const auto& [name, left, top] :
+         {std::tuple{"LabelUnit", Offset::YohakuLeft, Offset::YohakuTop},
+          std::tuple{"LabelFutoUnit", Offset::FutoLeft, Offset::FutoTop}}) {
+        const StepLength a = offsetStepMillimetres(left), b = offsetStepMillimetres(top);
+        const QString expected = QStringLiteral("1 ＝ 約%1～%2 mm")
+                                     .arg(std::min(a.least, b.least), 0, 'f', 2)
+                                     .arg(std::max(a.most, b.most), 0, 'f', 2);
+        QCOMPARE(dlg.findChild<QLabel*>(QLatin1String(name))->text(), expected);
+    }
 }
 
 void TestFrmOptions::okStoresTheValues() {

@@ -379,8 +379,8 @@ private slots:
             };
         };
         const auto printerHas = [this](int copies, QPrinter::ColorMode color) {
-            return printer_.printer().copyCount() == copies &&
-                   printer_.printer().colorMode() == color;
+            return printer_.printer()->copyCount() == copies &&
+                   printer_.printer()->colorMode() == color;
         };
         QVERIFY(printerHas(1, QPrinter::Color));
         answer({3, QPrinter::GrayScale, "Command1"});

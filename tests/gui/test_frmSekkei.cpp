@@ -175,6 +175,15 @@ private slots:
                  QStringLiteral("%1の文字数  =  %2").arg(name).arg(count));
         QCOMPARE(pink(e), over);
         QCOMPARE(limitColour(), over ? QColor(Qt::red) : QColor(Qt::blue));
+        // The count, with the field's name however long, and the limit are
+        // both readable: each whole in its own place, neither over the other.
+        QCoreApplication::processEvents();
+        const QLabel* meter = w<QLabel>(QStringLiteral("Label7"));
+        const QLabel* limit = w<QLabel>(QStringLiteral("Label8"));
+        for (const QLabel* l : {meter, limit})
+            QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(),
+                     qPrintable(l->objectName()));
+        QVERIFY(!meter->geometry().intersects(limit->geometry()));
         e->setText(QStringLiteral("A"));
         QVERIFY(!pink(e));
     }

@@ -92,7 +92,7 @@ private slots:
     void hiddenPageHasTheDocumentsPaper() {
         QFETCH(int, document);
         QFETCH(QSizeF, paperMm);
-        QPrinter& printer = printer_.printer();
+        QPrinter& printer = *printer_.printer();
         for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
             printer.setPageOrientation(orientation);
             frmView* v = open(st_, {document});

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cctype>
@@ -146,7 +147,7 @@ private slots:
         out_ = outputFolder();
         QVERIFY2(QDir(out_).exists(), qPrintable(out_));
         QVERIFY(printer_.select(kQueue));
-        QPrinter& p = printer_.printer();
+        QPrinter& p = *printer_.printer();
         p.setPageSize(QPageSize(QPageSize::A4));
         p.setPageOrientation(QPageLayout::Portrait);
     }
@@ -179,6 +180,12 @@ private slots:
         QCOMPARE(v->windowTitle(), QStringLiteral("免許（開局）申請書 (1/1) - ") + kQueue);
         QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
         QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(QLatin1Char('|'))));
+        // The status bar says where the job went.
+        const QString said =
+            v->findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->currentMessage();
+        QVERIFY2(said.endsWith(QStringLiteral("「免許（開局）申請書」をプリンタ「") + kQueue +
+                               QStringLiteral("」の印刷待ちに送りました。")),
+                 qPrintable(said));
 
         QStringList added = newJobsOf(0, before);
         QVERIFY(!added.isEmpty());
@@ -204,7 +211,7 @@ private slots:
         QTemporaryDir tmp;
         QVERIFY(
             st_.DataRead(qEnvironmentVariable("HARUNIRE_DATA") + QStringLiteral("/sample.md4")));
-        QPrinter& p = printer_.printer();
+        QPrinter& p = *printer_.printer();
         p.setPageSize(QPageSize(QPageSize::A4));
         p.setPageOrientation(QPageLayout::Landscape);
         const QPageLayout left = p.pageLayout();

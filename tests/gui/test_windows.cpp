@@ -1,5 +1,5 @@
-// What every window shares, checked from one table of windows: keys that
-// never destroy data, a fixed size whatever tab is chosen, grids wide enough
+// What every window shares, checked from one table of windows: keys and a
+// wheel that never destroy data, a fixed size whatever tab is chosen, grids wide enough
 // for their texts.
 #include "editors/common/RecordEditor.h"
 #include "editors/frmBogo/frmBogo.h"
@@ -20,6 +20,8 @@
 #include "shell/frmDenshiShinsei.h"
 #include "shell/frmOptions.h"
 #include "station-data/AppState.h"
+#include "widgets/DateField.h"
+#include "widgets/UpDown.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -31,6 +33,8 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
@@ -39,6 +43,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <functional>
 #include <memory>
 
@@ -119,6 +124,35 @@ QStringList entered(QWidget* window) {
         s << QString::number(c->isChecked());
     for (const QComboBox* c : window->findChildren<QComboBox*>()) s << c->currentText();
     return s;
+}
+
+// The controls whose value a wheel turn would step.
+QList<QWidget*> valueControls(QWidget* window) {
+    QList<QWidget*> found;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled()) continue;
+        if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+            qobject_cast<ValueField*>(w) || qobject_cast<DateField*>(w))
+            found << w;
+    }
+    return found;
+}
+
+// The vertical bar of the scrolling form round `w`, if any.
+QScrollBar* formBar(QWidget* w) {
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p);
+            area && area->objectName() == QLatin1String("scrollForm"))
+            return area->verticalScrollBar();
+    return nullptr;
+}
+
+// One wheel notch over the middle of `w` (-120: toward the user).
+void turnWheel(QWidget* w, int angle) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent turn(at, w->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w, &turn);
 }
 
 QPushButton* buttonCaptioned(QWidget* window, const QString& caption) {
@@ -239,6 +273,56 @@ private slots:
                         Qt::Key_Escape);
         QCOMPARE(pressed.size(), 1);
         QVERIFY(!window || !window->isVisible());
+    }
+
+    // The wheel over a drop-down list, number box or value field that does
+    // not have the focus changes nothing and scrolls the form it lies on (a
+    // form longer than the screen); over the one with the focus it steps.
+    void wheelChangesOnlyTheFocusedValue_data() { addWindowRows(); }
+    void wheelChangesOnlyTheFocusedValue() {
+        QFETCH(int, index);
+        QWidget* w = open(kWindows[index]);
+        QPushButton* cancel = buttonCaptioned(w, QString::fromUtf8(kWindows[index].cancelCaption));
+        QVERIFY(cancel);
+        int turned = 0;
+        // Every page of every tab strip, so that each control is seen.
+        QList<QTabBar*> bars = w->findChildren<QTabBar*>();
+        const int pages = bars.isEmpty() ? 1 : bars.first()->count();
+        for (int page = 0; page < pages; ++page) {
+            if (!bars.isEmpty()) bars.first()->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            for (QWidget* control : valueControls(w)) {
+                // A real wheel turn would give a control of this policy the
+                // focus before any filter saw the turn.
+                QVERIFY2(control->focusPolicy() != Qt::WheelFocus,
+                         qPrintable(control->objectName()));
+                cancel->setFocus(Qt::OtherFocusReason);  // the focus elsewhere
+                QScrollBar* form = formBar(control);
+                if (form) form->setValue(0);
+                const QStringList data = entered(w);
+                turnWheel(control, -120);
+                const QString where = control->objectName();
+                QCOMPARE(entered(w), data);
+                QVERIFY2(w->isVisible(), qPrintable(where));
+                if (form && form->maximum() > 0) QVERIFY2(form->value() > 0, qPrintable(where));
+                ++turned;
+            }
+        }
+        if (turned == 0) QSKIP("no value controls");
+        QCOMPARE(prompts.messages, QStringList());
+    }
+
+    // A window opens with the focus in its first field, not on a button:
+    // Enter or Space pressed at once presses nothing.
+    void opensWithTheFocusInAField_data() { addWindowRows(); }
+    void opensWithTheFocusInAField() {
+        QFETCH(int, index);
+        QWidget* w = open(kWindows[index]);
+        if (fields(w).isEmpty()) QSKIP("no fields");
+        const QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus && (!qobject_cast<const QAbstractButton*>(focus) ||
+                           qobject_cast<const QCheckBox*>(focus)),
+                 qPrintable(focus ? focus->objectName() : QStringLiteral("(none)")));
     }
 
     // Enter and the keypad's Enter press the button that has the focus, once.

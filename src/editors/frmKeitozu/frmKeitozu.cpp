@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -121,13 +122,12 @@ frmKeitozu::frmKeitozu(const AppState& state, QWidget* parent)
     layout->setContentsMargins(6, 6, 6, 8);
     layout->setSpacing(0);
     layout->addWidget(tabs_);
-    layout->addWidget(pages_);
+    layout->addWidget(scrollOnSmallScreens(this, pages_));
     layout->addSpacing(8);
     layout->addWidget(buttons);
 
     otherFields_.show(record_);
     showRecord(0);
-    setFixedSize(sizeHint());
     applyKeyRule(this, cancel);
 }
 

@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <tuple>
@@ -101,8 +102,7 @@ frmNintei::frmNintei(const AppState& state, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(tabs_);
+    layout->addWidget(scrollOnSmallScreens(this, tabs_));
     layout->addWidget(buttons);
 
     fields_.show(record_);

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace harunire {
@@ -94,12 +95,14 @@ frmSekkei::frmSekkei(const AppState& state, QWidget* parent) : RecordEditor(stat
     g->addWidget(meter[1], row, 2);
     g->addWidget(diagram, row++, 3);
 
+    // The count names its field: a line of its own, so that a long name
+    // never runs into the limit.
     auto* meterName = new QLabel(QStringLiteral("文字数  =  "), frame);
     meterName->setObjectName(QStringLiteral("Label7"));
     auto* meterValue = new QLabel(frame);
     meterValue->setObjectName(QStringLiteral("Label8"));
-    g->addWidget(meterName, row, 0, 1, 2);
-    g->addWidget(meterValue, row++, 2, 1, 2);
+    g->addWidget(meterName, row++, 0, 1, 4);
+    g->addWidget(meterValue, row++, 0, 1, 4);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
 
@@ -107,7 +110,7 @@ frmSekkei::frmSekkei(const AppState& state, QWidget* parent) : RecordEditor(stat
         okCancelButtons(this, QStringLiteral("Command1"), QStringLiteral("Command2"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(frame);
+    layout->addWidget(scrollOnSmallScreens(this, frame));
     layout->addWidget(buttons);
 
     // Each entry against its field on the design sheet of the transmitter shown.
