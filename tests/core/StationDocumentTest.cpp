@@ -240,33 +240,35 @@ TEST(StationDocument, KnowsWhetherTheFileOnDiskIsTheOneItRead) {
     StationDocument doc(data.state);
     EXPECT_EQ(doc.onDisk(data.path("other.md4")), OnDisk::Other);
     EXPECT_EQ(doc.onDisk(data.path("none.md4")), OnDisk::NoFile);
-    // A station begun anew sends its certification request to JARD, the only
-    // guarantee body since 2024; a file keeps the choice it stores, and a file
-    // that stores none (written before the key, or by hand) reads as it always
-    // did, as TSS.
-    TEST(StationDocument, ANewStationSendsItsRequestToJard) {
-        DataFolder data;
-        StationDocument doc(data.state);
-        doc.close();
-        EXPECT_EQ(data.state.record.SendJARD, 1);
-        EXPECT_EQ(data.state.DataChanged, 0);
+}
 
-        const QString tss = data.path("tss.md4");
-        writeBytes(tss, "ShinseiCallSign         :JA1ABC\r\nSendJARD                :0\r\n");
-        ASSERT_TRUE(doc.open(tss));
-        EXPECT_EQ(data.state.record.SendJARD, 0);
+// A station begun anew sends its certification request to JARD, the only
+// guarantee body since 2024; a file keeps the choice it stores, and a file
+// that stores none (written before the key, or by hand) reads as it always
+// did, as TSS.
+TEST(StationDocument, ANewStationSendsItsRequestToJard) {
+    DataFolder data;
+    StationDocument doc(data.state);
+    doc.close();
+    EXPECT_EQ(data.state.record.SendJARD, 1);
+    EXPECT_EQ(data.state.DataChanged, 0);
 
-        const QString old = data.path("old.md4");
-        writeBytes(old, "ShinseiCallSign         :JA1ABC\r\n");
-        ASSERT_TRUE(doc.open(old));
-        EXPECT_EQ(data.state.record.SendJARD, 0);
+    const QString tss = data.path("tss.md4");
+    writeBytes(tss, "ShinseiCallSign         :JA1ABC\r\nSendJARD                :0\r\n");
+    ASSERT_TRUE(doc.open(tss));
+    EXPECT_EQ(data.state.record.SendJARD, 0);
 
-        const QString jard = data.path("jard.md4");
-        writeBytes(jard, "SendJARD                :1\r\n");
-        ASSERT_TRUE(doc.open(jard));
-        EXPECT_EQ(data.state.record.SendJARD, 1);
+    const QString old = data.path("old.md4");
+    writeBytes(old, "ShinseiCallSign         :JA1ABC\r\n");
+    ASSERT_TRUE(doc.open(old));
+    EXPECT_EQ(data.state.record.SendJARD, 0);
 
-        // Cleared for a read (and for the command line's use), nothing is chosen.
-        data.state.DataClear();
-        EXPECT_EQ(data.state.record.SendJARD, 0);
-    }
+    const QString jard = data.path("jard.md4");
+    writeBytes(jard, "SendJARD                :1\r\n");
+    ASSERT_TRUE(doc.open(jard));
+    EXPECT_EQ(data.state.record.SendJARD, 1);
+
+    // Cleared for a read (and for the command line's use), nothing is chosen.
+    data.state.DataClear();
+    EXPECT_EQ(data.state.record.SendJARD, 0);
+}

@@ -130,6 +130,7 @@ private slots:
         st = AppState();
         st.record.clear();
         st.dataDir = qEnvironmentVariable("HARUNIRE_DATA");
+        st.loadRules();
         messages.clear();
         prompts.fileDialogs.clear();
     }
@@ -159,6 +160,7 @@ private slots:
         QCOMPARE(items->itemText(13), QStringLiteral("装置出力の最高周波数"));
         QCOMPARE(item(0)->text(), QString());  // an empty item is not shown as the first name
         QCOMPARE(w<QComboBox>(QStringLiteral("Combo1_0"))->itemText(2), QStringLiteral("増設"));
+        // The day TSS ended, from Rules.dat (its service ended on 2024-04-01).
         QVERIFY(w<QLabel>(QStringLiteral("lblTssEnded"))
                     ->text()
                     .contains(QStringLiteral("令和6年3月31日")));

@@ -11,7 +11,6 @@ namespace harunire::check {
 
 namespace {
 
-
 // The frequency-measuring question: a transmitter that works at or below
 // 26.175 MHz with more than 10 W.
 constexpr double kMeasuringMaxMHz = 26.175;
