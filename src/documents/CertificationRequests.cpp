@@ -423,9 +423,11 @@ void drawJardRequest(PageWriter& w, const AppState& st, const JardLayout& f) {
     for (int i = 0; i < f.rows; ++i) {
         const TssRow& row = r.tss[i];
         const double y = f.rowTextY + 3 * i;
-        w.value(ofItem(box(Field::TssTrxName), i), y, row.TssTrxName);
+        // A name too long for one line takes two, between the row's rules.
+        const RowBand band{f.rowRuleY - 3 + 3 * i, f.rowRuleY + 3 * i};
+        w.value(ofItem(box(Field::TssTrxName), i), y, band, row.TssTrxName);
         w.value(ofItem(box(Field::TssNinteiNo), i), y, row.TssNinteiNo);
-        w.value(ofItem(box(Field::TssFukaSochi), i), y, row.TssFukaSochi);
+        w.value(ofItem(box(Field::TssFukaSochi), i), y, band, row.TssFukaSochi);
         if (f.change) {
             w.size(9);
             const double end = blankEnd(w, f.rowLabelX, QStringLiteral("第（   "));

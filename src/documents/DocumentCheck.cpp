@@ -54,25 +54,32 @@ std::vector<CheckFinding> checkDocuments(const AppState& st, const std::vector<i
     return out;
 }
 
-QString outdatedEditionWarning(const AppState& st, int doc) {
-    const bool design = doc >= doc::SekkeiSho1 && doc <= doc::SekkeiSho4;
-    if (doc != doc::JikouSho && !design) return {};
+QString outdatedEditionWarning(const AppState& st, const std::vector<int>& documents) {
+    const auto has = [&](int first, int last) {
+        return std::any_of(documents.begin(), documents.end(),
+                           [&](int d) { return d >= first && d <= last; });
+    };
+    const bool matters = has(doc::JikouSho, doc::JikouSho);
+    const bool design = has(doc::SekkeiSho1, doc::SekkeiSho4);
+    if (!matters && !design) return {};
     const auto edition = st.rules.text(Rule::MattersSheet2019, st.ApplicationDate);
     if (!edition || *edition == QLatin1String("current")) return {};
     const QDate newEdition = st.rules.since(Rule::MattersSheet2019, QStringLiteral("superseded"));
     const QDate refused = st.rules.since(Rule::MattersSheet2019, QStringLiteral("refused"));
+    const QString sheets = matters && design ? QStringLiteral("事項書と工事設計書")
+                           : design          ? QStringLiteral("工事設計書")
+                                             : QStringLiteral("事項書");
     QString text =
         QStringLiteral("この%1は%2の様式です。")
-            .arg(design ? QStringLiteral("工事設計書") : QStringLiteral("事項書"),
-                 newEdition.isValid() ? ruleDateText(newEdition) + QStringLiteral("より前")
-                                      : QStringLiteral("前"));
-    const QString from = newEdition.isValid() ? ruleDateText(newEdition) + QStringLiteral("からは")
-                                              : QStringLiteral("今の様式では");
-    text += design ? from + QStringLiteral("工事設計書は「16」ではなく「15」の欄です。")
-                   : from + QStringLiteral(
-                                "13欄が「指定可能な全ての電波の型式、周波数及び空中線"
-                                "電力」の一つの欄になり、周波数帯ごとの一括記載コードは"
-                                "廃止されました。");
+            .arg(sheets, newEdition.isValid() ? ruleDateText(newEdition) + QStringLiteral("より前")
+                                              : QStringLiteral("前"));
+    text += newEdition.isValid() ? ruleDateText(newEdition) + QStringLiteral("からは")
+                                 : QStringLiteral("今の様式では");
+    if (matters)
+        text += QStringLiteral(
+            "13欄が「指定可能な全ての電波の型式、周波数及び空中線電力」の一つの欄になり、"
+            "周波数帯ごとの一括記載コードは廃止されました。");
+    if (design) text += QStringLiteral("工事設計書は「16」ではなく「15」の欄です。");
     if (*edition == QLatin1String("refused") && refused.isValid())
         text += QStringLiteral("%1からは前の様式は受け付けられません。").arg(ruleDateText(refused));
     else
@@ -80,6 +87,10 @@ QString outdatedEditionWarning(const AppState& st, int doc) {
     return text + QStringLiteral(
                       "総合通信局の今の様式を使うか、電子申請（「電子申請の準備」の値）で申請して"
                       "ください。");
+}
+
+QString outdatedEditionWarning(const AppState& st, int doc) {
+    return outdatedEditionWarning(st, std::vector<int>{doc});
 }
 
 bool anyFault(const std::vector<CheckFinding>& findings) {

@@ -37,9 +37,12 @@ bool anyFault(const std::vector<CheckFinding>& findings);
 
 // Why the printed edition of the station matters sheet (8) or of a design
 // sheet (9 to 12) is outdated on the application date; empty when it is
-// current or the rules cannot say. The check, the editors and the print
-// dialog say it; the printed page never does.
+// current, the rules cannot say or `doc` is neither. The check, the editors
+// and the print dialog say it; the printed page never does.
 QString outdatedEditionWarning(const AppState& st, int doc);
+// The same for the sheets among `documents`, both kinds in one text when
+// both are there (the print dialog's ticked documents).
+QString outdatedEditionWarning(const AppState& st, const std::vector<int>& documents);
 
 // "無線局申請書 ／ 申請者、免許": the window and tab of a finding.
 QString whereEntered(const CheckFinding& f);

@@ -210,7 +210,9 @@ void SpuriousNintei(PageWriter& w, const DocumentInput& in) {
     if (r.ShaDan == 1) w.value(box(Field::NinClub), 18, r.NinClub);
     w.value(box(Field::NinHaruNireNo), 22, r.NinHaruNireNo);
     w.value(box(Field::NinCallSign), 22, r.NinCallSign);
-    w.value(box(Field::NinKanaName), 16.5, r.NinKanaName);
+    // A reading too long for one line takes two, between the rule above and
+    // the name below.
+    w.value(box(Field::NinKanaName), 16.5, RowBand{16.25, 18.5}, r.NinKanaName);
 
     // A unit not to be guaranteed leaves its band empty: the bands keep
     // the numbering of the rows.

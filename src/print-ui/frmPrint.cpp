@@ -1,6 +1,7 @@
 #include "print-ui/frmPrint.h"
 
 #include "documents/Catalog.h"
+#include "documents/DocumentCheck.h"
 #include "print-ui/CurrentPrinter.h"
 #include "print-ui/frmCheck.h"
 #include "print-ui/frmPrinterProperties.h"
@@ -170,11 +171,23 @@ frmPrint::frmPrint(AppState& state, PrintValues& print, CurrentPrinter& printer,
                {QStringLiteral("Command2"), QStringLiteral("印　刷"), QDialogButtonBox::AcceptRole},
                {QStringLiteral("Command3"), kCancelCaption, QDialogButtonBox::RejectRole}});
     top->addWidget(scrollOnSmallScreens(this, form));
+    // The edition of the station matters and design sheets, while one is
+    // ticked. Its room, for the longest text the date can call for, is kept
+    // from the start: ticking neither moves the buttons nor makes the form
+    // scroll.
+    editionNote_ = warningNote(QStringLiteral("LabelYoushiki"));
+    editionRoom_ = outdatedEditionWarning(state_, {doc::JikouSho, doc::SekkeiSho1});
+    if (!editionRoom_.isEmpty()) {
+        QSizePolicy keep = editionNote_->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        editionNote_->setSizePolicy(keep);
+        editionNote_->setText(editionRoom_);
+    }
+    top->addWidget(editionNote_);
+    for (int n = doc::JikouSho; n <= doc::SekkeiSho4; ++n)
+        connect(check1_[n], &QCheckBox::toggled, this, &frmPrint::showEdition);
     // Why there are no printers to choose, when the print server is silent.
-    serverNote_ = new QLabel;
-    serverNote_->setObjectName(QStringLiteral("LabelServer"));
-    serverNote_->setWordWrap(true);
-    setTextColor(serverNote_, QColor(0xC0, 0, 0));
+    serverNote_ = warningNote(QStringLiteral("LabelServer"));
     top->addWidget(serverNote_);
     top->addWidget(buttons);
     auto* commandCheck = buttons->findChild<QPushButton*>(QStringLiteral("CommandCheck"));
@@ -203,11 +216,21 @@ frmPrint::frmPrint(AppState& state, PrintValues& print, CurrentPrinter& printer,
 
 void frmPrint::showServer() {
     const QString silence = printer_.serverSilence();
-    serverNote_->setText(silence.isEmpty()
-                             ? QString()
-                             : silence + QStringLiteral("プリンタを選べません。"
-                                                        "PDF保存はプレビューからできます。"));
-    serverNote_->setVisible(!silence.isEmpty());
+    showNote(serverNote_, silence.isEmpty()
+                              ? QString()
+                              : silence + QStringLiteral("プリンタを選べません。"
+                                                         "PDF保存はプレビューからできます。"));
+}
+
+void frmPrint::showEdition() {
+    const QString text = outdatedEditionWarning(state_, tickedDocuments());
+    if (!text.isEmpty()) {
+        showNote(editionNote_, text);
+        return;
+    }
+    // Hidden, the note keeps the room of the longest text.
+    editionNote_->setText(editionRoom_);
+    editionNote_->hide();
 }
 
 void frmPrint::choosePrinter(const QString& name) {

@@ -47,6 +47,9 @@ private:
     void choosePrinter(const QString& name);
     // Says, under the form, when the print server did not answer.
     void showServer();
+    // Says, under the form, while the station matters sheet or a design
+    // sheet is ticked, that its edition is outdated on the application date.
+    void showEdition();
     void openProperties();
     void print();
 
@@ -59,6 +62,8 @@ private:
     QCheckBox* check2_ = nullptr;
     QCheckBox* check3_ = nullptr;
     QLabel* serverNote_ = nullptr;
+    QLabel* editionNote_ = nullptr;
+    QString editionRoom_;  // the longest edition note: the room kept for it
     QCheckBox* check1_[kDocumentCount] = {};
     frmCheck* checkWindow_ = nullptr;
 };

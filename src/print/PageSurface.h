@@ -76,6 +76,8 @@ protected:
         TextRole role = TextRole::Wording;
         int field = -1;  // the documents' name of the field a value fills, or -1
         int item = -1;   // the record's index of that value (a transmitter, a row)
+        // The value printing is the second line of one broken in two.
+        bool secondLine = false;
     };
     DrawState state_;
 

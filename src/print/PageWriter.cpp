@@ -1,6 +1,7 @@
 #include "print/PageWriter.h"
 
 #include "calc/Numbers.h"
+#include "print/LineBreak.h"
 #include "station-data/AppState.h"
 #include "station-data/EraDate.h"
 
@@ -114,6 +115,44 @@ void PageWriter::value(const FieldBox& field, double row, const QString& t, Ink 
     at(field.start, row);
     printValue(t, std::isinf(field.end) ? s_.printableRight() : g_.x(field.end), ink, field.tag,
                field.item);
+}
+
+double PageWriter::narrowestWidth(const QString& t) const {
+    int& stretch = s_.state_.fontStretch;
+    const int saved = stretch;
+    stretch = PageSurface::kMinStretch;
+    const double width = s_.textWidth(t);
+    stretch = saved;
+    return width;
+}
+
+void PageWriter::value(const FieldBox& field, double row, RowBand band, const QString& t, Ink ink) {
+    size(field.size);
+    const double left = g_.x(field.start);
+    const double right = std::isinf(field.end) ? s_.printableRight() : g_.x(field.end);
+    if (t.isEmpty() || narrowestWidth(t) <= right - left) {
+        value(field, row, t, ink);
+        return;
+    }
+    // Two lines of height h with h / 10 above, between and below them.
+    const double top = g_.y(band.top), height = g_.y(band.bottom) - top;
+    const double fitting = field.size * height / (2.3 * textHeight());
+    size(std::min(field.size, std::floor(fitting * 4) / 4));
+    const TwoLines lines = breakInTwo(
+        t, [this](const QString& line) { return narrowestWidth(line); }, right - left);
+    if (lines.second.isEmpty()) {  // nowhere to break
+        value(field, row, t, ink);
+        return;
+    }
+    const double line = textHeight(), gap = (height - 2 * line) / 3;
+    s_.state_.currentX = left;
+    s_.state_.currentY = top + gap;
+    printValue(lines.first, right, ink, field.tag, field.item);
+    s_.state_.currentX = left;
+    s_.state_.currentY = top + 2 * gap + line;
+    s_.state_.secondLine = true;
+    printValue(lines.second, right, ink, field.tag, field.item);
+    s_.state_.secondLine = false;
 }
 
 void PageWriter::number(double startCol, double endCol, double row, const QString& t, int tag,

@@ -36,6 +36,12 @@ struct FieldBox {
     double start, end, size;
     int tag = -1, item = -1;
 };
+// The rows a field's value may take two lines between: the rules above and
+// below it.
+struct RowBand {
+    double top, bottom;
+};
+
 // The tag of the application date's numbers in the date stamps.
 inline constexpr int kApplicationDateTag = 0;
 
@@ -80,6 +86,14 @@ public:
     void valueTo(double col, double row, const QString& t, double right, Ink ink = Ink::Input);
     // A value in its field box, at the box's size.
     void value(const FieldBox& field, double row, const QString& t, Ink ink = Ink::Input);
+    // A value in a field whose row is tall enough for two lines: one that
+    // fits on one line, condensed no further than PageSurface::kMinStretch,
+    // prints as above on `row`; a longer one is broken in two (breakInTwo,
+    // LineBreak.h) and set at the largest quarter point, up to the box's
+    // size, at which both lines stand inside `band` with a tenth of a line
+    // above, between and below them; each line is condensed as it needs.
+    void value(const FieldBox& field, double row, RowBand band, const QString& t,
+               Ink ink = Ink::Input);
     // A number right-aligned on column `endCol`: a longer one grows to the
     // left as far as `startCol` before it is condensed. `tag` names its
     // field as in FieldBox.
@@ -178,6 +192,8 @@ private:
     // Prints `t` as a value of field `tag` ending at logical x `right`.
     void printValue(const QString& t, double right, Ink ink, int tag, int item = -1,
                     bool continueLine = false);
+    // Width of `t` in the current font condensed to PageSurface::kMinStretch.
+    double narrowestWidth(const QString& t) const;
     void line(double c1, double r1, double c2, double r2, Rgb color, LineShape shape);
     void square(double col, double row, double side, Rgb color, LineShape shape);
 

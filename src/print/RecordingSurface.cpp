@@ -29,6 +29,7 @@ void RecordingSurface::drawText(double x, double y, const QString& text) {
     op.role = state_.role;
     op.field = state_.field;
     op.item = state_.item;
+    op.secondLine = state_.secondLine;
     ops_.push_back(op);
 }
 

@@ -27,8 +27,9 @@ struct DrawOp {
     int stretch = 100;
     double fieldEnd = 0;  // the right end of the value's field; NaN for wording
     TextRole role = TextRole::Wording;
-    int field = -1;  // the field a value fills (documents/PrintedFields.h), or -1
-    int item = -1;   // the record's index of the value, or -1
+    int field = -1;           // the field a value fills (documents/PrintedFields.h), or -1
+    int item = -1;            // the record's index of the value, or -1
+    bool secondLine = false;  // the second line of a value broken in two
     double right() const { return x1 + drawnWidth; }
 };
 

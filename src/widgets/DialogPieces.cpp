@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
@@ -266,6 +267,24 @@ QScrollArea* scrollOnSmallScreens(QDialog* dialog, QWidget* content) {
     scroll->setWidget(content);
     new ScrollingForm(dialog, content, scroll);
     return scroll;
+}
+
+QLabel* warningNote(const QString& name) {
+    auto* note = new QLabel;
+    note->setObjectName(name);
+    note->setWordWrap(true);
+    // Its own preferred width would widen the window: it takes the window's.
+    note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    QPalette p = note->palette();
+    p.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
+    note->setPalette(p);
+    note->hide();
+    return note;
+}
+
+void showNote(QLabel* note, const QString& text) {
+    note->setText(text);
+    note->setVisible(!text.isEmpty());
 }
 
 void fitColumns(QTableWidget* grid) {

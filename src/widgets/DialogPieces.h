@@ -9,6 +9,7 @@ class QAbstractButton;
 class QCheckBox;
 class QDialog;
 class QHBoxLayout;
+class QLabel;
 class QPushButton;
 class QScrollArea;
 class QLineEdit;
@@ -51,6 +52,13 @@ void applyMainWindowKeyRule(QWidget* window);
 // chosen later. Content that is a stack of pages or a tab widget shows
 // each page from its top-left corner.
 QScrollArea* scrollOnSmallScreens(QDialog* dialog, QWidget* content);
+
+// A note in dark red between a form and its buttons (why no printer can be
+// chosen, a form's edition that is outdated): it wraps at the width the
+// window has and never widens the window. Hidden while its text is empty
+// (showNote).
+QLabel* warningNote(const QString& name);
+void showNote(QLabel* note, const QString& text);
 
 // Sizes every column of `grid` to its widest text at the widget's font,
 // header included, never narrower than before (so the window does not jump

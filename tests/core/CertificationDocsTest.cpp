@@ -551,6 +551,67 @@ TEST(CertificationRequests, PrintedWordingWithoutTheOldMisprints) {
     for (const char* m : mended) EXPECT_TRUE(found.count(QString::fromUtf8(m))) << m;
 }
 
+// A transmitter's name and a booster too long for one line of their
+// column on the JARD requests, and a long reading on the spurious request,
+// take two lines between the rules of their row (the reading: between the
+// rule above and the name), left of their column's end, evenly smaller.
+TEST(CertificationRequests, LongNamesTakeTwoLinesInsideTheirRow) {
+    const QString name = QStringLiteral("IC-7300M（HF/50MHz 100W）＋自作トランスバーター");
+    const QString booster =
+        QStringLiteral("自作リニアアンプ（2SC2290×4 プッシュプル）＋オートアンテナチューナー");
+    const QString reading = QStringLiteral("ウィリアムズ　アレクサンダー　ジョナサン");
+    const struct {
+        Form form;
+        int row;                                     // the record's row, or -1 for the reading
+        bool isBooster;                              // else the transmitter's name
+        double start, end, top, bottom, rulesRight;  // rulesRight 0: no rule below
+    } cases[] = {
+        {kJardOpening, 3, false, 18, 37, 34.75, 37.75, 95},
+        {kJardOpening, 9, true, 57.5, 80, 52.75, 55.75, 95},
+        {kJardChange, 0, false, 26, 40, 27, 30, 96.5},
+        {kJardChange, 8, true, 60.5, 81, 51, 54, 96.5},
+        {kSprRequest, -1, false, 18, 31.5, 16.25, 18.5, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.form.name << " row " << c.row);
+        FormPage p;
+        StationRecord& r = p.st.record;
+        r.NinName = QStringLiteral("ウィリアムズ　アレクサンダー");
+        QString value = reading;
+        if (c.row >= 0) {
+            value = c.isBooster ? booster : name;
+            (c.isBooster ? r.tss[c.row].TssFukaSochi : r.tss[c.row].TssTrxName) = value;
+        } else {
+            r.NinKanaName = value;
+        }
+        p.draw(c.form);
+        std::vector<const DrawOp*> lines;
+        for (const DrawOp* op : p.s.texts())
+            if (op->color == kInput && op->x1 == p.g.x(c.start) && op->y1 > p.g.y(c.top) &&
+                op->y1 < p.g.y(c.bottom))
+                lines.push_back(op);
+        ASSERT_EQ(lines.size(), 2u);
+        QString joined = lines[0]->text + lines[1]->text, whole = value;
+        EXPECT_EQ(joined.remove(QChar(u'　')).remove(QLatin1Char(' ')),
+                  whole.remove(QChar(u'　')).remove(QLatin1Char(' ')));
+        const double height = p.textHeight(lines[0]->size);
+        EXPECT_LT(lines[0]->y1 + height, lines[1]->y1);
+        EXPECT_LT(lines[1]->y1 + height, p.g.y(c.bottom));
+        EXPECT_EQ(lines[1]->size, lines[0]->size);
+        for (const DrawOp* line : lines) {
+            EXPECT_LE(line->right(), p.g.x(c.end));
+            EXPECT_GE(line->stretch, PageSurface::kMinStretch);
+        }
+        if (c.rulesRight > 0) {
+            EXPECT_TRUE(p.hruleAt(3, c.rulesRight, c.top));
+            EXPECT_TRUE(p.hruleAt(3, c.rulesRight, c.bottom));
+        } else {
+            EXPECT_TRUE(p.hruleAt(3, 125, c.top));
+            EXPECT_EQ(p.value(16, c.bottom), r.NinName) << "the name below the reading";
+        }
+    }
+}
+
 // ---- Spurious confirmation ------------------------------------------
 
 namespace {

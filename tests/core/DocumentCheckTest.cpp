@@ -342,11 +342,24 @@ TEST_F(DocumentCheck, EmptyPagesAndValuesThatDoNotFitAreReportedWhereTheyAreMend
          {doc::KaikyokuNintei},
          {{doc::KaikyokuNintei, "氏名", "は60 %に縮小しても欄に収まりません", Editor::Certification,
            0, "保証認定書 ／ 住所、名前、他"}}},
-        {"a transmitter name too long for its column",
-         [](AppState& s) { s.record.tss[2].TssTrxName = QString(20, QChar(u'Ｗ')); },
+        // A name too long for one line of its column takes two in its row.
+        {"a transmitter name on two lines",
+         [](AppState& s) {
+             s.record.tss[2].TssTrxName =
+                 QStringLiteral("IC-7300M（HF/50MHz 100W）＋自作トランスバーター");
+         },
          {doc::HenkoNintei},
-         {{doc::HenkoNintei, "第３送信機 送信機の名称等", "収まりません", Editor::Certification, 1,
-           "保証認定書 ／ 保証認定無線設備"}}},
+         {}},
+        {"a transmitter name too long even for two lines",
+         [](AppState& s) {
+             s.record.tss[2].TssTrxName = QStringLiteral(
+                 "八重洲無線FT-DX101MP（HF/50MHz 200W）＋自作リニアアンプ（2SC2290×4 "
+                 "プッシュプル 1kW）＋オートアンテナチューナー");
+         },
+         {doc::HenkoNintei},
+         {{doc::HenkoNintei, "第３送信機 送信機の名称等",
+           "「八重洲無線FT-DX101MP（HF/5」は2行に分けて60 %に縮小しても欄に収まりません",
+           Editor::Certification, 1, "保証認定書 ／ 保証認定無線設備"}}},
     };
     for (const auto& c : cases) {
         SetUp();

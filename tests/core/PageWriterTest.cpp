@@ -4,6 +4,7 @@
 #include "OpenSurface.h"
 
 #include "documents/Catalog.h"
+#include "print/LineBreak.h"
 #include "print/PageWriter.h"
 #include "station-data/AppState.h"
 
@@ -105,4 +106,103 @@ TEST(PageWriter, ChartShapesLandOnTheGridInTheirInk) {
     EXPECT_DOUBLE_EQ(ops[3].x2, 40);
     EXPECT_EQ(ops[4].style, 0);  // the style came back
     EXPECT_EQ(ops[4].color, 0x8000FF);
+}
+
+// Where a value too long for one line breaks: (text, widest line in
+// half-width letters) → the two lines. A half-width letter counts 1, any
+// other character 2, as the forms print them.
+TEST(LineBreak, BreaksAtBlanksThenMarksAndNeverInsideAModelNumberWhenAnotherFits) {
+    const auto halfWidths = [](const QString& t) {
+        double n = 0;
+        for (QChar c : t) n += c.unicode() < 0x80 ? 1 : 2;
+        return n;
+    };
+    const struct {
+        const char* why;
+        const char* text;
+        double widest;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {"the most even of the blanks", "YAESU FT-991A HF/VHF/UHF オールモード機", 26,
+         "YAESU FT-991A HF/VHF/UHF", "オールモード機"},
+        {"after the bracket, not at the blank inside it",
+         "IC-7300M（HF/50MHz 100W）＋自作トランスバーター", 30, "IC-7300M（HF/50MHz 100W）",
+         "＋自作トランスバーター"},
+        {"a blank inside brackets when no mark fits", "IC-9700（144/430/1200MHz オールモード）", 24,
+         "IC-9700（144/430/1200MHz", "オールモード）"},
+        {"after a comma", "リニアアンプ、アンテナチューナー", 20, "リニアアンプ、",
+         "アンテナチューナー"},
+        {"the ideographic blank of a reading", "ヤマグチ　ケンイチロウ", 14, "ヤマグチ",
+         "ケンイチロウ"},
+        {"beside a model number, not inside it", "無線機IC-9700M", 8, "無線機", "IC-9700M"},
+        {"no line starts with a small kana or a long mark", "アンテナチューナー1台", 13, "アンテナ",
+         "チューナー1台"},
+        {"inside the model number when nothing else fits", "FT-991AM", 5, "FT-9", "91AM"},
+        {"nothing fits: the most even break, wherever it is",
+         "自作リニアアンプ（2SC2290×4 プッシュプル）", 8, "自作リニアアンプ（2SC",
+         "2290×4 プッシュプル）"},
+    };
+    for (const auto& c : cases) {
+        const TwoLines lines = breakInTwo(QString::fromUtf8(c.text), halfWidths, c.widest);
+        EXPECT_EQ(lines.first, QString::fromUtf8(c.first)) << c.why;
+        EXPECT_EQ(lines.second, QString::fromUtf8(c.second)) << c.why;
+    }
+    EXPECT_EQ(breakInTwo(QStringLiteral("局"), halfWidths, 1).second, QString())
+        << "one character has nowhere to break";
+}
+
+// A transmitter's name in its row of the JARD request: short, on its line
+// at the field's size; too long for one line even condensed, in two lines
+// inside the row's rules and left of the column's rule; too long for two,
+// at the narrowest stretch and past the rule, where the check finds it.
+TEST(PageWriter, AValueTooLongForOneLineTakesTwoInsideItsRow) {
+    AppState st;
+    test::OpenRecordingSurface s(paperTwipsOf(PageKind::A4Landscape));
+    PageWriter w(s, st, catalog()[doc::KaikyokuNintei].setup, 1);
+    const Grid g = w.grid();
+    const FieldBox name{18, 37, 10, 7, 2};
+    const RowBand row{31.75, 34.75};
+    const auto draw = [&](const char* value) {
+        s.clearOps();
+        w.value(name, 32.25, row, QString::fromUtf8(value));
+        return s.texts();
+    };
+
+    auto texts = draw("IC-7300M");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_DOUBLE_EQ(texts[0]->y1, g.y(32.25));
+    EXPECT_EQ(texts[0]->size, 10);
+    EXPECT_EQ(texts[0]->stretch, 100);
+
+    texts = draw("IC-7300M（HF/50MHz 100W）＋自作トランスバーター");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0]->text, QStringLiteral("IC-7300M（HF/50MHz 100W）"));
+    EXPECT_EQ(texts[1]->text, QStringLiteral("＋自作トランスバーター"));
+    w.size(texts[0]->size);
+    const double line = w.textHeight();
+    EXPECT_LT(texts[0]->size, 10);
+    EXPECT_GT(texts[0]->size, 6) << "as large as the row allows";
+    EXPECT_GT(texts[0]->y1, g.y(row.top));
+    EXPECT_GT(texts[1]->y1, texts[0]->y1 + line) << "the lines do not overlap";
+    EXPECT_LT(texts[1]->y1 + line, g.y(row.bottom));
+    for (const DrawOp* t : texts) {
+        EXPECT_EQ(t->size, texts[0]->size);
+        EXPECT_DOUBLE_EQ(t->x1, g.x(18));
+        EXPECT_DOUBLE_EQ(t->fieldEnd, g.x(37));
+        EXPECT_LE(t->right(), g.x(37));
+        EXPECT_GE(t->stretch, PageSurface::kMinStretch);
+        EXPECT_EQ(t->role, TextRole::Value);
+        EXPECT_EQ(t->field, 7);
+        EXPECT_EQ(t->item, 2);
+    }
+    EXPECT_FALSE(texts[0]->secondLine);
+    EXPECT_TRUE(texts[1]->secondLine);
+
+    texts = draw(
+        "八重洲無線FT-DX101MP（HF/50MHz 200W）＋自作リニアアンプ（2SC2290×4 "
+        "プッシュプル 1kW）＋オートアンテナチューナー＋同軸切替器＋安定化電源（30A）");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(std::min(texts[0]->stretch, texts[1]->stretch), PageSurface::kMinStretch);
+    EXPECT_GT(std::max(texts[0]->right(), texts[1]->right()), g.x(37));
 }

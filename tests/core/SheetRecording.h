@@ -47,6 +47,14 @@ struct SheetRecording {
         return w.textWidth(text);
     }
 
+    // The height of a line at `size` points, likewise.
+    double textHeight(double size) const {
+        RecordingSurface probe(paper);
+        PageWriter w(probe, st, catalog()[document].setup, 1);
+        w.size(size);
+        return w.textHeight();
+    }
+
     bool at(double logical, double units, double unit) const {
         return std::abs(logical - units * unit) < 0.01;
     }

@@ -1,5 +1,7 @@
 // The station matters editor: bindings, the band table's enabling rules,
 // the exclusive groups and the capitals filter, driven headlessly.
+#include "documents/Catalog.h"
+#include "documents/DocumentCheck.h"
 #include "editors/frmJikou/frmJikou.h"
 #include "gui/FindControl.h"
 #include "gui/OpenEditor.h"
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QtTest>
 #include <memory>
@@ -87,6 +90,38 @@ private slots:
         QCOMPARE(int(st.record.bands[3].JikoMode[1]), kept);
         QCOMPARE(int(st.record.JikoIdouNo), kept);
         QCOMPARE(st.DataChanged, 1);
+    }
+
+    // The sheet's edition, under the tabs, by the application date: none
+    // before the new edition, the check's own words from it on.
+    void theOutdatedEditionIsSaidUnderTheTabs_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("phrase");
+        QTest::newRow("before the new edition") << QDate(2023, 9, 24) << QString();
+        QTest::newRow("new edition")
+            << QDate(2023, 9, 25) << QStringLiteral("紙で受け付けないことがあります");
+        QTest::newRow("old edition refused")
+            << QDate(2024, 3, 24)
+            << QStringLiteral("2024年3月24日からは前の様式は受け付けられません");
+    }
+    void theOutdatedEditionIsSaidUnderTheTabs() {
+        QFETCH(QDate, date);
+        QFETCH(QString, phrase);
+        st.DataClear();  // the rules file
+        st.ApplicationDate = date;
+        open(0);
+        auto* note = w<QLabel>(QStringLiteral("LabelYoushiki"));
+        QCOMPARE(note->isVisible(), !phrase.isEmpty());
+        QCOMPARE(note->text(), outdatedEditionWarning(st, doc::JikouSho));
+        if (phrase.isEmpty()) return;
+        QVERIFY2(note->text().contains(phrase), qPrintable(note->text()));
+        QVERIFY(note->text().contains(QStringLiteral("事項書")));
+        // Between the tabs and the buttons, whole.
+        const auto top = [this](QWidget* c) { return c->mapTo(dlg.get(), QPoint(0, 0)).y(); };
+        auto* form = w<QScrollArea>(QStringLiteral("scrollForm"));  // the tabs
+        QVERIFY(top(note) >= top(form) + form->height());
+        QVERIFY(top(note) + note->height() <= top(w<QPushButton>(QStringLiteral("Command1"))));
+        QVERIFY(note->height() >= note->heightForWidth(note->width()));
     }
 
     void opensOnFirstTabWithItsCaption() {

@@ -1,5 +1,6 @@
 // The print dialog: categories, flags, selection and the way into the preview.
 #include "documents/Catalog.h"
+#include "documents/DocumentCheck.h"
 #include "gui/FindControl.h"
 #include "gui/ScriptedPrompts.h"
 #include "print-ui/CurrentPrinter.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QtTest>
@@ -401,6 +403,53 @@ private slots:
         click(dlg, "Command1");
         QCOMPARE(shown, 3);
         prompts_.runDialog = nullptr;
+    }
+
+    // The edition of the station matters and design sheets is said under
+    // the form while one of them is ticked, for the ticked kinds, on the
+    // dates from which it is outdated; its room is kept, so that ticking
+    // neither narrows the form nor moves a button.
+    void theOutdatedEditionIsSaidWhileASheetIsTicked() {
+        const struct {
+            QDate date;
+            bool said;
+        } dates[] = {{QDate(2023, 9, 24), false}, {QDate(2024, 3, 24), true}};
+        for (const auto& d : dates) {
+            st_.DataClear();  // the rules file
+            st_.ApplicationDate = d.date;
+            frmPrint dlg(st_, pv_, printer_);
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            auto* note = dlg.findChild<QLabel*>(QStringLiteral("LabelYoushiki"));
+            auto* print = dlg.findChild<QPushButton*>(QStringLiteral("Command2"));
+            auto* form = dlg.findChild<QScrollArea*>(QStringLiteral("scrollForm"));
+            QVERIFY(note && print && form);
+            const QPoint buttons = print->mapTo(&dlg, QPoint(0, 0));
+            const int formHeight = form->height();
+            const auto says = [&](std::vector<int> ticked, const char* phrase) {
+                const QString why = QStringLiteral("%1 %2").arg(d.date.toString(Qt::ISODate),
+                                                                QString::fromUtf8(phrase));
+                QCoreApplication::processEvents();
+                QVERIFY2(note->isVisible() == (d.said && !ticked.empty()), qPrintable(why));
+                if (note->isVisible()) QCOMPARE(note->text(), outdatedEditionWarning(st_, ticked));
+                QCOMPARE(print->mapTo(&dlg, QPoint(0, 0)), buttons);
+                QVERIFY2(form->height() >= formHeight, qPrintable(why));
+            };
+            says({}, "nothing ticked");
+            box(dlg, 0)->setChecked(true);
+            says({}, "an application only");
+            box(dlg, 8)->setChecked(true);
+            says({8}, "the station matters sheet");
+            box(dlg, 11)->setChecked(true);
+            says({8, 11}, "and a design sheet");
+            if (d.said)
+                QVERIFY(note->text().contains(QStringLiteral("この事項書と工事設計書は")) &&
+                        note->text().contains(QStringLiteral("「15」の欄です")));
+            box(dlg, 8)->setChecked(false);
+            says({11}, "the design sheet only");
+            box(dlg, 11)->setChecked(false);
+            says({}, "neither");
+        }
     }
 
     // TSS no longer takes amateur requests: its three forms say so, no other.

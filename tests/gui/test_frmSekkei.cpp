@@ -1,5 +1,7 @@
 // The construction design editor: the working copy of twelve transmitters
 // and four shared design pages, the width meter and the clear button.
+#include "documents/Catalog.h"
+#include "documents/DocumentCheck.h"
 #include "editors/frmSekkei/frmSekkei.h"
 #include "gui/FindControl.h"
 #include "gui/OpenEditor.h"
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QtTest>
 #include <memory>
 
@@ -48,6 +51,32 @@ private slots:
         st.record.clear();
     }
     void cleanup() { dlg.reset(); }
+
+    // The design sheets' edition, under the frame, by the application date.
+    void theOutdatedEditionIsSaidUnderTheFrame_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<bool>("said");
+        QTest::newRow("before the new edition") << QDate(2023, 9, 24) << false;
+        QTest::newRow("old edition refused") << QDate(2024, 3, 24) << true;
+    }
+    void theOutdatedEditionIsSaidUnderTheFrame() {
+        QFETCH(QDate, date);
+        QFETCH(bool, said);
+        st.DataClear();  // the rules file
+        st.ApplicationDate = date;
+        open();
+        auto* note = w<QLabel>(QStringLiteral("LabelYoushiki"));
+        QCOMPARE(note->isVisible(), said);
+        QCOMPARE(note->text(), outdatedEditionWarning(st, doc::SekkeiSho1));
+        if (!said) return;
+        QVERIFY2(note->text().contains(QStringLiteral("工事設計書は「16」ではなく「15」の欄です")),
+                 qPrintable(note->text()));
+        const auto top = [this](QWidget* c) { return c->mapTo(dlg.get(), QPoint(0, 0)).y(); };
+        auto* form = w<QScrollArea>(QStringLiteral("scrollForm"));  // the frame
+        QVERIFY(top(note) >= top(form) + form->height());
+        QVERIFY(top(note) + note->height() <= top(w<QPushButton>(QStringLiteral("Command1"))));
+        QVERIFY(note->height() >= note->heightForWidth(note->width()));
+    }
 
     void selectorListsTwelveTransmitters() {
         open();

@@ -7,6 +7,7 @@
 // Run without HARUNIRE_SCREEN, the test runs itself once for each screen
 // and scale of the table (the scale is fixed when the program starts);
 // HARUNIRE_SCREEN=1366x768@150 runs one of them.
+#include "documents/Catalog.h"
 #include "editors/frmBogo/frmBogo.h"
 #include "editors/frmEme/frmEme.h"
 #include "editors/frmJikou/frmJikou.h"
@@ -29,6 +30,7 @@
 #include "shell/frmOptions.h"
 #include "station-data/AppState.h"
 #include "station-data/Settings.h"
+#include "widgets/DialogPieces.h"
 #include "widgets/ScreenPlace.h"
 
 #include <QProcess>
@@ -37,13 +39,17 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -110,21 +116,45 @@ QWidget* modal(W* w) {
     return w;
 }
 
+// The rules read, as at start-up, and an application date from which the
+// bureaus no longer take the edition of the station matters and design
+// sheets: their windows show the note that says so.
+void outdatedEdition(Setting& s) {
+    s.state.DataClear();
+    s.state.DataRead(s.state.dataPath(QStringLiteral("sample.md4")));
+    s.state.ApplicationDate = QDate(2024, 4, 1);
+}
+
 // Add a row for every window of the program.
 const Window kWindows[] = {
     {"frmMain", [](Setting& s) -> QWidget* { return s.main; }},
     {"frmOptions", [](Setting& s) { return modal(new frmOptions(s.state, s.main)); }},
     {"frmAbout", [](Setting& s) { return modal(new frmAbout(s.main)); }},
     {"frmPrint",
-     [](Setting& s) { return modal(new frmPrint(s.state, s.print, s.printer, s.main)); }},
+     [](Setting& s) {
+         outdatedEdition(s);
+         auto* w = new frmPrint(s.state, s.print, s.printer, s.main);
+         // Both kinds of sheet ticked: the longest note.
+         for (int n : {doc::JikouSho, doc::SekkeiSho1})
+             w->findChild<QCheckBox*>(QStringLiteral("Check1(%1)").arg(n))->setChecked(true);
+         return modal(w);
+     }},
     {"frmPrinterProperties",
      [](Setting& s) {
          return modal(
              new frmPrinterProperties(QStringLiteral("HarunirePDF"), PrinterOptions{}, s.main));
      }},
     {"frmShinsei", [](Setting& s) { return modal(new frmShinsei(s.state, s.main)); }},
-    {"frmJikou", [](Setting& s) { return modal(new frmJikou(s.state, s.main)); }},
-    {"frmSekkei", [](Setting& s) { return modal(new frmSekkei(s.state, s.main)); }},
+    {"frmJikou",
+     [](Setting& s) {
+         outdatedEdition(s);
+         return modal(new frmJikou(s.state, s.main));
+     }},
+    {"frmSekkei",
+     [](Setting& s) {
+         outdatedEdition(s);
+         return modal(new frmSekkei(s.state, s.main));
+     }},
     {"frmNintei", [](Setting& s) { return modal(new frmNintei(s.state, s.main)); }},
     {"frmBogo", [](Setting& s) { return modal(new frmBogo(s.state, s.main)); }},
     {"frmEme", [](Setting& s) { return modal(new frmEme(s.state, s.main)); }},
@@ -317,6 +347,36 @@ private slots:
         }
         if (w != &main) w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A note between a form and its buttons wraps at the window's width,
+    // never widening it; it shows whole, and the form scrolls only where
+    // the screen cuts the window.
+    void aNoteUnderAFormWrapsAtTheWindowsWidth() {
+        QDialog dlg;
+        // A form narrower than the note would make itself: it wraps to more
+        // lines than its own size hint says.
+        auto* content = new QWidget;
+        auto* field = new QWidget;
+        field->setFixedSize(160, 200);
+        (new QVBoxLayout(content))->addWidget(field);
+        auto* layout = new QVBoxLayout(&dlg);
+        layout->addWidget(scrollOnSmallScreens(&dlg, content));
+        QLabel* note = warningNote(QStringLiteral("LabelNote"));
+        showNote(note, QStringLiteral("この事項書は2023年9月25日より前の様式です。").repeated(5));
+        layout->addWidget(note);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        // As wide as the form with its margins and a scroll bar, no wider.
+        QVERIFY2(dlg.width() <= field->width() + 80, qPrintable(describe(dlg.geometry())));
+        QVERIFY2(note->height() >= note->heightForWidth(note->width()),
+                 qPrintable(QString::number(note->height())));
+        const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size().shrunkBy(
+            frameMarginsOf(&dlg));
+        const QScrollArea* form = forms(&dlg).value(0);
+        QVERIFY(form);
+        QVERIFY2(!form->verticalScrollBar()->isVisible() || dlg.height() >= room.height(),
+                 qPrintable(describe(dlg.geometry())));
     }
 
     // 無線従事者の資格 of 事項書 lies low on its form: on a screen that cuts

@@ -6,6 +6,7 @@
 #include "print/PrintValues.h"
 #include "print/RecordingSurface.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace harunire::check {
@@ -36,9 +37,14 @@ void checkFit(const AppState& st, int doc, const PrintValues& print,
     constexpr double kHair = 1;  // a twip: rounding, not a visible overlap
     RecordingSurface s(paperTwipsOf(catalog()[doc].kind));
     drawDocument(doc, s, 1, st, print);
-    for (const DrawOp* op : s.texts()) {
-        if (op->role != TextRole::Value || op->text.trimmed().isEmpty()) continue;
-        const QString shown = op->text.trimmed().left(20);
+    const std::vector<const DrawOp*> texts = s.texts();
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        const DrawOp* op = texts[k];
+        if (op->role != TextRole::Value || op->secondLine || op->text.trimmed().isEmpty()) continue;
+        // A value broken in two is judged, and named, as one.
+        const DrawOp* second =
+            k + 1 < texts.size() && texts[k + 1]->secondLine ? texts[k + 1] : nullptr;
+        const QString shown = (op->text + (second ? second->text : QString())).trimmed().left(20);
         if (op->field < 0 || op->field >= int(Field::Count) || std::isnan(op->fieldEnd)) {
             out.push_back({doc, shown,
                            QStringLiteral("「%1」の欄の終わりが決まっていないため、隣の欄に"
@@ -47,16 +53,19 @@ void checkFit(const AppState& st, int doc, const PrintValues& print,
                            Editor::None, 0, false});
             continue;
         }
-        if (op->right() <= op->fieldEnd + kHair) continue;
+        const bool crosses = op->right() > op->fieldEnd + kHair ||
+                             (second && second->right() > second->fieldEnd + kHair);
+        if (!crosses) continue;
         const Field field = Field(op->field);
         const FieldSource& source = fieldSource(field);
         const int place =
             source.editor == Editor::Design && op->item >= 0 ? op->item : source.place;
         out.push_back({doc, fieldCaption(st.record, doc, field, op->item),
-                       QStringLiteral("「%1」は%2 %に縮小しても欄に収まりません。短くして"
+                       QStringLiteral("「%1」は%2%3 %に縮小しても欄に収まりません。短くして"
                                       "ください。")
-                           .arg(shown)
-                           .arg(op->stretch),
+                           .arg(shown, second ? QStringLiteral("2行に分けて") : QString(),
+                                QString::number(second ? std::min(op->stretch, second->stretch)
+                                                       : op->stretch)),
                        source.editor, place, false});
     }
 }

@@ -1,5 +1,7 @@
 #include "editors/frmJikou/frmJikou.h"
 
+#include "documents/Catalog.h"
+#include "documents/DocumentCheck.h"
 #include "documents/Editors.h"
 #include "station-data/AppState.h"
 #include "station-data/BandTable.h"
@@ -56,9 +58,15 @@ frmJikou::frmJikou(const AppState& state, QWidget* parent) : RecordEditor(state.
     connect(ok, &QPushButton::clicked, this, &frmJikou::confirm);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+    // The sheet this data prints is of an edition the bureaus may no longer
+    // take on the application date: said where the user starts, not on paper.
+    QLabel* edition = warningNote(QStringLiteral("LabelYoushiki"));
+    showNote(edition, outdatedEditionWarning(state, doc::JikouSho));
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(scrollOnSmallScreens(this, tabs_));
+    layout->addWidget(edition);
     layout->addWidget(buttons);
 
     fields_.show(record_);

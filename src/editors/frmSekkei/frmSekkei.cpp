@@ -1,6 +1,7 @@
 #include "editors/frmSekkei/frmSekkei.h"
 
 #include "documents/Catalog.h"
+#include "documents/DocumentCheck.h"
 #include "documents/Editors.h"
 #include "editors/common/WidthMeter.h"
 #include "station-data/AppState.h"
@@ -108,9 +109,15 @@ frmSekkei::frmSekkei(const AppState& state, QWidget* parent) : RecordEditor(stat
 
     const auto [buttons, ok, cancel] =
         okCancelButtons(this, QStringLiteral("Command1"), QStringLiteral("Command2"));
+    // The design sheets are of an edition the bureaus may no longer take on
+    // the application date: said where the user starts, not on paper.
+    QLabel* edition = warningNote(QStringLiteral("LabelYoushiki"));
+    showNote(edition, outdatedEditionWarning(state, doc::SekkeiSho1));
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(scrollOnSmallScreens(this, frame));
+    layout->addWidget(edition);
     layout->addWidget(buttons);
 
     // Each entry against its field on the design sheet of the transmitter shown.
