@@ -156,7 +156,7 @@ TEST(ReflectionFactor, GroundReflectionFrom76MHz) {
 }
 
 // Shown values are rounded, the next step uses the exact ones: a feeder
-// loss of 0.47 dB shown as 0.9 and a slant distance of 9.43 m shown as 9.4
+// loss of 0.455 dB shown as -0.45 and a slant distance of 9.434 m shown as 9.4
 // do not move the field strength.
 TEST_F(ProtectionCalculatorOnSmallTables, ShownRoundingDoesNotReachTheResult) {
     workedExample();

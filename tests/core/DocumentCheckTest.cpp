@@ -503,6 +503,31 @@ TEST_F(DocumentCheck, DatedRulesJudgeByTheApplicationDate) {
          },
          {34},
          {{34, "計算した周波数帯", "事項書で申請する 7MHz の計算の行がありません"}}},
+        {"2024-03-22",
+         "rows at the frequencies used cover their bands",
+         [](AppState& s, PrintValues&) {
+             makeFixed(s);
+             s.record.BogoShishin[0][ProtectionColumn::Band] = "7.1";
+             s.record.BogoShishin[2][ProtectionColumn::Band] = "145";
+         },
+         {34},
+         {}},
+        {"2024-03-22",
+         "a row at another band's frequency",
+         [](AppState& s, PrintValues&) {
+             makeFixed(s);
+             s.record.BogoShishin[0][ProtectionColumn::Band] = "10.1";
+         },
+         {34},
+         {{34, "計算した周波数帯", "事項書で申請する 7MHz の計算の行がありません。"}}},
+        {"2024-03-22",
+         "more bands than the sheet has rows",
+         [](AppState& s, PrintValues&) {
+             makeFixed(s);
+             for (int b = 2; b < 16; ++b) s.record.bands[b].JikoBand = 1;
+         },
+         {34},
+         {{34, "計算した周波数帯", "計算書は13行までなので、書ききれない周波数帯"}}},
         {"2024-03-21",
          "a band without its row before the rule",
          [](AppState& s, PrintValues&) {

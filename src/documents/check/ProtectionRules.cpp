@@ -9,6 +9,7 @@
 #include "station-data/BandTable.h"
 #include "station-data/Quantities.h"
 
+#include <array>
 #include <cmath>
 
 namespace harunire::check {
@@ -160,23 +161,46 @@ void checkRowsAbove(const CheckContext& c, Found& out) {
     }
 }
 
-// The station's bands whose frequency no row carries.
+// The band a row was calculated for: the band of the station matters
+// nearest to the row's frequency (a row at 7.1 MHz is the 7 MHz band's,
+// one at 1295 MHz the 1200 MHz band's), on a logarithmic scale as the
+// bands lie. Rows name their band as BAND.dat does (7, 0.475) or by the
+// frequency used (7.1, 145).
+int bandOfRow(const StationRecord& r, double rowMHz) {
+    int nearest = -1;
+    double best = 0;
+    for (int b = 0; b < kBandRows; ++b) {
+        const auto mhz = frequencyMHz(bandName(r, b));
+        if (!mhz || *mhz <= 0) continue;
+        const double gap = std::fabs(std::log(rowMHz / *mhz));
+        if (nearest < 0 || gap < best) nearest = b, best = gap;
+    }
+    return nearest;
+}
+
+// The station's bands for which no row was calculated.
 QStringList bandsWithoutRows(const StationRecord& r) {
+    std::array<bool, kBandRows> covered{};
+    for (const ProtectionRow& row : r.BogoShishin) {
+        const auto f = num::leadingNumberOf(row[ProtectionColumn::Band]);
+        if (!f || *f <= 0) continue;
+        if (const int b = bandOfRow(r, *f); b >= 0) covered[b] = true;
+    }
     QStringList missing;
     for (int b = 0; b < kBandRows; ++b) {
-        if (!isSet(r.bands[b].JikoBand)) continue;
-        const QString name = bandName(r, b);
-        const auto mhz = frequencyMHz(name);
-        if (!mhz) continue;  // reported by the station matters' own rules
-        bool covered = false;
-        for (const ProtectionRow& row : r.BogoShishin) {
-            const auto f = num::leadingNumberOf(row[ProtectionColumn::Band]);
-            // BAND.dat names bands by a rounded frequency (0.475 for 475.5 kHz).
-            if (f && std::fabs(*f - *mhz) <= 0.01 * *mhz) covered = true;
-        }
-        if (!covered) missing << name;
+        if (!isSet(r.bands[b].JikoBand) || covered[b]) continue;
+        if (!frequencyMHz(bandName(r, b))) continue;  // reported by the station matters' own rules
+        missing << bandName(r, b);
     }
     return missing;
+}
+
+// How many of the station's bands carry a frequency: one row each at least.
+int bandsToCalculate(const StationRecord& r) {
+    int n = 0;
+    for (int b = 0; b < kBandRows; ++b)
+        if (isSet(r.bands[b].JikoBand) && frequencyMHz(bandName(r, b))) ++n;
+    return n;
 }
 
 // Emission classes whose average power a bureau lets the calculation
@@ -190,10 +214,16 @@ void checkAgainstTheBureausRules(const CheckContext& c, Found& out) {
     const StationRecord& r = c.rec();
     if (r.BogoShishin.empty() || !protectionDuty(c).needed) return;
     if (const QStringList missing = bandsWithoutRows(r); !missing.isEmpty())
-        out.push_back({QStringLiteral("計算した周波数帯"),
-                       QStringLiteral("事項書で申請する %1 の計算の行がありません。移動しない局は"
-                                      "申請するすべての周波数帯について計算します。")
-                           .arg(missing.join(QStringLiteral("、")))});
+        out.push_back(
+            {QStringLiteral("計算した周波数帯"),
+             QStringLiteral("事項書で申請する %1 の計算の行がありません。移動しない局は"
+                            "申請するすべての周波数帯について計算します。%2")
+                 .arg(missing.join(QStringLiteral("、")),
+                      bandsToCalculate(r) > kMaxProtectionRows
+                          ? QStringLiteral("計算書は%1行までなので、書ききれない周波数帯の"
+                                           "計算は別紙にして添えてください。")
+                                .arg(kMaxProtectionRows)
+                          : QString())});
 
     // The class each emission of DENPA.dat stands for; a name it does not
     // hold is taken as a class itself ("F3E").
