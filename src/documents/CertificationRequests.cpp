@@ -429,7 +429,8 @@ void drawJardRequest(PageWriter& w, const AppState& st, const JardLayout& f) {
         if (f.change) {
             w.size(9);
             const double end = blankEnd(w, f.rowLabelX, QStringLiteral("第（   "));
-            w.value(ofItem(endingAt(box(Field::TssTxNo), end), i), y, row.TssTxNo);
+            w.value(ofItem(endingAt(box(Field::TssTxNo), end), i), y,
+                    transmitterNumber(row.TssTxNo));
         }
     }
 

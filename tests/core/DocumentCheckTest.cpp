@@ -202,6 +202,23 @@ TEST_F(DocumentCheck, StationsToFindings) {
          },
          {22},
          {"22\t保証認定書（変更）JARD\t第３送信機 名称\t保証を受ける送信機の名称がありません。"}},
+        // The change form prints the row's own number, not its place.
+        {"the first row printed as the eleventh transmitter",
+         [](AppState& s) {
+             s.record.tss[0].TssHosho = 1;
+             s.record.tss[0].TssTxNo = "11";
+             s.record.tss[0].TssTrxName.clear();
+         },
+         {22},
+         {"22\t保証認定書（変更）JARD\t第１１送信機 名称\t保証を受ける送信機の名称がありません。"}},
+        {"the same number stored with the words around it",
+         [](AppState& s) {
+             s.record.tss[0].TssHosho = 1;
+             s.record.tss[0].TssTxNo = "第11送信機";
+             s.record.tss[0].TssTrxName.clear();
+         },
+         {22},
+         {"22\t保証認定書（変更）JARD\t第１１送信機 名称\t保証を受ける送信機の名称がありません。"}},
         // More than 50 W from 144 MHz up: the reason and the link design.
         {"500 W on 144 MHz without the EME sheets",
          [](AppState& s) { s.record.bands[13].JikoPower = "500"; },
