@@ -319,9 +319,13 @@ void EngLisence(PageWriter& w, const DocumentInput& in) {
     w.label(0, 21, QStringLiteral("１．使用する目的"));
     w.label(0, 25.5, QStringLiteral("２．証明書の提出先国名"));
     w.label(0, 30, QStringLiteral("３．運用予定地及び運用予定期間"));
+    // The licence's copy as the rules of the application date name it
+    // (there is no paper licence to copy from 2025-10-01); blank where they
+    // name none.
+    const QString copy = st.rules.text(harunire::Rule::EnglishCertificateCopy, st.ApplicationDate)
+                             .value_or(QString());
     drawAttachments(w, 35.25, 36,
-                    {QStringLiteral("無線局免許状のコピー"), QStringLiteral("パスポートのコピー"),
-                     QStringLiteral("返信用封筒")});
+                    {copy, QStringLiteral("パスポートのコピー"), QStringLiteral("返信用封筒")});
 
     const auto box = [](Field f) { return fieldBox(f, doc::EngLisence); };
     drawPostalCode(w, doc::EngLisence, r.ShinseiZip, 8);

@@ -104,8 +104,6 @@ const FormText kRequestTexts[] = {
     {4.5, 76, 7, "注３　免許を受けていない無線設備はスプリアス確認保証を受けられません。"},
     {100, 27, 7, "(保証料の払込証明書の貼付欄)"},
     {96, 59.5, 7, "※保証料の算定"},
-    {96, 61, 7, "・基本料(１台分の料金を含む）　2,000円"},
-    {96, 62.5, 7, "・２台目以降　１台ごとに1,000円を加算"},
 };
 
 const char* const kRequestPayment[] = {"・専用の払込用紙で払い込まれたときは、",
@@ -179,6 +177,15 @@ void SpuriousNintei(PageWriter& w, const DocumentInput& in) {
     w.smallBox(12.5, 66);
 
     drawTexts(w, kRequestTexts);
+    // The fee scale of the application date; an amount the rules do not
+    // know prints blank in the form's wording, to be written in by hand.
+    const auto fee = [&st](Rule rule) { return feeOnForm(st.rules, rule, st.ApplicationDate); };
+    w.size(7);
+    w.label(96, 61,
+            QStringLiteral("・基本料(１台分の料金を含む）　%1円").arg(fee(Rule::SpuriousFeeBase)));
+    w.label(
+        96, 62.5,
+        QStringLiteral("・２台目以降　１台ごとに%1円を加算").arg(fee(Rule::SpuriousFeePerUnit)));
     w.size(10);
     w.underline(true);
     w.label(0, 3, QStringLiteral("一般財団法人日本アマチュア無線振興協会　御中"));
