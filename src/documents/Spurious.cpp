@@ -6,6 +6,7 @@
 
 #include "documents/Catalog.h"
 #include "documents/Documents.h"
+#include "documents/FormPieces.h"
 #include "documents/PrintedFields.h"
 #include "documents/RequestPieces.h"
 #include "station-data/AppState.h"
@@ -203,7 +204,9 @@ void SpuriousNintei(PageWriter& w, const DocumentInput& in) {
     for (int i = 0; i < 12; ++i) w.label(96, 31 + 1.5 * i, QString::fromUtf8(kRequestPayment[i]));
 
     const auto box = [](Field f) { return fieldBox(f, doc::SpuriousNintei); };
-    w.value(box(Field::NinName), 18.5, r.NinName);
+    // The club's name has a column of its own, on the name's row.
+    const Licensee licensee = certificationLicensee(r);
+    w.value(box(Field::NinName), 18.5, licensee.name);
     w.value(box(Field::NinAdd1), 11.5, r.NinAdd1);
     w.value(box(Field::NinAdd2), 13.5, r.NinAdd2);
     // The postal code on either side of the printed "－" (20.5), the second
@@ -214,7 +217,7 @@ void SpuriousNintei(PageWriter& w, const DocumentInput& in) {
     w.value(box(Field::NinTel), 8.68, r.NinTel);
     w.value(box(Field::NinFax), 11.43, r.NinFax);
     w.value(box(Field::NinMail), 14, r.NinMail);
-    if (r.ShaDan == 1) w.value(box(Field::NinClub), 18, r.NinClub);
+    w.value(box(Field::NinClub), 18, licensee.club);
     w.value(box(Field::NinHaruNireNo), 22, r.NinHaruNireNo);
     w.value(box(Field::NinCallSign), 22, r.NinCallSign);
     w.value(box(Field::NinKanaName), 16.5, r.NinKanaName);
@@ -263,7 +266,9 @@ void SpuriousTodoke(PageWriter& w, const DocumentInput& in) {
 
     const auto box = [](Field f) { return fieldBox(f, doc::SpuriousTodoke); };
     w.value(box(Field::Destination), 7.5, st.dest.AreaName + QStringLiteral("長"));
-    w.value(box(Field::NinName), 11.5, r.NinName);
+    // The form has one line for the licensee: a club's name goes above it,
+    // its representative on it.
+    drawLicensee(w, doc::SpuriousTodoke, certificationLicensee(r), {9.6, 11.5, 11.5, true});
     w.value(box(Field::NinHaruNireNo), 22.5, toUpperFullWidth(r.NinHaruNireNo).trimmed());
     w.value(box(Field::NinCallSign), 22.5, toUpperFullWidth(r.NinCallSign).trimmed());
 

@@ -116,6 +116,12 @@ void PageWriter::value(const FieldBox& field, double row, const QString& t, Ink 
                field.item);
 }
 
+bool PageWriter::fits(const FieldBox& field, const QString& t) {
+    size(field.size);
+    const double right = std::isinf(field.end) ? s_.printableRight() : g_.x(field.end);
+    return g_.x(field.start) + textWidth(t) * PageSurface::kMinStretch / 100 <= right;
+}
+
 void PageWriter::number(double startCol, double endCol, double row, const QString& t, int tag,
                         int item) {
     if (t.isEmpty()) return;

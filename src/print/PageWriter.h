@@ -80,6 +80,9 @@ public:
     void valueTo(double col, double row, const QString& t, double right, Ink ink = Ink::Input);
     // A value in its field box, at the box's size.
     void value(const FieldBox& field, double row, const QString& t, Ink ink = Ink::Input);
+    // Whether `t` at the box's size fits its field at the narrowest stretch
+    // (the font size is left at the box's).
+    bool fits(const FieldBox& field, const QString& t);
     // A number right-aligned on column `endCol`: a longer one grows to the
     // left as far as `startCol` before it is condensed. `tag` names its
     // field as in FieldBox.
