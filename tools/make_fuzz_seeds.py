@@ -112,7 +112,8 @@ def main():
 
     # One seed per kind of rule value, with a repeated day and a comment.
     rules = {
-        "yen": "FeeNewUpTo50W  2025-10-01  4,530  ' 総務省\r\nFeeNewUpTo50W  2022-05-17  4300\r\n",
+        "yen": "FeeNewUpTo50W  2025-10-01  4,530  ' 総務省\r\nFeeNewUpTo50W  2022-05-17  4300\r\n"
+               "SpuriousFeeBase  2024-04-01?  unknown\r\n",
         "number": "ProtectionDocumentOverW  2024-03-22  0.02\r\nOnlineAttachmentLimitMB  2020-01-01  3\r\n",
         "flag": "PaperLicence  2023-09-25  0\r\nJardSticker  2024-01-01  1\r\n",
         "choice": "TssGuarantee  2024-02-01  closing\r\nMattersSheet2019  2024-03-24  refused\r\n",

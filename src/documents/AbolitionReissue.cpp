@@ -19,7 +19,7 @@ void drawAbolition(PageWriter& w, const AppState& st, bool death) {
     const StationRecord& r = st.record;
     // A club station notifies with its name and its representative; after a
     // death the notifier is a person.
-    const bool club = !death && r.ShaDan == 1;
+    const bool club = !death && applicantLicensee(r).isClub();
     w.pen(3);
 
     // Frames.
@@ -255,8 +255,7 @@ void SaiKoufu(PageWriter& w, const DocumentInput& in) {
     } else {
         w.value(box(Field::ShinseiAdress), 18.5, r.ShinseiAdress);
     }
-    if (r.ShaDan == 1) w.value(box(Field::ClubName), 21.5, r.ClubName);
-    w.value(box(Field::ShinseiName), 24.5, r.ShinseiName);
+    drawLicensee(w, doc::SaiKoufu, applicantLicensee(r), {21.5, 24.5, 24.5});
     w.value(box(Field::ShinseiTel), 27, toUpperFullWidth(r.ShinseiTel));
     w.value(box(Field::ShinseiCallSign), 32.5, toUpperFullWidth(r.ShinseiCallSign));
     w.value(box(Field::ShinseiHarunireNo), 32.5, toUpperFullWidth(r.ShinseiHarunireNo));

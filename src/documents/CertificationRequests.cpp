@@ -409,8 +409,10 @@ void drawJardRequest(PageWriter& w, const AppState& st, const JardLayout& f) {
 
     // Values.
     const auto box = [&f](Field member) { return fieldBox(member, f.document); };
-    w.value(box(Field::NinName), f.nameRow, r.NinName);
-    if (r.ShaDan == 1) w.value(box(Field::NinClub), f.nameRow, r.NinClub);
+    // The club's name has a column of its own, on the name's row.
+    const Licensee licensee = certificationLicensee(r);
+    w.value(box(Field::NinName), f.nameRow, licensee.name);
+    w.value(box(Field::NinClub), f.nameRow, licensee.club);
     w.value(box(Field::NinAdd1), 11.1, r.NinAdd1);
     w.value(box(Field::NinAdd2), 13.1, r.NinAdd2);
     drawPostalCode(w, postal, box(Field::NinZip), r.NinZip);
@@ -431,7 +433,8 @@ void drawJardRequest(PageWriter& w, const AppState& st, const JardLayout& f) {
         if (f.change) {
             w.size(9);
             const double end = blankEnd(w, f.rowLabelX, QStringLiteral("第（   "));
-            w.value(ofItem(endingAt(box(Field::TssTxNo), end), i), y, row.TssTxNo);
+            w.value(ofItem(endingAt(box(Field::TssTxNo), end), i), y,
+                    transmitterNumber(row.TssTxNo));
         }
     }
 
@@ -662,9 +665,11 @@ void drawTssRequest(PageWriter& w, const AppState& st, const TssLayout& f) {
     // Values.
     if (f.change) w.dividedPen(5);
     const auto box = [&f](Field member) { return fieldBox(member, f.document); };
-    if (r.ShaDan == 1) w.value(box(Field::NinClub), 14.5, r.NinClub);
+    // The club's name has a column of its own, on the name's row.
+    const Licensee licensee = certificationLicensee(r);
+    w.value(box(Field::NinClub), 14.5, licensee.club);
     if (f.change) w.value(box(Field::NinCallSign), 14.5, toUpperFullWidth(r.NinCallSign));
-    w.value(box(Field::NinName), 14.5, r.NinName);
+    w.value(box(Field::NinName), 14.5, licensee.name);
     w.value(box(Field::NinAdd1), 9.3, r.NinAdd1);
     w.value(box(Field::NinAdd2), 11.1, r.NinAdd2);
     drawPostalCode(w, postal, box(Field::NinZip), r.NinZip);

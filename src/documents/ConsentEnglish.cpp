@@ -204,10 +204,7 @@ void DouiSho(PageWriter& w, const DocumentInput& in) {
     w.label(0, 27.5, QStringLiteral("いたします。"));
 
     // A club station consents under its name, with its representative.
-    const StationRecord& r = st.record;
-    const auto box = [](Field f) { return fieldBox(f, doc::DouiSho); };
-    if (r.ShaDan == 1) w.value(box(Field::ClubName), 16.1, r.ClubName);
-    w.value(box(Field::ShinseiName), r.ShaDan == 1 ? 17.4 : 17.2, r.ShinseiName);
+    drawLicensee(w, doc::DouiSho, applicantLicensee(st.record), {16.1, 17.4, 17.2});
 }
 
 void KyoYoSho(PageWriter& w, const DocumentInput& in) {
@@ -225,7 +222,8 @@ void KyoYoSho(PageWriter& w, const DocumentInput& in) {
 
     const auto box = [](Field f) { return fieldBox(f, doc::KyoYoSho); };
     w.value(box(Field::ShinseiCallSign), 11, toUpperFullWidth(r.ShinseiCallSign));
-    w.value(box(Field::ShinseiName), 14.5, r.ShinseiName);
+    // A club's name beside the label, its representative on the name's line.
+    drawLicensee(w, doc::KyoYoSho, applicantLicensee(r), {13, 14.5, 14.5, true});
     w.value(box(Field::ShinseiKyoYuAdd1), 36.75, r.ShinseiKyoYuAdd1);
     w.value(box(Field::ShinseiKyoYuAdd2), 38, r.ShinseiKyoYuAdd2);
     w.value(box(Field::ShinseiKyoYuYaku), 41.5, r.ShinseiKyoYuYaku);
@@ -319,15 +317,19 @@ void EngLisence(PageWriter& w, const DocumentInput& in) {
     w.label(0, 21, QStringLiteral("１．使用する目的"));
     w.label(0, 25.5, QStringLiteral("２．証明書の提出先国名"));
     w.label(0, 30, QStringLiteral("３．運用予定地及び運用予定期間"));
+    // The licence's copy as the rules of the application date name it
+    // (there is no paper licence to copy from 2025-10-01); blank where they
+    // name none.
+    const QString copy = st.rules.text(harunire::Rule::EnglishCertificateCopy, st.ApplicationDate)
+                             .value_or(QString());
     drawAttachments(w, 35.25, 36,
-                    {QStringLiteral("無線局免許状のコピー"), QStringLiteral("パスポートのコピー"),
-                     QStringLiteral("返信用封筒")});
+                    {copy, QStringLiteral("パスポートのコピー"), QStringLiteral("返信用封筒")});
 
     const auto box = [](Field f) { return fieldBox(f, doc::EngLisence); };
     drawPostalCode(w, doc::EngLisence, r.ShinseiZip, 8);
     w.value(box(Field::ShinseiAdress), 9, r.ShinseiAdress);
     w.value(box(Field::ShinseiAdress2), 10, r.ShinseiAdress2);
-    w.value(box(Field::ShinseiName), 12.5, r.ShinseiName);
+    drawLicensee(w, doc::EngLisence, applicantLicensee(r), {12.1, 13.3, 12.5, true});
     w.value(box(Field::ShinseiKkMokuteki), 23, r.ShinseiKkMokuteki);
     w.value(box(Field::ShinseiKkSendCty), 27.5, r.ShinseiKkSendCty);
     w.value(box(Field::ShinseiKkTokoDate), 32, r.ShinseiKkTokoDate);

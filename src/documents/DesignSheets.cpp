@@ -105,8 +105,9 @@ void drawTransmitter(PageWriter& w, int document, const DesignSheetLayout& layou
     const auto field = [document, n](Field member) {
         return ofItem(fieldBox(member, document), n);
     };
-    w.value(field(Field::SekkeiTxNo), Y + 9,
-            layout.narrowTxNo ? toHalfWidth(tx.SekkeiTxNo).trimmed() : tx.SekkeiTxNo);
+    // The sheet prints "第" and "送信機" around the number.
+    const QString number = transmitterNumber(tx.SekkeiTxNo);
+    w.value(field(Field::SekkeiTxNo), Y + 9, layout.narrowTxNo ? toHalfWidth(number) : number);
     w.value(field(Field::SekkeiGiteki), Y + 3.6, tx.SekkeiGiteki);
     w.value(field(Field::SekkeiHencho), Y + 10.6, tx.SekkeiHencho);
     for (int i = 0; i < 6; ++i)

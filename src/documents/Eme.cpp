@@ -53,7 +53,7 @@ void EmeHyoshi(PageWriter& w, const DocumentInput& in) {
     w.label(90, 9, QStringLiteral("氏　　名"));
 
     w.value(box(Field::ShinseiCallSign), 7, toUpperFullWidth(rec.ShinseiCallSign));
-    w.value(box(Field::ShinseiName), 9, rec.ShinseiName);
+    drawLicensee(w, doc::EmeHyoshi, applicantLicensee(rec), {9, 10.5, 9, true});
 
     int printed = 0;
     for (int k = 1; k <= kEmeBands; ++k) {

@@ -32,12 +32,15 @@ enum class Addressee { Bureau, Tss, Jard, Applicant };
 // Where the addressee's lines stand besides the fixed ones: the postal code
 // at (0, 0), the first address line at (0, 1.5), the second at
 // (address2Col, 3); a destination's two name lines at (0, 5) and (3, 7).
-// The applicant's name stands at `name`, followed by its honorific.
+// The applicant's name stands at `name`, followed by `gap` and its
+// honorific; a club with a representative has its name at `club` and the
+// representative at `representative`.
 struct AddresseeLayout {
     Addressee who;
     double address2Col;
     Position name;
-    const char* honorific;
+    const char* gap;
+    Position club, representative;
 };
 
 // The sender box of a dispatch envelope: a framed box with two dotted
@@ -66,16 +69,18 @@ constexpr SenderLayout kCertificationSender{{30, 12},   {65, 17.5}, 31,         
 constexpr SenderLayout kA4Sender{{2, 22},   {38, 27.5}, 4,         37, {23.25, 25.5},
                                  {5, 22.5}, {5, 23.5},  {9, 24.5}, 24, {10, 25.75}};
 
-constexpr EnvelopeLayout kFutoSotu{{Addressee::Bureau, 5, {}, ""}, {32, 11}, &kBureauSender, 13.6};
+constexpr EnvelopeLayout kFutoSotu{
+    {Addressee::Bureau, 5, {}, "", {}, {}}, {32, 11}, &kBureauSender, 13.6};
 constexpr EnvelopeLayout kFutoTss{
-    {Addressee::Tss, 0, {}, ""}, {32, 10}, &kCertificationSender, 12.6};
+    {Addressee::Tss, 0, {}, "", {}, {}}, {32, 10}, &kCertificationSender, 12.6};
 constexpr EnvelopeLayout kFutoJard{
-    {Addressee::Jard, 0, {}, ""}, {32, 10}, &kCertificationSender, 12.6};
-constexpr EnvelopeLayout kFutoSotuA4{{Addressee::Bureau, 5, {}, ""}, {3, 18}, &kA4Sender, 12.6};
+    {Addressee::Jard, 0, {}, "", {}, {}}, {32, 10}, &kCertificationSender, 12.6};
+constexpr EnvelopeLayout kFutoSotuA4{
+    {Addressee::Bureau, 5, {}, "", {}, {}}, {3, 18}, &kA4Sender, 12.6};
 constexpr EnvelopeLayout kFutoHenshin{
-    {Addressee::Applicant, 4, {4, 6.5}, "　様"}, {2, 11.5}, nullptr, 0};
+    {Addressee::Applicant, 4, {4, 6.5}, "　", {4, 5.4}, {6, 7.2}}, {2, 11.5}, nullptr, 0};
 constexpr EnvelopeLayout kFutoHenshinA4{
-    {Addressee::Applicant, 5, {0, 5}, "  様"}, {3, 11}, nullptr, 0};
+    {Addressee::Applicant, 5, {0, 5}, "  ", {0, 5}, {2, 6.7}}, {3, 11}, nullptr, 0};
 
 // An addressee's or the sender's line of field `box` at (col, row) and
 // `size`, in black; an empty text prints nothing.
@@ -118,8 +123,9 @@ void drawDestination(PageWriter& w, int document, const Destinations& dest,
     }
 }
 
-// The applicant on a return envelope; the honorific only with a name. The
-// lines go as far as the paper.
+// The licensee on a return envelope: a person "様" (only with a name), a
+// club with a representative on two lines, the representative "様", a club
+// without one "御中". The lines go as far as the paper.
 void drawApplicant(PageWriter& w, int document, const StationRecord& r, const AddresseeLayout& a) {
     const auto box = [document](Field f) {
         return endingAt(fieldBox(f, document), PageWriter::kPageEdge);
@@ -128,9 +134,20 @@ void drawApplicant(PageWriter& w, int document, const StationRecord& r, const Ad
         line(w, box(Field::ShinseiZip), 0, 0, 14, QStringLiteral("〒 ") + r.ShinseiZip);
     line(w, box(Field::ShinseiAdress), 0, 1.5, 14, r.ShinseiAdress);
     line(w, box(Field::ShinseiAdress2), a.address2Col, 3, 14, r.ShinseiAdress2);
-    if (!r.ShinseiName.isEmpty())
-        line(w, box(Field::ShinseiName), a.name.col, a.name.row, 20,
-             r.ShinseiName + QString::fromUtf8(a.honorific));
+    const Licensee l = applicantLicensee(r);
+    const QString gap = QString::fromUtf8(a.gap);
+    const QString personally = gap + QStringLiteral("様");
+    if (!l.isClub()) {
+        if (!l.name.isEmpty())
+            line(w, box(l.nameField), a.name.col, a.name.row, 20, l.name + personally);
+    } else if (l.name.isEmpty()) {
+        line(w, box(l.clubField), a.name.col, a.name.row, 20,
+             l.club + gap + QStringLiteral("御中"));
+    } else {
+        line(w, box(l.clubField), a.club.col, a.club.row, 20, l.club);
+        line(w, box(l.nameField), a.representative.col, a.representative.row, 20,
+             QString::fromUtf16(kRepresentativeCaption) + l.name + personally);
+    }
 }
 
 // The sender's box; its lines end at the box's right side.
@@ -150,7 +167,11 @@ void drawSender(PageWriter& w, int document, const StationRecord& r, const Sende
     } else {
         line(w, box(Field::ShinseiAdress), l.firstLine.col, l.oneLineRow, 10, r.ShinseiAdress);
     }
-    line(w, box(Field::ShinseiName), l.name.col, l.name.row, 14, r.ShinseiName);
+    // The club on its line, with its representative where they fit.
+    const Licensee licensee = applicantLicensee(r);
+    const FieldBox name =
+        placed(box(licensee.isClub() ? licensee.clubField : licensee.nameField), l.name.col, 14);
+    line(w, name, l.name.col, l.name.row, 14, licenseeLine(w, licensee, name));
 }
 
 void drawRegisteredMark(PageWriter& w, double top) {

@@ -9,9 +9,43 @@ QString fullWidthDatePart(int number, const QString& pad) {
     return digits.size() == 1 ? digits + pad : digits;
 }
 
+Licensee applicantLicensee(const StationRecord& r) {
+    return {r.ShaDan == 1 ? r.ClubName : QString(), r.ShinseiName, Field::ClubName,
+            Field::ShinseiName};
+}
+
+Licensee certificationLicensee(const StationRecord& r) {
+    return {r.ShaDan == 1 ? r.NinClub : QString(), r.NinName, Field::NinClub, Field::NinName};
+}
+
+void drawLicensee(PageWriter& w, int document, const Licensee& l, const LicenseeRows& rows) {
+    const FieldBox name = fieldBox(l.nameField, document);
+    if (!l.isClub()) {
+        w.value(name, rows.person, l.name);
+        return;
+    }
+    w.value(fieldBox(l.clubField, document), rows.club, l.club);
+    if (!rows.caption || l.name.isEmpty()) {
+        w.value(name, rows.representative, l.name);
+        return;
+    }
+    w.size(name.size);
+    w.at(name.start, rows.representative);
+    w.piece(QString::fromUtf16(kRepresentativeCaption));
+    w.valuePiece(l.name, name.end, name.tag);
+}
+
+QString licenseeLine(PageWriter& w, const Licensee& l, const FieldBox& box) {
+    if (!l.isClub()) return l.name;
+    if (l.name.isEmpty()) return l.club;
+    const QString both =
+        l.club + QStringLiteral("　") + QString::fromUtf16(kRepresentativeCaption) + l.name;
+    return w.fits(box, both) ? both : l.club;
+}
+
 void drawNameBlock(PageWriter& w, int document, const StationRecord& r, const NameBlockRows& rows) {
     const auto box = [document](Field f) { return fieldBox(f, document); };
-    if (r.ShaDan == 1) {
+    if (applicantLicensee(r).isClub()) {
         w.value(box(Field::NameReading), rows.reading,
                 r.ClubKana + QStringLiteral("  ") + r.ShinseiNameKana);
         w.value(box(Field::ClubName), rows.club, r.ClubName);

@@ -18,6 +18,39 @@ struct StationRecord;
 // the same blank.
 QString fullWidthDatePart(int number, const QString& pad);
 
+// Who holds the licence, as every form names the licensee or the sender: a
+// club station (ShaDan 1) by its club's name with the representative, any
+// other station by the person's name. A club without a name recorded is
+// named by its representative, as a person.
+struct Licensee {
+    QString club;                // the club's name; empty for a person
+    QString name;                // the club's representative, or the person
+    Field clubField, nameField;  // the printed fields they fill
+    bool isClub() const { return !club.isEmpty(); }
+};
+// From the application's fields (ClubName, ShinseiName), and from the
+// certification request's applicant block (NinClub, NinName).
+Licensee applicantLicensee(const StationRecord& r);
+Licensee certificationLicensee(const StationRecord& r);
+
+// The caption before a club's representative on a form that has none.
+inline constexpr char16_t kRepresentativeCaption[] = u"代表者　";
+
+// The licensee where a form has a line for each: a club's name on `club`
+// and its representative on `representative`, preceded by "代表者　" where
+// the form's own caption does not ask for one (`caption`); a person's name
+// on `person`. Each value in its field on `document`.
+struct LicenseeRows {
+    double club, representative, person;
+    bool caption = false;
+};
+void drawLicensee(PageWriter& w, int document, const Licensee& l, const LicenseeRows& rows);
+
+// The licensee on a single line of field `box`: a club with its
+// representative when both fit the field, the club alone when they do
+// not; a person's name.
+QString licenseeLine(PageWriter& w, const Licensee& l, const FieldBox& box);
+
 // The applicant's name block of the licence applications (document
 // `document`): the reading line (club reading and representative's
 // reading for a club station) at row `reading`, then either the club name

@@ -35,15 +35,6 @@ bool printDateNumbers(PageWriter& w, const QString& dateText, const QString& pad
     return true;
 }
 
-// The licensee's name on the notices: for a club station the club's name
-// on `clubRow` and the representative's on `nameRow`, else the name alone,
-// each ending at the dotted rule under it.
-void drawLicensee(PageWriter& w, int document, const StationRecord& r, double clubRow,
-                  double nameRow) {
-    if (r.ShaDan == 1) w.value(fieldBox(Field::ClubName, document), clubRow, r.ClubName);
-    w.value(fieldBox(Field::ShinseiName, document), nameRow, r.ShinseiName);
-}
-
 }  // namespace
 
 void Rakusei(PageWriter& w, const DocumentInput& in) {
@@ -131,7 +122,7 @@ void Rakusei(PageWriter& w, const DocumentInput& in) {
     w.value(box(Field::ShinseiAdress), 14.5, r.ShinseiAdress);
     w.value(box(Field::ShinseiAdress2), 16, r.ShinseiAdress2);
     // A club's name stands above its representative's, under the label.
-    drawLicensee(w, doc::Rakusei, r, 19.1, 20.5);
+    drawLicensee(w, doc::Rakusei, applicantLicensee(r), {19.1, 20.5, 20.5});
 }
 
 void ShikenDenpa(PageWriter& w, const DocumentInput& in) {
@@ -214,7 +205,7 @@ void ShikenDenpa(PageWriter& w, const DocumentInput& in) {
     w.value(box(Field::ShinseiAdress), 9.75, r.ShinseiAdress);
     w.value(box(Field::ShinseiAdress2), 11, r.ShinseiAdress2);
     // Under the label, a club's name leaves the representative a little lower.
-    drawLicensee(w, doc::ShikenDenpa, r, 14.5, r.ShaDan == 1 ? 15.75 : 15.5);
+    drawLicensee(w, doc::ShikenDenpa, applicantLicensee(r), {14.5, 15.75, 15.5});
     // The dotted rules under them end at 76.
     for (const auto& [field, row, text] :
          {std::tuple{Field::ShinseiTestMode, 42.0, &r.ShinseiTestMode},

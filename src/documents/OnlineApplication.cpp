@@ -72,7 +72,7 @@ void addTransmitter(ItemList& list, const StationRecord& r, int n) {
     static const char* const kKinds[] = {"無変更", "取替", "増設", "撤去", "変更"};
     const TxDesign& t = r.tx[n];
     // Named by the number the design sheet prints for it.
-    const QString number = half(t.SekkeiTxNo);
+    const QString number = half(transmitterNumber(t.SekkeiTxNo));
     list.group(QStringLiteral("工事設計書 第%1送信機")
                    .arg(number.isEmpty() ? QString::number(n + 1) : number));
     if (r.ShinseiShurui == 1 && t.SekkeiShubetu >= 0 && t.SekkeiShubetu <= 4)

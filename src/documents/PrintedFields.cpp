@@ -117,6 +117,7 @@ constexpr auto kFields = std::to_array<PrintedField>({
     row(F::ShinseiZip, doc::EngLisence, 50, kEdge, 11),
     row(F::ShinseiAdress, doc::EngLisence, 44, kEdge, 11),
     row(F::ShinseiAdress2, doc::EngLisence, 44, kEdge, 11),
+    row(F::ClubName, doc::EngLisence, 44, kEdge, 12),
     row(F::ShinseiName, doc::EngLisence, 44, kEdge, 14),
     row(F::ShinseiKkMokuteki, doc::EngLisence, 4, kEdge, 11.5),
     row(F::ShinseiKkSendCty, doc::EngLisence, 4, kEdge, 11.5),
@@ -204,6 +205,7 @@ constexpr auto kFields = std::to_array<PrintedField>({
     row(F::ClubName, doc::DouiSho, 22, 66, 12),
     row(F::ShinseiName, doc::DouiSho, 22, 66, 14),
     row(F::ShinseiCallSign, doc::KyoYoSho, 22, 66, 14),
+    row(F::ClubName, doc::KyoYoSho, 29, 66, 12),  // beside the label "氏　　名"
     row(F::ShinseiName, doc::KyoYoSho, 22, 66, 16),
     row(F::ShinseiKyoYuCall, doc::KyoYoSho, kLaid, kEdge, 12),
     row(F::ShinseiKyoYuMenKyo, doc::KyoYoSho, kLaid, kEdge, 12),
@@ -298,6 +300,7 @@ constexpr auto kFields = std::to_array<PrintedField>({
     // Spurious confirmation notice (24): the bureau before "殿", the units
     // at their columns' rules, the voltage and power before their units.
     row(F::Destination, doc::SpuriousTodoke, 1, 33, 11),
+    row(F::NinClub, doc::SpuriousTodoke, 94, 125, 11),  // above the label "免許人名"
     row(F::NinName, doc::SpuriousTodoke, 102, 125, 11),
     row(F::NinHaruNireNo, doc::SpuriousTodoke, 18, 59, 11),
     row(F::NinCallSign, doc::SpuriousTodoke, 95, 125, 11),
@@ -321,18 +324,22 @@ constexpr auto kFields = std::to_array<PrintedField>({
 
     // Protection (33) and EME (35) cover sheets: no rules right of them.
     row(F::ShinseiCallSign, doc::BogoHyoshi, 108, kEdge, 12),
+    row(F::ClubName, doc::BogoHyoshi, 108, kEdge, 12),
     row(F::ShinseiName, doc::BogoHyoshi, 108, kEdge, 12),
     row(F::BogoHyoshiText, doc::BogoHyoshi, 10, kEdge, 12),
     row(F::ShinseiCallSign, doc::EmeHyoshi, 108, kEdge, 12),
+    row(F::ClubName, doc::EmeHyoshi, 108, kEdge, 12),
     row(F::ShinseiName, doc::EmeHyoshi, 108, kEdge, 12),
     row(F::EmeReason, doc::EmeHyoshi, 15, kEdge, 12),
     // The calculation tables (34, 36 to 42): each cell between its
     // column's rules, as the routine's column layout gives them.
     row(F::BogoShishin, doc::BogoShiShin, kLaid, kLaid, kLaid),
-    // The protection drawing (49): the station at the top right, the rows'
-    // texts inside their charts' frames.
+    // The protection drawing (49): the station at the top right, the names
+    // before the drawing's right side (128), a club's from just after the
+    // label "氏　　名"; the rows' texts inside their charts' frames.
     row(F::ShinseiCallSign, doc::BogoZu, 110, kEdge, 11),
-    row(F::ShinseiName, doc::BogoZu, 110, kEdge, 11),
+    row(F::ClubName, doc::BogoZu, 100, 128, 11),  // with its representative where they fit
+    row(F::ShinseiName, doc::BogoZu, 110, 128, 11),
     row(F::BogoShishin, doc::BogoZu, kLaid, kLaid, kLaid),
     rows(F::EmeCalculation, doc::EmeCalc, doc::EmeCalc + doc::EmeBands - 1, kLaid, kLaid, kLaid),
 
@@ -344,6 +351,7 @@ constexpr auto kFields = std::to_array<PrintedField>({
     rows(F::ShinseiZip, doc::FutoSotu_A4, doc::FutoHenshin, kLaid, kLaid, kLaid),
     rows(F::ShinseiAdress, doc::FutoSotu_A4, doc::FutoHenshin, kLaid, kLaid, kLaid),
     rows(F::ShinseiAdress2, doc::FutoSotu_A4, doc::FutoHenshin, kLaid, kLaid, kLaid),
+    rows(F::ClubName, doc::FutoSotu_A4, doc::FutoHenshin, kLaid, kLaid, kLaid),
     rows(F::ShinseiName, doc::FutoSotu_A4, doc::FutoHenshin, kLaid, kLaid, kLaid),
     rows(F::Category, doc::FutoSotu_A4, doc::FutoHenshin, kLaid, kEdge, 16),
 });

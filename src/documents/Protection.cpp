@@ -81,7 +81,7 @@ void BogoHyoshi(PageWriter& w, const DocumentInput& in) {
 
     const auto box = [](Field f) { return fieldBox(f, doc::BogoHyoshi); };
     w.value(box(Field::ShinseiCallSign), 7, toUpperFullWidth(rec.ShinseiCallSign));
-    w.value(box(Field::ShinseiName), 9, rec.ShinseiName);
+    drawLicensee(w, doc::BogoHyoshi, applicantLicensee(rec), {9, 10.5, 9, true});
 
     int printed = 0;
     const auto line = [&](const QString& text) {

@@ -10,6 +10,7 @@
 #include "calc/Protection.h"
 #include "documents/Catalog.h"
 #include "documents/Documents.h"
+#include "documents/FormPieces.h"
 #include "documents/PrintedFields.h"
 #include "station-data/AppState.h"
 #include "station-data/TextWidth.h"
@@ -678,7 +679,10 @@ void BogoZu(PageWriter& w, const DocumentInput& in) {
     w.label(92, 2.0, QStringLiteral("氏　　名"));
     const auto box = [](Field f) { return fieldBox(f, doc::BogoZu); };
     w.value(box(Field::ShinseiCallSign), 0.8, toUpperFullWidth(rec.ShinseiCallSign));
-    w.value(box(Field::ShinseiName), 2.0, rec.ShinseiName);
+    // One line under the call sign: a club's representative only where it fits.
+    const Licensee licensee = applicantLicensee(rec);
+    const FieldBox name = box(licensee.isClub() ? licensee.clubField : licensee.nameField);
+    w.value(name, 2.0, licenseeLine(w, licensee, name));
 
     w.size(9.5);
     w.label(

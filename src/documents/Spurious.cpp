@@ -6,6 +6,7 @@
 
 #include "documents/Catalog.h"
 #include "documents/Documents.h"
+#include "documents/FormPieces.h"
 #include "documents/PrintedFields.h"
 #include "documents/RequestPieces.h"
 #include "station-data/AppState.h"
@@ -104,8 +105,6 @@ const FormText kRequestTexts[] = {
     {4.5, 76, 7, "注３　免許を受けていない無線設備はスプリアス確認保証を受けられません。"},
     {100, 27, 7, "(保証料の払込証明書の貼付欄)"},
     {96, 59.5, 7, "※保証料の算定"},
-    {96, 61, 7, "・基本料(１台分の料金を含む）　2,000円"},
-    {96, 62.5, 7, "・２台目以降　１台ごとに1,000円を加算"},
 };
 
 const char* const kRequestPayment[] = {"・専用の払込用紙で払い込まれたときは、",
@@ -179,6 +178,15 @@ void SpuriousNintei(PageWriter& w, const DocumentInput& in) {
     w.smallBox(12.5, 66);
 
     drawTexts(w, kRequestTexts);
+    // The fee scale of the application date; an amount the rules do not
+    // know prints blank in the form's wording, to be written in by hand.
+    const auto fee = [&st](Rule rule) { return feeOnForm(st.rules, rule, st.ApplicationDate); };
+    w.size(7);
+    w.label(96, 61,
+            QStringLiteral("・基本料(１台分の料金を含む）　%1円").arg(fee(Rule::SpuriousFeeBase)));
+    w.label(
+        96, 62.5,
+        QStringLiteral("・２台目以降　１台ごとに%1円を加算").arg(fee(Rule::SpuriousFeePerUnit)));
     w.size(10);
     w.underline(true);
     w.label(0, 3, QStringLiteral("一般財団法人日本アマチュア無線振興協会　御中"));
@@ -196,7 +204,9 @@ void SpuriousNintei(PageWriter& w, const DocumentInput& in) {
     for (int i = 0; i < 12; ++i) w.label(96, 31 + 1.5 * i, QString::fromUtf8(kRequestPayment[i]));
 
     const auto box = [](Field f) { return fieldBox(f, doc::SpuriousNintei); };
-    w.value(box(Field::NinName), 18.5, r.NinName);
+    // The club's name has a column of its own, on the name's row.
+    const Licensee licensee = certificationLicensee(r);
+    w.value(box(Field::NinName), 18.5, licensee.name);
     w.value(box(Field::NinAdd1), 11.5, r.NinAdd1);
     w.value(box(Field::NinAdd2), 13.5, r.NinAdd2);
     // The postal code on either side of the printed "－" (20.5), the second
@@ -207,7 +217,7 @@ void SpuriousNintei(PageWriter& w, const DocumentInput& in) {
     w.value(box(Field::NinTel), 8.68, r.NinTel);
     w.value(box(Field::NinFax), 11.43, r.NinFax);
     w.value(box(Field::NinMail), 14, r.NinMail);
-    if (r.ShaDan == 1) w.value(box(Field::NinClub), 18, r.NinClub);
+    w.value(box(Field::NinClub), 18, licensee.club);
     w.value(box(Field::NinHaruNireNo), 22, r.NinHaruNireNo);
     w.value(box(Field::NinCallSign), 22, r.NinCallSign);
     // A reading too long for one line takes two, between the rule above and
@@ -258,7 +268,9 @@ void SpuriousTodoke(PageWriter& w, const DocumentInput& in) {
 
     const auto box = [](Field f) { return fieldBox(f, doc::SpuriousTodoke); };
     w.value(box(Field::Destination), 7.5, st.dest.AreaName + QStringLiteral("長"));
-    w.value(box(Field::NinName), 11.5, r.NinName);
+    // The form has one line for the licensee: a club's name goes above it,
+    // its representative on it.
+    drawLicensee(w, doc::SpuriousTodoke, certificationLicensee(r), {9.6, 11.5, 11.5, true});
     w.value(box(Field::NinHaruNireNo), 22.5, toUpperFullWidth(r.NinHaruNireNo).trimmed());
     w.value(box(Field::NinCallSign), 22.5, toUpperFullWidth(r.NinCallSign).trimmed());
 

@@ -205,10 +205,10 @@ void drawData(PageWriter& w, const StationRecord& r) {
     w.value(box(Field::ShinseiAdress2), 8, r.ShinseiAdress2);
     w.value(box(Field::ShinseiTel), 9.1, toUpperFullWidth(r.ShinseiTel));
     w.value(box(Field::JikoKokuSeki), 10.1, r.JikoKokuSeki);
-    if (r.ShaDan == 1) {
+    if (const Licensee l = applicantLicensee(r); l.isClub()) {
         w.value(box(Field::NameReading), 11.1,
                 r.ClubKana + QStringLiteral("  ") + r.ShinseiNameKana);
-        w.value(box(Field::ClubName), 12.6, r.ClubName + QStringLiteral("  ") + r.ShinseiName);
+        w.value(box(Field::ClubName), 12.6, l.club + QStringLiteral("  ") + l.name);
     } else {
         w.value(box(Field::ShinseiNameKana), 11.1, r.ShinseiNameKana);
         w.value(box(Field::ShinseiName), 12.6, r.ShinseiName);

@@ -155,6 +155,12 @@ void PageWriter::value(const FieldBox& field, double row, RowBand band, const QS
     s_.state_.secondLine = false;
 }
 
+bool PageWriter::fits(const FieldBox& field, const QString& t) {
+    size(field.size);
+    const double right = std::isinf(field.end) ? s_.printableRight() : g_.x(field.end);
+    return g_.x(field.start) + textWidth(t) * PageSurface::kMinStretch / 100 <= right;
+}
+
 void PageWriter::number(double startCol, double endCol, double row, const QString& t, int tag,
                         int item) {
     if (t.isEmpty()) return;

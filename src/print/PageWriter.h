@@ -94,6 +94,9 @@ public:
     // above, between and below them; each line is condensed as it needs.
     void value(const FieldBox& field, double row, RowBand band, const QString& t,
                Ink ink = Ink::Input);
+    // Whether `t` at the box's size fits its field at the narrowest stretch
+    // (the font size is left at the box's).
+    bool fits(const FieldBox& field, const QString& t);
     // A number right-aligned on column `endCol`: a longer one grows to the
     // left as far as `startCol` before it is condensed. `tag` names its
     // field as in FieldBox.

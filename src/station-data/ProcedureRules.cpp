@@ -45,7 +45,13 @@ constexpr std::array<RuleInfo, kRuleCount> kRules{{
     {"PostageLetter50g", Kind::Yen},
     {"PostageTokuteiKiroku", Kind::Yen},
     {"OnlineAttachmentLimitMB", Kind::Number},
+    {"SpuriousFeeBase", Kind::Yen},
+    {"SpuriousFeePerUnit", Kind::Yen},
+    {"EnglishCertificateCopy", Kind::Text},
 }};
+
+// A fee's value when its amount after a date is not known.
+const QLatin1String kUnknownAmount("unknown");
 
 std::optional<Rule> ruleNamed(const QString& name) {
     for (int k = 0; k < kRuleCount; ++k)
@@ -72,8 +78,11 @@ std::optional<double> numberOf(const QString& value) {
 QString valueProblem(const RuleInfo& info, const QString& value) {
     switch (info.kind) {
     case Kind::Yen:
-        return yenOf(value) ? QString()
-                            : QStringLiteral("金額は 4530 や 4,530 のような正の整数で書きます");
+        return yenOf(value) || value == kUnknownAmount
+                   ? QString()
+                   : QStringLiteral(
+                         "金額は 4530 や 4,530 のような正の整数で書きます"
+                         "（額が分からないときは unknown）");
     case Kind::Number:
         return numberOf(value) ? QString()
                                : QStringLiteral("値は 200 や 0.02 のような数で書きます");
@@ -183,6 +192,11 @@ std::optional<QString> ProcedureRules::text(Rule rule, const QDate& date) const 
 std::optional<int> ProcedureRules::yen(Rule rule, const QDate& date) const {
     const auto value = text(rule, date);
     return value ? yenOf(*value) : std::nullopt;
+}
+
+bool ProcedureRules::amountUnknown(Rule rule, const QDate& date) const {
+    const auto value = text(rule, date);
+    return value && *value == kUnknownAmount;
 }
 
 std::optional<double> ProcedureRules::number(Rule rule, const QDate& date) const {

@@ -10,7 +10,8 @@
 // and is in force from its date until the next line of the same name. A
 // date followed by "?" (2019-01-01?) is the earliest the program judges by,
 // not a day the rule is known to have begun: it is never told to the user
-// as one.
+// as one. A fee whose amount is not known from a date reads "unknown": the
+// forms then print the amount blank rather than an older one.
 
 #include <QDate>
 #include <QString>
@@ -67,8 +68,14 @@ enum class Rule {
     PostageTokuteiKiroku,
     // Size limit of one attachment of the electronic application (MB).
     OnlineAttachmentLimitMB,
+    // JARD's spurious-confirmation fee (yen): the first unit, each further unit.
+    SpuriousFeeBase,
+    SpuriousFeePerUnit,
+    // What the English certificate request of the station asks to attach as
+    // the copy of the licence.
+    EnglishCertificateCopy,
 };
-inline constexpr int kRuleCount = int(Rule::OnlineAttachmentLimitMB) + 1;
+inline constexpr int kRuleCount = int(Rule::EnglishCertificateCopy) + 1;
 
 // The name a rule has in the file ("FeeNewUpTo50W").
 QString ruleName(Rule rule);
@@ -93,6 +100,8 @@ public:
     // The line in force on `date`, or null.
     const Line* lineAt(Rule rule, const QDate& date) const;
     std::optional<int> yen(Rule rule, const QDate& date) const;
+    // The line in force on `date` says the amount is not known ("unknown").
+    bool amountUnknown(Rule rule, const QDate& date) const;
     std::optional<double> number(Rule rule, const QDate& date) const;
     std::optional<bool> flag(Rule rule, const QDate& date) const;
     // The first day from which `rule` has held `value` (the day TSS ended,
@@ -137,7 +146,8 @@ LoadedRules loadProcedureRules(const QString& shippedPath, const QString& userPa
 // "4,530": the amount with a comma every three digits.
 QString yenAmount(int yen);
 // A fee as a form prints it ("4,530"); five blanks when the rules name no
-// amount for the date, so that the form shows an empty amount, not a guess.
+// amount for the date or say it is not known, so that the form shows an
+// empty amount, not a guess.
 QString feeOnForm(const ProcedureRules& rules, Rule fee, const QDate& date);
 // "2025年10月1日".
 QString ruleDateText(const QDate& date);

@@ -22,4 +22,11 @@ bool txInUse(const TxDesign& t) {
            any(t.SekkeiHani) || any(t.SekkeiPower);
 }
 
+QString transmitterNumber(const QString& entered) {
+    QString number = entered.trimmed();
+    if (number.startsWith(u'第')) number = number.mid(1).trimmed();
+    if (number.endsWith(u"送信機")) number = number.chopped(3).trimmed();
+    return number;
+}
+
 }  // namespace harunire

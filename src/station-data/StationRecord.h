@@ -69,6 +69,11 @@ struct TxDesign {
 // modulation, emission lines or powers).
 bool txInUse(const TxDesign& t);
 
+// A transmitter number (送信機番号) without the words the forms print around
+// it: 「第1」, 「1送信機」 or 「第１送信機」, typed so or stored so by an older
+// file, is 「1」 or 「１」, trimmed of blanks; the digits stay as entered.
+QString transmitterNumber(const QString& entered);
+
 struct DesignPage {
     QString SekkeiAntType;
     Flag SekkeiChFreY = 0;

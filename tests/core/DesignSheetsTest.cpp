@@ -19,7 +19,7 @@ void drawDevices(SheetRecording& p, int page) { p.draw(doc::FuzokuSouchi + page)
 TxDesign transmitter(int i, int repeat = 1) {
     TxDesign t;
     const QString n = QString::number(i + 1);
-    t.SekkeiTxNo = QStringLiteral("第%1").arg(n);
+    t.SekkeiTxNo = n;
     t.SekkeiGiteki = QStringLiteral("G%1-").arg(n).repeated(repeat);
     t.SekkeiHencho = QStringLiteral("H%1-").arg(n).repeated(repeat);
     for (int k = 0; k < 6; ++k)
@@ -114,6 +114,30 @@ TEST(DesignSheets, AntennaTypeOfTransmitterTenOnTheFifthSheet) {
     EXPECT_EQ(p.stringAt(29, 55.6), QStringLiteral("ダイポール"));
     EXPECT_EQ(p.textAt(29, 55.6)->size, 10);
     EXPECT_FALSE(p.filled(28.5, 59.7));
+}
+
+// The sheets print "第" and "送信機" around the number: a number typed or
+// stored with those words prints them once; the fifth sheet in half-width.
+TEST(DesignSheets, TransmitterNumberPrintsOnceBetweenItsWords) {
+    const struct {
+        const char* stored;
+        const char* sheetTwo;   // as stored, but for the words and blanks
+        const char* sheetFive;  // half-width
+    } cases[] = {
+        {"1", "1", "1"},           {"第1", "1", "1"},         {"1送信機", "1", "1"},
+        {"第１送信機", "１", "1"}, {"　第 12　", "12", "12"}, {"１０　", "１０", "10"},
+        {"11A", "11A", "11A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        SheetRecording p;
+        p.st.record.tx[3].SekkeiTxNo = p.st.record.tx[9].SekkeiTxNo = QString::fromUtf8(c.stored);
+        drawDesign(p, 1);
+        EXPECT_EQ(p.stringAt(6.2, 9), QString::fromUtf8(c.sheetTwo));
+        EXPECT_EQ(p.stringAt(6.2, 7.6), QStringLiteral("第"));
+        drawDesign(p, 3);
+        EXPECT_EQ(p.stringAt(6, 9), QString::fromUtf8(c.sheetFive));
+    }
 }
 
 TEST(DesignSheets, ChangeKindSquaresOnlyForAChangeApplication) {

@@ -202,6 +202,23 @@ TEST_F(DocumentCheck, StationsToFindings) {
          },
          {22},
          {"22\t保証認定書（変更）JARD\t第３送信機 名称\t保証を受ける送信機の名称がありません。"}},
+        // The change form prints the row's own number, not its place.
+        {"the first row printed as the eleventh transmitter",
+         [](AppState& s) {
+             s.record.tss[0].TssHosho = 1;
+             s.record.tss[0].TssTxNo = "11";
+             s.record.tss[0].TssTrxName.clear();
+         },
+         {22},
+         {"22\t保証認定書（変更）JARD\t第１１送信機 名称\t保証を受ける送信機の名称がありません。"}},
+        {"the same number stored with the words around it",
+         [](AppState& s) {
+             s.record.tss[0].TssHosho = 1;
+             s.record.tss[0].TssTxNo = "第11送信機";
+             s.record.tss[0].TssTrxName.clear();
+         },
+         {22},
+         {"22\t保証認定書（変更）JARD\t第１１送信機 名称\t保証を受ける送信機の名称がありません。"}},
         // More than 50 W from 144 MHz up: the reason and the link design.
         {"500 W on 144 MHz without the EME sheets",
          [](AppState& s) { s.record.bands[13].JikoPower = "500"; },
@@ -644,6 +661,16 @@ TEST_F(DocumentCheck, DatedRulesJudgeByTheApplicationDate) {
          {21},
          {{21, "保証シール希望", "保証シールは2024年2月1日から発行されていません"},
           {21, "保証料", "保証対象の送信機2台で6,600円です。", true}}},
+        // JARD's spurious fee scale: raised in April 2024 to an amount not known.
+        {"2024-03-31", "spurious fee scale known", {}, {23}, {}},
+        {"2024-04-01",
+         "spurious fee scale not known",
+         {},
+         {23},
+         {{23, "保証料の算定",
+           "この申請日のスプリアス確認保証料の額は分かっていません（Rules.dat）。「保証料の算定」"
+           "の額は空欄で印刷されます。JARDのホームページで今の料金を確かめ、手で書き入れて"
+           "ください。"}}},
         // Paper licences.
         {"2025-09-30", "reissue while licences are on paper", {}, {3}, {}},
         {"2025-10-01",
@@ -692,10 +719,11 @@ TEST_F(DocumentCheck, DatedRulesJudgeByTheApplicationDate) {
         {"2026-12-13",
          "no rules",
          [](AppState& s, PrintValues&) { s.rules = ProcedureRules(); },
-         {3, 8},
+         {3, 8, 23},
          {{3, "免許状の再交付",
            "Rules.dat にこの申請日の PaperLicence がないため、判定できません。"},
-          {8, "様式", "Rules.dat にこの申請日の MattersSheet2019 がないため、判定できません。"}}},
+          {8, "様式", "Rules.dat にこの申請日の MattersSheet2019 がないため、判定できません。"},
+          {23, "保証料の算定", "Rules.dat にこの申請日の SpuriousFeeBase がありません。"}}},
     };
     for (const auto& c : cases) {
         SetUp();

@@ -98,7 +98,7 @@ TEST_F(OnlineApplication, ChangeSaysWhatChangesAndAsksNoPrepayment) {
     r.tx[0].SekkeiTxNo = "1";
     r.tx[0].SekkeiShubetu = 3;
     r.tx[0].SekkeiGiteki = "002KN507";
-    r.tx[1].SekkeiTxNo = "2";
+    r.tx[1].SekkeiTxNo = "第２送信機";  // with the words around it, from an older file
     r.tx[1].SekkeiShubetu = 2;
     r.tx[1].SekkeiGiteki = "003KN321";
     r.designPages[0].SekkeiAntType = "ダイポール";

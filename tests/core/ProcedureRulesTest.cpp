@@ -68,6 +68,11 @@ TEST(ProcedureRules, ShippedFileReadsWholeAndAnswersEachSideOfItsDates) {
         {Rule::PostageLetter50g, "2024-09-30", std::nullopt},
         {Rule::PostageLetter50g, "2024-10-01", "110"},
         {Rule::FeeReissue, "2018-12-31", std::nullopt},
+        {Rule::SpuriousFeeBase, "2024-03-31", "2000"},
+        {Rule::SpuriousFeeBase, "2024-04-01", "unknown"},
+        {Rule::SpuriousFeePerUnit, "2024-04-01", "unknown"},
+        {Rule::EnglishCertificateCopy, "2025-09-30", "無線局免許状のコピー"},
+        {Rule::EnglishCertificateCopy, "2025-10-01", "免許事項証明書又は免許状の写し"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(rules.text(c.rule, day(c.date)), c.value)
@@ -76,6 +81,12 @@ TEST(ProcedureRules, ShippedFileReadsWholeAndAnswersEachSideOfItsDates) {
     EXPECT_EQ(rules.number(Rule::ProtectionDocumentOverW, day("2026-12-13")), 0.02);
     EXPECT_EQ(rules.flag(Rule::PaperLicence, day("2026-12-13")), false);
     EXPECT_EQ(rules.since(Rule::TssGuarantee, "ended"), day("2024-04-01"));
+    // An amount not known is no amount, and says so.
+    EXPECT_EQ(rules.yen(Rule::SpuriousFeeBase, day("2024-03-31")), 2000);
+    EXPECT_EQ(rules.yen(Rule::SpuriousFeeBase, day("2024-04-01")), std::nullopt);
+    EXPECT_FALSE(rules.amountUnknown(Rule::SpuriousFeeBase, day("2024-03-31")));
+    EXPECT_TRUE(rules.amountUnknown(Rule::SpuriousFeeBase, day("2026-12-13")));
+    EXPECT_FALSE(rules.amountUnknown(Rule::FeeReissue, day("2018-12-31")));
 }
 
 TEST(ProcedureRules, LinesThatCannotBeReadAreRefusedWithTheirNumbers) {
@@ -85,6 +96,7 @@ TEST(ProcedureRules, LinesThatCannotBeReadAreRefusedWithTheirNumbers) {
          "FeeNewUpTo50W   2025-13-01  4530", "FeeNewUpTo50W   2025/10/01  4530",
          "FeeNewOver50W   2025-10-01  8,480", "FeeReLicence    2025-10-01  abc",
          "FeeReissue      2025-10-01", "FeeTypo         2025-10-01  1",
+         "SpuriousFeeBase 2024-04-01  不明", "SpuriousFeePerUnit 2024-04-01  unknown",
          "PaperLicence    2025-10-01  2", "TssGuarantee    2024-04-01  over",
          "ReplyCategory   2025-10-01  アマチュア局 免許事項証明書在中  ' 値は空白を含む",
          "FeeNewUpTo50W   2019-01-01  4400", "", "   ' 字下げした説明"},
@@ -94,18 +106,22 @@ TEST(ProcedureRules, LinesThatCannotBeReadAreRefusedWithTheirNumbers) {
         QStringList({
             "3 行目: 日付が正しくありません「2025-13-01」（2025-10-01 の形で書きます。始まりの日が分からないときは 2019-01-01? のように書きます）",
             "4 行目: 日付が正しくありません「2025/10/01」（2025-10-01 の形で書きます。始まりの日が分からないときは 2019-01-01? のように書きます）",
-            "6 行目: FeeReLicence の値「abc」: 金額は 4530 や 4,530 のような正の整数で書きます",
+            "6 行目: FeeReLicence の値「abc」: 金額は 4530 や 4,530 のような正の整数で書きます"
+            "（額が分からないときは unknown）",
             "7 行目: FeeReissue の値がありません",
             "8 行目: 知らない項目名です「FeeTypo」",
-            "9 行目: PaperLicence の値「2」: 値は 1（あり）か 0（なし）です",
-            "10 行目: TssGuarantee の値「over」: 値は accepting、closing、ended のどれかです",
-            "12 行目: FeeNewUpTo50W の 2019-01-01 の行が 2 行目にもあります",
+            "9 行目: SpuriousFeeBase の値「不明」: 金額は 4530 や 4,530 のような正の整数で書きます"
+            "（額が分からないときは unknown）",
+            "11 行目: PaperLicence の値「2」: 値は 1（あり）か 0（なし）です",
+            "12 行目: TssGuarantee の値「over」: 値は accepting、closing、ended のどれかです",
+            "14 行目: FeeNewUpTo50W の 2019-01-01 の行が 2 行目にもあります",
         }));
     // The good lines stay; a refused date never lets an older line pass for a newer one unnoticed.
     EXPECT_EQ(rules.yen(Rule::FeeNewUpTo50W, day("2026-12-13")), 4300);
     EXPECT_EQ(rules.yen(Rule::FeeNewOver50W, day("2026-12-13")), 8480);
     EXPECT_EQ(rules.text(Rule::ReplyCategory, day("2026-12-13")),
               QStringLiteral("アマチュア局 免許事項証明書在中"));
+    EXPECT_TRUE(rules.amountUnknown(Rule::SpuriousFeePerUnit, day("2026-12-13")));
 }
 
 TEST(ProcedureRules, UsersCopyReplacesItsRulesOrIsRefusedWhole) {
@@ -177,7 +193,8 @@ TEST(ProcedureRules, LargeFilesAreRefusedAndLongListsShortened) {
         const QStringList shown = loaded.messages[0].split('\n');
         EXPECT_TRUE(
             shown.contains(QStringLiteral("20 行目: FeeNewUpTo50W の値「49OO」: 金額は 4530 "
-                                          "や 4,530 のような正の整数で書きます")));
+                                          "や 4,530 のような正の整数で書きます（額が分からない"
+                                          "ときは unknown）")));
         EXPECT_FALSE(loaded.messages[0].contains(QStringLiteral("21 行目")));
         EXPECT_EQ(shown.last(), QStringLiteral("ほか 100 行"));
     }
@@ -214,7 +231,8 @@ TEST(ProcedureRules, AppStateTellsAboutTheRulesFileOnClearing) {
 }
 
 // The revenue-stamp amounts of the applications and the reissue request,
-// by the application date.
+// JARD's spurious-confirmation fee scale and the licence copy the English
+// certificate request asks for, by the application date.
 TEST(ProcedureRules, StampAmountsOnTheFormsFollowTheApplicationDate) {
     AppState st;
     st.dataDir = shippedDataDir();
@@ -223,6 +241,7 @@ TEST(ProcedureRules, StampAmountsOnTheFormsFollowTheApplicationDate) {
         const char* date;
         int doc;
         std::vector<const char*> texts;
+        std::vector<const char*> absent = {};
     } cases[] = {
         {"2022-05-17", 0, {"50w以下　4,300 円", "50w超　　8,100 円"}},
         {"2025-09-30", 2, {"3,050 円"}},
@@ -230,6 +249,16 @@ TEST(ProcedureRules, StampAmountsOnTheFormsFollowTheApplicationDate) {
         {"2026-12-13", 0, {"50w以下　4,530 円", "50w超　　8,480 円"}},
         {"2026-12-13", 3, {"1,300円"}},
         {"2018-12-31", 0, {"50w以下　      円"}},  // no amount known: an empty amount, not a guess
+        {"2024-03-31",
+         doc::SpuriousNintei,
+         {"・基本料(１台分の料金を含む）　2,000円", "・２台目以降　１台ごとに1,000円を加算"}},
+        // Raised in April 2024 to an amount not known: blank, never the old one.
+        {"2024-04-01",
+         doc::SpuriousNintei,
+         {"・基本料(１台分の料金を含む）　     円", "・２台目以降　１台ごとに     円を加算"},
+         {"2,000", "1,000"}},
+        {"2025-09-30", doc::EngLisence, {"無線局免許状のコピー"}, {"免許事項証明書"}},
+        {"2025-10-01", doc::EngLisence, {"免許事項証明書又は免許状の写し"}, {"無線局免許状"}},
     };
     for (const auto& c : cases) {
         st.ApplicationDate = day(c.date);
@@ -237,6 +266,9 @@ TEST(ProcedureRules, StampAmountsOnTheFormsFollowTheApplicationDate) {
         drawDocument(c.doc, s, 1, st);
         for (const char* t : c.texts)
             EXPECT_TRUE(s.findText(QString::fromUtf8(t))) << c.date << " " << c.doc << " " << t;
+        for (const char* t : c.absent)
+            EXPECT_TRUE(s.textsContaining(QString::fromUtf8(t)).empty())
+                << c.date << " " << c.doc << " " << t;
     }
     EXPECT_EQ(yenAmount(4530), "4,530");
     EXPECT_EQ(yenAmount(800), "800");

@@ -278,6 +278,42 @@ private slots:
         QCOMPARE(w(QStringLiteral("Text2"))->text(), QStringLiteral("f"));
     }
 
+    // The sheets print "第" and "送信機" around the number: confirmed with
+    // Enter, a number typed with those words keeps its digits; one stored
+    // with them by an older file is stored bare when the transmitter is.
+    void transmitterNumberKeepsItsDigits_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("number") << QStringLiteral("12") << QStringLiteral("12");
+        QTest::newRow("第1") << QStringLiteral("第1") << QStringLiteral("1");
+        QTest::newRow("1送信機") << QStringLiteral("1送信機") << QStringLiteral("1");
+        QTest::newRow("full width") << QStringLiteral("第１送信機") << QStringLiteral("１");
+        QTest::newRow("blanks") << QStringLiteral("第 3 送信機") << QStringLiteral("3");
+        QTest::newRow("not a number") << QStringLiteral("11A") << QStringLiteral("11A");
+    }
+    void transmitterNumberKeepsItsDigits() {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        st.record.tx[1].SekkeiTxNo = typed;  // as an older file stored it
+        open();
+        dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+        QLineEdit* number = w(QStringLiteral("Text5"));
+        number->setFocus();
+        // Japanese text comes committed from the input method.
+        QInputMethodEvent typing;
+        typing.setCommitString(typed);
+        QApplication::sendEvent(number, &typing);
+        QCOMPARE(number->text(), typed);
+        QTest::keyClick(number, Qt::Key_Return);
+        QCOMPARE(number->text(), kept);
+        choose(1);
+        QCOMPARE(number->text(), typed);  // shown as stored until stored again
+        ok();
+        QCOMPARE(st.record.tx[0].SekkeiTxNo, kept);
+        QCOMPARE(st.record.tx[1].SekkeiTxNo, kept);
+    }
+
     void unknownKindOpensAsNoChange() {
         st.record.tx[0].SekkeiShubetu = 9;
         st.record.tx[1].SekkeiShubetu = 9;

@@ -92,6 +92,29 @@ const Rules& certificationRules() {
                              .arg(yenAmount(*base + *each * (units - 1)));
              out.push_back({field, text, true});
          }},
+        // The spurious request prints JARD's fee scale of the application
+        // date; an amount the rules do not know is printed blank.
+        {{doc::SpuriousNintei},
+         Editor::Certification,
+         kSpuriousTab,
+         [](const CheckContext& c, int, Found& out) {
+             const QString field = QStringLiteral("保証料の算定");
+             for (Rule fee : {Rule::SpuriousFeeBase, Rule::SpuriousFeePerUnit}) {
+                 if (!c.st.rules.lineAt(fee, c.date())) {
+                     out.push_back({field, missingAmount(fee)});
+                     return;
+                 }
+                 if (c.st.rules.amountUnknown(fee, c.date())) {
+                     out.push_back({field, QStringLiteral("この申請日のスプリアス確認保証料の額は"
+                                                          "分かっていません（%1）。「保証料の算定」"
+                                                          "の額は空欄で印刷されます。JARDのホーム"
+                                                          "ページで今の料金を確かめ、手で書き入れて"
+                                                          "ください。")
+                                               .arg(QString::fromLatin1(kRulesFile))});
+                     return;
+                 }
+             }
+         }},
         dataNeed(kGuaranteeRequests, Editor::Certification, kCertRowsTab, "送信機の名称等",
                  "保証を受ける送信機がひとつもありません。",
                  [](const AppState& st, int) {

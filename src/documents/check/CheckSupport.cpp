@@ -41,7 +41,8 @@ bool noText(const QString& t) { return t.trimmed().isEmpty(); }
 
 QString certificationRowName(const StationRecord& r, int doc, int row) {
     const bool change = doc == doc::HenkoNintei || doc == doc::HenkoNintei2;
-    const QString number = row >= 0 && row < kTssRows ? r.tss[row].TssTxNo.trimmed() : QString();
+    const QString number =
+        row >= 0 && row < kTssRows ? transmitterNumber(r.tss[row].TssTxNo) : QString();
     return QStringLiteral("第") +
            toFullWidth(change && !number.isEmpty() ? number : QString::number(row + 1)) +
            QStringLiteral("送信機");

@@ -138,7 +138,14 @@ frmSekkei::frmSekkei(const AppState& state, QWidget* parent) : RecordEditor(stat
 
     FieldBindings<TxDesign>& t = transmitterFields_;
     t.index(changeKind_, &TxDesign::SekkeiShubetu);
-    t.text(number, &TxDesign::SekkeiTxNo);
+    // The number alone: the sheets print "第" and "送信機" around it, so a
+    // typed 「第1」 or 「1送信機」 keeps its digits when the field is confirmed.
+    t.add([number](const TxDesign& x) { number->setText(x.SekkeiTxNo); },
+          [number](TxDesign& x) { x.SekkeiTxNo = transmitterNumber(number->text()); });
+    connect(number, &QLineEdit::editingFinished, this, [number] {
+        const QString digits = transmitterNumber(number->text());
+        if (digits != number->text()) number->setText(digits);
+    });
     t.text(conformity, &TxDesign::SekkeiGiteki);
     for (int i = 0; i < 6; ++i)
         t.text(
