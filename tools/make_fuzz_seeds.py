@@ -11,10 +11,20 @@ each stays small and runs fast. Seeds written by hand stay as they are.
 Usage: tools/make_fuzz_seeds.py   (from anywhere; rewrites only its own seeds)
 """
 import os
+import re
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CORPUS = os.path.join(ROOT, "fuzz", "corpus")
-DOCUMENTS = 49  # the catalog's documents 0..48
+
+
+def catalog_size():
+    """kDocumentCount as the catalog states it: the harness picks a document
+    by the first byte modulo that count."""
+    with open(os.path.join(ROOT, "src", "documents", "Catalog.h"), encoding="utf-8") as f:
+        return int(re.search(r"kDocumentCount = (\d+);", f.read()).group(1))
+
+
+DOCUMENTS = catalog_size()  # the catalog's documents 0..DOCUMENTS-1
 BUREAUS = 11    # ShinseiArea 0..10
 
 SECTIONS = [  # the section lines of the file, in order, and a name for each seed
@@ -44,6 +54,7 @@ DRAWN_FROM = [
     (range(33, 35), ["protection"]),
     (range(35, 43), ["eme"]),
     (range(43, 49), ["certification"]),        # envelopes
+    (range(49, 50), ["protection"]),           # the field-strength drawing
 ]
 
 
@@ -90,13 +101,15 @@ def main():
         data = b"".join(lines)
         for harness in ("station_read", "station_roundtrip", "calculators"):
             write(harness, "section-%d-%s.md4" % (k, name), data)
-        # The old numbering applies to the band rows and transmitter lines.
-        if name in ("station-matters", "design"):
-            write("legacy_read", "section-%s.mnd" % name, data)
+        # The older reader on every section; the old numbering moves the
+        # band rows and joins the transmitter lines.
+        write("legacy_read", "section-%d-%s.mnd" % (k, name), data)
 
     # One seed per document: its number in the first byte, then the
     # application and the sections the document draws from.
     by_name = dict(sections(full))
+    covered = sorted(doc for docs, _ in DRAWN_FROM for doc in docs)
+    assert covered == list(range(DOCUMENTS)), "DRAWN_FROM must name every document once"
     for doc in range(DOCUMENTS):
         parts = ["application"] + next(p for docs, p in DRAWN_FROM if doc in docs)
         data = b"".join(b"".join(by_name[p]) for p in dict.fromkeys(parts))

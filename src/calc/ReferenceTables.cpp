@@ -153,6 +153,17 @@ QString problemMessage(const TableProblem& problem) {
         .arg(problem.line);
 }
 
+QString tableProblemText(const TableProblem& problem, const QString& path) {
+    const QString where = readableFileName(path);
+    if (problem.line == 0 && !problem.reason.isEmpty())
+        return QStringLiteral("%1 を読めません: %2: %3").arg(problem.file, where, problem.reason);
+    if (problem.line == 0) return QStringLiteral("%1 がありません: %2").arg(problem.file, where);
+    return QStringLiteral("%1 の %2 行目の値が正しくありません: %3")
+        .arg(problem.file)
+        .arg(problem.line)
+        .arg(where);
+}
+
 const TableProblem* problemOf(const std::vector<TableProblem>& problems, const char* fileName) {
     for (const TableProblem& p : problems)
         if (p.file == QLatin1String(fileName)) return &p;

@@ -83,6 +83,10 @@ struct TableProblem {
 // What the window says: the missing-file message, "BAND.dat を読めません（…）！！"
 // or "BAND.dat の 3 行目の値が正しくありません！！".
 QString problemMessage(const TableProblem& problem);
+// The same as one line with the file's path, for the check and the command
+// line: "DENPA.dat を読めません: PATH: …", "DENPA.dat がありません: PATH",
+// "DENPA.dat の 3 行目の値が正しくありません: PATH".
+QString tableProblemText(const TableProblem& problem, const QString& path);
 // The problem of `fileName` in the list, or null.
 const TableProblem* problemOf(const std::vector<TableProblem>& problems, const char* fileName);
 

@@ -314,22 +314,27 @@ int loadStation(const Command& command, CommandLine& cl, AppState& state, ReadRe
         return kExitFailed;
     }
     const QString station = cl.positional.value(0);
-    // A destinations file that is there but not read (another encoding)
-    // would give every paper an empty addressee: the commands that draw
-    // papers refuse, naming it.
-    QString destinations;
-    if (command.documents)
-        state.onDestinationsUnreadable = [&destinations](const QString& path, const QString& why) {
-            destinations = QStringLiteral("%1 を読めません: %2: %3")
-                               .arg(QLatin1String(kDestinationsFile), path, why);
+    // A shipped data file that is there but not read (another encoding)
+    // would give every paper an empty addressee, or blank fees and no
+    // judgement by date: the commands that need it refuse, naming it.
+    QString unreadable;
+    const auto refuseFile = [&unreadable](const char* name) {
+        return [&unreadable, name](const QString& path, const QString& why) {
+            if (unreadable.isEmpty())
+                unreadable =
+                    QStringLiteral("%1 を読めません: %2: %3").arg(QLatin1String(name), path, why);
         };
+    };
+    if (command.documents) state.onDestinationsUnreadable = refuseFile(kDestinationsFile);
+    if (command.rules) state.onRulesUnreadable = refuseFile(kRulesFile);
     const ReadReport read = StationDocument(state).open(station);
     state.onDestinationsUnreadable = nullptr;
+    state.onRulesUnreadable = nullptr;
     if (!read)
         return refuse(
             command,
             QStringLiteral("局のデータファイルを読めません: %1: %2").arg(station, read.refusal));
-    if (!destinations.isEmpty()) return refuse(command, destinations);
+    if (!unreadable.isEmpty()) return refuse(command, unreadable);
     if (cl.date.isValid()) state.ApplicationDate = cl.date;
     if (report) *report = read;
     // The reply envelope says what comes back on the application date.

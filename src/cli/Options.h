@@ -59,6 +59,7 @@ struct Command {
     CommandBody run;
     bool envelope = false;   // also takes the print dialog's envelope values
     bool documents = false;  // draws documents: warns when the destinations file is missing
+    bool rules = false;      // judges by Rules.dat: refuses when the shipped file is not read
 };
 
 // Every command, in the order the help lists them.

@@ -193,6 +193,9 @@ int check(const Command& self, CommandLine& cl) {
     QString error;
     if (!chosenDocuments(cl, docs, &error)) return refuse(self, error);
     const std::vector<CheckFinding> findings = checkDocuments(st, docs, cl.print);
+    // A check that could not read a data file it needs is no answer.
+    for (const CheckFinding& f : findings)
+        if (f.incomplete) return refuse(self, f.message);
     QByteArray text;
     // What could not be read from the file comes first, in the same columns.
     const QString station = cl.positional[0];

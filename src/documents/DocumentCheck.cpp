@@ -46,7 +46,7 @@ std::vector<CheckFinding> checkDocuments(const AppState& st, const std::vector<i
                 for (check::Finding& f : found) {
                     const auto [editor, place] =
                         f.where.value_or(std::pair{rule.editor, rule.place});
-                    out.push_back({doc, f.field, f.message, editor, place, f.note});
+                    out.push_back({doc, f.field, f.message, editor, place, f.note, f.incomplete});
                 }
             }
         check::checkFit(st, doc, print, out);

@@ -23,6 +23,9 @@ struct CheckFinding {
     // For reference only (an amount to pay), not a fault: listed, but the
     // check still counts as passed.
     bool note = false;
+    // A data file the check needs could not be read (the message names it):
+    // what depends on it was judged without it.
+    bool incomplete = false;
 };
 
 // Findings for `documents` (catalog numbers, the documents to be printed),

@@ -1,5 +1,6 @@
 #include "print-ui/CurrentPrinter.h"
 
+#include "print-ui/PrintJob.h"
 #include "print-ui/PrintServer.h"
 
 #include <QPrinterInfo>
@@ -99,5 +100,16 @@ void CurrentPrinter::apply(const PrinterOptions& options) {
 const QPaintDevice* CurrentPrinter::measureDevice() {
     return installed() ? printer_.get() : nullptr;
 }
+
+std::shared_ptr<PrintJob> CurrentPrinter::startJob(int number, const AppState& state,
+                                                   const PrintValues& print) {
+    // The job's printer is made on its thread from what the user chose here.
+    const QPrinter* p = printer();
+    job_ = PrintJob::start(name(), options(), p ? p->pageLayout() : QPageLayout(), number, state,
+                           print);
+    return job_;
+}
+
+bool CurrentPrinter::jobGoing() const { return job_ && job_->going(); }
 
 }  // namespace harunire

@@ -18,6 +18,10 @@
 
 namespace harunire {
 
+struct AppState;
+struct PrintValues;
+class PrintJob;
+
 // What the program honours of a printer's properties: the number of copies
 // of each job and colour or grey printing. Everything else (paper tray,
 // quality, duplex) is the printer's own setting in the system.
@@ -62,6 +66,15 @@ public:
     // again after it went silent: an editor must not wait at every key.
     const QPaintDevice* measureDevice();
 
+    // Starts document `number` as a print job on the current printer, drawn
+    // and sent on a thread of its own (PrintJob.h).
+    std::shared_ptr<PrintJob> startJob(int number, const AppState& state, const PrintValues& print);
+    // The last job started, or null. While it is on its way no other is
+    // started: a job given up waiting for may still arrive, and nothing is
+    // printed twice.
+    const std::shared_ptr<PrintJob>& lastJob() const { return job_; }
+    bool jobGoing() const;
+
 private:
     // Finds the printer (the default, else the first installed) when none
     // was found yet; false when the server did not answer. Once it went
@@ -73,6 +86,7 @@ private:
     std::shared_ptr<QPrinter> printer_;  // the server's answer, once it answered
     QString silence_;
     std::map<QString, PrinterOptions> options_;
+    std::shared_ptr<PrintJob> job_;
 };
 
 }  // namespace harunire

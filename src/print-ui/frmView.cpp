@@ -5,6 +5,8 @@
 #include "output/PdfExport.h"
 #include "output/PrintRun.h"
 #include "print-ui/CurrentPrinter.h"
+#include "print-ui/PrintJob.h"
+#include "print-ui/PrintServer.h"
 #include "print/PrintValues.h"
 #include "station-data/AppState.h"
 #include "widgets/DialogPieces.h"
@@ -21,6 +23,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTime>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -76,7 +79,11 @@ frmView* frmView::showSelection(AppState& state, PrintValues& print, CurrentPrin
 }
 
 frmView::frmView(AppState& state, PrintValues& print, CurrentPrinter& printer, QWidget* parent)
-    : QWidget(parent, Qt::Window), state_(state), print_(print), printer_(printer) {
+    : QWidget(parent, Qt::Window),
+      state_(state),
+      print_(print),
+      printer_(printer),
+      jobWaitMs_(PrintJob::kJobMs) {
     setObjectName(QStringLiteral("frmView"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("印刷のプレビュー"));
@@ -127,6 +134,10 @@ frmView::frmView(AppState& state, PrintValues& print, CurrentPrinter& printer, Q
         connect(bar, &QScrollBar::valueChanged, this, &frmView::placePage);
     }
 
+    watch_ = new QTimer(this);
+    watch_->setInterval(50);
+    connect(watch_, &QTimer::timeout, this, &frmView::watchJob);
+
     connect(buttons_[0], &QPushButton::clicked, this, [this] { PrintSel(); });
     connect(buttons_[1], &QPushButton::clicked, this, &frmView::ViewSel);
     connect(buttons_[2], &QPushButton::clicked, this, &QWidget::close);
@@ -141,6 +152,12 @@ frmView::frmView(AppState& state, PrintValues& print, CurrentPrinter& printer, Q
            twipsToPixels(s.ViewHeight > 0 ? s.ViewHeight : kDesignHeight));
     restorePlace(this, QPoint(twipsToPixels(s.ViewLeft), twipsToPixels(s.ViewTop)));
     setButtons(false);
+    // A job sent from an earlier preview may still be on its way.
+    if (const auto& job = printer_.lastJob(); job && job->going()) {
+        heldTold_ = job->elapsed() >= jobWaitMs_;
+        if (heldTold_) status_->showMessage(heldText());
+        watch_->start();
+    }
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     applyKeyRule(this, buttons_[2]);
@@ -215,6 +232,7 @@ void frmView::placePage() {
 
 void frmView::setButtons(bool working) {
     for (int i = 0; i < 3; ++i) buttons_[i]->setEnabled(!working);
+    buttons_[0]->setEnabled(!working && !printer_.jobGoing());
     buttons_[3]->setEnabled(!working && zoom_ != 0);
     buttons_[4]->setEnabled(!working && zoom_ != 4);
 }
@@ -254,41 +272,90 @@ void frmView::tell(const QString& text) {
 }
 
 bool frmView::PrintSel() {
+    if (printer_.jobGoing()) {
+        status_->showMessage(heldText());
+        return false;
+    }
     setButtons(true);
-    const QString document = QString::fromUtf8(catalog()[print_.currentDocument].caption);
-    // Asked first, off the window's thread: a silent server is said at once
-    // instead of holding the window in the job.
-    if (!printer_.reachServer()) {
+    // A server that went silent is asked anew (for at most its time-out);
+    // the job asks one that answered before off the window's thread.
+    if (!printer_.serverSilence().isEmpty()) printer_.reachServer();
+    if (!printer_.printer()) {
         const QString why = printer_.serverSilence() + QStringLiteral("印刷できませんでした。");
         status_->showMessage(why);
         tell(why);
         setButtons(false);
         return false;
     }
-    const QString name = printer_.name();
-    QPrinter* printer = printer_.printer();
-    const PrintRun::Result result =
-        printer ? PrintRun(*printer).print(print_.currentDocument, state_, print_)
-                : PrintRun::Result::CannotOpen;
-    QString said;
-    switch (result) {
+    const auto job = printer_.startJob(print_.currentDocument, state_, print_);
+    heldTold_ = false;
+    status_->showMessage(QStringLiteral("「%1」を印刷しています…")
+                             .arg(QString::fromUtf8(catalog()[job->document()].caption)));
+    watch_->start();
+    return true;
+}
+
+void frmView::watchJob() {
+    const std::shared_ptr<PrintJob> job = printer_.lastJob();
+    if (!job) {
+        watch_->stop();
+        return;
+    }
+    const QString document = QString::fromUtf8(catalog()[job->document()].caption);
+    const QString name = job->printerName();
+    switch (job->stage()) {
+    case PrintJob::Stage::Asking:
+        // Given up before anything was sent: it never will be.
+        if (job->elapsed() >= printServer::kAnswerMs && job->giveUp())
+            endJob(false, printServer::silenceText() + QStringLiteral("印刷できませんでした。"));
+        return;
+    case PrintJob::Stage::Sending:
+        if (heldTold_ || job->elapsed() < jobWaitMs_) return;
+        heldTold_ = true;
+        status_->showMessage(heldText());
+        setButtons(false);
+        emit printHeld();
+        tell(heldText() + QStringLiteral("\n\nプリントサーバー（%1）が応答しないようです。二重に"
+                                         "印刷しないよう、この印刷が終わるまで「印　刷」は押せ"
+                                         "ません。")
+                              .arg(printServer::name()));
+        return;
+    case PrintJob::Stage::GivenUp: watch_->stop(); return;
+    case PrintJob::Stage::Ended: break;
+    }
+    switch (job->result()) {
     case PrintRun::Result::Printed:
-        said = QStringLiteral("%1 「%2」をプリンタ「%3」の印刷待ちに送りました。")
-                   .arg(QTime::currentTime().toString(QStringLiteral("H:mm")), document, name);
+        endJob(true,
+               QStringLiteral("%1 「%2」をプリンタ「%3」の印刷待ちに送りました。")
+                   .arg(QTime::currentTime().toString(QStringLiteral("H:mm")), document, name));
         break;
     case PrintRun::Result::CannotOpen:
-        said = name.isEmpty()
-                   ? QStringLiteral("プリンタがありません。印刷できませんでした。")
-                   : QStringLiteral("プリンタ「%1」を開けません。印刷できませんでした。").arg(name);
+        endJob(
+            false,
+            name.isEmpty()
+                ? QStringLiteral("プリンタがありません。印刷できませんでした。")
+                : QStringLiteral("プリンタ「%1」を開けません。印刷できませんでした。").arg(name));
         break;
     case PrintRun::Result::Refused:
-        said = QStringLiteral("プリンタ「%1」が印刷を受け付けませんでした。").arg(name);
+        endJob(false, QStringLiteral("プリンタ「%1」が印刷を受け付けませんでした。").arg(name));
         break;
     }
+}
+
+void frmView::endJob(bool printed, const QString& said) {
+    watch_->stop();
     status_->showMessage(said);
-    if (result != PrintRun::Result::Printed) tell(said);
     setButtons(false);
-    return result == PrintRun::Result::Printed;
+    emit printEnded(printed);
+    if (!printed) tell(said);
+}
+
+QString frmView::heldText() const {
+    const auto& job = printer_.lastJob();
+    return QStringLiteral(
+               "%1秒待っても「%2」の印刷が終わりません。あとで印刷されることがあります。")
+        .arg(jobWaitMs_ / 1000)
+        .arg(job ? QString::fromUtf8(catalog()[job->document()].caption) : QString());
 }
 
 void frmView::savePdf() {

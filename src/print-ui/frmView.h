@@ -15,6 +15,7 @@
 class QPushButton;
 class QScrollBar;
 class QStatusBar;
+class QTimer;
 
 namespace harunire {
 
@@ -45,11 +46,19 @@ public:
     void SizeSet();
     // Next ticked document; closes the window after the last.
     void ViewSel();
-    // Prints the document shown as one job on the current printer. The
-    // status bar says that the job went to the printer's queue, or why not;
-    // false when the print server did not answer, the printer could not be
-    // opened or refused the job (the user is also told in a box).
+    // Prints the document shown as one job on the current printer, drawn
+    // and sent on a thread of its own (PrintJob.h): the window stays
+    // usable, its buttons off until the job went to the printer's queue or
+    // failed (printEnded, the status bar says which; a failure also in a
+    // box). A job that takes longer than jobWait() is said in the status bar
+    // and a box (printHeld) and the buttons come back, but for 印　刷, which
+    // stays off until that job ends: it may still arrive, and nothing is
+    // printed twice. False when no job was started: a silent print server,
+    // or a job still on its way.
     bool PrintSel();
+    // How long PrintSel waits for a job before it says so (milliseconds).
+    int jobWait() const { return jobWaitMs_; }
+    void setJobWait(int ms) { jobWaitMs_ = ms; }
     // A wheel turn over window `handle`: negative direction scrolls down.
     void Wheel_Roll(const QWidget* handle, int direction);
     // Saves the document shown, or every ticked one, as one PDF.
@@ -59,6 +68,13 @@ public:
     // among the ticked documents (what "次　頁" walks through) and the
     // printer it prints on.
     static QString title(int number, const PrintValues& print, const QString& printerName);
+
+signals:
+    // The job PrintSel started went to the printer's queue (true) or did
+    // not (false).
+    void printEnded(bool printed);
+    // The job PrintSel started took longer than jobWait().
+    void printHeld();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -76,6 +92,11 @@ private:
     static void scrollBy(QScrollBar* bar, int twips);
     // An OK message box titled ハルニレ4.
     void tell(const QString& text);
+    // Follows the print job on its way (a timer's tick).
+    void watchJob();
+    void endJob(bool printed, const QString& said);
+    // What the status bar says of a job past jobWait().
+    QString heldText() const;
 
     AppState& state_;
     PrintValues& print_;
@@ -90,6 +111,9 @@ private:
     QScrollBar* vscroll_ = nullptr;
     QPushButton* buttons_[5] = {};
     QStatusBar* status_ = nullptr;
+    QTimer* watch_ = nullptr;  // ticks while a print job is on its way
+    int jobWaitMs_;
+    bool heldTold_ = false;  // the job's delay was said
     bool stored_ = false;
 
     static QPointer<frmView> instance_;

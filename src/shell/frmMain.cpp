@@ -457,7 +457,7 @@ void frmMain::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.isEmpty() || !urls.first().isLocalFile()) return;
     event->acceptProposedAction();
-    openFile(urls.first().toLocalFile());
+    openFile(fileNameOfUrl(urls.first()));
 }
 
 // What could not be read is said before anything can be saved over it

@@ -102,11 +102,17 @@ void AppState::loadRules() {
         return userDataDir.isEmpty() ? QString()
                                      : QDir(userDataDir).filePath(QString::fromLatin1(name));
     };
-    LoadedRules loaded = loadProcedureRules(shippedDataPath(QString::fromLatin1(kRulesFile)),
-                                            userFile(kRulesFile), userFile(kOldFeesFile));
+    const QString shipped = shippedDataPath(QString::fromLatin1(kRulesFile));
+    LoadedRules loaded = loadProcedureRules(shipped, userFile(kRulesFile), userFile(kOldFeesFile));
     rules = std::move(loaded.rules);
+    qsizetype told = 0;
+    if (!loaded.shippedRefusal.isEmpty() && onRulesUnreadable) {
+        onRulesUnreadable(shipped, loaded.shippedRefusal);
+        told = 1;
+    }
     if (onRulesMessage)
-        for (const QString& m : loaded.messages) onRulesMessage(m);
+        for (qsizetype k = told; k < loaded.messages.size(); ++k)
+            onRulesMessage(loaded.messages[k]);
 }
 
 void AppState::SouTsuRead() {

@@ -51,6 +51,10 @@ struct AppState {
     // Called with each thing the user must be told about the rules file (a
     // missing or unreadable file, a line refused); may stay empty.
     std::function<void(const QString&)> onRulesMessage;
+    // Called with the shipped rules file and the reason when it is there but
+    // not read (another encoding, too large), in place of its message to
+    // onRulesMessage; may stay empty.
+    std::function<void(const QString& path, const QString& reason)> onRulesUnreadable;
 
     // The folders a data file is looked up in, first match wins: the user's
     // data folder, the shipped data folder, ../share/harunire from the program.

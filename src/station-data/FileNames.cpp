@@ -2,8 +2,12 @@
 
 #include "station-data/Cp932.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
+#include <QUrl>
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 namespace harunire {
@@ -95,6 +99,58 @@ QString readableFileName(const QString& name) {
     for (const QString& part : name.split(QLatin1Char('/')))
         parts << (hasKeptBytes(part) ? cp932::decode(fileNameBytes(part)) : part);
     return parts.join(QLatin1Char('/'));
+}
+
+QString fileNameOfUrl(const QUrl& url) {
+    if (!url.isLocalFile()) return {};
+    const QString path =
+        fileNameFromBytes(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+    // As QUrl::toLocalFile: a host names a share ("//server/path").
+    const QString host = url.host();
+    return host.isEmpty() || host == QLatin1String("localhost")
+               ? path
+               : QStringLiteral("//") + host + path;
+}
+
+QUrl urlOfFileName(const QString& name) {
+    if (name.isEmpty()) return {};
+    if (!name.startsWith(QLatin1Char('/')))
+        return QUrl::fromLocalFile(QFileInfo(name).absoluteFilePath());
+    return QUrl::fromEncoded("file://" + fileNameBytes(name).toPercentEncoding("/"));
+}
+
+namespace {
+// The entries of `folder` whose bytes the file dialog shows as `shown`.
+QStringList entriesShownAs(const QString& folder, const QString& shown) {
+    QStringList found;
+    DIR* dir = ::opendir(fileNameBytes(folder).constData());
+    if (!dir) return found;
+    while (const dirent* e = ::readdir(dir)) {
+        const QByteArray bytes(e->d_name);
+        if (QFile::decodeName(bytes) == shown) found << fileNameFromBytes(bytes);
+    }
+    ::closedir(dir);
+    return found;
+}
+}  // namespace
+
+std::optional<QString> fileNameOnDisk(const QString& decoded) {
+    if (!decoded.contains(QChar::ReplacementCharacter)) return decoded;
+    const QStringList parts = decoded.split(QLatin1Char('/'));
+    QString path;
+    for (qsizetype k = 0; k < parts.size(); ++k) {
+        QString part = parts[k];
+        if (part.contains(QChar::ReplacementCharacter)) {
+            const QString folder = k == 0           ? QStringLiteral(".")
+                                   : path.isEmpty() ? QStringLiteral("/")
+                                                    : path;
+            const QStringList found = entriesShownAs(folder, part);
+            if (found.size() != 1) return std::nullopt;
+            part = found.first();
+        }
+        path += (k > 0 ? QStringLiteral("/") : QString()) + part;
+    }
+    return path;
 }
 
 bool fileExists(const QString& path) {

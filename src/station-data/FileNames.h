@@ -12,6 +12,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
+class QUrl;
+
 namespace harunire {
 
 // The name of `bytes` (a command-line argument, a link's text, a folder
@@ -28,6 +32,23 @@ bool hasKeptBytes(const QString& name);
 // is read as CP932 (the encoding of such names on Japanese Windows), the
 // others as they are.
 QString readableFileName(const QString& name);
+
+// The local file a "file:" URL names (a dropped file, a file dialog's
+// answer), by the bytes of its percent-encoded path: a name that is not
+// UTF-8 comes encoded byte by byte, which QUrl::toLocalFile would turn into
+// U+FFFD. Empty for a URL of another kind.
+QString fileNameOfUrl(const QUrl& url);
+// The URL of a file or folder by its name's own bytes; empty for an empty
+// name.
+QUrl urlOfFileName(const QString& name);
+
+// A name that was decoded from the file system's bytes with every byte that
+// is not UTF-8 turned into U+FFFD (what Qt's file dialog gives): the name,
+// folder by folder, of the one entry on disk whose bytes decode to it.
+// Parts without U+FFFD are taken as they are (the last may name a file not
+// yet written). Nullopt when a part with U+FFFD matches no entry, or more
+// than one.
+std::optional<QString> fileNameOnDisk(const QString& decoded);
 
 // Whether something exists under `path` (a link to nothing does not), and
 // whether it is a folder, by the name's own bytes.

@@ -259,6 +259,7 @@ LoadedRules loadProcedureRules(const QString& shippedPath, const QString& userPa
                             "できません。")
                             .arg(name, shippedPath);
     } else if (!cp932::readLines(shippedPath, lines, &reason, kMaxRulesFileBytes)) {
+        out.shippedRefusal = reason;
         out.messages << QStringLiteral(
                             "%1 を読めません！！\n%2\n%3\n\n手数料は印刷されず、申請日による"
                             "判定はできません。")

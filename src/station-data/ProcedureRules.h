@@ -130,6 +130,10 @@ private:
 struct LoadedRules {
     ProcedureRules rules;
     QStringList messages;  // one message box (or stderr line) each; empty: all well
+    // Why the shipped file, which is there, was not read (another encoding,
+    // too large); empty when it was read or is missing. Its message is the
+    // first of `messages`.
+    QString shippedRefusal;
 };
 
 // The shipped rules file, then the user's own copy (its rules replace the

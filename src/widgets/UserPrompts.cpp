@@ -1,5 +1,7 @@
 #include "widgets/UserPrompts.h"
 
+#include "station-data/FileNames.h"
+
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
@@ -50,16 +52,44 @@ int UserPrompts::choose(QWidget* parent, const QString& text, const QStringList&
 
 QString UserPrompts::openFileName(QWidget* parent, const QString& title, const QString& dir,
                                   const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, title, dir, filter);
+    return fileOf(parent, askOpenFileName(parent, title, dir, filter));
 }
 
 QString UserPrompts::saveFileName(QWidget* parent, const QString& title, const QString& suggested,
                                   const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+    return fileOf(parent, askSaveFileName(parent, title, suggested, filter));
 }
 
 QString UserPrompts::folder(QWidget* parent, const QString& title, const QString& dir) {
-    return QFileDialog::getExistingDirectory(parent, title, dir);
+    return fileOf(parent, askFolder(parent, title, dir));
+}
+
+QString UserPrompts::fileOf(QWidget* parent, const QString& answer) {
+    if (answer.isEmpty()) return {};
+    if (const auto file = fileNameOnDisk(answer)) return *file;
+    message(parent, QMessageBox::Warning, QString(),
+            QStringLiteral("この名前は使えません。\n%1\n\n名前に UTF-8 でない文字（古い Windows "
+                           "で付けたシフトJIS の名前など）があり、どのファイルか決まりません。"
+                           "ファイルやフォルダの名前を付け直してから選んでください。")
+                .arg(answer));
+    return {};
+}
+
+// By URL: a dialog of the platform that gives one keeps the bytes of a name
+// that is not UTF-8; Qt's own gives the name decoded, which fileOf finds.
+QString UserPrompts::askOpenFileName(QWidget* parent, const QString& title, const QString& dir,
+                                     const QString& filter) {
+    return fileNameOfUrl(QFileDialog::getOpenFileUrl(parent, title, urlOfFileName(dir), filter));
+}
+
+QString UserPrompts::askSaveFileName(QWidget* parent, const QString& title,
+                                     const QString& suggested, const QString& filter) {
+    return fileNameOfUrl(
+        QFileDialog::getSaveFileUrl(parent, title, urlOfFileName(suggested), filter));
+}
+
+QString UserPrompts::askFolder(QWidget* parent, const QString& title, const QString& dir) {
+    return fileNameOfUrl(QFileDialog::getExistingDirectoryUrl(parent, title, urlOfFileName(dir)));
 }
 
 QColor UserPrompts::color(QWidget* parent, const QColor& initial) {

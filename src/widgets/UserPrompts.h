@@ -29,18 +29,34 @@ public:
     // gives the first: put first the one that destroys nothing.
     virtual int choose(QWidget* parent, const QString& text, const QStringList& choices,
                        const QString& cancel);
-    // A file to read or write; empty when cancelled.
-    virtual QString openFileName(QWidget* parent, const QString& title, const QString& dir,
-                                 const QString& filter);
-    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& suggested,
-                                 const QString& filter);
-    // A folder to write into; empty when cancelled.
-    virtual QString folder(QWidget* parent, const QString& title, const QString& dir);
+    // A file to read or write, named by its own bytes (see FileNames.h);
+    // empty when cancelled, or when the dialog's name for it names no one
+    // file (the user is told so).
+    QString openFileName(QWidget* parent, const QString& title, const QString& dir,
+                         const QString& filter);
+    QString saveFileName(QWidget* parent, const QString& title, const QString& suggested,
+                         const QString& filter);
+    // A folder to write into, as above.
+    QString folder(QWidget* parent, const QString& title, const QString& dir);
     // A colour starting from `initial`; invalid when cancelled.
     virtual QColor color(QWidget* parent, const QColor& initial);
     virtual bool openUrl(const QUrl& url);
     // Runs a modal window; its result.
     virtual int run(QDialog& dialog);
+
+protected:
+    // The file dialogs' own answers: a name whose bytes that are not UTF-8
+    // may have become U+FFFD; empty when cancelled.
+    virtual QString askOpenFileName(QWidget* parent, const QString& title, const QString& dir,
+                                    const QString& filter);
+    virtual QString askSaveFileName(QWidget* parent, const QString& title, const QString& suggested,
+                                    const QString& filter);
+    virtual QString askFolder(QWidget* parent, const QString& title, const QString& dir);
+
+private:
+    // The file `answer` stands for; empty, after telling the user, when it
+    // names no one file.
+    QString fileOf(QWidget* parent, const QString& answer);
 };
 
 // The prompts the windows use now.

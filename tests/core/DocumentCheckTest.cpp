@@ -2,6 +2,7 @@
 // the lines the check prints for the given documents.
 #include "core/ProtectionRows.h"
 #include "core/ShippedData.h"
+#include "core/TestFiles.h"
 #include "documents/Catalog.h"
 #include "documents/DocumentCheck.h"
 #include "print/PrintValues.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <functional>
 #include <numeric>
 
@@ -741,6 +743,58 @@ TEST_F(DocumentCheck, DatedRulesJudgeByTheApplicationDate) {
             expectFinding(found[k], e.doc, e.field, e.phrase, context);
             EXPECT_EQ(found[k].note, e.note) << context;
         }
+    }
+}
+
+// The class each emission name stands for comes from DENPA.dat ("PSK" is
+// G1B, "CW" A1A). A DENPA.dat the check cannot read (another encoding, a
+// bad row, none) is named with its path and the check counts as
+// incomplete: no ratio is judged by a class it cannot know.
+TEST_F(DocumentCheck, AnEmissionTableItCannotReadIsNamed) {
+    QTemporaryDir data;
+    for (const QString& f : QDir(shippedDataDir()).entryList({"*.dat"}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(QDir(shippedDataDir()).filePath(f), data.filePath(f)));
+    st.dataDir = data.path();
+    st.ApplicationDate = day("2024-03-22");
+    makeFixed(st);
+    st.record.BogoShishin[1] = test::protectionRow(
+        {.band = "14", .emission = "PSK", .ratio = 0.5, .distance = 8, .limit = 57.42});
+    const QString table = data.filePath("DENPA.dat");
+    const QByteArray good = fileBytes(table);
+    QByteArray utf16("\xFF\xFE");
+    for (const char c : good) utf16 += c, utf16 += '\0';
+    const struct {
+        const char* what;
+        QByteArray bytes;  // empty: no file
+        QString said;      // empty: read
+    } cases[] = {
+        {"read", good, {}},
+        {"UTF-16", utf16, "DENPA.dat を読めません: " + table + ": UTF-16 で書かれたファイルです"},
+        {"a bad row", good + "QPSK G1B  half\r\n",
+         "DENPA.dat の 13 行目の値が正しくありません: " + table},
+        {"none", {}, "DENPA.dat がありません: " + table},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(table);
+        if (!c.bytes.isEmpty()) {
+            ASSERT_TRUE(writeBytes(table, c.bytes)) << c.what;
+        }
+        QStringList unread, ratio;
+        for (const CheckFinding& f : checkDocuments(st, {34})) {
+            if (f.field == "DENPA.dat") unread << f.message;
+            if (f.field.endsWith(" 平均電力率")) ratio << f.message;
+            EXPECT_EQ(f.incomplete, f.field == "DENPA.dat") << c.what;
+        }
+        if (c.said.isEmpty()) {
+            EXPECT_EQ(unread, QStringList()) << c.what;
+            ASSERT_EQ(ratio.size(), 1) << c.what;
+            EXPECT_TRUE(ratio[0].contains("電波の型式 PSK（G1B） に")) << c.what;
+            continue;
+        }
+        ASSERT_EQ(unread.size(), 1) << c.what;
+        EXPECT_TRUE(unread[0].startsWith(c.said)) << c.what << ": " << unread[0].toStdString();
+        EXPECT_TRUE(unread[0].endsWith("電波の型式ごとの平均電力率は判定していません。")) << c.what;
+        EXPECT_EQ(ratio, QStringList()) << c.what;
     }
 }
 

@@ -10,11 +10,15 @@
 #include "station-data/Settings.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 
@@ -98,6 +102,60 @@ TEST(FileNames, AShiftJisNamedStationReadsAndWritesUnderItsOwnName) {
     // Shown to a person as Windows would show it.
     EXPECT_EQ(readableFileName(station), folder + u(u"/山田.md4"));
     EXPECT_EQ(readableFileName(u(u"/home/山/a.md4")), u(u"/home/山/a.md4"));
+}
+
+// A dropped file comes as a URL whose path is percent-encoded byte by byte;
+// a name that is not UTF-8 is taken by those bytes, others as Qt reads them.
+TEST(FileNames, AUrlNamesItsFileByItsBytes) {
+    const QByteArray names[] = {
+        "/tmp/" + kSjisStation,
+        "/home/\xE5\xB1\xB1\xE7\x94\xB0/" + kSjisPdf,  // UTF-8 folder, SJIS file
+        "/tmp/100% #1 a+b.md4",
+        "/tmp/\xE5\xB1\xB1.md4",
+    };
+    for (const QByteArray& bytes : names) {
+        const QUrl dropped = QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"));
+        EXPECT_EQ(fileNameBytes(fileNameOfUrl(dropped)), bytes) << bytes.constData();
+        EXPECT_EQ(fileNameOfUrl(urlOfFileName(fileNameFromBytes(bytes))), fileNameFromBytes(bytes));
+    }
+    EXPECT_EQ(fileNameOfUrl(QUrl(QStringLiteral("file:///tmp/%E5%B1%B1.md4"))), u(u"/tmp/山.md4"));
+    EXPECT_EQ(fileNameOfUrl(QUrl(QStringLiteral("https://example.jp/a.md4"))), QString());
+}
+
+// Qt's file dialog shows a name that is not UTF-8 with U+FFFD for each byte
+// it cannot read: the name is found again on disk, folder by folder, as
+// long as one entry decodes to it; a new file's name in such a folder is
+// kept as typed.
+TEST(FileNames, ADialogsNameFindsTheFileItWasDecodedFrom) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + '/' + fileNameFromBytes("\x8E\x52\x93\x63");  // 山田
+    const RemovedAtTheEnd removed(folder);
+    ASSERT_EQ(mkdir(fileNameBytes(folder).constData(), 0755), 0);
+    const QString station = folder + '/' + fileNameFromBytes(kSjisStation);
+    ASSERT_TRUE(writeWholeFile(station, "ShinseiCallSign         :JA1SJS\r\n"));
+    const auto shown = [](const QString& name) { return QFile::decodeName(fileNameBytes(name)); };
+    ASSERT_TRUE(shown(station).contains(QChar::ReplacementCharacter));
+
+    EXPECT_EQ(fileNameOnDisk(shown(station)), station);
+    EXPECT_EQ(fileNameOnDisk(shown(folder)), folder);
+    EXPECT_EQ(fileNameOnDisk(shown(folder) + u(u"/新しい局.md4")), folder + u(u"/新しい局.md4"));
+    // Relative to the working folder, too.
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    EXPECT_EQ(fileNameOnDisk(shown(station.mid(dir.path().size() + 1))),
+              station.mid(dir.path().size() + 1));
+    QDir::setCurrent(before);
+    // A name without U+FFFD is the name.
+    EXPECT_EQ(fileNameOnDisk(u(u"/tmp/山.md4")), u(u"/tmp/山.md4"));
+
+    // "蹴田.md4" is shown as "山田.md4" is: which one is meant cannot be known.
+    const QString other = folder + '/' + fileNameFromBytes("\x8F\x52\x93\x63.md4");
+    ASSERT_EQ(shown(other), shown(station));
+    ASSERT_TRUE(writeWholeFile(other, "ShinseiCallSign         :JA1OTH\r\n"));
+    EXPECT_EQ(fileNameOnDisk(shown(station)), std::nullopt);
+    // Nor a name no entry decodes to.
+    EXPECT_EQ(fileNameOnDisk(shown(folder) + QStringLiteral("/\uFFFD.md4")), std::nullopt);
+    EXPECT_EQ(fileNameOnDisk(dir.path() + QStringLiteral("/\uFFFD/a.md4")), std::nullopt);
 }
 
 // Names the settings file cannot hold as they are read back exactly: earlier

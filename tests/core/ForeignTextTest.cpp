@@ -62,6 +62,9 @@ const std::vector<Reader>& readers() {
         {"old station file", "old.mnd",
          u(u"ShinseiName             :山田　太郎\r\nShinseiTel              :03-1234\r\n"), station,
          true},
+        {"older station file", "old.md3",
+         u(u"JikoSecondName          :山田　太郎\r\nJikoTeleNo              :03-1234\r\n"), station,
+         true},
         {"settings", "haruNire.ini", u(u"MojiColor=255\r\nMenkyoData=/home/山田/局.md4\r\n"),
          [](const QString& path) {
              Settings s;
@@ -78,8 +81,9 @@ const std::vector<Reader>& readers() {
          }},
         {"rules", "Rules.dat", shippedText("Rules.dat"),
          [](const QString& path) {
+             // The reason the command line refuses with.
              const LoadedRules loaded = loadProcedureRules(path, QString(), QString());
-             return Outcome{loaded.messages.join(u'\n'), !loaded.rules.empty(), {}};
+             return Outcome{loaded.shippedRefusal, !loaded.rules.empty(), {}};
          }},
         {"the user's rules", "Rules.dat",
          u(u"' 自分で直した額\r\nFeeNewUpTo50W  2025-10-01  9999\r\n"),
@@ -99,6 +103,33 @@ const std::vector<Reader>& readers() {
          [](const QString& path) {
              QString reason;
              const auto table = calc::readBands(path, nullptr, &reason);
+             return Outcome{table ? QString() : reason, table && !table->empty(), {}};
+         }},
+        // Tables of numbers and Latin names: a user's added row in Japanese
+        // (a row past the seventh of Eme.dat is not read).
+        {"emission table", "DENPA.dat", shippedText("DENPA.dat") + u(u"狭帯域ＦＭF3E  1\r\n"),
+         [](const QString& path) {
+             QString reason;
+             const auto table = calc::readEmissions(path, nullptr, &reason);
+             return Outcome{table ? QString() : reason, table && !table->empty(), {}};
+         }},
+        {"cable table", "COAX.dat", shippedText("COAX.dat") + u(u"５Ｄ－ＦＢ     7    40\r\n"),
+         [](const QString& path) {
+             QString reason;
+             const auto table = calc::readCables(path, nullptr, &reason);
+             return Outcome{table ? QString() : reason, table && !table->empty(), {}};
+         }},
+        {"EME band table", "Eme.dat", shippedText("Eme.dat") + u(u"' 月面反射の帯域\r\n"),
+         [](const QString& path) {
+             QString reason;
+             const auto table = calc::readEmeBands(path, nullptr, &reason);
+             return Outcome{table ? QString() : reason, table && !table->empty(), {}};
+         }},
+        {"EME cable table", "CoaxEme.dat",
+         shippedText("CoaxEme.dat") + u(u"５Ｄ－ＦＢ     40   520\r\n"),
+         [](const QString& path) {
+             QString reason;
+             const auto table = calc::readCables(path, nullptr, &reason);
              return Outcome{table ? QString() : reason, table && !table->empty(), {}};
          }},
         {"sample device", "keyer.smp", shippedText("samples/cw-keyer.smp"),

@@ -228,6 +228,31 @@ TEST(ProcedureRules, AppStateTellsAboutTheRulesFileOnClearing) {
     st.DataClear();
     EXPECT_EQ(told, QStringList());
     EXPECT_EQ(st.rules.yen(Rule::PostageLetter50g, day("2026-12-13")), 120);
+
+    // A shipped file that is there in another encoding: said in a message,
+    // or to the one that refuses to go on without it (the command line),
+    // and only there; what is said about the user's copy still is.
+    const QString path = shipped.filePath("Rules.dat");
+    ASSERT_TRUE(writeBytes(path, "ReplyCategory  2025-10-01  \xE5\x85\x8D\xE8\xA8\xB1\r\n"));
+    write(user, "Rules.dat", {"PostageLetter50g  2024-10-32  120"});
+    told.clear();
+    st.DataClear();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_TRUE(told[0].startsWith("Rules.dat を読めません！！\n" + path +
+                                   "\nUTF-8 で書かれたファイルです（バイト順マークなし）"))
+        << told[0].toStdString();
+    EXPECT_TRUE(told[1].contains("2024-10-32")) << told[1].toStdString();
+    QStringList refused;
+    st.onRulesUnreadable = [&](const QString& file, const QString& why) {
+        refused << file + "|" + why;
+    };
+    told.clear();
+    st.DataClear();
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused[0].startsWith(path + "|UTF-8 で書かれたファイルです（バイト順マークなし）"))
+        << refused[0].toStdString();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains("2024-10-32")) << told[0].toStdString();
 }
 
 // The revenue-stamp amounts of the applications and the reissue request,

@@ -34,6 +34,8 @@ public:
 
     // File dialogs as "open|dir|filter", "save|suggested|filter" or
     // "folder|dir"; the files chosen in turn, cancelled once they are used up.
+    // A file is the dialog's own answer: a name whose bytes are not UTF-8
+    // comes as Qt's dialog shows it (QFile::decodeName).
     QStringList fileDialogs;
     std::deque<QString> files;
 
@@ -61,15 +63,15 @@ public:
         choiceTexts << text;
         return choice;
     }
-    QString openFileName(QWidget*, const QString&, const QString& dir,
-                         const QString& filter) override {
+    QString askOpenFileName(QWidget*, const QString&, const QString& dir,
+                            const QString& filter) override {
         return file(QStringLiteral("open|%1|%2").arg(dir, filter));
     }
-    QString saveFileName(QWidget*, const QString&, const QString& suggested,
-                         const QString& filter) override {
+    QString askSaveFileName(QWidget*, const QString&, const QString& suggested,
+                            const QString& filter) override {
         return file(QStringLiteral("save|%1|%2").arg(suggested, filter));
     }
-    QString folder(QWidget*, const QString&, const QString& dir) override {
+    QString askFolder(QWidget*, const QString&, const QString& dir) override {
         return file(QStringLiteral("folder|%1").arg(dir));
     }
     QColor color(QWidget*, const QColor& initial) override {

@@ -13,6 +13,7 @@
 #include "widgets/DateField.h"
 #include "widgets/UpDown.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QAction>
@@ -34,6 +35,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -177,6 +179,9 @@ private slots:
     void onlyAStationFileOpensAtStartUp();
     void namesTheSettingsCannotHoldComeBackAtTheNextStart_data();
     void namesTheSettingsCannotHoldComeBackAtTheNextStart();
+    void shiftJisNamesChosenOrDroppedReachTheirFiles_data();
+    void shiftJisNamesChosenOrDroppedReachTheirFiles();
+    void aNameTwoFilesLookLikeIsRefused();
 };
 
 void TestFrmMain::captionNamesTheFileTheCallSignAndChanges() {
@@ -1442,6 +1447,127 @@ void TestFrmMain::namesTheSettingsCannotHoldComeBackAtTheNextStart() {
     QCOMPARE(again.record.ShinseiCallSign, QStringLiteral("JA1NAM"));
     QCOMPARE(next.recentFiles(), QStringList{doc});
     QCOMPARE(fileBytes(h.path(QStringLiteral("a"))), QByteArray("not a station\r\n"));
+}
+
+namespace {
+// "山田" and "局のデータ" in Shift-JIS; the latter has ASCII letters among
+// its second bytes ("[" and "^").
+const QByteArray kSjisFolder("\x8E\x52\x93\x63");
+const QByteArray kSjisStation("\x8B\xC7\x82\xCC\x83\x66\x81\x5B\x83\x5E");
+
+// The names in a folder as the system holds them.
+QList<QByteArray> rawNames(const QString& folder) {
+    QList<QByteArray> names;
+    DIR* dir = opendir(fileNameBytes(folder).constData());
+    while (const dirent* e = dir ? readdir(dir) : nullptr)
+        if (e->d_name[0] != '.') names << QByteArray(e->d_name);
+    if (dir) closedir(dir);
+    return names;
+}
+
+// What Qt's file dialog gives for a file: its bytes decoded, each byte that
+// is not UTF-8 turned into U+FFFD.
+QString shownByTheDialog(const QString& path) { return QFile::decodeName(fileNameBytes(path)); }
+}  // namespace
+
+void TestFrmMain::shiftJisNamesChosenOrDroppedReachTheirFiles_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("opened") << QStringLiteral("open");
+    QTest::newRow("dropped") << QStringLiteral("drop");
+    QTest::newRow("imported") << QStringLiteral("import");
+    QTest::newRow("saved as") << QStringLiteral("save");
+}
+
+// A folder and station files named in Shift-JIS, copied from an old Windows
+// disk: the file dialog shows their names with U+FFFD, a file manager drops
+// them percent-encoded byte by byte. Either way the very file is read or
+// written, under its own bytes, and the window names it by them.
+void TestFrmMain::shiftJisNamesChosenOrDroppedReachTheirFiles() {
+    QFETCH(QString, how);
+    Harness h;
+    const QString folder = h.path(fileNameFromBytes(kSjisFolder));
+    const RemovedAtTheEnd removed(folder);
+    QCOMPARE(::mkdir(fileNameBytes(folder).constData(), 0755), 0);
+    const QString station = folder + QLatin1Char('/') + fileNameFromBytes(kSjisStation + ".md4");
+    QVERIFY(shownByTheDialog(station).contains(QChar::ReplacementCharacter));
+    StationRecord rec;
+    rec.clear();
+    rec.ShinseiCallSign = QStringLiteral("JA1SJS");
+    rec.ShinseiName = QStringLiteral("山田　太郎");
+
+    QString expected = station;
+    if (how == QLatin1String("open")) {
+        QVERIFY(DataSave(station, rec));
+        h.chosenFiles.push_back(shownByTheDialog(station));
+        h.w->fileOpen();
+    } else if (how == QLatin1String("drop")) {
+        QVERIFY(DataSave(station, rec));
+        QMimeData data;
+        data.setData(QStringLiteral("text/uri-list"),
+                     "file://" + fileNameBytes(station).toPercentEncoding("/") + "\r\n");
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(h.w.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(h.w.get(), &drop);
+    } else if (how == QLatin1String("import")) {
+        const QString old = folder + QLatin1Char('/') + fileNameFromBytes(kSjisStation + ".mnd");
+        QVERIFY(DataSave(old, rec));
+        h.chosenFiles.push_back(shownByTheDialog(old));
+        h.answers.push_back(Button::Yes);  // read the old version
+        h.w->fileImport();
+        QVERIFY(h.w->fileSave());
+    } else {
+        h.state.record = rec;
+        h.chosenFiles.push_back(shownByTheDialog(folder) + QStringLiteral("/JA1SJS.md4"));
+        QVERIFY(h.w->fileSaveAs());
+        expected = folder + QStringLiteral("/JA1SJS.md4");
+    }
+    h.messages.removeAll(QStringLiteral("ハルニレ4|旧バージョンのファイルを読み込みますか？"));
+    QVERIFY2(h.messages.isEmpty(), qPrintable(h.messages.join(QLatin1Char('|'))));
+    QCOMPARE(fileNameBytes(h.state.MenkyoData), fileNameBytes(expected));
+    // Named as a person reads it.
+    QCOMPARE(h.status(), readableFileName(expected));
+    QVERIFY2(
+        h.status().endsWith(how == QLatin1String("save") ? QStringLiteral("/山田/JA1SJS.md4")
+                                                         : QStringLiteral("/山田/局のデータ.md4")),
+        qPrintable(h.status()));
+    QCOMPARE(h.state.record.ShinseiCallSign, QStringLiteral("JA1SJS"));
+    // Only the files named: nothing written under a decoded name.
+    QList<QByteArray> inside = rawNames(folder);
+    std::sort(inside.begin(), inside.end());
+    QList<QByteArray> want{fileNameBytes(expected).mid(fileNameBytes(folder).size() + 1)};
+    if (how == QLatin1String("import")) want.prepend(kSjisStation + ".mnd");
+    std::sort(want.begin(), want.end());
+    QCOMPARE(inside, want);
+    QCOMPARE(rawNames(h.dir.path()).count(kSjisFolder), 1);
+    StationRecord back;
+    QVERIFY(DataRead(expected, back));
+    QCOMPARE(back.ShinseiName, QStringLiteral("山田　太郎"));
+}
+
+// Two Shift-JIS names the dialog shows alike ("局.md4" and "曲.md4" both
+// as "��.md4"): the name is refused with a message, nothing is opened.
+void TestFrmMain::aNameTwoFilesLookLikeIsRefused() {
+    Harness h;
+    StationRecord rec;
+    rec.clear();
+    rec.ShinseiCallSign = QStringLiteral("JA1SJS");
+    const QString one = h.path(fileNameFromBytes("\x8B\xC7.md4"));
+    const QString other = h.path(fileNameFromBytes("\x8B\xC8.md4"));
+    const RemovedAtTheEnd removedOne(one), removedOther(other);
+    QVERIFY(DataSave(one, rec) && DataSave(other, rec));
+    QCOMPARE(shownByTheDialog(one), shownByTheDialog(other));
+    h.chosenFiles.push_back(shownByTheDialog(one));
+    h.w->fileOpen();
+    QCOMPARE(h.messages.size(), 1);
+    QVERIFY2(h.messages[0].startsWith(QStringLiteral("ハルニレ4|この名前は使えません。\n") +
+                                      shownByTheDialog(one) + QLatin1Char('\n')),
+             qPrintable(h.messages[0]));
+    QVERIFY(h.messages[0].contains(QStringLiteral("どのファイルか決まりません")));
+    QVERIFY(h.state.MenkyoData.isEmpty());
+    QVERIFY(h.state.record.ShinseiCallSign.isEmpty());
 }
 
 QTEST_MAIN(TestFrmMain)

@@ -2,7 +2,10 @@
 // job of one page on the document's own paper to the CUPS queue "HarunirePDF"
 // (scripts/cups-setup.sh makes it; cups-pdf writes each job as a PDF). Other
 // programs may print to the queue meanwhile: a job is known by its title.
+// Between the program and the spooler a server that holds the job shows the
+// window free while the job waits, and the job printed once when it goes.
 #include "documents/Catalog.h"
+#include "gui/JobHoldingServer.h"
 #include "gui/ScriptedPrompts.h"
 #include "output/PdfExport.h"
 #include "print-ui/CurrentPrinter.h"
@@ -12,12 +15,14 @@
 #include "station-data/AppState.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -130,6 +135,12 @@ class TestSpooler : public QObject {
         pv_.selection[document] = 1;
         return frmView::showSelection(st_, pv_, printer_, nullptr);
     }
+    // Presses 印　刷 and waits for the job's end: whether it went to the queue.
+    static bool printed(frmView* v) {
+        QSignalSpy ended(v, &frmView::printEnded);
+        if (!v->PrintSel() || !ended.wait(60000)) return false;
+        return ended.first().at(0).toBool();
+    }
 
 private slots:
     void initTestCase() {
@@ -153,6 +164,7 @@ private slots:
     }
 
     void cleanup() {
+        qunsetenv("CUPS_SERVER");
         if (frmView* v = frmView::openWindow()) v->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         run(QStringLiteral("cupsaccept"), {kQueue});
@@ -178,7 +190,10 @@ private slots:
         frmView* v = openOn(0);
         QVERIFY(v);
         QCOMPARE(v->windowTitle(), QStringLiteral("免許（開局）申請書 (1/1) - ") + kQueue);
+        QSignalSpy ended(v, &frmView::printEnded);
         QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY(ended.wait(60000));
+        QCOMPARE(ended.first().at(0).toBool(), true);
         QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(QLatin1Char('|'))));
         // The status bar says where the job went.
         const QString said =
@@ -225,7 +240,7 @@ private slots:
             const QString what = QStringLiteral("document %1").arg(job.document);
             const QStringList before = pdfsIn(out_);
             frmView* v = openOn(job.document);
-            QVERIFY(v->PrintSel());
+            QVERIFY(printed(v));
             v->close();
             QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(QLatin1Char('|'))));
             const QStringList added = newJobsOf(job.document, before);
@@ -275,11 +290,79 @@ private slots:
         run(QStringLiteral("cupsreject"), {kQueue}, &status);
         REQUIRE_ON_CI(status == 0, "cannot make the queue refuse jobs here");
         frmView* v = openOn(8);
-        QVERIFY(!v->PrintSel());
+        QVERIFY(!printed(v));
         QCOMPARE(messages_.size(), 1);
         QVERIFY(messages_.first().contains(kQueue));
         // The preview goes on.
         QVERIFY(v->findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
+    }
+
+    // A server that answers the questions about its printers and then
+    // holds the job: 印　刷 returns at once and the buttons are off while
+    // the job goes; at the wait's end the status bar and a box say that the
+    // job may still come, and the window is given back but for 印　刷, which
+    // sends nothing while that job is out. Let through, the job is printed,
+    // once, and 印　刷 is back.
+    void aJobTheServerHoldsIsWaitedForAndPrintedOnce() {
+        REQUIRE_ON_CI(JobHoldingServer::schedulerListens(),
+                      "the CUPS scheduler takes no connections on localhost:631");
+        JobHoldingServer server;
+        QVERIFY(server.port() > 0);
+        qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(server.port()));
+        messages_.clear();
+        const QStringList before = pdfsIn(out_);
+        frmView* v = openOn(0);
+        v->setJobWait(3000);
+        const auto button = [v](const char* name) {
+            return v->findChild<QPushButton*>(QString::fromLatin1(name));
+        };
+        auto* status = v->findChild<QStatusBar*>(QStringLiteral("StatusBar1"));
+        QSignalSpy ended(v, &frmView::printEnded);
+        QSignalSpy held(v, &frmView::printHeld);
+
+        QElapsedTimer pressed;
+        pressed.start();
+        QVERIFY(v->PrintSel());
+        QVERIFY2(pressed.elapsed() < 1000, qPrintable(QString::number(pressed.elapsed())));
+        for (const char* name : {"Command1", "Command2", "Command3", "Command4", "Command5"})
+            QVERIFY2(!button(name)->isEnabled(), name);
+        QCOMPARE(status->currentMessage(),
+                 QStringLiteral("「免許（開局）申請書」を印刷しています…"));
+
+        QVERIFY(held.wait(30000));
+        QVERIFY(pressed.elapsed() >= 3000);
+        QCOMPARE(server.held(), 1);
+        QVERIFY(ended.isEmpty());
+        const QString said = status->currentMessage();
+        QCOMPARE(said, QStringLiteral("3秒待っても「免許（開局）申請書」の印刷が終わりません。"
+                                      "あとで印刷されることがあります。"));
+        QCOMPARE(messages_.size(), 1);
+        QVERIFY2(messages_[0].startsWith(said + QStringLiteral("\n\nプリントサーバー（")) &&
+                     messages_[0].endsWith(
+                         QStringLiteral("この印刷が終わるまで「印　刷」は押せません。")),
+                 qPrintable(messages_[0]));
+        QVERIFY(!button("Command1")->isEnabled());
+        for (const char* name : {"Command2", "Command3", "Command5"})
+            QVERIFY2(button(name)->isEnabled(), name);
+        // Nothing is sent twice.
+        QVERIFY(!v->PrintSel());
+        QCOMPARE(server.held(), 1);
+
+        server.release();
+        QVERIFY(ended.wait(60000));
+        QCOMPARE(ended.first().at(0).toBool(), true);
+        QVERIFY2(status->currentMessage().endsWith(
+                     QStringLiteral("「免許（開局）申請書」をプリンタ「") + kQueue +
+                     QStringLiteral("」の印刷待ちに送りました。")),
+                 qPrintable(status->currentMessage()));
+        QVERIFY(button("Command1")->isEnabled());
+        QStringList added = newJobsOf(0, before);
+        QVERIFY(!added.isEmpty());
+        QTest::qWait(1500);  // a second job, if any, would show up by now
+        added = newJobsOf(0, before);
+        QCOMPARE(added.size(), 1);
+        QFile::remove(QDir(out_).filePath(added.first()));
+        QCOMPARE(messages_.size(), 1);
     }
 };
 

@@ -380,9 +380,39 @@ expect 2 "^harunire-cli pdf: ShinSeiSaki.dat を読めません: $E/ShinSeiSaki.
     "$CLI" pdf "$SAMPLE" "$TMP/enc.pdf" --docs 0 --data-dir "$E"
 [ ! -e "$TMP/enc.pdf" ] && echo "ok: no paper without its addressee" || { echo "FAIL: PDF written"; fails=$((fails + 1)); }
 cp "$HARUNIRE_DATA/ShinSeiSaki.dat" "$E/"
+# The rules: no fees and no judgement by date without them. Every command
+# that judges by them refuses; resave, which does not, only says so.
 iconv -f CP932 -t UTF-8 "$HARUNIRE_DATA/Rules.dat" >"$E/Rules.dat"
-expect 0 "^harunire-cli pdf: 警告: Rules.dat を読めません！！ $E/Rules.dat UTF-8 で書かれたファイルです（バイト順マークなし）" -- \
-    "$CLI" pdf "$SAMPLE" "$TMP/enc.pdf" --docs 0 --data-dir "$E"
+for cmd in "pdf $SAMPLE $TMP/enc.pdf" "ops $SAMPLE --doc 0" "check $SAMPLE" "eapp $SAMPLE" \
+    "attachments $SAMPLE $TMP/enc-attachments"; do
+    # shellcheck disable=SC2086
+    expect 2 "^harunire-cli ${cmd%% *}: Rules.dat を読めません: $E/Rules.dat: UTF-8 で書かれたファイルです（バイト順マークなし）" -- \
+        "$CLI" $cmd --data-dir "$E"
+done
+[ ! -e "$TMP/enc.pdf" ] && [ ! -e "$TMP/enc-attachments" ] && echo "ok: no paper without its fees" ||
+    { echo "FAIL: written without the rules"; fails=$((fails + 1)); }
+expect 0 "^harunire-cli resave: 警告: Rules.dat を読めません！！ $E/Rules.dat UTF-8 で書かれたファイルです" -- \
+    "$CLI" resave "$SAMPLE" "$TMP/enc.md4" --data-dir "$E"
+cp "$HARUNIRE_DATA/Rules.dat" "$E/"
+# A user's own copy in another encoding: named, and the shipped fees printed.
+mkdir -p "$TMP/xdg-enc/harunire"
+iconv -f CP932 -t UTF-16 "$HARUNIRE_DATA/Rules.dat" >"$TMP/xdg-enc/harunire/Rules.dat"
+XDG_DATA_HOME="$TMP/xdg-enc" "$CLI" ops "$SAMPLE" --doc 0 --date 2026-12-13 >"$TMP/out" 2>"$TMP/err"
+status=$?
+[ "$status" -eq 0 ] && [ "$(wc -l <"$TMP/err")" -eq 1 ] &&
+    grep -q "^harunire-cli ops: 警告: $TMP/xdg-enc/harunire/Rules.dat を読めません（UTF-16 で書かれたファイルです（バイト順マーク）。.*）。同梱の Rules.dat を使います。" "$TMP/err" &&
+    grep -q '"text":"50w以下　4,530 円"' "$TMP/out" && echo "ok: the user's rules in UTF-16 named, the shipped fees printed" ||
+    { echo "FAIL: the user's rules in UTF-16 (exit $status): $(cat "$TMP/err")"; fails=$((fails + 1)); }
+# The check reads DENPA.dat for a fixed station's protection calculation.
+sed -e 's/^JikoIdouOk              :1/JikoIdouOk              :0/' \
+    -e 's/^JikoIdouNo              :0/JikoIdouNo              :1/' "$SAMPLE" >"$TMP/fixed.md4"
+"$CLI" check "$TMP/fixed.md4" --docs 34 --date 2024-04-01 --data-dir "$E" >"$TMP/out" 2>"$TMP/err"
+[ $? -le 1 ] && [ ! -s "$TMP/err" ] && echo "ok: check reads DENPA.dat" ||
+    { echo "FAIL: check with DENPA.dat: $(cat "$TMP/err")"; fails=$((fails + 1)); }
+iconv -f CP932 -t UTF-16 "$HARUNIRE_DATA/DENPA.dat" >"$E/DENPA.dat"
+expect 2 "^harunire-cli check: DENPA.dat を読めません: $E/DENPA.dat: UTF-16 で書かれたファイルです（バイト順マーク）" -- \
+    "$CLI" check "$TMP/fixed.md4" --docs 34 --date 2024-04-01 --data-dir "$E"
+cp "$HARUNIRE_DATA/DENPA.dat" "$E/"
 printf 'M\000o\000j\000i\000C\000o\000l\000o\000r\000=\0002\0005\0005\000\r\000\n\000' >"$TMP/utf16.ini"
 expect 2 "^harunire-cli pdf: 設定ファイルを読めません: $TMP/utf16.ini: 1 行目に NUL 文字があります" -- \
     "$CLI" pdf "$SAMPLE" "$TMP/enc2.pdf" --ini "$TMP/utf16.ini"

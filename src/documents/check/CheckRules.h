@@ -41,7 +41,8 @@ struct Finding {
         : field(std::move(f)), message(std::move(m)), note(n), where(w) {}
     QString field, message;
     bool note;
-    Where where;  // when not the rule's editor and place
+    Where where;              // when not the rule's editor and place
+    bool incomplete = false;  // see CheckFinding
 };
 using Found = std::vector<Finding>;
 

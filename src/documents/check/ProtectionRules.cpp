@@ -226,21 +226,32 @@ void checkAgainstTheBureausRules(const CheckContext& c, Found& out) {
                           : QString())});
 
     // The class each emission of DENPA.dat stands for; a name it does not
-    // hold is taken as a class itself ("F3E").
-    const auto emissions =
-        calc::readEmissions(c.st.dataPath(QString::fromLatin1(calc::kEmissionFile)));
+    // hold is taken as a class itself ("F3E"). Without the file no name's
+    // class is known ("CW" is A1A): the ratios are not judged, which is said.
+    const QString table = c.st.dataPath(QString::fromLatin1(calc::kEmissionFile));
+    int badLine = 0;
+    QString reason;
+    const auto emissions = calc::readEmissions(table, &badLine, &reason);
+    if (!emissions) {
+        Finding unread(
+            QString::fromLatin1(calc::kEmissionFile),
+            QStringLiteral("%1。電波の型式ごとの平均電力率は判定していません。")
+                .arg(calc::tableProblemText(
+                    {QString::fromLatin1(calc::kEmissionFile), badLine, reason}, table)));
+        unread.incomplete = true;
+        out.push_back(unread);
+    }
     const auto classOf = [&](const QString& name) {
-        if (emissions)
-            for (const calc::EmissionEntry& e : *emissions)
-                if (e.name == name && !e.classCode.isEmpty()) return e.classCode;
+        for (const calc::EmissionEntry& e : *emissions)
+            if (e.name == name && !e.classCode.isEmpty()) return e.classCode;
         return name.trimmed().toUpper();
     };
     for (int k = 0; k < int(r.BogoShishin.size()); ++k) {
         const ProtectionRow& row = r.BogoShishin[k];
         const QString emission = row[ProtectionColumn::Emission].trimmed();
-        const QString code = classOf(emission);
         const auto ratio = num::shownValue(row[ProtectionColumn::PowerRatio]);
-        if (ratio && *ratio < 1 && !reducibleEmission(code))
+        const QString code = emissions ? classOf(emission) : QString();
+        if (emissions && ratio && *ratio < 1 && !reducibleEmission(code))
             out.push_back(
                 {rowName(k, row) + QStringLiteral(" 平均電力率"),
                  QStringLiteral("電波の型式 %1%2 に平均電力率 %3 を使っています。A1A と J3E の"
