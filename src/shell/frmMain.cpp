@@ -24,6 +24,7 @@
 #include "station-data/FileNames.h"
 #include "station-data/FileOutput.h"
 #include "station-data/Settings.h"
+#include "station-data/StartTrace.h"
 #include "widgets/DateField.h"
 #include "widgets/DialogPieces.h"
 #include "widgets/ScreenPlace.h"
@@ -310,9 +311,13 @@ void frmMain::stepDate(int days) {
 }
 
 void frmMain::startUp() {
-    state_.takeOverSettings();
     QString reason;
-    switch (SettingsRead(settingsPath(), state_.settings, &reason)) {
+    const SettingsReadResult read = [&] {
+        startTrace::Step step("settings file");
+        state_.takeOverSettings();
+        return SettingsRead(settingsPath(), state_.settings, &reason);
+    }();
+    switch (read) {
     case SettingsReadResult::FileMissing:
         message(QStringLiteral("haruNire.ini が有りません"));
         break;
@@ -354,7 +359,10 @@ void frmMain::startUp() {
 
     if (lastExists) {
         const QString last = state_.MenkyoData;
-        const ReadReport report = document_.open(last);
+        const ReadReport report = [&] {
+            startTrace::Step step("last station file");
+            return document_.open(last);
+        }();
         if (report) {
             setStatus(last);
             warnReadProblems(report);

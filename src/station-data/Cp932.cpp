@@ -2,6 +2,7 @@
 
 #include "station-data/FileInput.h"
 #include "station-data/FileOutput.h"
+#include "station-data/StartTrace.h"
 
 #include <array>
 #include <cstdint>
@@ -60,7 +61,10 @@ struct Tables {
 };
 
 const Tables& tables() {
-    static const std::unique_ptr<Tables> t = std::make_unique<Tables>();
+    static const std::unique_ptr<Tables> t = [] {
+        startTrace::Step step("code-page table (CP932)");
+        return std::make_unique<Tables>();
+    }();
     return *t;
 }
 
