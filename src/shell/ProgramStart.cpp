@@ -48,7 +48,7 @@ void setUpApplication() {
                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtJapanese);
     // Windows are set in the Japanese gothic the forms were designed with.
-    QApplication::setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    QApplication::setFont(QFont(installedFace(QStringLiteral("ＭＳ Ｐゴシック")), 9));
 }
 
 }  // namespace harunire

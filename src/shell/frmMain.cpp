@@ -13,6 +13,7 @@
 #include "output/FilesRead.h"
 #include "output/PdfExport.h"
 #include "print-ui/frmPrint.h"
+#include "print/PageSurface.h"
 #include "shell/frmAbout.h"
 #include "shell/frmDenshiShinsei.h"
 #include "shell/frmHelp.h"
@@ -142,7 +143,7 @@ void frmMain::buildControls() {
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Text, Qt::black);
     label7_->setPalette(pal);
-    QFont dateFont(QStringLiteral("ＭＳ ゴシック"));
+    QFont dateFont(installedFace(QStringLiteral("ＭＳ ゴシック")));
     dateFont.setPointSizeF(9.75);
     label7_->setFont(dateFont);
     connect(label7_, &DateField::entered, this, [this](const QDate& date) {
