@@ -1,20 +1,37 @@
 // The program's cold start to its first window, step by step: the libraries
 // loaded before main(), Qt and the window system, the program's set-up
-// (icon, translations, font names), the main window built, each file and
-// table the start reads (settings, code-page table, rules, destinations,
-// the last station file), the rest of the start-up (window place, date,
-// menus) and the first paint. It starts the program as src/app/main.cpp
-// does, ends once the main window has been painted and leaves without
-// closing it, so that the user's settings are not written. Prints the
-// wall-clock and processor milliseconds of each step and the total, and the
-// milliseconds of the wall time spent waiting for a processor that other
-// programs held; the processor figures are the steadier on a busy machine,
-// and the wall less the waiting comes near what an idle machine shows. Run
-// it several times and quote medians.
+// (icon, translations, fonts), the main window built, each file the start
+// reads (settings, rules, destinations, the last station file), the rest of
+// the start-up (window place, date, menus) and the first paint. It starts
+// the program as src/app/main.cpp does, ends once the main window has been
+// painted and leaves without closing it, so that the user's settings are
+// not written. Prints the wall-clock and processor milliseconds of each step
+// and the total, and the milliseconds of the wall time spent waiting for a
+// processor that other programs held; the processor figures are the
+// steadier on a busy machine, and the wall less the waiting comes near what
+// an idle machine shows. Run it several times, half a second apart (a run
+// started at once waits for the X server to finish with the last one), and
+// quote medians.
 //   bench_startup                      the user's settings
 //   HOME=$(mktemp -d) bench_startup    fresh settings: a first start
 //   bench_startup --shot FIRST.png     also saves the window as the screen
 //                                      showed it at the first paint
+//
+// Medians of 25 runs on two shared cores, Xvfb and a session bus, the runs
+// given priority over the other work on the machine (near an idle machine):
+//                                                wall ms   cpu ms
+//   libraries (exec to main)                          43       36
+//   Qt and the window system                          29       24
+//   program set-up (icon, translations, fonts)        10        9
+//   main window built                                 17       15
+//   settings, rules and destinations files             1.3      1.3
+//   rest of the start-up (place, date, menus)          1.3      1.3
+//   first paint                                       12        8
+//   total to the first window                        116       96
+// (before the fonts were named as installed, the image decoders left
+// unloaded and the code page built by the compiler: 121 and 101). Under the
+// machine's usual load the same start took 0.3 to 0.8 s, most of it waiting
+// for a processor.
 #include "print/PageSetup.h"
 #include "shell/ProgramStart.h"
 #include "shell/frmMain.h"
