@@ -1,29 +1,58 @@
-// The program's start to its first window, phase by phase: the libraries
+// The program's cold start to its first window, step by step: the libraries
 // loaded before main(), Qt and the window system, the program's set-up
-// (icon, translations, font substitutions), the main window built (with the
-// first use of the fonts), the start-up proper (settings, data tables,
-// destinations, the last station file) and the first paint. It starts the
-// program as src/app/main.cpp does and ends once the main window has been
-// painted. Prints the wall-clock and processor milliseconds of each phase
-// and the total, then what each of the start-up's reads takes again, warm.
+// (icon, translations, fonts), the main window built, each file the start
+// reads (settings, rules, destinations, the last station file), the rest of
+// the start-up (window place, date, menus) and the first paint. It starts
+// the program as src/app/main.cpp does, ends once the main window has been
+// painted and leaves without closing it, so that the user's settings are
+// not written. Prints the wall-clock and processor milliseconds of each step
+// and the total, and the milliseconds of the wall time spent waiting for a
+// processor that other programs held; the processor figures are the
+// steadier on a busy machine, and the wall less the waiting comes near what
+// an idle machine shows. Run it several times, half a second apart (a run
+// started at once waits for the X server to finish with the last one), and
+// quote medians.
 //   bench_startup                      the user's settings
 //   HOME=$(mktemp -d) bench_startup    fresh settings: a first start
+//   bench_startup --shot FIRST.png     also saves the window as the screen
+//                                      showed it at the first paint
+//
+// Medians of 25 runs on two shared cores, Xvfb and a session bus, the runs
+// given priority over the other work on the machine (near an idle machine):
+//                                                wall ms   cpu ms
+//   libraries (exec to main)                          43       36
+//   Qt and the window system                          29       24
+//   program set-up (icon, translations, fonts)        10        9
+//   main window built                                 17       15
+//   settings, rules and destinations files             1.3      1.3
+//   rest of the start-up (place, date, menus)          1.3      1.3
+//   first paint                                       12        8
+//   total to the first window                        116       96
+// (before the fonts were named as installed, the image decoders left
+// unloaded and the code page built by the compiler: 121 and 101). Under the
+// machine's usual load the same start took 0.3 to 0.8 s, most of it waiting
+// for a processor.
 #include "print/PageSetup.h"
 #include "shell/ProgramStart.h"
 #include "shell/frmMain.h"
 #include "station-data/AppState.h"
-#include "station-data/Settings.h"
+#include "station-data/StartTrace.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 
 #include <time.h>
 #include <unistd.h>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -41,48 +70,111 @@ double sinceStart() {
     return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6 - started;
 }
 
-// The processor time of the process so far, in milliseconds: steadier than
-// the wall clock on a busy machine.
+// The processor time of the process so far, in milliseconds.
 double cpuMs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
 
-// Prints each phase as it ends: wall and processor milliseconds.
-class Phases {
+// Milliseconds the main thread has waited so far, ready to run, for a
+// processor that others held: the part of the wall time that an idle
+// machine would not have (the kernel's scheduler statistics; 0 where it
+// keeps none).
+double queuedMs() {
+    QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!stat.open(QIODevice::ReadOnly)) return 0;
+    return stat.readAll().split(' ').value(1).toDouble() / 1e6;
+}
+
+struct Cost {
+    double wall = 0, cpu = 0, queued = 0;
+    Cost operator-(const Cost& o) const { return {wall - o.wall, cpu - o.cpu, queued - o.queued}; }
+    Cost& operator+=(const Cost& o) {
+        wall += o.wall;
+        cpu += o.cpu;
+        queued += o.queued;
+        return *this;
+    }
+};
+
+// The steps in the order they first ended, each with its own cost: a step
+// inside another (the rules read while the last file is opened) counts for
+// itself only, and the phases marked by the benchmark leave out the
+// program's steps that ran within them.
+class Steps {
 public:
-    explicit Phases(double sinceStart) : origin_(sinceStart), wall_(sinceStart), cpu_(cpuMs()) {
+    explicit Steps(double sinceStart) : origin_(sinceStart) {
         timer_.start();
-        std::printf("%-40s %9s %9s\n", "phase", "wall ms", "cpu ms");
-        std::printf("%-40s %9.1f %9.1f\n", "libraries (exec to main)", wall_, cpu_);
+        add("libraries (exec to main)", {sinceStart, cpuMs(), queuedMs()});
+        lastMark_ = now();
     }
+
+    Cost now() const {
+        return {origin_ + double(timer_.nsecsElapsed()) / 1e6, cpuMs(), queuedMs()};
+    }
+
+    // A phase of the benchmark's own, from the last mark to now.
     void mark(const char* what) {
-        const double wall = origin_ + double(timer_.nsecsElapsed()) / 1e6, cpu = cpuMs();
-        std::printf("%-40s %9.1f %9.1f\n", what, wall - wall_, cpu - cpu_);
-        wall_ = wall;
-        cpu_ = cpu;
+        const Cost at = now();
+        add(what, at - lastMark_ - inside_);
+        lastMark_ = at;
+        inside_ = {};
     }
-    void total() const {
-        std::printf("%-40s %9.1f %9.1f\n", "total to the first window", wall_, cpu_);
+
+    // The program's steps (startTrace).
+    void step(const char* name, bool begins) {
+        const Cost at = now();
+        if (begins) {
+            open_.push_back({name, at, {}});
+            return;
+        }
+        if (open_.empty() || std::strcmp(open_.back().name, name) != 0) return;
+        const Open o = open_.back();
+        open_.pop_back();
+        const Cost whole = at - o.start;
+        add(name, whole - o.children);
+        (open_.empty() ? inside_ : open_.back().children) += whole;
+    }
+
+    void print() const {
+        std::printf("%-44s %9s %9s %9s\n", "step", "wall ms", "cpu ms", "queued ms");
+        Cost total;
+        for (const Line& l : lines_) {
+            std::printf("%-44s %9.1f %9.1f %9.1f\n", l.name, l.cost.wall, l.cost.cpu,
+                        l.cost.queued);
+            total += l.cost;
+        }
+        std::printf("%-44s %9.1f %9.1f %9.1f\n", "total to the first window", total.wall, total.cpu,
+                    total.queued);
     }
 
 private:
+    struct Line {
+        const char* name;
+        Cost cost;
+    };
+    struct Open {
+        const char* name;
+        Cost start, children;
+    };
+    void add(const char* name, Cost c) {
+        for (Line& l : lines_)
+            if (std::strcmp(l.name, name) == 0) {
+                l.cost += c;
+                return;
+            }
+        lines_.push_back({name, c});
+    }
+
     QElapsedTimer timer_;
-    double origin_, wall_, cpu_;
+    double origin_;
+    Cost lastMark_, inside_;
+    std::vector<Open> open_;
+    std::vector<Line> lines_;
 };
 
-// Milliseconds `work` takes, the fastest of a few runs.
-double fastest(const std::function<void()>& work) {
-    double best = 1e9;
-    for (int k = 0; k < 5; ++k) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
+Steps* steps = nullptr;
 
 // Ends the run once the window's first paint has reached the screen.
 class FirstPaint : public QObject {
@@ -107,41 +199,36 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    Phases phases(sinceStart());
+    Steps all(sinceStart());
+    const QString shot =
+        argc == 3 && QByteArray(argv[1]) == "--shot" ? QString::fromLocal8Bit(argv[2]) : QString();
+    steps = &all;
+    harunire::startTrace::listen([](const char* step, bool begins) { steps->step(step, begins); });
 
     QApplication app(argc, argv);
-    phases.mark("Qt and the window system");
+    all.mark("Qt and the window system");
     harunire::setUpApplication();
-    phases.mark("icon, translations, font names");
+    all.mark("program set-up (icon, translations, fonts)");
 
     harunire::AppState state;
     state.configDir = harunire::AppState::standardConfigDir();
     state.userDataDir = harunire::AppState::standardUserDataDir();
     harunire::frmMain w(state);
     harunire::setHalfWidthCountDevice([&w] { return w.printer().measureDevice(); });
-    phases.mark("main window built");
+    all.mark("main window built");
     w.startUp();
-    phases.mark("start-up (settings, tables, last file)");
+    all.mark("rest of the start-up (place, date, menus)");
 
     FirstPaint painted([&] {
-        phases.mark("first paint");
-        phases.total();
-        app.quit();
+        all.mark("first paint");
+        all.print();
+        std::fflush(stdout);
+        // What reached the screen, not the window painted again.
+        if (!shot.isEmpty()) w.screen()->grabWindow(w.winId()).save(shot, "PNG");
+        // Not closed: closing writes the window's place into the settings.
+        std::_Exit(0);
     });
     w.installEventFilter(&painted);
     w.show();
-    app.exec();
-
-    // The start-up's reads, each again on its own (warm).
-    harunire::Settings settings;
-    std::printf("\nthe start-up's reads, warm\n%-40s %9.2f\n", "  settings file",
-                fastest([&] { harunire::SettingsRead(state.settingsPath(), settings); }));
-    std::printf("%-40s %9.2f\n", "  rules (fees, forms)", fastest([&] { state.loadRules(); }));
-    std::printf("%-40s %9.2f\n", "  destinations", fastest([&] { state.SouTsuRead(); }));
-    if (!state.MenkyoData.isEmpty())
-        std::printf("%-40s %9.2f\n", "  last station file", fastest([&] {
-                        harunire::AppState copy = state;
-                        copy.DataRead(state.MenkyoData);
-                    }));
-    return 0;
+    return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "print/PageSurface.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QStringList>
@@ -205,6 +206,15 @@ void installFontSubstitutions() {
     QFont::insertSubstitutions(
         QStringLiteral("ＭＳ Ｐゴシック"),
         list({"IPAPGothic", "IPAPゴシック", "IPAexGothic", "Noto Sans CJK JP"}));
+}
+
+QString installedFace(const QString& face) {
+    // Spelt as the font database spells it (substitutes are kept in lower case).
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& name : QStringList{face} + QFont::substitutes(face))
+        for (const QString& family : installed)
+            if (family.compare(name, Qt::CaseInsensitive) == 0) return family;
+    return face;
 }
 
 const QPaintDevice& measuringDevice(double dpi) {

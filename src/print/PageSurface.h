@@ -165,6 +165,12 @@ private:
 // to installed Japanese faces where the originals are missing. Idempotent.
 void installFontSubstitutions();
 
+// The installed face that shows `face`: the face itself, else the first of
+// its substitutes that is installed, else `face` (left to the font
+// matching). A window that names it spares the font look-up its search for
+// a face that is not there.
+QString installedFace(const QString& face);
+
 // A device of the given resolution to measure text on without drawing (the
 // 1200 dpi of a printer unless said otherwise); one per resolution.
 const QPaintDevice& measuringDevice(double dpi = 1200);

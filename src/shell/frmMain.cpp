@@ -13,6 +13,7 @@
 #include "output/FilesRead.h"
 #include "output/PdfExport.h"
 #include "print-ui/frmPrint.h"
+#include "print/PageSurface.h"
 #include "shell/frmAbout.h"
 #include "shell/frmDenshiShinsei.h"
 #include "shell/frmHelp.h"
@@ -24,6 +25,7 @@
 #include "station-data/FileNames.h"
 #include "station-data/FileOutput.h"
 #include "station-data/Settings.h"
+#include "station-data/StartTrace.h"
 #include "widgets/DateField.h"
 #include "widgets/DialogPieces.h"
 #include "widgets/ScreenPlace.h"
@@ -141,7 +143,7 @@ void frmMain::buildControls() {
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Text, Qt::black);
     label7_->setPalette(pal);
-    QFont dateFont(QStringLiteral("ＭＳ ゴシック"));
+    QFont dateFont(installedFace(QStringLiteral("ＭＳ ゴシック")));
     dateFont.setPointSizeF(9.75);
     label7_->setFont(dateFont);
     connect(label7_, &DateField::entered, this, [this](const QDate& date) {
@@ -310,9 +312,13 @@ void frmMain::stepDate(int days) {
 }
 
 void frmMain::startUp() {
-    state_.takeOverSettings();
     QString reason;
-    switch (SettingsRead(settingsPath(), state_.settings, &reason)) {
+    const SettingsReadResult read = [&] {
+        startTrace::Step step("settings file");
+        state_.takeOverSettings();
+        return SettingsRead(settingsPath(), state_.settings, &reason);
+    }();
+    switch (read) {
     case SettingsReadResult::FileMissing:
         message(QStringLiteral("haruNire.ini が有りません"));
         break;
@@ -354,7 +360,10 @@ void frmMain::startUp() {
 
     if (lastExists) {
         const QString last = state_.MenkyoData;
-        const ReadReport report = document_.open(last);
+        const ReadReport report = [&] {
+            startTrace::Step step("last station file");
+            return document_.open(last);
+        }();
         if (report) {
             setStatus(last);
             warnReadProblems(report);

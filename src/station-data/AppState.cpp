@@ -1,6 +1,7 @@
 #include "station-data/AppState.h"
 
 #include "station-data/FileNames.h"
+#include "station-data/StartTrace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -98,6 +99,7 @@ void AppState::clearForRead() {
 }
 
 void AppState::loadRules() {
+    startTrace::Step step("rules file");
     const auto userFile = [this](const char* name) {
         return userDataDir.isEmpty() ? QString()
                                      : QDir(userDataDir).filePath(QString::fromLatin1(name));
@@ -116,6 +118,7 @@ void AppState::loadRules() {
 }
 
 void AppState::SouTsuRead() {
+    startTrace::Step step("destinations");
     const QString path = dataPath(QString::fromLatin1(kDestinationsFile));
     QString reason;
     const SouTsuResult r = harunire::SouTsuRead(path, record.ShinseiArea, dest, &reason);

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
 namespace harunire::cp932 {
 namespace {
@@ -41,11 +40,11 @@ constexpr std::array<std::pair<unsigned char, char16_t>, 5> kSingleBytes{{
     {0xFF, 0xF8F3},
 }};
 
-// Flat look-up tables, built once: 0 means "no mapping".
+// Flat look-up tables, built by the compiler: 0 means "no mapping".
 struct Tables {
     std::array<std::uint16_t, 65536> toChar{};  // double-byte code -> UTF-16 unit
     std::array<std::uint16_t, 65536> toCode{};  // UTF-16 unit -> code (1 or 2 bytes)
-    Tables() {
+    constexpr Tables() {
         for (const DecodePair& p : kDecode) toChar[p.code] = p.ch;
         for (const EncodePair& p : kEncode) toCode[p.ch] = p.code;
         for (char16_t c = 0; c < 0x80; ++c) toCode[c] = c;
@@ -59,10 +58,9 @@ struct Tables {
     std::array<std::uint16_t, 256> singleChar{};  // kSingleBytes by byte
 };
 
-const Tables& tables() {
-    static const std::unique_ptr<Tables> t = std::make_unique<Tables>();
-    return *t;
-}
+constexpr Tables kTables;
+
+const Tables& tables() { return kTables; }
 
 bool isLead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 

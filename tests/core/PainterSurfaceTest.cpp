@@ -3,6 +3,8 @@
 #include "OpenSurface.h"
 
 #include <gtest/gtest.h>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPainter>
 
 using namespace harunire;
@@ -212,4 +214,23 @@ TEST(PainterSurface, PolylineRunsThroughItsPoints) {
         EXPECT_EQ(img.pixel(p.px(at.x(), at.y())), qRgb(255, 0, 0)) << at.x() << "," << at.y();
     EXPECT_TRUE(isWhite(img.pixel(p.px(500, 300))));  // between the legs, nothing
     EXPECT_TRUE(isWhite(img.pixel(p.px(100, 800))));
+}
+
+// A window names the face its text is shown in: the face the font matching
+// would give for the form's face (so the window looks the same), found
+// without the matching's search for a face that is not installed.
+TEST(PainterSurface, WindowsNameTheFaceTheMatchingWouldShow) {
+    for (const char* face : {"ＭＳ 明朝", "ＭＳ ゴシック", "ＭＳ Ｐゴシック"}) {
+        SCOPED_TRACE(face);
+        const QString named = installedFace(QString::fromUtf8(face));
+        EXPECT_TRUE(QFontDatabase::hasFamily(named)) << named.toStdString();
+        EXPECT_EQ(named, QFontInfo(QFont(QString::fromUtf8(face))).family());
+        EXPECT_EQ(installedFace(named), named);
+    }
+    // Substitutes that are not installed are passed over.
+    QFont::insertSubstitutions(QStringLiteral("Form Face"),
+                               {QStringLiteral("No Such Face"), QStringLiteral("IPAGothic")});
+    EXPECT_EQ(installedFace(QStringLiteral("Form Face")), QStringLiteral("IPAGothic"));
+    // A face nobody knows is left to the font matching.
+    EXPECT_EQ(installedFace(QStringLiteral("No Such Face")), QStringLiteral("No Such Face"));
 }
